@@ -1,0 +1,42 @@
+#pragma once
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+
+// One prepared statement with bound values; every failure becomes a DbError.
+class Sql {
+public:
+    Sql(const QSqlDatabase &db, const QString &statement);
+
+    Sql &bind(const QString &placeholder, const QVariant &value);
+    Sql &exec();
+
+    bool next() { return m_query.next(); }
+    QVariant value(int column) const { return m_query.value(column); }
+    QVariant value(const QString &column) const { return m_query.value(column); }
+    QVariant lastInsertId() const { return m_query.lastInsertId(); }
+    int rowsAffected() const { return m_query.numRowsAffected(); }
+    QSqlQuery &query() { return m_query; }
+
+    // Runs the statement and gives the first column of its first row (null when no row).
+    QVariant scalar();
+
+private:
+    QString m_statement;
+    QSqlQuery m_query;
+};
+
+// Commits on commit(), rolls back if left without it.
+class SqlTransaction {
+public:
+    explicit SqlTransaction(QSqlDatabase db);
+    ~SqlTransaction();
+    void commit();
+    SqlTransaction(const SqlTransaction &) = delete;
+    SqlTransaction &operator=(const SqlTransaction &) = delete;
+
+private:
+    QSqlDatabase m_db;
+    bool m_done = false;
+};

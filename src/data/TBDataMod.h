@@ -1,0 +1,36 @@
+#pragma once
+#include <QSqlDatabase>
+#include <QString>
+
+class SettingsStore;
+
+// The shared data module: the program's one connection, DIVozedaDB, on the file that the
+// data source's "DBQ" names at the moment it is opened.
+class TTBDataMod {
+public:
+    static constexpr int SchemaVersion = 1;
+
+    explicit TTBDataMod(SettingsStore &settings, QString connectionName = QStringLiteral("DIVozedaDB"));
+    ~TTBDataMod();
+    TTBDataMod(const TTBDataMod &) = delete;
+    TTBDataMod &operator=(const TTBDataMod &) = delete;
+
+    // Opens the file "DBQ" names; a DbError names the file and the reason.
+    void open();
+    // Opens the given file (archives open read-only).
+    void openFile(const QString &path, bool readOnly = false);
+    void close();
+    bool isOpen() const;
+    QString fileName() const { return m_fileName; }
+    QSqlDatabase db() const;
+
+    // Empty when the file is a database of this program; otherwise the reason it is not.
+    static QString checkDatabaseFile(const QString &path);
+    // Writes a new, empty database file with the schema; refuses an existing file.
+    static void createDatabaseFile(const QString &path);
+
+private:
+    SettingsStore &m_settings;
+    QString m_connectionName;
+    QString m_fileName;
+};

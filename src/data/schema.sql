@@ -1,0 +1,88 @@
+-- Tithebook database, version 1. One statement per ';'.
+CREATE TABLE Parishes (
+  ParishID INTEGER NOT NULL PRIMARY KEY,
+  ParishName VARCHAR(60) NOT NULL DEFAULT ''
+);
+CREATE TABLE Parishioner (
+  EnvNo INTEGER PRIMARY KEY AUTOINCREMENT,
+  ParishID INTEGER NOT NULL,
+  LastName VARCHAR(100),
+  FirstName VARCHAR(100),
+  SecondaryFirstName VARCHAR(100),
+  SecondaryLastName VARCHAR(100),
+  Addr1 VARCHAR(100),
+  Addr2 VARCHAR(100),
+  Addr3 VARCHAR(100),
+  Region INTEGER,
+  Active INTEGER NOT NULL DEFAULT 1,
+  PAYE INTEGER NOT NULL DEFAULT 0,
+  RSINum VARCHAR(24),
+  Notes TEXT
+);
+CREATE TABLE ParishSubregion (
+  RegionID INTEGER PRIMARY KEY AUTOINCREMENT,
+  ParishID INTEGER NOT NULL,
+  RegionName VARCHAR(100),
+  Notes TEXT
+);
+CREATE TABLE Funds (
+  FundID INTEGER PRIMARY KEY AUTOINCREMENT,
+  Name VARCHAR(100),
+  SubName VARCHAR(100),
+  ParishID INTEGER NOT NULL,
+  AccountPeriod INTEGER NOT NULL,
+  AccountID INTEGER,
+  CollectionDate VARCHAR(19),
+  ShowOnRpt INTEGER NOT NULL DEFAULT 1,
+  AggrOnRpt INTEGER NOT NULL DEFAULT 0,
+  Active INTEGER NOT NULL DEFAULT 1,
+  InactivatedDate VARCHAR(19)
+);
+CREATE TABLE Accounts (
+  AccountID INTEGER PRIMARY KEY AUTOINCREMENT,
+  AccName VARCHAR(100),
+  ParishID INTEGER NOT NULL,
+  Notes TEXT,
+  ParishMaintained INTEGER NOT NULL DEFAULT 0,
+  Active INTEGER NOT NULL DEFAULT 1,
+  InactivatedDate VARCHAR(19)
+);
+CREATE TABLE ExpCat (
+  ExpCatID INTEGER PRIMARY KEY AUTOINCREMENT,
+  ExpCatName VARCHAR(50)
+);
+CREATE TABLE Donations (
+  DonationID INTEGER PRIMARY KEY AUTOINCREMENT,
+  ParishID INTEGER NOT NULL,
+  FundID INTEGER NOT NULL,
+  EnvNo INTEGER NOT NULL,
+  DateStamp VARCHAR(19) NOT NULL,
+  Amount REAL NOT NULL DEFAULT 0
+);
+CREATE TABLE "Transaction" (
+  TransactionID INTEGER PRIMARY KEY AUTOINCREMENT,
+  ParishID INTEGER NOT NULL,
+  AccountID INTEGER NOT NULL,
+  Credit INTEGER NOT NULL DEFAULT 0,
+  ChequeNo INTEGER,
+  Payee VARCHAR(100),
+  Amount REAL NOT NULL DEFAULT 0,
+  Notes VARCHAR(200),
+  TransactionDate VARCHAR(19) NOT NULL,
+  ExpCatID INTEGER
+);
+CREATE UNIQUE INDEX PrimaryKey ON Donations (DonationID);
+CREATE INDEX DateStamp ON Donations (DateStamp);
+CREATE INDEX DonationID ON Donations (DonationID);
+CREATE INDEX DonationsPIDEnvNo ON Donations (EnvNo, ParishID);
+CREATE INDEX FundID ON Donations (FundID, DateStamp);
+CREATE INDEX ParishID ON Donations (ParishID);
+CREATE INDEX FundName ON Funds (Name, AccountPeriod, ParishID);
+CREATE INDEX RegionName ON ParishSubregion (RegionName);
+CREATE INDEX AccountName ON Accounts (AccName);
+CREATE INDEX ExpCatName ON ExpCat (ExpCatName);
+CREATE INDEX ParishionerEnvNo ON Parishioner (EnvNo);
+CREATE INDEX ParishionerLName ON Parishioner (LastName COLLATE NOCASE);
+CREATE INDEX ParishionerPIDEnvNo ON Parishioner (ParishID, EnvNo);
+CREATE INDEX TransactionAccountDate ON "Transaction" (AccountID, TransactionDate);
+PRAGMA user_version = 1;

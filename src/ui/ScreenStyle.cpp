@@ -1,0 +1,76 @@
+#include "ui/ScreenStyle.h"
+#include "ui/Session.h"
+#include "ui/TBScreen.h"
+
+#include <QHash>
+#include <QStringList>
+
+namespace ui {
+
+namespace {
+
+struct Plan {
+    QStringList screen;
+    QStringList alt;
+    QStringList panel;
+    QStringList help;
+    bool verboseHints;
+};
+
+const QStringList HelpPanels = {"HelpPanel", "HelpBtnPanel"};
+
+const QHash<QString, Plan> &plans()
+{
+    static const QHash<QString, Plan> table = {
+        {"TTBRegionEdit", {{"WorkPanel"}, {}, {"ButtonPanel"}, HelpPanels, true}},
+        {"TTBEditParishionerFrm", {{"WorkPanel", "WorkPanel1"}, {"WorkPanel2"}, {"AddPanel", "ButtonPanel"}, HelpPanels, true}},
+        {"TTBEditFundForm", {{"WorkPanel"}, {}, {"AddPanel", "ButtonPanel"}, HelpPanels, true}},
+        {"TTBEditAccFm", {{"WorkPanel"}, {}, {"AddPanel", "ButtonPanel"}, HelpPanels, true}},
+        {"TTBDonByPar1", {{"WorkPanel"}, {}, {"ButtonPanel"}, HelpPanels, true}},
+        {"TTBInactiveParFrm", {{"WorkPanel"}, {}, {"ButtonPanel"}, HelpPanels, true}},
+        {"TTBAddEnvs", {{"WorkPanel"}, {}, {"ButtonPanel"}, HelpPanels, true}},
+        {"TTBFundTransaxFrm", {{"WorkPanel"}, {}, {"ButtonPanel"}, HelpPanels, true}},
+        {"TTBAccTransaxFm", {{"WorkPanel"}, {}, {"ButtonPanel"}, HelpPanels, true}},
+        {"TTBTrx2Dc", {{"WorkPanel"}, {}, {"ButtonPanel"}, HelpPanels, true}},
+        {"TTBConfig", {{"WorkPanel"}, {}, {"ButtonPanel"}, HelpPanels, true}},
+        {"TTBPrintRptsDlg", {{"WorkPanel"}, {}, {}, HelpPanels, false}},
+    };
+    return table;
+}
+
+void paintAll(QWidget *screen, const QStringList &names, const QColor &colour)
+{
+    for (const QString &name : names)
+        if (auto *w = screen->findChild<QWidget *>(name))
+            paint(w, colour);
+}
+
+} // namespace
+
+void paint(QWidget *widget, const QColor &colour)
+{
+    QPalette p = widget->palette();
+    p.setColor(QPalette::Window, colour);
+    widget->setPalette(p);
+    widget->setAutoFillBackground(true);
+}
+
+void prepareScreen(QWidget *screen, const Session &session)
+{
+    const auto it = plans().constFind(screen->metaObject()->className());
+    if (it == plans().constEnd())
+        return;
+    paintAll(screen, it->screen, ScreenColour);
+    paintAll(screen, it->alt, AltScreenColour);
+    paintAll(screen, it->panel, PanelColour);
+    paintAll(screen, it->help, HelpColour);
+    if (!it->verboseHints)
+        return;
+    if (auto *s = qobject_cast<TBScreen *>(screen)) {
+        const bool verbose = session.HelpLevel == Session::Verbose;
+        s->setHintsShown(verbose);
+        s->setVerboseLineShown(verbose);
+    }
+}
+
+} // namespace ui

@@ -1,0 +1,23 @@
+#pragma once
+#include <QColor>
+
+class QWidget;
+struct Session;
+
+// The colour table of the working screens and the help level the main window applies to a
+// screen after creating it and before showing it.
+namespace ui {
+
+// The platform's 0x00BBGGRR colour numbers.
+inline QColor fromBgr(unsigned bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
+inline const QColor ScreenColour = fromBgr(0xF7EFE8);
+inline const QColor AltScreenColour = fromBgr(0xF2E6DB);
+inline const QColor PanelColour = fromBgr(0xFED5AB);
+inline const QColor HelpColour = fromBgr(0x6699FF);
+
+void paint(QWidget *widget, const QColor &colour);
+// Colours the screen's panels by its class's row of the table and, for the screens so marked,
+// turns hints and the verbose line on exactly at the Verbose help level.
+void prepareScreen(QWidget *screen, const Session &session);
+
+} // namespace ui

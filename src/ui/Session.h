@@ -1,0 +1,32 @@
+#pragma once
+#include <QString>
+
+class TTBDataMod;
+class SettingsStore;
+class Messages;
+class FileDialogs;
+class Help;
+
+// The process-wide state and the services every screen is given in its constructor.
+struct Session {
+    Session(TTBDataMod &data, SettingsStore &settings, Messages &messages, FileDialogs &files, Help &help)
+        : data(data), settings(settings), messages(messages), files(files), help(help) {}
+
+    TTBDataMod &data;
+    SettingsStore &settings;
+    Messages &messages;
+    FileDialogs &files;
+    Help &help;
+
+    static constexpr int NoParish = 255;
+    enum HelpLevels { Minimal = 0, Basic = 1, Verbose = 2 };
+
+    int CurrentParishID = NoParish;
+    QString CurrentParishName;
+    int CurrentAccountPeriod = 0;
+    int HelpLevel = Basic;
+    bool SetupIncomplete = true;
+    bool ArchiveInUse = false;
+    QString ArchiveYearInUse;
+    QString SavedDatabasePath;
+};

@@ -1,0 +1,99 @@
+#include "ui/TBScreen.h"
+#include "ui/Help.h"
+#include "ui/HelpPanel.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QScreen>
+#include <QTimer>
+
+TBScreen::TBScreen(Session &session, HelpSpec help, QWidget *parent)
+    : QDialog(parent), session(session), m_help(std::move(help))
+{
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    qApp->installEventFilter(this);
+}
+
+TBScreen::~TBScreen() { qApp->removeEventFilter(this); }
+
+void TBScreen::initConventions()
+{
+    setObjectName(metaObject()->className());
+
+    m_helpPanel = findChild<HelpPanel *>("HelpPanel");
+    if (m_helpPanel) {
+        m_helpPanel->setVisible(session.HelpLevel >= m_help.shownFromLevel);
+        connect(m_helpPanel, &HelpPanel::moreHelpRequested, this, [this] {
+            if (!m_help.topic.isEmpty())
+                session.help.showTopic(m_help.topic);
+        });
+    }
+    auto *helpBtn = findChild<QAbstractButton *>("HelpBtn");
+    if (!helpBtn)
+        helpBtn = findChild<QAbstractButton *>("BitBtn2");
+    if (helpBtn)
+        connect(helpBtn, &QAbstractButton::clicked, this, &TBScreen::HelpBtnClick);
+    auto *finBtn = findChild<QAbstractButton *>("FinBtn");
+    if (!finBtn)
+        finBtn = findChild<QAbstractButton *>("BitBtn3");
+    if (finBtn)
+        connect(finBtn, &QAbstractButton::clicked, this, &QDialog::accept);
+    setVerboseLineShown(false);
+}
+
+void TBScreen::setHintsShown(bool shown) { m_hintsShown = shown; }
+
+void TBScreen::setVerboseLineShown(bool shown)
+{
+    if (auto *line = findChild<QWidget *>("VerboseHelpText"))
+        line->setVisible(shown);
+}
+
+void TBScreen::HelpBtnClick()
+{
+    if (!m_helpPanel)
+        return;
+    if (m_helpPanel->isVisible()) {
+        m_helpPanel->hide();
+        if (layout())
+            layout()->activate();
+        adjustSize();
+        return;
+    }
+    m_helpPanel->show();
+    if (layout())
+        layout()->activate();
+    const int frame = m_help.outerWidth ? frameGeometry().width() - width() : 0;
+    resize(std::max(m_help.widthWithHelp - frame, minimumSizeHint().width()),
+           std::max(height(), minimumSizeHint().height()));
+}
+
+void TBScreen::done(int result)
+{
+    if (!guard([this] { settlePending(); }))
+        return;
+    QDialog::done(result);
+}
+
+bool TBScreen::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip && !m_hintsShown) {
+        auto *w = qobject_cast<QWidget *>(watched);
+        if (w && w->window() == this && !w->property("alwaysShowHint").toBool())
+            return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TBScreen::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!m_centred && !parentWidget()) {
+        m_centred = true;
+        if (QScreen *s = QGuiApplication::primaryScreen())
+            move(s->availableGeometry().center() - rect().center());
+    }
+}

@@ -1,0 +1,58 @@
+#pragma once
+#include <QDialog>
+#include <QString>
+
+#include "ui/Guarded.h"
+#include "ui/Session.h"
+
+class HelpPanel;
+class QLabel;
+
+// What every working screen shares: the help panel shown by help level, the help button's
+// toggle with the screen's own width, hints only when asked for, and the pending edit settled
+// before the screen goes. A screen derives from this, builds its .ui, then calls initConventions().
+class TBScreen : public QDialog {
+    Q_OBJECT
+public:
+    struct HelpSpec {
+        int shownFromLevel = Session::Basic; // help panel shown at creation from this level up
+        int widthWithHelp = 0;               // client width once "Help" shows the panel
+        QString topic;                       // "More help..." topic; empty: the button does nothing
+        bool outerWidth = false;             // the width is the window's outer width
+    };
+
+    TBScreen(Session &session, HelpSpec help, QWidget *parent = nullptr);
+    ~TBScreen() override;
+
+    bool hintsShown() const { return m_hintsShown; }
+    void setHintsShown(bool shown);
+    // Shows or hides VerboseHelpText, if the screen has one.
+    void setVerboseLineShown(bool shown);
+    HelpPanel *helpPanel() const { return m_helpPanel; }
+
+public slots:
+    void HelpBtnClick();
+
+protected:
+    // Finds the conventional children by object name (HelpPanel, HelpBtn or BitBtn2, FinBtn or
+    // BitBtn3, VerboseHelpText), applies the help level and connects the buttons.
+    void initConventions();
+    // Stores or drops what is being typed; runs when another row is chosen and before closing.
+    virtual void settlePending() {}
+
+    // Runs a handler body through the standard error box.
+    template <typename F>
+    bool guard(F &&body) { return ui::guarded(session.messages, std::forward<F>(body)); }
+
+    void done(int result) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+    Session &session;
+
+private:
+    HelpSpec m_help;
+    HelpPanel *m_helpPanel = nullptr;
+    bool m_hintsShown = false;
+    bool m_centred = false;
+};

@@ -1,0 +1,24 @@
+#include "ScriptedMessages.h"
+
+#include <QTest>
+
+Messages::Answer ScriptedMessages::next(const QString &what)
+{
+    if (m_answers.isEmpty()) {
+        QTest::qFail(qPrintable("Unexpected message box: " + what), __FILE__, __LINE__);
+        return Answer::Cancel;
+    }
+    return m_answers.dequeue();
+}
+
+Messages::Answer ScriptedMessages::show(const QString &title, const QString &text, Buttons buttons)
+{
+    m_shown.append({title, text, buttons, false});
+    return next(title + ": " + text);
+}
+
+void ScriptedMessages::error(const QString &text)
+{
+    m_shown.append({QString(), text, Buttons::Ok, true});
+    next("error: " + text);
+}

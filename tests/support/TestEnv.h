@@ -1,0 +1,33 @@
+#pragma once
+#include "Fixture.h"
+#include "ScriptedFileDialogs.h"
+#include "ScriptedMessages.h"
+
+#include "data/TBDataMod.h"
+#include "settings/SettingsStore.h"
+#include "ui/Session.h"
+
+#include <QTemporaryDir>
+
+// One test's world: settings in a temporary folder (never the user's), the fixture database
+// named by the data source and open, scripted message boxes and file dialogs, and a session on
+// parish 1 in the fixture's year at the Basic help level.
+class TestEnv {
+public:
+    enum class Start { Fixture, EmptySettings };
+    explicit TestEnv(Start start = Start::Fixture);
+
+    QString path(const QString &name) const { return dir.filePath(name); }
+    // The installation defaults: ParishID 255, HelpLevel 1, NrArchs 0.
+    void writeInstallSettings(int parishId = Session::NoParish, int helpLevel = Session::Basic);
+    void pointDataSourceAt(const QString &file);
+
+    QTemporaryDir dir;
+    SettingsStore settings;
+    TTBDataMod data;
+    ScriptedMessages messages;
+    ScriptedFileDialogs files;
+    RecordingHelp help;
+    Session session;
+    QString dbPath;
+};
