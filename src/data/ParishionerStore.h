@@ -1,0 +1,33 @@
+#pragma once
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+class TTBDataMod;
+
+// A row of Parishioner.
+struct ParishionerRow {
+    int envNo = 0;
+    int parishId = 0;
+    QString lastName;
+    QString firstName;
+    QString secondaryFirstName;
+    QString secondaryLastName;
+    QString addr1;
+    QString addr2;
+    QString addr3;
+    int region = 0;          // 0: none
+    bool active = true;
+    bool paye = false;
+    QString rsiNum;
+    QString notes;
+};
+
+// Reads and writes Parishioner.
+class ParishionerStore {
+public:
+    explicit ParishionerStore(TTBDataMod &data) : m_data(data) {}
+
+private:
+    TTBDataMod &m_data;
+};
