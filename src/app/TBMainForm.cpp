@@ -9,6 +9,7 @@
 
 #include <QDate>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStatusBar>
@@ -89,6 +90,9 @@ void TTBMainForm::setStatusText(int panel, const QString &text) { m_panels.at(pa
 
 void TTBMainForm::connectMenu()
 {
+    // Every change of the text counts, also while a year is being typed or the box is empty.
+    connect(ui->AccYearSpinEdit->findChild<QLineEdit *>(), &QLineEdit::textChanged, this,
+            &TTBMainForm::AccYearSpinEditChange);
     connect(ui->AccYearSpinEdit, &QSpinBox::textChanged, this, &TTBMainForm::AccYearSpinEditChange);
     connect(ui->Minimal1, &QAction::triggered, this, [this] { HelpLevelClick(Session::Minimal); });
     connect(ui->Basic1, &QAction::triggered, this, [this] { HelpLevelClick(Session::Basic); });
