@@ -76,6 +76,11 @@ TTBMainForm::TTBMainForm(Session &session, QWidget *parent)
         ui->StatusBar1->addWidget(panel);
         m_panels << panel;
     }
+    // The parish box is display only: disabled, but its text must stay readable.
+    QPalette parishPalette = ui->ParishCombo->palette();
+    parishPalette.setColor(QPalette::Disabled, QPalette::Text, palette().color(QPalette::Active, QPalette::Text));
+    parishPalette.setColor(QPalette::Disabled, QPalette::ButtonText, palette().color(QPalette::Active, QPalette::Text));
+    ui->ParishCombo->setPalette(parishPalette);
     ui::paint(this, ui::ScreenColour);
     ui::paint(ui->ButtonPanel1, ui::PanelColour);
     connectMenu();
