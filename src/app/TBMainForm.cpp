@@ -1,6 +1,8 @@
 #include "app/TBMainForm.h"
 #include "ui_TBMainForm.h"
 
+#include "app/TBConfig.h"
+#include "app/TBEdtOptFrm.h"
 #include "data/DbError.h"
 #include "data/ParishStore.h"
 #include "data/TBDataMod.h"
@@ -106,6 +108,7 @@ void TTBMainForm::connectMenu()
     connect(ui->QuestionsAnswers1, &QAction::triggered, this, [this] { session.help.showTopic("qanda"); });
     connect(ui->Supportdetails1, &QAction::triggered, this, [this] { session.help.showTopic("contact"); });
     connect(ui->Configure1, &QAction::triggered, this, &TTBMainForm::Configure1Click);
+    connect(ui->O, &QAction::triggered, this, &TTBMainForm::openScreen<TTBEdtOptFrm>);
 }
 
 void TTBMainForm::FormCreate()
@@ -216,7 +219,9 @@ void TTBMainForm::HelpLevelClick(int level)
 
 void TTBMainForm::Configure1Click()
 {
-    // The configuration screen is the way out of the incomplete state.
+    openScreen<TTBConfig>();
+    // The configuration screen is the way out of the incomplete state; menus stay off while the
+    // database file cannot be opened, since every screen would fail on it.
     if (!session.SetupIncomplete && session.data.isOpen()) {
         setWorkEnabled(true);
         ui::guarded(session.messages, [this] { showCurrentParish(); });
