@@ -27,6 +27,7 @@ std::optional<double> DonationStore::fundTotal(int fundId) const
     const QVariant total = q.scalar();
     if (total.isNull())
         return std::nullopt;
-    // The figure shown is the one entered, so sums like 0.1 + 0.2 end on the cent.
+    // A sum of amounts in cents drifts below the cent in floating point; it is shown and
+    // transferred as the cents it is.
     return std::round(total.toDouble() * 100) / 100;
 }

@@ -22,6 +22,10 @@ public:
     explicit DonationStore(TTBDataMod &data) : m_data(data) {}
 
     // --- Fund transactions and transfers to the diocese ---
+    // Envelope numbers of money credited to a fund other than in an envelope.
+    static constexpr int AggregatedDonations = -1;
+    static constexpr int FundAdjustment = -2;
+
     // Stores a new row (its DonationID is ignored) and gives the number it was given.
     int insert(const DonationRow &row);
     // The sum of all the fund's donations, whatever their date, to the cent; nothing when the

@@ -47,9 +47,9 @@ QString chequeColumn(const TransactionRow &r)
 {
     if (r.credit)
         return {};
-    if (r.chequeNo == -1)
+    if (r.chequeNo == TransactionStore::DirectDebit)
         return QStringLiteral("dd");
-    if (r.chequeNo == -2)
+    if (r.chequeNo == TransactionStore::Transfer)
         return QStringLiteral("trx");
     return QStringLiteral("%1").arg(r.chequeNo, 2, 10, QChar('0'));
 }
@@ -67,12 +67,14 @@ QList<TransactionListRow> TransactionStore::accountYear(int accountId, int year)
     Sql q(m_data.db(), QStringLiteral("SELECT %1 FROM \"Transaction\""
                                       " WHERE AccountID = :account"
                                       " AND TransactionDate >= :yst AND TransactionDate <= :yend"
-                                      " AND (Credit = 1 OR ChequeNo = -1 OR ChequeNo = -2 OR ChequeNo > 0)"
+                                      " AND (Credit = 1 OR ChequeNo = :dd OR ChequeNo = :trx OR ChequeNo > 0)"
                                       " ORDER BY TransactionDate DESC, TransactionID DESC")
                              .arg(Columns));
     q.bind(":account", accountId)
         .bind(":yst", DateCodec::yearStart(year))
         .bind(":yend", DateCodec::yearEnd(year))
+        .bind(":dd", DirectDebit)
+        .bind(":trx", Transfer)
         .exec();
     QList<TransactionListRow> rows;
     while (q.next())

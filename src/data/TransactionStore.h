@@ -37,6 +37,10 @@ public:
     explicit TransactionStore(TTBDataMod &data) : m_data(data) {}
 
     // --- Account transactions and transfers to the diocese ---
+    // Payment methods of a debit as ChequeNo carries them; a cheque number is above 0.
+    static constexpr int DirectDebit = -1;
+    static constexpr int Transfer = -2;
+
     // The account's transactions dated in the calendar year, newest first: its credits and
     // its debits by cheque, direct debit or transfer.
     QList<TransactionListRow> accountYear(int accountId, int year) const;

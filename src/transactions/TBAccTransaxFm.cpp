@@ -14,9 +14,6 @@
 
 namespace {
 
-constexpr int DirectDebit = -1;
-constexpr int Transfer = -2;
-
 enum Column { CrColumn, DateColumn, ChequeColumn, PayeeColumn, AmountColumn, NotesColumn };
 
 QTableWidgetItem *cell(const QString &text, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
@@ -104,6 +101,7 @@ void TTBAccTransaxFm::AddThisBtnClick()
         ui->ExpCatCombo->setCurrentIndex(-1);
         ui->ExpCatCombo->clearEditText();
         refreshList();
+        ui->DBEdit5->setFocus();
     });
 }
 
@@ -157,9 +155,9 @@ void TTBAccTransaxFm::storeEntry()
 int TTBAccTransaxFm::chequeNoOfEntry() const
 {
     if (ui->DDRBtn->isChecked())
-        return DirectDebit;
+        return TransactionStore::DirectDebit;
     if (ui->TrxRBtn->isChecked())
-        return Transfer;
+        return TransactionStore::Transfer;
     return FieldText::chequeNumber(ui->ChqNoEdit->text());
 }
 

@@ -6,11 +6,6 @@
 #include "data/FundStore.h"
 #include "ui/HelpPanel.h"
 
-namespace {
-constexpr int AggregatedDonations = -1;
-constexpr int FundAdjustment = -2;
-} // namespace
-
 TTBFundTransaxFrm::TTBFundTransaxFrm(Session &session, QWidget *parent)
     : TBScreen(session, {Session::Basic, 691, "TBFundTransaxFrm"}, parent),
       ui(std::make_unique<Ui::TTBFundTransaxFrm>())
@@ -85,5 +80,5 @@ void TTBFundTransaxFrm::AddThisBtnClick()
 
 int TTBFundTransaxFrm::envelopeMarker() const
 {
-    return ui->AggrRBtn->isChecked() ? AggregatedDonations : FundAdjustment;
+    return ui->AggrRBtn->isChecked() ? DonationStore::AggregatedDonations : DonationStore::FundAdjustment;
 }

@@ -9,10 +9,6 @@
 #include "data/TransactionStore.h"
 #include "ui/HelpPanel.h"
 
-namespace {
-constexpr int Transfer = -2;
-} // namespace
-
 TTBTrx2Dc::TTBTrx2Dc(Session &session, QWidget *parent)
     : TBScreen(session, {Session::Basic, 431, "TBTrx2Dc"}, parent), ui(std::make_unique<Ui::TTBTrx2Dc>())
 {
@@ -100,5 +96,5 @@ bool TTBTrx2Dc::readyToTransfer()
 
 int TTBTrx2Dc::chequeNoOfTransfer() const
 {
-    return ui->TrxRBtn->isChecked() ? Transfer : FieldText::chequeNumber(ui->ChqNoEdit->text());
+    return ui->TrxRBtn->isChecked() ? TransactionStore::Transfer : FieldText::chequeNumber(ui->ChqNoEdit->text());
 }
