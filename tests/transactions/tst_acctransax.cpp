@@ -187,6 +187,7 @@ private slots:
         QCOMPARE(items(child<QComboBox>(*screen, "AccountNameCombo")),
                  QStringList({"Diocesan Account", "Parish Current Account"}));
         QCOMPARE(child<QComboBox>(*screen, "AccountNameCombo")->currentIndex(), -1);
+        QVERIFY(!child<QComboBox>(*screen, "AccountNameCombo")->isEditable()); // a choice from the list only
         QCOMPARE(items(child<QComboBox>(*screen, "ExpCatCombo")),
                  QStringList({"Heating", "Insurance", "Repairs", "Stationery"}));
         QVERIFY(!child<QLineEdit>(*screen, "DBEdit3")->isEnabled());
