@@ -25,6 +25,13 @@ class FundStore {
 public:
     explicit FundStore(TTBDataMod &data) : m_data(data) {}
 
+    // --- Fund transactions and transfers to the diocese ---
+    // The parish's active funds of one accounting year, in name order.
+    QList<FundRow> activeOfYear(int parishId, int year) const;
+    // The parish's active funds paid into accounts it does not maintain (central funds), of
+    // every accounting year, in the order they were made.
+    QList<FundRow> activeCentral(int parishId) const;
+
 private:
     TTBDataMod &m_data;
 };
