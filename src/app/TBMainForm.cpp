@@ -4,6 +4,9 @@
 #include "app/TBConfig.h"
 #include "app/TBEdtOptFrm.h"
 #include "data/DbError.h"
+#include "transactions/TBAccTransaxFm.h"
+#include "transactions/TBFundTransaxFrm.h"
+#include "transactions/TBTrx2Dc.h"
 #include "data/ParishStore.h"
 #include "data/TBDataMod.h"
 #include "settings/SettingsStore.h"
@@ -109,6 +112,9 @@ void TTBMainForm::connectMenu()
     connect(ui->Supportdetails1, &QAction::triggered, this, [this] { session.help.showTopic("contact"); });
     connect(ui->Configure1, &QAction::triggered, this, &TTBMainForm::Configure1Click);
     connect(ui->O, &QAction::triggered, this, &TTBMainForm::openScreen<TTBEdtOptFrm>);
+    connect(ui->Fund1, &QAction::triggered, this, &TTBMainForm::openScreen<TTBFundTransaxFrm>);
+    connect(ui->Account1, &QAction::triggered, this, &TTBMainForm::openScreen<TTBAccTransaxFm>);
+    connect(ui->TransfertoDiocese1, &QAction::triggered, this, &TTBMainForm::openScreen<TTBTrx2Dc>);
 }
 
 void TTBMainForm::FormCreate()
