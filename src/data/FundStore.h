@@ -2,6 +2,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <optional>
 
 class TTBDataMod;
 
@@ -24,6 +25,16 @@ struct FundRow {
 class FundStore {
 public:
     explicit FundStore(TTBDataMod &data) : m_data(data) {}
+
+    // --- funds editor ---
+    // The active funds of the parish in the accounting year, in name order (case ignored).
+    QList<FundRow> activeInYear(int parishId, int accountPeriod) const;
+    std::optional<FundRow> byId(int fundId) const;
+    // Stores a new row and gives the FundID the database assigned.
+    int insert(const FundRow &row);
+    // Writes every column of the row that has row.fundId.
+    void update(const FundRow &row);
+    // --- end funds editor ---
 
 private:
     TTBDataMod &m_data;
