@@ -3,6 +3,7 @@
 // dialog answered while it is up.
 #include "reference/TBEditTextDlg.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -40,6 +41,13 @@ inline void choose(QComboBox *combo, const QString &text)
     QVERIFY2(index >= 0, qPrintable("no entry " + text));
     chooseAt(combo, index);
     QCOMPARE(combo->currentText(), text);
+}
+
+// Clicks a check box or radio button on its indicator (its middle may be empty space).
+inline void clickIndicator(QAbstractButton *button)
+{
+    const int middle = button->height() / 2;
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(middle, middle));
 }
 
 inline QStringList entries(const QComboBox *combo)

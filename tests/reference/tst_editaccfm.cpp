@@ -126,7 +126,7 @@ void TestEditAccFm::choosingAnotherAccountStoresTheFirst()
     QVERIFY(w<QPushButton>("EditAccNameBtn")->isEnabled());
     w<QPlainTextEdit>("DBMemo1")->setFocus();
     typeText(w<QPlainTextEdit>("DBMemo1"), "Sort code 90-00-17, Cill Mhór branch");
-    w<QCheckBox>("DBCheckBox1")->click();
+    clickIndicator(w<QCheckBox>("DBCheckBox1"));
 
     choose(w<QComboBox>("AccountsCombo"), "Diocesan Account");
     const Stored first = stored(*env, Fixture::AccParish);
@@ -172,7 +172,7 @@ void TestEditAccFm::addedAccountIsStored()
     typeText(w<QLineEdit>("NewAccNameEdit"), name);
     typeText(w<QPlainTextEdit>("DBMemo1"), "Credit Union, Kilmore");
     if (tick)
-        w<QCheckBox>("DBCheckBox1")->click();
+        clickIndicator(w<QCheckBox>("DBCheckBox1"));
     QTest::keyClick(w<QLineEdit>("NewAccNameEdit"), Qt::Key_Return); // Enter is "Add this" here
 
     const int id = idOfName(*env, name);
