@@ -48,6 +48,7 @@ void TTBEditAccFm::FillAccountsCombo()
 
 void TTBEditAccFm::showMode(bool adding)
 {
+    const bool wasAdding = m_adding;
     m_adding = adding;
     ui->NewAccNameEdit->setVisible(adding);
     ui->AccountsCombo->setVisible(!adding);
@@ -65,6 +66,8 @@ void TTBEditAccFm::showMode(bool adding)
     ui->FinBtn->setDefault(!adding);
     if (adding)
         ui->NewAccNameEdit->setFocus();
+    else if (wasAdding)
+        ui->AccountsCombo->setFocus();
 }
 
 void TTBEditAccFm::showDetails(const AccountRow &row)
@@ -185,6 +188,6 @@ void TTBEditAccFm::DeleteBtnClick()
 void TTBEditAccFm::settlePending()
 {
     // A new account is stored only by "Add this"; a chosen one only with a name.
-    if (!m_adding && m_chosen && !m_chosen->accName.isEmpty())
+    if (m_chosen && !m_chosen->accName.isEmpty())
         storeChosen();
 }

@@ -83,6 +83,7 @@ void TTBEditFundForm::fillAccountCombo()
 
 void TTBEditFundForm::showMode(bool adding)
 {
+    const bool wasAdding = m_adding;
     m_adding = adding;
     ui->NewFundNameEdit->setVisible(adding);
     ui->FundsCombo->setVisible(!adding);
@@ -101,6 +102,8 @@ void TTBEditFundForm::showMode(bool adding)
     ui->FinBtn->setDefault(!adding);
     if (adding)
         ui->NewFundNameEdit->setFocus();
+    else if (wasAdding)
+        ui->FundsCombo->setFocus();
 }
 
 void TTBEditFundForm::showDetails(const FundRow &row)
@@ -240,6 +243,6 @@ void TTBEditFundForm::DeleteBtnClick()
 void TTBEditFundForm::settlePending()
 {
     // A new fund is stored only by "Add this"; a chosen one only with a name.
-    if (!m_adding && m_chosen && !m_chosen->name.isEmpty())
+    if (m_chosen && !m_chosen->name.isEmpty())
         storeChosen();
 }
