@@ -56,8 +56,8 @@ void TTBEditAccFm::showMode(bool adding)
     ui->InsertLabel->setVisible(adding);
     ui->DoneBtn->setVisible(adding);
     ui->DeleteBtn->setVisible(!adding);
-    // A rename acts on a stored account; the new one takes its name from the new-name box.
-    ui->EditAccNameBtn->setEnabled(!adding && m_chosen);
+    // Adding leaves nothing chosen, so no rename then: the new account's name is in its own box.
+    ui->EditAccNameBtn->setEnabled(m_chosen.has_value());
     const bool editable = adding || m_chosen;
     ui->DBMemo1->setEnabled(editable);
     ui->DBCheckBox1->setEnabled(editable);
@@ -156,7 +156,7 @@ void TTBEditAccFm::DoneBtnClick()
 void TTBEditAccFm::EditAccNameBtnClick()
 {
     guard([&] {
-        if (!m_chosen || m_adding)
+        if (!m_chosen)
             return;
         TTBEditTextDlg dialog(this);
         dialog.setText(m_chosen->accName, NameWidth);

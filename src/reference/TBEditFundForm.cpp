@@ -94,8 +94,8 @@ void TTBEditFundForm::showMode(bool adding)
     ui->DoneBtn->setVisible(adding);
     ui->DeleteBtn->setVisible(!adding);
     const bool editable = adding || m_chosen;
-    for (QWidget *w : {static_cast<QWidget *>(ui->DBEdit1), static_cast<QWidget *>(ui->AccountCombo),
-                       static_cast<QWidget *>(ui->DBEdit2), static_cast<QWidget *>(ui->ShowStyleRGrp)})
+    const QList<QWidget *> details{ui->DBEdit1, ui->AccountCombo, ui->DBEdit2, ui->ShowStyleRGrp};
+    for (QWidget *w : details)
         w->setEnabled(editable);
     // Enter adds the new fund in add mode and finishes otherwise; never a row button by chance.
     ui->DoneBtn->setDefault(adding);
