@@ -4,6 +4,8 @@
 #include "app/TBConfig.h"
 #include "app/TBEdtOptFrm.h"
 #include "data/DbError.h"
+#include "reference/TBEditAccFm.h"
+#include "reference/TBEditFundForm.h"
 #include "transactions/TBAccTransaxFm.h"
 #include "transactions/TBFundTransaxFrm.h"
 #include "transactions/TBTrx2Dc.h"
@@ -112,6 +114,8 @@ void TTBMainForm::connectMenu()
     connect(ui->Supportdetails1, &QAction::triggered, this, [this] { session.help.showTopic("contact"); });
     connect(ui->Configure1, &QAction::triggered, this, &TTBMainForm::Configure1Click);
     connect(ui->O, &QAction::triggered, this, &TTBMainForm::openScreen<TTBEdtOptFrm>);
+    connect(ui->Funds1, &QAction::triggered, this, &TTBMainForm::openScreen<TTBEditFundForm>);
+    connect(ui->Accounts1, &QAction::triggered, this, &TTBMainForm::openScreen<TTBEditAccFm>);
     connect(ui->Fund1, &QAction::triggered, this, &TTBMainForm::openScreen<TTBFundTransaxFrm>);
     connect(ui->Account1, &QAction::triggered, this, &TTBMainForm::openScreen<TTBAccTransaxFm>);
     connect(ui->TransfertoDiocese1, &QAction::triggered, this, &TTBMainForm::openScreen<TTBTrx2Dc>);

@@ -59,7 +59,7 @@ void TTBAccTransaxFm::FormCreate()
 {
     const QSignalBlocker quiet(ui->AccountNameCombo);
     ui->AccountNameCombo->clear();
-    for (const AccountRow &account : AccountStore(session.data).activeByName(session.CurrentParishID))
+    for (const AccountRow &account : AccountStore(session.data).activeOfParish(session.CurrentParishID))
         ui->AccountNameCombo->addItem(account.accName, account.accountId);
     ui->AccountNameCombo->setCurrentIndex(-1);
     ui->ExpCatCombo->clear();

@@ -36,7 +36,7 @@ void TTBFundTransaxFrm::FormCreate()
 {
     const QSignalBlocker quiet(ui->FundNameCombo);
     ui->FundNameCombo->clear();
-    for (const FundRow &fund : FundStore(session.data).activeOfYear(session.CurrentParishID,
+    for (const FundRow &fund : FundStore(session.data).activeInYear(session.CurrentParishID,
                                                                     session.CurrentAccountPeriod))
         ui->FundNameCombo->addItem(fund.name, fund.fundId);
     ui->FundNameCombo->setCurrentIndex(-1);
