@@ -6,6 +6,7 @@
 #include <QList>
 #include <QMap>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numeric>
 #include <vector>
 
 namespace {
@@ -449,42 +451,59 @@ private:
         return d < earliest ? earliest : d;
     }
 
-    void addHouseholds()
+    // A share of the households after the first two; at least one when there are any.
+    QSet<int> someHouseholds(double share)
     {
-        for (int i = 0; i < m_o.parishioners; ++i)
-            addHousehold(i);
-        m_counts.parishioners = m_o.parishioners;
+        const int others = m_o.parishioners - 2;
+        if (others <= 0)
+            return {};
+        std::vector<int> order(others);
+        std::iota(order.begin(), order.end(), 2);
+        const int n = std::max(1, int(std::lround(share * others)));
+        for (int i = 0; i < n; ++i)
+            std::swap(order[i], order[i + m_rng.bounded(others - i)]);
+        return QSet<int>(order.begin(), order.begin() + n);
     }
 
-    void addHousehold(int index)
+    void addHouseholds()
     {
-        std::pair<Donor, Donor> donors = randomDonors();
+        const QSet<int> retired = someHouseholds(0.03);
+        const QSet<int> paye = someHouseholds(0.07);
+        for (int i = 0; i < m_o.parishioners; ++i)
+            addHousehold(i, retired.contains(i), paye.contains(i));
+        m_counts.parishioners = m_o.parishioners;
+        m_counts.retired = int(retired.size());
+        m_counts.paye = int(paye.size());
+    }
+
+    std::pair<Donor, Donor> donorsOf(int index)
+    {
         if (index == 0)
-            donors = {{text("Seán"), text("Ó Briain")}, {text("Máire"), text("Ó Briain")}};
+            return {{text("Seán"), text("Ó Briain")}, {text("Máire"), text("Ó Briain")}};
         if (index == 1)
-            donors = {{text("Áine"), text("O'Connor")}, {}};
-        const bool anchor = index < 2;
-        const bool retired = !anchor && chanceOf(0.03);
-        const bool paye = !anchor && chanceOf(0.07);
-        const int regionIndex = chanceOf(0.03) && !anchor ? -1 : int(m_rng.bounded(int(Regions.size())));
-        const int regionId = regionIndex < 0 ? 0 : m_regionIds[regionIndex];
-        const QString locality = text(Regions[regionIndex < 0 ? m_rng.bounded(int(Regions.size())) : regionIndex].locality);
+            return {{text("Áine"), text("O'Connor")}, {}};
+        return randomDonors();
+    }
+
+    void addHousehold(int index, bool retired, bool paye)
+    {
+        const std::pair<Donor, Donor> donors = donorsOf(index);
+        const int region = index >= 2 && chanceOf(0.03) ? -1 : int(m_rng.bounded(int(Regions.size()))); // -1: none
+        const QString locality = text(Regions[region < 0 ? m_rng.bounded(int(Regions.size())) : region].locality);
         const QString notes = retired ? text(pick(LeavingNotes)) : text(chanceOf(0.05) ? pick(HouseholdNotes) : "");
         const QString addr1 = index == 0 ? QStringLiteral("12 Main Street") : randomAddress1();
-
         exec(m_person, {m_o.parishId, donors.first.last, donors.first.first, donors.second.first, donors.second.last,
-                        addr1, locality, text(County), regionId, retired ? 0 : 1, paye ? 1 : 0,
-                        paye ? randomRsi() : text(""), notes});
+                        addr1, locality, text(County), region < 0 ? 0 : m_regionIds[region], retired ? 0 : 1,
+                        paye ? 1 : 0, paye ? randomRsi() : text(""), notes});
+
         Household h;
         h.envNo = m_person.lastInsertId().toInt();
-        h.habit = anchor ? 0 : randomHabit();
+        h.habit = index < 2 ? 0 : randomHabit();
         h.weeklyGift = index == 0 ? 10.0 : pick(WeeklyGifts);
         h.monthlyGift = pick(MonthlyGifts);
         if (retired)
             h.leftOn = randomLeavingDate();
         m_households.push_back(h);
-        m_counts.retired += retired;
-        m_counts.paye += paye;
     }
 
     // ---- accounts

@@ -27,7 +27,7 @@ struct Record {
 
 InstallationError listFault(const QString &source, int line, const QString &what)
 {
-    return InstallationError(QStringLiteral("The parish list \"%1\", line %2: %3.").arg(source).arg(line).arg(what));
+    return InstallationError(QStringLiteral("The parish list \"%1\", line %2: %3.").arg(source, QString::number(line), what));
 }
 
 class CsvReader {

@@ -112,23 +112,20 @@ QString years(int first, int last)
                          : QStringLiteral("accounting years %1 to %2").arg(first).arg(last);
 }
 
+QString quantity(int n, const QString &one, const QString &many)
+{
+    return QStringLiteral("%1 %2").arg(n).arg(n == 1 ? one : many);
+}
+
 QString demoLine(const ParishRow &parish, const DemoData::Options &o, const DemoData::Counts &c)
 {
-    return QStringLiteral("Demo data for %1 (parish %2), %3: %4 regions, %5 parishioners (%6 retired, %7 PAYE), "
-                          "%8 accounts, %9 funds, %10 envelope donations, %11 other donations and %12 account "
-                          "transactions.")
-        .arg(parish.parishName)
-        .arg(parish.parishId)
-        .arg(years(o.today.year() - o.years + 1, o.today.year()))
-        .arg(c.regions)
-        .arg(c.parishioners)
-        .arg(c.retired)
-        .arg(c.paye)
-        .arg(c.accounts)
-        .arg(c.funds)
-        .arg(c.envelopeDonations)
-        .arg(c.otherDonations)
-        .arg(c.transactions);
+    return QStringLiteral("Demo data for %1 (parish %2), %3: %4, %5 (%6 retired, %7 PAYE), %8, %9, %10, %11 and %12.")
+        .arg(parish.parishName, QString::number(parish.parishId), years(o.today.year() - o.years + 1, o.today.year()),
+             quantity(c.regions, "region", "regions"), quantity(c.parishioners, "parishioner", "parishioners"),
+             QString::number(c.retired), QString::number(c.paye), quantity(c.accounts, "account", "accounts"),
+             quantity(c.funds, "fund", "funds"), quantity(c.envelopeDonations, "envelope donation", "envelope donations"),
+             quantity(c.otherDonations, "other donation", "other donations"),
+             quantity(c.transactions, "account transaction", "account transactions"));
 }
 
 QStringList report(const QString &shown, bool replaced, const Written &w, const ParishRow &demoParish,
@@ -136,9 +133,8 @@ QStringList report(const QString &shown, bool replaced, const Written &w, const 
 {
     QStringList lines;
     lines << QStringLiteral("%1 the database file \"%2\" with %3 parishes and %4 expenditure categories.")
-                 .arg(replaced ? QStringLiteral("Replaced") : QStringLiteral("Created"), shown)
-                 .arg(w.parishes)
-                 .arg(w.categories);
+                 .arg(replaced ? QStringLiteral("Replaced") : QStringLiteral("Created"), shown,
+                      QString::number(w.parishes), QString::number(w.categories));
     if (demo)
         lines << demoLine(demoParish, *demo, *w.demo);
     lines << QStringLiteral("The data source now names that file (\"DBQ\").");
