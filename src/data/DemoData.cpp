@@ -15,6 +15,7 @@
 #include <array>
 #include <cmath>
 #include <numeric>
+#include <span>
 #include <vector>
 
 namespace {
@@ -197,26 +198,24 @@ struct FundPlan {
     QList<QDate> (*dates)(int year);
     bool hasCollectionDate;
     double loosePerHousehold;       // the plate collection on each of its Sundays
-    const double *gifts;            // amounts of envelopes other than the weekly ones
-    int giftCount;
+    std::span<const double> gifts;  // amounts of envelopes other than the weekly ones
 };
 
 const std::array<FundPlan, 7> FundPlans = {{
     {"Weekly Offertory", "Sunday and holy day envelopes", Current, true, false, Kind::Weekly, false, sundays, true,
-     1.0, nullptr, 0},
+     1.0, {}},
     {"Easter Dues", "Envelopes on Palm Sunday and Easter Sunday", Current, true, false, Kind::Dues, true,
-     easterDuesSundays, true, 0, EasterGifts.data(), int(EasterGifts.size())},
+     easterDuesSundays, true, 0, EasterGifts},
     {"Christmas Dues", "Envelopes in the weeks before Christmas", Current, true, true, Kind::Dues, true,
-     decemberSundays, true, 0, ChristmasGifts.data(), int(ChristmasGifts.size())},
+     decemberSundays, true, 0, ChristmasGifts},
     {"Building Fund", "First Sunday of the month", Building, true, true, Kind::Monthly, false,
-     firstSundaysOfMonths, false, 0, MonthlyGifts.data(), int(MonthlyGifts.size())},
+     firstSundaysOfMonths, false, 0, MonthlyGifts},
     {"Clergy Support", "Diocesan collection, spring and autumn", DiocesanCentral, true, false, Kind::Once, false,
-     springAndAutumn, true, 0.5, CharityGifts.data(), int(CharityGifts.size())},
+     springAndAutumn, true, 0.5, CharityGifts},
     {"Lenten Charity Collection", "Collected for a charity overseas; the parish is only the agent",
-     DiocesanCharities, false, false, Kind::Once, true, easterOnly, true, 1.5, CharityGifts.data(),
-     int(CharityGifts.size())},
+     DiocesanCharities, false, false, Kind::Once, true, easterOnly, true, 1.5, CharityGifts},
     {"Peter's Pence", "", DiocesanCharities, false, false, Kind::Once, true, nearStsPeterAndPaul, true, 0.6,
-     CharityGifts.data(), int(CharityGifts.size())},
+     CharityGifts},
 }};
 constexpr int Offertory = 0;
 constexpr int ChristmasDues = 2;
@@ -439,7 +438,7 @@ private:
         }
         const bool newer = chanceOf(0.5);
         if (newer)
-            sum += 9 * 1;
+            sum += 9; // the "A" counts 1, weighted 9
         const int r = sum % 23;
         return digits + QChar(r == 0 ? 'W' : 'A' + r - 1) + (newer ? QStringLiteral("A") : QString());
     }
@@ -595,7 +594,7 @@ private:
         if (f.kind == Kind::Monthly)
             return h.monthlyGift;
         if (f.kind != Kind::Weekly)
-            return f.gifts[m_rng.bounded(f.giftCount)];
+            return pick(f.gifts);
         const int roll = m_rng.bounded(10);
         if (roll == 0)
             return h.weeklyGift * 2; // a missed week's envelope comes with this one
@@ -782,15 +781,13 @@ private:
 
 DemoData::Counts DemoData::fill(const QSqlDatabase &db, const Options &options)
 {
-    // A large parish's indexes outgrow the default page cache, and spilling it costs more than
-    // the rest of the work. The connections of this program keep SQLite's default size.
-    struct LargeCache {
-        const QSqlDatabase &db;
-        explicit LargeCache(const QSqlDatabase &d) : db(d) { Sql(db, "PRAGMA cache_size = -262144").exec(); }
-        ~LargeCache() { QSqlQuery(db).exec("PRAGMA cache_size = -2000"); }
-    } cache(db);
+    // A large parish's indexes outgrow SQLite's default page cache, and spilling it costs more
+    // than the rest of the work; the default comes back afterwards (after a failure only when
+    // the connection closes, which costs nothing but memory).
+    Sql(db, "PRAGMA cache_size = -131072").exec();
     SqlTransaction tx(db);
     const Counts counts = Generator(db, options).run();
     tx.commit();
+    Sql(db, "PRAGMA cache_size = -2000").exec();
     return counts;
 }
