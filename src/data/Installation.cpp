@@ -14,6 +14,8 @@
 namespace {
 
 constexpr int NoParish = 255;
+constexpr int StartingHelpLevel = 1; // Basic
+constexpr int NoArchives = 0;
 
 QString shortId() { return QUuid::createUuid().toString(QUuid::Id128).left(8); }
 
@@ -71,8 +73,8 @@ void writeSettings(SettingsStore &settings, const QString &path, int parishId)
     settings.setDatabasePath(QDir::toNativeSeparators(path));
     settings.createKey(SettingsStore::SettingsKey);
     settings.writeSetting("ParishID", parishId);
-    settings.writeSetting("HelpLevel", 1);
-    settings.writeSetting("NrArchs", 0);
+    settings.writeSetting("HelpLevel", StartingHelpLevel);
+    settings.writeSetting("NrArchs", NoArchives);
 }
 
 // Puts the new file in place of the old one and writes the settings; any failure brings the
@@ -81,10 +83,12 @@ void putInPlace(SettingsStore &settings, const QString &built, const QString &pa
 {
     const bool replacing = QFileInfo::exists(path);
     const QString old = path + ".old-" + shortId();
-    if (replacing && !QFile::rename(path, old))
+    if (replacing && !QFile::rename(path, old)) {
+        removeDatabaseFile(built);
         throw InstallationError(
             QStringLiteral("The database file \"%1\" cannot be replaced; is Tithebook still using it?")
                 .arg(QDir::toNativeSeparators(path)));
+    }
     const auto restore = [&] {
         removeDatabaseFile(path);
         if (replacing)
@@ -138,8 +142,10 @@ QStringList report(const QString &shown, bool replaced, const Written &w, const 
     if (demo)
         lines << demoLine(demoParish, *demo, *w.demo);
     lines << QStringLiteral("The data source now names that file (\"DBQ\").");
-    lines << QStringLiteral("Settings written: \"ParishID\" %1, \"HelpLevel\" 1, \"NrArchs\" 0.")
-                 .arg(demo ? demo->parishId : NoParish);
+    lines << QStringLiteral("Settings written: \"ParishID\" %1, \"HelpLevel\" %2, \"NrArchs\" %3.")
+                 .arg(demo ? demo->parishId : NoParish)
+                 .arg(StartingHelpLevel)
+                 .arg(NoArchives);
     lines << (demo ? QStringLiteral("Start Tithebook to work in the demo parish.")
                    : QStringLiteral("Start Tithebook and choose your parish under File / Configure."));
     return lines;
