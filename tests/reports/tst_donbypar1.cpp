@@ -39,6 +39,7 @@ class TestDonByPar1 : public QObject {
     Q_OBJECT
 private slots:
     void listsTheParishsParishionersInEnvelopeOrder();
+    void parishWithoutParishionersHasNothingToView();
     void surnameOrderKeepsTheSelection();
     void findAsYouType_data();
     void findAsYouType();
@@ -64,6 +65,16 @@ void TestDonByPar1::listsTheParishsParishionersInEnvelopeOrder()
     QCOMPARE(m->index(0, 3).data().toString(), QString("12 Main Street"));
     QCOMPARE(screen.selectedEnvNo(), Fixture::EnvSean);
     QVERIFY(screen.findChild<QRadioButton *>("ParSortEnvNoRBtn")->isChecked());
+}
+
+void TestDonByPar1::parishWithoutParishionersHasNothingToView()
+{
+    TestEnv env;
+    env.session.CurrentParishID = Fixture::EmptyParish;
+    TTBDonByPar1 screen(env.session);
+    QVERIFY(gridEnvelopes(screen).isEmpty());
+    QCOMPARE(screen.selectedEnvNo(), 0);
+    QVERIFY(!screen.findChild<QPushButton *>("BitBtn1")->isEnabled());
 }
 
 void TestDonByPar1::surnameOrderKeepsTheSelection()

@@ -47,14 +47,6 @@ QString run(const QString &program, const QStringList &args)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-const DrawnText *find(const QList<DrawnText> &drawn, const QString &text)
-{
-    for (const DrawnText &d : drawn)
-        if (d.text == text)
-            return &d;
-    return nullptr;
-}
-
 } // namespace
 
 class TestReportCanvas : public QObject {
@@ -257,7 +249,9 @@ void TestReportCanvas::millimetresAndMarginsMoveCursorAtPageStart()
     QCOMPARE(c.drawn()[1].x, 2.0);
     QCOMPARE(c.drawn()[2].x, 5.0);
     QCOMPARE(c.drawn()[2].y, 10.0);
-    QVERIFY(qAbs(c.lineHeight() / 25.4 - [&] { c.setUnits(ReportCanvas::Units::Inches); return c.lineHeight(); }()) < 1e-9);
+    const double lineInMm = c.lineHeight();
+    c.setUnits(ReportCanvas::Units::Inches);
+    QVERIFY(qAbs(lineInMm / 25.4 - c.lineHeight()) < 1e-9);
 }
 
 void TestReportCanvas::memoWrapsWithinItsBlock()
