@@ -25,6 +25,10 @@ class FundStore {
 public:
     explicit FundStore(TTBDataMod &data) : m_data(data) {}
 
+    // Envelope entry.
+    // Every fund of the parish's accounting year, deleted ones too, by name.
+    QList<FundRow> fundsOfYearWithDeleted(int parishId, int accountPeriod) const;
+
 private:
     TTBDataMod &m_data;
 };
