@@ -203,18 +203,11 @@ bool TTBAddEnvs::isEntryBox(QObject *object) const
 bool TTBAddEnvs::eventFilter(QObject *watched, QEvent *event)
 {
     // TBScreen watches the whole application, so the boxes' focus changes arrive here.
-    if (event->type() == QEvent::FocusOut && !m_movingFocus && !m_closing && isEntryBox(watched)
+    if (event->type() == QEvent::FocusOut && !m_movingFocus && isEntryBox(watched)
         && movesOn(static_cast<QFocusEvent *>(event)->reason())) {
         auto *box = static_cast<QWidget *>(watched);
         if (!leaveBox(box))
             focusQuietly(box);
     }
     return TBScreen::eventFilter(watched, event);
-}
-
-void TTBAddEnvs::done(int result)
-{
-    // What was typed but not added is dropped; closing is not leaving a box.
-    m_closing = true;
-    TBScreen::done(result);
 }

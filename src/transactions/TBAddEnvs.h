@@ -25,7 +25,6 @@ private slots:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void done(int result) override;
 
 private:
     // The row being typed, as its boxes last wrote it.
@@ -53,5 +52,4 @@ private:
     int m_selectedFundId = 0;
     bool m_showOwner = true;
     bool m_movingFocus = false;
-    bool m_closing = false;
 };
