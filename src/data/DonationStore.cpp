@@ -18,9 +18,11 @@ int DonationStore::addEnvelope(int parishId, int fundId, const QDate &day, int e
 QList<EnvelopeRow> DonationStore::envelopesOfDay(int parishId, int fundId, const QDate &day) const
 {
     // Envelopes carry no time of day, so equality with the day's midnight finds exactly them.
+    // The unary plus keeps the planner off the ParishID index, which in a one-parish file holds
+    // every row; the (FundID, DateStamp) index finds the day directly.
     Sql q(m_data.db(), "SELECT d.DonationID, d.EnvNo, d.Amount, d.DateStamp, f.Name"
                        " FROM Donations d INNER JOIN Funds f ON f.FundID = d.FundID"
-                       " WHERE d.DateStamp = :day AND d.FundID = :fund AND d.ParishID = :parish"
+                       " WHERE d.DateStamp = :day AND d.FundID = :fund AND +d.ParishID = :parish"
                        " ORDER BY d.DonationID");
     q.bind(":day", DateCodec::toDb(day)).bind(":fund", fundId).bind(":parish", parishId);
     q.exec();
