@@ -50,9 +50,10 @@ TTBAddEnvs::~TTBAddEnvs() = default;
 void TTBAddEnvs::FormCreate()
 {
     const QString owner = session.settings.readSettingText(QStringLiteral("EnvelopeOwner"));
-    m_showOwner = owner.isEmpty() || owner == QLatin1String("Show");
+    // Anything but "Show" makes the entry anonymous; no value at all counts as "Show".
+    const bool showOwner = owner.isEmpty() || owner == QLatin1String("Show");
     for (QLabel *label : {ui->DBText1, ui->DBText2, ui->DBText3})
-        label->setVisible(m_showOwner);
+        label->setVisible(showOwner);
     loadFunds();
     ui->EnvelopeDatePicker->setDate(QDate::currentDate());
     startPendingRow();

@@ -50,6 +50,5 @@ private:
     std::unique_ptr<Ui::TTBAddEnvs> ui;
     Pending m_pending;
     int m_selectedFundId = 0;
-    bool m_showOwner = true;
     bool m_movingFocus = false;
 };
