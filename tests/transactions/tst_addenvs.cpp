@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QTest>
 #include <QStyledItemDelegate>
@@ -326,6 +327,10 @@ private slots:
 
     void correctionsListTheDaysEnvelopesOfTheFund()
     {
+        // A month-first system date format changes nothing: the day is found by its stored form.
+        const QLocale saved;
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        const auto restore = qScopeGuard([&] { QLocale::setDefault(saved); });
         TestEnv env;
         TTBAddEnvs w(env.session);
         QVERIFY(showActive(w));
