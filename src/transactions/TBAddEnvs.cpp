@@ -5,6 +5,8 @@
 #include "data/FundStore.h"
 #include "data/Money.h"
 #include "data/ParishionerStore.h"
+#include "reports/drawing/CheckSheet.h"
+#include "reports/output/ReportOutput.h"
 #include "settings/SettingsStore.h"
 #include "transactions/TBCxEnv.h"
 #include "ui/HelpPanel.h"
@@ -41,6 +43,7 @@ TTBAddEnvs::TTBAddEnvs(Session &session, QWidget *parent)
 
     connect(ui->FundsCombo, &QComboBox::currentIndexChanged, this, &TTBAddEnvs::FundsComboChange);
     connect(ui->AddBtn, &QPushButton::clicked, this, &TTBAddEnvs::AddBtnClick);
+    connect(ui->BitBtn1, &QPushButton::clicked, this, &TTBAddEnvs::BitBtn1Click);
     connect(ui->BitBtn2, &QPushButton::clicked, this, &TTBAddEnvs::BitBtn2Click);
     FormCreate();
 }
@@ -182,6 +185,21 @@ void TTBAddEnvs::focusQuietly(QWidget *box)
 {
     const QScopedValueRollback quiet(m_movingFocus, true);
     box->setFocus();
+}
+
+void TTBAddEnvs::BitBtn1Click()
+{
+    guard([&] {
+        // Read before the output starts: the drawing asks the database nothing.
+        const QList<EnvelopeRow> rows = DonationStore(session.data)
+                                            .envelopesOfDay(session.CurrentParishID, m_selectedFundId,
+                                                            ui->EnvelopeDatePicker->date());
+        const QDate printedOn = QDate::currentDate();
+        ReportOutput output(session, this);
+        output.setChooser(m_outputChooser);
+        output.run(QStringLiteral("Check sheet"),
+                   [&](ReportCanvas &canvas) { drawCheckSheet(canvas, rows, printedOn); });
+    });
 }
 
 void TTBAddEnvs::BitBtn2Click()

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+class OutputChooser;
 struct ParishionerRow;
 namespace Ui { class TTBAddEnvs; }
 
@@ -16,11 +17,14 @@ public:
     ~TTBAddEnvs() override;
 
     int selectedFundId() const { return m_selectedFundId; }
+    // In place of the "Output Options" dialog (tests).
+    void setOutputChooser(OutputChooser *chooser) { m_outputChooser = chooser; }
 
 private slots:
     void FundsComboChange(int index);
     void EnvNoEditExit();
     void AddBtnClick();
+    void BitBtn1Click();
     void BitBtn2Click();
 
 protected:
@@ -50,5 +54,6 @@ private:
     std::unique_ptr<Ui::TTBAddEnvs> ui;
     Pending m_pending;
     int m_selectedFundId = 0;
+    OutputChooser *m_outputChooser = nullptr;
     bool m_movingFocus = false;
 };

@@ -1,6 +1,7 @@
 #include "TestEnv.h"
 
 #include "data/Sql.h"
+#include "reports/output/OutputChooser.h"
 #include "transactions/TBAddEnvs.h"
 #include "transactions/TBCxEnv.h"
 #include "ui/HelpPanel.h"
@@ -10,6 +11,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTableWidget>
@@ -93,6 +95,20 @@ QString owner(TTBAddEnvs &w)
                        child<QLabel>(w, "DBText3")->text()}
         .join('|');
 }
+
+// Answers "Output Options" with a PDF file, or cancels when there is no file.
+struct FileChooser : OutputChooser {
+    QString file;
+    std::optional<OutputChoice> choose(const QString &, QPrinter &) override
+    {
+        if (file.isEmpty())
+            return std::nullopt;
+        OutputChoice choice;
+        choice.destination = OutputChoice::Destination::File;
+        choice.fileName = file;
+        return choice;
+    }
+};
 
 } // namespace
 
@@ -369,6 +385,36 @@ private slots:
         child<QDateEdit>(w, "EnvelopeDatePicker")->setDate(QDate(Fixture::Year, 3, 1));
         type("3\t8\n");
         QCOMPARE(listed(QDate(Fixture::Year, 3, 1)).first, (QList<int>{1, 2, 4, 3}));
+    }
+
+    void checkSheetOfTheDayAndFund()
+    {
+        TestEnv env;
+        TTBAddEnvs w(env.session);
+        FileChooser chooser;
+        w.setOutputChooser(&chooser);
+        chooseFund(w, "Weekly Offertory");
+        child<QDateEdit>(w, "EnvelopeDatePicker")->setDate(QDate(Fixture::Year, 3, 1));
+        auto *print = child<QPushButton>(w, "BitBtn1");
+        QCOMPARE(print->toolTip(), QString("Print today's donations to check against envelopes"));
+
+        chooser.file = env.path("sheet.pdf");
+        print->click();
+        QProcess p;
+        p.start("pdftotext", {"-layout", "-enc", "UTF-8", chooser.file, "-"});
+        QVERIFY(p.waitForFinished(30000));
+        const QString text = QString::fromUtf8(p.readAllStandardOutput());
+        QVERIFY2(text.contains("Weekly Offertory"), qPrintable(text));
+        QVERIFY(text.contains(QString("Envelope entry date: 01/03/%1").arg(Fixture::Year)));
+        QVERIFY(text.contains("Date report printed: " + QDate::currentDate().toString("dd/MM/yyyy")));
+        // The aggregated money of 2 March and parish 2's envelope are not on it.
+        QVERIFY2(text.contains(QRegularExpression("\\n\\s*1\\s+€10\\.00\\s+2\\s+€5\\.00\\s+4\\s+€20\\.00\\s*\\n")),
+                 qPrintable(text));
+        QVERIFY(!text.contains("€120.00") && !text.contains("€30.00"));
+
+        chooser.file.clear();  // cancelled: nothing drawn, nothing said
+        print->click();
+        QVERIFY(env.messages.shown().isEmpty());
     }
 
     void correctionsStoreNumbersAndAmounts()
