@@ -10,6 +10,7 @@
 #include "data/TBDataMod.h"
 #include "reports/drawing/CheckSheet.h"
 #include "reports/engine/PdfReport.h"
+#include "reports/output/OutputChooser.h"
 #include "settings/SettingsStore.h"
 #include "transactions/TBAddEnvs.h"
 #include "ui/FileDialogs.h"
@@ -21,6 +22,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -166,12 +168,13 @@ struct EntryScreen {
     QLineEdit *envNo = screen.findChild<QLineEdit *>("EnvNoEdit");
     QLineEdit *amount = screen.findChild<QLineEdit *>("AmountDBEdit");
     QPushButton *add = screen.findChild<QPushButton *>("AddBtn");
+    QPushButton *print = screen.findChild<QPushButton *>("BitBtn1");
 
-    EntryScreen()
+    explicit EntryScreen(int fund = 0, const QDate &day = sunday(LastYear, SundaysPerYear))
     {
         auto *funds = screen.findChild<QComboBox *>("FundsCombo");
-        funds->setCurrentIndex(0);
-        screen.findChild<QDateEdit *>("EnvelopeDatePicker")->setDate(sunday(LastYear, SundaysPerYear));
+        funds->setCurrentIndex(funds->findText(QString("Fund %1").arg(fund + 1)));
+        screen.findChild<QDateEdit *>("EnvelopeDatePicker")->setDate(day);
         screen.show();
         QApplication::setActiveWindow(&screen);
         QApplication::processEvents();
@@ -180,6 +183,18 @@ struct EntryScreen {
     // The user's Tab: leaving the number box looks the owner up.
     void tabToAmount() { amount->setFocus(Qt::TabFocusReason); }
     void backToNumber() { envNo->setFocus(Qt::MouseFocusReason); }
+};
+
+// "Output Options" answered with a PDF file.
+struct FileChooser : OutputChooser {
+    QString file;
+    std::optional<OutputChoice> choose(const QString &, QPrinter &) override
+    {
+        OutputChoice choice;
+        choice.destination = OutputChoice::Destination::File;
+        choice.fileName = file;
+        return choice;
+    }
 };
 
 // The amount typed and Enter pressed: the add path stores the row and readies the next.
@@ -231,23 +246,22 @@ void BM_OwnerLookUp(benchmark::State &state)
         state.SkipWithError("the look-up did not show the owner");
 }
 
-// The day's envelopes of one fund read and written to a PDF file; the baseline draws the same
-// number of pages with a bare loop of lines on the same engine.
+// "Print check sheet" on a day with SheetEnvelopes envelopes of the fund, written to a PDF file;
+// the baseline draws the same number of pages with a bare loop of lines on the same engine.
 void BM_CheckSheetPdf(benchmark::State &state)
 {
-    const QString file = world->dir.filePath("sheet.pdf");
-    const QString bareFile = world->dir.filePath("bare.pdf");
+    constexpr int Fund = 3;
     const QDate day = sunday(LastYear, 20);
-    int pages = 0;
-    int envelopes = 0;
+    EntryScreen entry(Fund, day);
+    FileChooser chooser;
+    chooser.file = world->dir.filePath("sheet.pdf");
+    entry.screen.setOutputChooser(&chooser);
+    const QList<EnvelopeRow> rows = DonationStore(world->data).envelopesOfDay(Parish, fundId(LastYear, Fund), day);
+    const int pages = PdfReport::write(world->dir.filePath("pages.pdf"), {},
+                                       [&](ReportCanvas &c) { drawCheckSheet(c, rows, day); });
+    const QString bareFile = world->dir.filePath("bare.pdf");
     timeEach(
-        state, 200.0,
-        [] {},
-        [&] {
-            const QList<EnvelopeRow> rows = DonationStore(world->data).envelopesOfDay(Parish, fundId(LastYear, 3), day);
-            envelopes = rows.size();
-            pages = PdfReport::write(file, {}, [&](ReportCanvas &c) { drawCheckSheet(c, rows, QDate::currentDate()); });
-        },
+        state, 200.0, [] {}, [&] { entry.print->click(); },
         [&] {
             PdfReport::write(bareFile, {}, [&](ReportCanvas &c) {
                 c.setFont("Arial", 10);
@@ -261,7 +275,9 @@ void BM_CheckSheetPdf(benchmark::State &state)
                 }
             });
         });
-    state.counters["envelopes"] = envelopes;
+    if (!QFileInfo::exists(chooser.file))
+        state.SkipWithError("no check sheet was written");
+    state.counters["envelopes"] = rows.size();
     state.counters["pages"] = pages;
 }
 
