@@ -1,19 +1,13 @@
+#include "app/TBEdtOptFrm.h"
 #include "app/TBMainForm.h"
 #include "data/TBDataMod.h"
 #include "settings/SettingsStore.h"
 #include "ui/FileDialogs.h"
-#include "ui/Help.h"
+#include "ui/HelpBook.h"
 #include "ui/Messages.h"
 #include "ui/Session.h"
 
 #include <QApplication>
-
-namespace {
-class NoHelp : public Help {
-public:
-    void showTopic(const QString &) override {}
-};
-} // namespace
 
 int main(int argc, char **argv)
 {
@@ -26,10 +20,12 @@ int main(int argc, char **argv)
     TTBDataMod data(settings);
     WidgetMessages messages;
     WidgetFileDialogs files;
-    NoHelp help;
+    HelpBook help;
     Session session(data, settings, messages, files, help);
 
     TTBMainForm mainForm(session);
+    // Lives hidden until program end; creating it normalises "EnvelopeOwner".
+    TTBEdtOptFrm options(session, &mainForm);
     mainForm.show();
     return app.exec();
 }

@@ -1,7 +1,14 @@
 #include "app/TBMainForm.h"
 #include "ui_TBMainForm.h"
 
+#include "app/TBConfig.h"
+#include "app/TBEdtOptFrm.h"
 #include "data/DbError.h"
+#include "reference/TBEditAccFm.h"
+#include "reference/TBEditFundForm.h"
+#include "transactions/TBAccTransaxFm.h"
+#include "transactions/TBFundTransaxFrm.h"
+#include "transactions/TBTrx2Dc.h"
 #include "data/ParishStore.h"
 #include "data/TBDataMod.h"
 #include "settings/SettingsStore.h"
@@ -106,6 +113,12 @@ void TTBMainForm::connectMenu()
     connect(ui->QuestionsAnswers1, &QAction::triggered, this, [this] { session.help.showTopic("qanda"); });
     connect(ui->Supportdetails1, &QAction::triggered, this, [this] { session.help.showTopic("contact"); });
     connect(ui->Configure1, &QAction::triggered, this, &TTBMainForm::Configure1Click);
+    connect(ui->O, &QAction::triggered, this, &TTBMainForm::openScreen<TTBEdtOptFrm>);
+    connect(ui->Funds1, &QAction::triggered, this, &TTBMainForm::openScreen<TTBEditFundForm>);
+    connect(ui->Accounts1, &QAction::triggered, this, &TTBMainForm::openScreen<TTBEditAccFm>);
+    connect(ui->Fund1, &QAction::triggered, this, &TTBMainForm::openScreen<TTBFundTransaxFrm>);
+    connect(ui->Account1, &QAction::triggered, this, &TTBMainForm::openScreen<TTBAccTransaxFm>);
+    connect(ui->TransfertoDiocese1, &QAction::triggered, this, &TTBMainForm::openScreen<TTBTrx2Dc>);
 }
 
 void TTBMainForm::FormCreate()
@@ -216,7 +229,9 @@ void TTBMainForm::HelpLevelClick(int level)
 
 void TTBMainForm::Configure1Click()
 {
-    // The configuration screen is the way out of the incomplete state.
+    openScreen<TTBConfig>();
+    // The configuration screen is the way out of the incomplete state; menus stay off while the
+    // database file cannot be opened, since every screen would fail on it.
     if (!session.SetupIncomplete && session.data.isOpen()) {
         setWorkEnabled(true);
         ui::guarded(session.messages, [this] { showCurrentParish(); });

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <optional>
 
 class TTBDataMod;
 
@@ -30,9 +31,18 @@ class DonationStore {
 public:
     explicit DonationStore(TTBDataMod &data) : m_data(data) {}
 
-    // Envelope entry.
-    // Stores one envelope at midnight of day; gives its DonationID.
-    int addEnvelope(int parishId, int fundId, const QDate &day, int envNo, double amount);
+    // --- Fund transactions and transfers to the diocese ---
+    // Envelope numbers of money credited to a fund other than in an envelope.
+    static constexpr int AggregatedDonations = -1;
+    static constexpr int FundAdjustment = -2;
+
+    // Stores a new row (its DonationID is ignored) and gives the number it was given.
+    int insert(const DonationRow &row);
+    // The sum of all the fund's donations, whatever their date, to the cent; nothing when the
+    // fund has none.
+    std::optional<double> fundTotal(int fundId) const;
+
+    // --- Envelope entry ---
     // The envelopes of a fund entered for day, in the order of entry. Rows stamped with a
     // time of day (money credited to the fund otherwise) are not envelopes and never match.
     QList<EnvelopeRow> envelopesOfDay(int parishId, int fundId, const QDate &day) const;

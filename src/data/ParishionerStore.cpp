@@ -2,7 +2,7 @@
 #include "data/Sql.h"
 #include "data/TBDataMod.h"
 
-// Envelope entry.
+// --- Envelope entry ---
 
 std::optional<ParishionerRow> ParishionerStore::envelopeOwner(int parishId, int envNo) const
 {

@@ -29,7 +29,7 @@ class ParishionerStore {
 public:
     explicit ParishionerStore(TTBDataMod &data) : m_data(data) {}
 
-    // Envelope entry.
+    // --- Envelope entry ---
     // The holder of an envelope of the parish, active or removed.
     std::optional<ParishionerRow> envelopeOwner(int parishId, int envNo) const;
 

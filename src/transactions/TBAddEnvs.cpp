@@ -161,9 +161,10 @@ void TTBAddEnvs::AddBtnClick()
             focusQuietly(ui->AmountDBEdit);
             return;
         }
+        // An envelope carries its entry date alone, at midnight.
         DonationStore(session.data)
-            .addEnvelope(session.CurrentParishID, m_selectedFundId, ui->EnvelopeDatePicker->date(), m_pending.envNo,
-                         *m_pending.amount);
+            .insert({0, session.CurrentParishID, m_selectedFundId, m_pending.envNo,
+                     QDateTime(ui->EnvelopeDatePicker->date(), QTime(0, 0)), *m_pending.amount});
         startPendingRow();
         showOwner(std::nullopt);
         focusQuietly(ui->EnvNoEdit);

@@ -1,6 +1,13 @@
 // Renders the program's screens, on the data source the settings name, to PNG files under the
 // offscreen platform: tithebook-screens OUTDIR [HELPLEVEL]
+#include "app/TBConfig.h"
+#include "app/TBEdtOptFrm.h"
 #include "app/TBMainForm.h"
+#include "reference/TBEditAccFm.h"
+#include "reference/TBEditFundForm.h"
+#include "transactions/TBAccTransaxFm.h"
+#include "transactions/TBFundTransaxFrm.h"
+#include "transactions/TBTrx2Dc.h"
 #include "data/TBDataMod.h"
 #include "settings/SettingsStore.h"
 #include "ui/FileDialogs.h"
@@ -81,5 +88,12 @@ int main(int argc, char **argv)
     if (args.size() > 2)
         session.HelpLevel = args.at(2).toInt();
     save(mainForm, dir, "MainForm");
+    shoot<TTBConfig>(session, dir, "TBConfig");
+    shoot<TTBEdtOptFrm>(session, dir, "TBEdtOptFrm");
+    shoot<TTBEditAccFm>(session, dir, "TBEditAccFm");
+    shoot<TTBEditFundForm>(session, dir, "TBEditFundForm");
+    shoot<TTBFundTransaxFrm>(session, dir, "TBFundTransaxFrm");
+    shoot<TTBAccTransaxFm>(session, dir, "TBAccTransaxFm");
+    shoot<TTBTrx2Dc>(session, dir, "TBTrx2Dc");
     return 0;
 }
