@@ -135,6 +135,27 @@ private slots:
         QCOMPARE(env.help.topics, QStringList{"TBAddEnvs"});
     }
 
+    void helpPanelByLevel_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("Minimal") << int(Session::Minimal) << false;
+        QTest::newRow("Basic") << int(Session::Basic) << true;
+        QTest::newRow("Verbose") << int(Session::Verbose) << true;
+    }
+
+    void helpPanelByLevel()
+    {
+        QFETCH(int, level);
+        QFETCH(bool, shown);
+        TestEnv env;
+        env.session.HelpLevel = level;
+        TTBAddEnvs w(env.session);
+        w.show();
+        QCOMPARE(w.helpPanel()->isVisible(), shown);
+        QVERIFY(w.helpPanel()->helpText().startsWith("Select the fund into which the \nenvelopes will be added."));
+    }
+
     void keyboardLoopStoresEachEnvelope()
     {
         TestEnv env;
