@@ -2,10 +2,12 @@
 // owner look-up on leaving the number box, and a 500-envelope check sheet written to PDF, each
 // printed beside the target and a bare baseline on the same machine.
 //
-// Bench data: a local generator below (5,000 parishioners, 250,000 envelopes a year, five years).
+// Bench data: the demo parish generator at the size of a large parish (5,000 households, about
+// 250,000 envelopes a year, five years).
 #include "data/DateCodec.h"
-#include "data/DbError.h"
+#include "data/DemoData.h"
 #include "data/DonationStore.h"
+#include "data/InitialRows.h"
 #include "data/Sql.h"
 #include "data/TBDataMod.h"
 #include "reports/drawing/CheckSheet.h"
@@ -26,9 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlDatabase>
 #include <QTemporaryDir>
-#include <QUuid>
 
 #include <benchmark/benchmark.h>
 
@@ -41,52 +41,9 @@ namespace {
 constexpr int Parish = 1;
 constexpr int Parishioners = 5000;
 constexpr int Years = 5;
+constexpr int EnvelopesPerYear = 250000;
 constexpr int LastYear = 2026;
-constexpr int FundsPerYear = 10;
-constexpr int SundaysPerYear = 50;  // every parishioner gives one envelope each Sunday
-constexpr int SheetEnvelopes = Parishioners / FundsPerYear;
-
-int fundId(int year, int fund) { return (year - (LastYear - Years + 1)) * FundsPerYear + fund + 1; }
-QDate sunday(int year, int week) { return QDate(year, 1, 4).addDays(7 * week); }
-
-// Writes the large parish: one fund of the ten takes each envelope of a Sunday, so a fund's day
-// holds SheetEnvelopes envelopes.
-void generate(const QString &path)
-{
-    TTBDataMod::createDatabaseFile(path);
-    const QString name = "bench-" + QUuid::createUuid().toString(QUuid::WithoutBraces);
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", name);
-        db.setDatabaseName(path);
-        if (!db.open())
-            throw DbError("cannot open " + path);
-        Sql(db, "PRAGMA synchronous=OFF").exec();
-        SqlTransaction tx(db);
-        Sql(db, "INSERT INTO Parishes (ParishID, ParishName) VALUES (1, 'St. Brigid''s, Kilmore')").exec();
-        Sql person(db, "INSERT INTO Parishioner (ParishID, FirstName, LastName, Addr1, Active)"
-                       " VALUES (:p, :first, :last, :addr, :active)");
-        for (int i = 1; i <= Parishioners; ++i) {
-            person.bind(":p", Parish).bind(":first", QString("First%1").arg(i)).bind(":last", QString("Last%1").arg(i));
-            person.bind(":addr", QString("%1 Main Street").arg(i)).bind(":active", i % 20 != 0).exec();
-        }
-        Sql fund(db, "INSERT INTO Funds (Name, ParishID, AccountPeriod, AccountID) VALUES (:n, :p, :y, 1)");
-        for (int year = LastYear - Years + 1; year <= LastYear; ++year)
-            for (int f = 0; f < FundsPerYear; ++f)
-                fund.bind(":n", QString("Fund %1").arg(f + 1)).bind(":p", Parish).bind(":y", year).exec();
-        Sql gift(db, "INSERT INTO Donations (ParishID, FundID, EnvNo, DateStamp, Amount)"
-                     " VALUES (:p, :f, :e, :d, :a)");
-        for (int year = LastYear - Years + 1; year <= LastYear; ++year)
-            for (int week = 0; week < SundaysPerYear; ++week) {
-                const QString day = DateCodec::toDb(sunday(year, week));
-                for (int env = 1; env <= Parishioners; ++env)
-                    gift.bind(":p", Parish).bind(":f", fundId(year, env % FundsPerYear)).bind(":e", env)
-                        .bind(":d", day).bind(":a", 5.0 + env % 7).exec();
-            }
-        tx.commit();
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(name);
-}
+constexpr int SheetEnvelopes = 500;
 
 class SilentMessages : public Messages {
 public:
@@ -115,17 +72,35 @@ struct World {
     World()
     {
         const QString file = dir.filePath("LargeParish.mdb");
-        QElapsedTimer t;
-        t.start();
-        generate(file);
-        std::printf("generated %d parishioners, %d donations in %.1f s\n", Parishioners,
-                    Parishioners * SundaysPerYear * Years, t.elapsed() / 1000.0);
+        TTBDataMod::createDatabaseFile(file);
         settings.createKey(SettingsStore::SettingsKey);
         settings.createKey(SettingsStore::DataSourceKey);
         settings.setDatabasePath(file);
         data.open();
+        InitialRows::write(data.db(), InitialRows::sampleDiocese());
+        DemoData::Options o;
+        o.parishId = Parish;
+        o.parishioners = Parishioners;
+        o.years = Years;
+        o.envelopesPerYear = EnvelopesPerYear;
+        o.today = QDate(LastYear, 12, 31);
+        QElapsedTimer t;
+        t.start();
+        const DemoData::Counts c = DemoData::fill(data.db(), o);
+        std::printf("generated %d parishioners, %d envelopes, %d other donations in %.1f s\n", c.parishioners,
+                    c.envelopeDonations, c.otherDonations, t.elapsed() / 1000.0);
         session.CurrentParishID = Parish;
         session.CurrentAccountPeriod = LastYear;
+    }
+
+    QList<int> envelopeNumbers() const
+    {
+        Sql q(data.db(), "SELECT EnvNo FROM Parishioner WHERE ParishID = :p ORDER BY EnvNo");
+        q.bind(":p", Parish).exec();
+        QList<int> numbers;
+        while (q.next())
+            numbers << q.value(0).toInt();
+        return numbers;
     }
 };
 World *world = nullptr;
@@ -170,10 +145,11 @@ struct EntryScreen {
     QPushButton *add = screen.findChild<QPushButton *>("AddBtn");
     QPushButton *print = screen.findChild<QPushButton *>("BitBtn1");
 
-    explicit EntryScreen(int fund = 0, const QDate &day = sunday(LastYear, SundaysPerYear))
+    // The first fund of the list unless one is named; a day after the generated ones unless given.
+    explicit EntryScreen(int fundId = 0, const QDate &day = QDate(LastYear + 1, 1, 3))
     {
         auto *funds = screen.findChild<QComboBox *>("FundsCombo");
-        funds->setCurrentIndex(funds->findText(QString("Fund %1").arg(fund + 1)));
+        funds->setCurrentIndex(fundId ? funds->findData(fundId) : 0);
         screen.findChild<QDateEdit *>("EnvelopeDatePicker")->setDate(day);
         screen.show();
         QApplication::setActiveWindow(&screen);
@@ -201,23 +177,25 @@ struct FileChooser : OutputChooser {
 void BM_AddEnvelope(benchmark::State &state)
 {
     EntryScreen entry;
+    const QList<int> numbers = world->envelopeNumbers();
     int env = 0;
     Sql bare(world->data.db(), "INSERT INTO Donations (ParishID, FundID, EnvNo, DateStamp, Amount)"
                                " VALUES (:p, :f, :e, :d, :a)");
-    const QString day = DateCodec::toDb(sunday(LastYear, SundaysPerYear + 1));
+    const QString day = DateCodec::toDb(QDate(LastYear + 1, 1, 10));
     const auto stored = [] { return Sql(world->data.db(), "SELECT COUNT(*) FROM Donations").scalar().toInt(); };
     const int before = stored();
     timeEach(
         state, 2.0,
         [&] {
-            entry.envNo->setText(QString::number(++env % Parishioners + 1));
+            env = numbers[int(state.iterations()) % numbers.size()];
+            entry.envNo->setText(QString::number(env));
             entry.tabToAmount();
         },
         [&] {
             entry.amount->setText("12.50");
             entry.add->click();
         },
-        [&] { bare.bind(":p", Parish).bind(":f", 1).bind(":e", env).bind(":d", day).bind(":a", 12.5).exec(); });
+        [&] { bare.bind(":p", Parish).bind(":f", entry.screen.selectedFundId()).bind(":e", env).bind(":d", day).bind(":a", 12.5).exec(); });
     // Each iteration stores one envelope by the screen and one by the baseline.
     if (stored() - before != 2 * int(state.iterations()))
         state.SkipWithError("the screen did not store every envelope");
@@ -227,6 +205,8 @@ void BM_AddEnvelope(benchmark::State &state)
 void BM_OwnerLookUp(benchmark::State &state)
 {
     EntryScreen entry;
+    const QList<int> numbers = world->envelopeNumbers();
+    int pick = 0;
     int env = 0;
     Sql bare(world->data.db(), "SELECT FirstName, LastName, Addr1 FROM Parishioner WHERE ParishID = :p AND EnvNo = :e");
     auto *owner = entry.screen.findChild<QLabel *>("DBText2");
@@ -235,28 +215,55 @@ void BM_OwnerLookUp(benchmark::State &state)
         state, 2.0,
         [&] {
             entry.backToNumber();
-            entry.envNo->setText(QString::number(env = (env * 7 + 13) % Parishioners + 1));
+            pick = (pick * 7 + 13) % int(numbers.size());
+            env = numbers[pick];
+            entry.envNo->setText(QString::number(env));
         },
         [&] { entry.tabToAmount(); },
         [&] {
-            found = found && owner->text() == QString("Last%1").arg(env);
-            bare.bind(":p", Parish).bind(":e", env).exec().next();
+            bare.bind(":p", Parish).bind(":e", env).exec();
+            found = found && bare.next() && owner->text() == bare.value(1).toString();
         });
     if (!found)
         state.SkipWithError("the look-up did not show the owner");
 }
 
-// "Print check sheet" on a day with SheetEnvelopes envelopes of the fund, written to a PDF file;
-// the baseline draws the same number of pages with a bare loop of lines on the same engine.
+// The envelope day of a fund of the last year with the most envelopes up to SheetEnvelopes,
+// topped up to exactly that many.
+struct SheetDay {
+    int fundId = 0;
+    QDate day;
+    int generated = 0;  // envelopes the generator had put on that day
+};
+
+SheetDay sheetDay()
+{
+    Sql q(world->data.db(), "SELECT d.FundID, d.DateStamp, COUNT(*) FROM Donations d"
+                            " INNER JOIN Funds f ON f.FundID = d.FundID"
+                            " WHERE f.AccountPeriod = :y AND d.ParishID = :p AND d.EnvNo > 0"
+                            " GROUP BY d.FundID, d.DateStamp HAVING COUNT(*) <= :n ORDER BY COUNT(*) DESC");
+    q.bind(":y", LastYear).bind(":p", Parish).bind(":n", SheetEnvelopes).exec();
+    if (!q.next())
+        return {};
+    const int fundId = q.value(0).toInt();
+    const QDateTime day = DateCodec::fromDb(q.value(1));
+    const int generated = q.value(2).toInt();
+    const QList<int> numbers = world->envelopeNumbers();
+    for (int i = generated; i < SheetEnvelopes; ++i)
+        DonationStore(world->data).insert({0, Parish, fundId, numbers[i % numbers.size()], day, 10.0});
+    return {fundId, day.date(), generated};
+}
+
+// "Print check sheet" on that day, written to a PDF file; the baseline draws the same number of
+// pages with a bare loop of lines on the same engine.
 void BM_CheckSheetPdf(benchmark::State &state)
 {
-    constexpr int Fund = 3;
-    const QDate day = sunday(LastYear, 20);
-    EntryScreen entry(Fund, day);
+    const auto [fundId, day, generated] = sheetDay();
+    EntryScreen entry(fundId, day);
     FileChooser chooser;
     chooser.file = world->dir.filePath("sheet.pdf");
     entry.screen.setOutputChooser(&chooser);
-    const QList<EnvelopeRow> rows = DonationStore(world->data).envelopesOfDay(Parish, fundId(LastYear, Fund), day);
+    const QList<EnvelopeRow> rows = DonationStore(world->data).envelopesOfDay(Parish, fundId, day);
     const int pages = PdfReport::write(world->dir.filePath("pages.pdf"), {},
                                        [&](ReportCanvas &c) { drawCheckSheet(c, rows, day); });
     const QString bareFile = world->dir.filePath("bare.pdf");
@@ -275,9 +282,10 @@ void BM_CheckSheetPdf(benchmark::State &state)
                 }
             });
         });
-    if (!QFileInfo::exists(chooser.file))
-        state.SkipWithError("no check sheet was written");
+    if (rows.size() != SheetEnvelopes || !QFileInfo::exists(chooser.file))
+        state.SkipWithError("no check sheet of the intended size was written");
     state.counters["envelopes"] = rows.size();
+    state.counters["generated"] = generated;
     state.counters["pages"] = pages;
 }
 
@@ -294,7 +302,6 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     World w;
     world = &w;
-    std::printf("sheet: %d envelopes of one fund on one day\n", SheetEnvelopes);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
