@@ -5,9 +5,7 @@
 // Bench data: the demo parish generator at the size of a large parish (5,000 households, about
 // 250,000 envelopes a year, five years).
 #include "data/DateCodec.h"
-#include "data/DemoData.h"
 #include "data/DonationStore.h"
-#include "data/InitialRows.h"
 #include "data/Sql.h"
 #include "data/TBDataMod.h"
 #include "reports/drawing/CheckSheet.h"
@@ -32,17 +30,16 @@
 
 #include <benchmark/benchmark.h>
 
+#include "LargeParish.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
 namespace {
 
-constexpr int Parish = 1;
-constexpr int Parishioners = 5000;
-constexpr int Years = 5;
-constexpr int EnvelopesPerYear = 250000;
-constexpr int LastYear = 2026;
+using LargeParish::LastYear;
+using LargeParish::Parish;
 constexpr int SheetEnvelopes = 500;
 
 class SilentMessages : public Messages {
@@ -71,24 +68,10 @@ struct World {
 
     World()
     {
-        const QString file = dir.filePath("LargeParish.mdb");
-        TTBDataMod::createDatabaseFile(file);
         settings.createKey(SettingsStore::SettingsKey);
         settings.createKey(SettingsStore::DataSourceKey);
-        settings.setDatabasePath(file);
+        settings.setDatabasePath(LargeParish::file());
         data.open();
-        InitialRows::write(data.db(), InitialRows::sampleDiocese());
-        DemoData::Options o;
-        o.parishId = Parish;
-        o.parishioners = Parishioners;
-        o.years = Years;
-        o.envelopesPerYear = EnvelopesPerYear;
-        o.today = QDate(LastYear, 12, 31);
-        QElapsedTimer t;
-        t.start();
-        const DemoData::Counts c = DemoData::fill(data.db(), o);
-        std::printf("generated %d parishioners, %d envelopes, %d other donations in %.1f s\n", c.parishioners,
-                    c.envelopeDonations, c.otherDonations, t.elapsed() / 1000.0);
         session.CurrentParishID = Parish;
         session.CurrentAccountPeriod = LastYear;
     }

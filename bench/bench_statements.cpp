@@ -1,11 +1,6 @@
 // One parishioner's statements of donations for five years, written to a PDF file, on the
 // database of a large parish; beside it, the same number of PDF pages drawn by a bare loop on the
 // same engine, so the two figures can be compared on any machine.
-//
-// The database is made here by a small generator of its own: 5,000 parishioners, and for each of
-// five years 250,000 donations (48 weekly offertory envelopes and two Christmas dues a parishioner).
-#include "data/DateCodec.h"
-#include "data/Sql.h"
 #include "data/StatementStore.h"
 #include "data/TBDataMod.h"
 #include "reports/drawing/StatementReport.h"
@@ -14,6 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "LargeParish.h"
+
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -21,11 +18,7 @@
 
 namespace {
 
-constexpr int Parish = 1;
-constexpr int Parishioners = 5000;
-constexpr int FirstYear = 2022;
-constexpr int Years = 5;
-constexpr int WeeklyGifts = 48;
+using LargeParish::Parish;
 constexpr int EnvelopeMeasured = 2500;
 
 struct World {
@@ -35,54 +28,11 @@ struct World {
     int statementPages = 0;
 };
 
-void generate(const QString &path)
-{
-    TTBDataMod::createDatabaseFile(path);
-    QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "generator");
-    db.setDatabaseName(path);
-    db.open();
-    {
-        SqlTransaction tx(db);
-        Sql(db, "INSERT INTO Parishes (ParishID, ParishName) VALUES (1, 'St. Brigid''s, Kilmore')").exec();
-        Sql person(db, "INSERT INTO Parishioner (ParishID, FirstName, LastName, Addr1, Addr2, Addr3)"
-                       " VALUES (:p, :f, :l, :a1, 'Kilmore', 'Co. Wexford')");
-        for (int i = 1; i <= Parishioners; ++i)
-            person.bind(":p", Parish).bind(":f", QString("Seán %1").arg(i)).bind(":l", "Ó Briain")
-                .bind(":a1", QString("%1 Main Street").arg(i)).exec();
-        Sql fund(db, "INSERT INTO Funds (Name, ParishID, AccountPeriod, ShowOnRpt, AggrOnRpt) VALUES (:n, :p, :y, :s, :a)");
-        Sql gift(db, "INSERT INTO Donations (ParishID, FundID, EnvNo, DateStamp, Amount) VALUES (:p, :f, :e, :d, :a)");
-        for (int y = FirstYear; y < FirstYear + Years; ++y) {
-            fund.bind(":n", "Weekly Offertory").bind(":p", Parish).bind(":y", y).bind(":s", 1).bind(":a", 0).exec();
-            const int weekly = fund.lastInsertId().toInt();
-            fund.bind(":n", "Christmas Dues").bind(":p", Parish).bind(":y", y).bind(":s", 1).bind(":a", 1).exec();
-            const int christmas = fund.lastInsertId().toInt();
-            std::vector<QString> sundays;
-            for (int w = 0; w < WeeklyGifts; ++w)
-                sundays.push_back(DateCodec::toDb(QDate(y, 1, 2).addDays(7 * w)));
-            const QString dec6 = DateCodec::toDb(QDate(y, 12, 6));
-            const QString dec13 = DateCodec::toDb(QDate(y, 12, 13));
-            for (int e = 1; e <= Parishioners; ++e) {
-                for (const QString &day : sundays)
-                    gift.bind(":p", Parish).bind(":f", weekly).bind(":e", e).bind(":d", day).bind(":a", 5.0 + e % 20).exec();
-                for (const QString &day : {dec6, dec13})
-                    gift.bind(":p", Parish).bind(":f", christmas).bind(":e", e).bind(":d", day).bind(":a", 25.0).exec();
-            }
-        }
-        tx.commit();
-    }
-    db.close();
-    db = QSqlDatabase();
-    QSqlDatabase::removeDatabase("generator");
-}
-
 World &world()
 {
     static World *w = [] {
         auto *made = new World;
-        const QString path = made->dir.filePath("Large parish.mdb");
-        std::fprintf(stderr, "Generating the large parish database...\n");
-        generate(path);
-        made->data.openFile(path);
+        made->data.openFile(LargeParish::file());
         return made;
     }();
     return *w;
