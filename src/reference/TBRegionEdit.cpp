@@ -94,13 +94,7 @@ void TTBRegionEdit::DBGrid1RowChange(int currentRow, int previousRow)
 {
     if (m_rebuilding || currentRow == previousRow || previousRow < 0)
         return;
-    const bool previousIsNew = ui->DBGrid1->item(previousRow, 0)
-                               && ui->DBGrid1->item(previousRow, 0)->data(IdRole).toInt() == 0;
-    const bool ok = guard([&] {
-        if (!storeRow(previousRow) && previousIsNew && currentRow > previousRow)
-            standOn(currentRow - 1); // the dropped row was above the one chosen
-    });
-    if (!ok)
+    if (!guard([&] { storeRow(previousRow); }))
         standOn(previousRow); // the row keeps its edit until it can be stored
 }
 
