@@ -46,7 +46,7 @@ TTBInactiveParFrm::TTBInactiveParFrm(Session &session, QWidget *parent)
 
 TTBInactiveParFrm::~TTBInactiveParFrm() = default;
 
-void TTBInactiveParFrm::reload(int standOn)
+void TTBInactiveParFrm::reload(int row)
 {
     m_rows = m_store.inactive();
     QTableWidget *grid = ui->DBGrid1;
@@ -62,7 +62,7 @@ void TTBInactiveParFrm::reload(int standOn)
         grid->setItem(i, 3, env);
     }
     if (!m_rows.isEmpty())
-        grid->setCurrentCell(std::min(standOn, int(m_rows.size()) - 1), 0);
+        grid->setCurrentCell(std::min(row, int(m_rows.size()) - 1), 0);
     ui->BitBtn3->setEnabled(!m_rows.isEmpty());
 }
 

@@ -18,7 +18,7 @@ public slots:
     void BitBtn3Click();
 
 private:
-    void reload(int standOn);
+    void reload(int row);
 
     std::unique_ptr<Ui::TTBInactiveParFrm> ui;
     ParishionerStore m_store;

@@ -27,7 +27,7 @@ private:
     // Stores the grid row if it is new or its name changed; a new row without a name is
     // dropped instead. True when something was stored (the list is then re-read).
     bool storeRow(int row);
-    void reload(int standOn = 0);
+    void reload(int row = 0);
     void dropNewRow(int row);
     void commitOpenEditor();
     void standOn(int row);
