@@ -2,20 +2,14 @@
 
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QScrollBar>
-#include <QTextDocument>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-constexpr int NarrowestPanel = 210;
-}
 
 HelpPanel::HelpPanel(QWidget *parent) : QFrame(parent)
 {
     setObjectName("HelpPanel");
     setFrameShape(QFrame::StyledPanel);
-    setMinimumWidth(NarrowestPanel);
+    setMinimumWidth(210);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
 
     m_caption = new QLabel(tr("Help:"), this);
@@ -56,17 +50,6 @@ void HelpPanel::setHelpParagraphs(const QList<QStringList> &paragraphs)
     setHelpText(blocks.join("\n\n"));
 }
 
-void HelpPanel::setHelpText(const QString &text)
-{
-    m_memo->setPlainText(text);
-    // The help lines are broken where the screen's text breaks them: keep each on one line.
-    const QFontMetrics metrics(m_memo->font());
-    int widest = 0;
-    for (const QString &line : text.split('\n'))
-        widest = std::max(widest, metrics.horizontalAdvance(line));
-    const int margins = 2 * (int(m_memo->document()->documentMargin()) + m_memo->frameWidth()) + 2;
-    m_memo->setMinimumWidth(widest + margins + m_memo->verticalScrollBar()->sizeHint().width());
-    setMinimumWidth(std::max(NarrowestPanel, layout()->totalMinimumSize().width()));
-}
+void HelpPanel::setHelpText(const QString &text) { m_memo->setPlainText(text); }
 
 QString HelpPanel::helpText() const { return m_memo->toPlainText(); }
