@@ -10,14 +10,15 @@
 
 namespace {
 
-const QStringList HelpLines = {
-    "To add a new parishioner, ", "click the 'Add new ", "parishioner' button, add ",
-    "details into the empty fields, ", "then click the button at ", "bottom of the fields.", "",
-    "To change a parishioner's ", "details, select that ", "parishioner from the grid on ",
-    "the left, and make the ", "changes in the fields on the ", "right.", "",
-    "To remove a parishioner ", "from the active list, select ", "that parishioner from the ", "grid ",
-    "on the left, then click the ", "'Remove this parishioner' ", "button.", "",
-    "When complete, click the ", "'Finished' button. Changes ", "are saved automatically.", "", ""};
+const QList<QStringList> HelpText = {
+    {"To add a new parishioner, " "click the 'Add new " "parishioner' button, add " "details into the empty fields, "
+     "then click the button at " "bottom of the fields."},
+    {"To change a parishioner's " "details, select that " "parishioner from the grid on " "the left, and make the "
+     "changes in the fields on the " "right."},
+    {"To remove a parishioner " "from the active list, select " "that parishioner from the " "grid "
+     "on the left, then click the " "'Remove this parishioner' " "button."},
+    {"When complete, click the " "'Finished' button. Changes " "are saved automatically."},
+};
 
 const QStringList RemoveQuestion = {
     "Removing a parishioner from the list means", "they have moved out of the parish or died.", "",
@@ -40,7 +41,8 @@ TTBEditParishionerFrm::TTBEditParishionerFrm(Session &session, QWidget *parent)
 {
     ui->setupUi(this);
     initConventions();
-    helpPanel()->setHelpText(HelpLines.join('\n'));
+    // One flowing line per paragraph: the memo wraps it to the width of the panel.
+    helpPanel()->setHelpParagraphs(HelpText);
 
     QTableWidget *grid = ui->ParGrid;
     grid->setColumnWidth(0, 46);

@@ -8,13 +8,14 @@
 
 namespace {
 
-const QStringList HelpLines = {
-    "The names in the table opposite ", "are those parishioners who ", "have been deleted.", "",
-    "For the sake of preserving ", "historical data, the details are ", "kept, although they are not ",
-    "visible in the active parishioner ", "lists.", "",
-    "If a parishioner has been ", "deleted accidentally, select that ", "parishioner from the list ",
-    "opposite, and click the 'Restore ", "this parishioner' button. ", "",
-    "Their details, including donations ", "will then be available again in ", "the active parishioners list."};
+const QList<QStringList> HelpText = {
+    {"The names in the table opposite " "are those parishioners who " "have been deleted."},
+    {"For the sake of preserving " "historical data, the details are " "kept, although they are not "
+     "visible in the active parishioner " "lists."},
+    {"If a parishioner has been " "deleted accidentally, select that " "parishioner from the list "
+     "opposite, and click the 'Restore " "this parishioner' button. "},
+    {"Their details, including donations " "will then be available again in " "the active parishioners list."},
+};
 
 // Display widths of the columns, in characters.
 constexpr int ColumnChars[] = {15, 15, 12, 8};
@@ -27,7 +28,8 @@ TTBInactiveParFrm::TTBInactiveParFrm(Session &session, QWidget *parent)
 {
     ui->setupUi(this);
     initConventions();
-    helpPanel()->setHelpText(HelpLines.join('\n'));
+    // One flowing line per paragraph: the memo wraps it to the width of the panel.
+    helpPanel()->setHelpParagraphs(HelpText);
 
     QTableWidget *grid = ui->DBGrid1;
     const int charWidth = grid->fontMetrics().averageCharWidth();

@@ -12,11 +12,12 @@ namespace {
 constexpr int IdRole = Qt::UserRole;
 constexpr int StoredNameRole = Qt::UserRole + 1;
 
-const QStringList HelpLines = {
-    "Add a region by clicking 'Add ", "New' button.", "",
-    "Edit region name by selecting it ", "from grid and typing.", "",
-    "Delete a region by selecting it and ", "clicking 'Delete This' button.", "",
-    "Click 'Finished' button when ", "complete."};
+const QList<QStringList> HelpText = {
+    {"Add a region by clicking 'Add " "New' button."},
+    {"Edit region name by selecting it " "from grid and typing."},
+    {"Delete a region by selecting it and " "clicking 'Delete This' button."},
+    {"Click 'Finished' button when " "complete."},
+};
 } // namespace
 
 TTBRegionEdit::TTBRegionEdit(Session &session, QWidget *parent)
@@ -25,7 +26,8 @@ TTBRegionEdit::TTBRegionEdit(Session &session, QWidget *parent)
 {
     ui->setupUi(this);
     initConventions();
-    helpPanel()->setHelpText(HelpLines.join('\n'));
+    // One flowing line per paragraph: the memo wraps it to the width of the panel.
+    helpPanel()->setHelpParagraphs(HelpText);
     ui->DBGrid1->setColumnWidth(0, 150);
     ui->DBGrid1->setMinimumWidth(150 + ui->DBGrid1->verticalScrollBar()->sizeHint().width()
                                  + 2 * ui->DBGrid1->frameWidth());

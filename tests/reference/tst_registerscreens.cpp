@@ -7,7 +7,6 @@
 #include "ui/ScreenStyle.h"
 
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -30,16 +29,17 @@ class TestRegisterScreens : public QObject {
         QTest::addColumn<QString>("screen");
         QTest::addColumn<int>("width");
         QTest::addColumn<QString>("topic");
-        QTest::addColumn<QString>("firstHelpLine");
+        QTest::addColumn<QString>("lastParagraph");
         QTest::addColumn<QString>("verbose");
         const QString longVerbose = "Hold the mouse pointer over any item on this screen, such as a button or entry box, "
                                     "to find out what it is used for.";
-        QTest::newRow("regions") << "TTBRegionEdit" << 448 << "TBRegionEdit" << "Add a region by clicking 'Add "
+        QTest::newRow("regions") << "TTBRegionEdit" << 448 << "TBRegionEdit" << "Click 'Finished' button when complete."
             << "Hold the mouse pointer over any item on this screen to find out what it is used for.";
         QTest::newRow("parishioners") << "TTBEditParishionerFrm" << 659 << "TBEditParishionerFrm"
-            << "To add a new parishioner, " << longVerbose;
+            << "When complete, click the 'Finished' button. Changes are saved automatically." << longVerbose;
         QTest::newRow("inactive") << "TTBInactiveParFrm" << 600 << "TBInactiveParFrm"
-            << "The names in the table opposite " << longVerbose;
+            << "Their details, including donations will then be available again in the active parishioners list."
+            << longVerbose;
     }
 
 private slots:
@@ -53,7 +53,7 @@ private slots:
         QFETCH(QString, screen);
         QFETCH(int, width);
         QFETCH(QString, topic);
-        QFETCH(QString, firstHelpLine);
+        QFETCH(QString, lastParagraph);
         QFETCH(QString, verbose);
         for (int level : {Session::Minimal, Session::Basic, Session::Verbose}) {
             TestEnv env;
@@ -63,7 +63,7 @@ private slots:
             s->show();
             QCOMPARE(s->objectName(), screen);
             QCOMPARE(s->helpPanel()->isVisible(), level != Session::Minimal);
-            QCOMPARE(s->helpPanel()->helpText().split('\n').first(), firstHelpLine);
+            QCOMPARE(s->helpPanel()->helpText().split("\n\n").last(), lastParagraph);
             auto *line = s->findChild<QLabel *>("VerboseHelpText");
             QCOMPARE(line->text(), verbose);
             QCOMPARE(line->isVisible(), level == Session::Verbose);
@@ -73,12 +73,6 @@ private slots:
             QTest::mouseClick(s->findChild<QPushButton *>("HelpBtn"), Qt::LeftButton);
             QVERIFY(s->helpPanel()->isVisible());
             QVERIFY(s->width() >= width);
-            // Every help line fits on one line of the memo.
-            auto *memo = s->helpPanel()->findChild<QPlainTextEdit *>("HelpMemo");
-            int widest = 0;
-            for (const QString &l : memo->toPlainText().split('\n'))
-                widest = std::max(widest, memo->fontMetrics().horizontalAdvance(l));
-            QVERIFY(memo->viewport()->width() - 2 * memo->document()->documentMargin() >= widest);
             QTest::mouseClick(s->helpPanel()->moreHelpButton(), Qt::LeftButton);
             QCOMPARE(env.help.topics, QStringList{topic});
         }
