@@ -5,5 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/deps.sh
 ./scripts/build.sh
-./build/tithebook-setup --demo --if-missing
+# A refusal (say, an old database file in the way) is reported; the program then starts and asks for
+# its configuration.
+./build/tithebook-setup --demo --if-missing || true
 exec ./build/tithebook "$@"

@@ -1,8 +1,31 @@
+#include "app/TBEdtOptFrm.h"
+#include "app/TBMainForm.h"
+#include "data/TBDataMod.h"
+#include "settings/SettingsStore.h"
+#include "ui/FileDialogs.h"
+#include "ui/HelpBook.h"
+#include "ui/Messages.h"
+#include "ui/Session.h"
+
 #include <QApplication>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    QApplication::setApplicationName("Tithebook");
     QApplication::setApplicationDisplayName("Tithebook");
-    return 0;
+    QApplication::setOrganizationName("Quillmont");
+
+    SettingsStore settings;
+    TTBDataMod data(settings);
+    WidgetMessages messages;
+    WidgetFileDialogs files;
+    HelpBook help;
+    Session session(data, settings, messages, files, help);
+
+    TTBMainForm mainForm(session);
+    // Lives hidden until program end; creating it normalises "EnvelopeOwner".
+    TTBEdtOptFrm options(session, &mainForm);
+    mainForm.show();
+    return app.exec();
 }

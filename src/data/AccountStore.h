@@ -2,6 +2,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <optional>
 
 class TTBDataMod;
 
@@ -20,6 +21,18 @@ struct AccountRow {
 class AccountStore {
 public:
     explicit AccountStore(TTBDataMod &data) : m_data(data) {}
+
+    // The parish's active accounts, in name order (case ignored).
+    QList<AccountRow> activeOfParish(int parishId) const;
+    // Every account of the parish, retired ones included, in name order.
+    QList<AccountRow> allOfParish(int parishId) const;
+    // The parish's active accounts that it maintains itself, in the order they were made.
+    QList<AccountRow> activeLocal(int parishId) const;
+    std::optional<AccountRow> byId(int accountId) const;
+    // Stores a new row and gives the AccountID the database assigned.
+    int insert(const AccountRow &row);
+    // Writes every column of the row that has row.accountId.
+    void update(const AccountRow &row);
 
 private:
     TTBDataMod &m_data;

@@ -2,6 +2,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <optional>
 
 class TTBDataMod;
 
@@ -19,6 +20,17 @@ struct DonationRow {
 class DonationStore {
 public:
     explicit DonationStore(TTBDataMod &data) : m_data(data) {}
+
+    // --- Fund transactions and transfers to the diocese ---
+    // Envelope numbers of money credited to a fund other than in an envelope.
+    static constexpr int AggregatedDonations = -1;
+    static constexpr int FundAdjustment = -2;
+
+    // Stores a new row (its DonationID is ignored) and gives the number it was given.
+    int insert(const DonationRow &row);
+    // The sum of all the fund's donations, whatever their date, to the cent; nothing when the
+    // fund has none.
+    std::optional<double> fundTotal(int fundId) const;
 
 private:
     TTBDataMod &m_data;

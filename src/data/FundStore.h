@@ -2,6 +2,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <optional>
 
 class TTBDataMod;
 
@@ -24,6 +25,17 @@ struct FundRow {
 class FundStore {
 public:
     explicit FundStore(TTBDataMod &data) : m_data(data) {}
+
+    // The active funds of the parish in the accounting year, in name order (case ignored).
+    QList<FundRow> activeInYear(int parishId, int accountPeriod) const;
+    // The parish's active funds paid into accounts it does not maintain (central funds), of
+    // every accounting year, in the order they were made.
+    QList<FundRow> activeCentral(int parishId) const;
+    std::optional<FundRow> byId(int fundId) const;
+    // Stores a new row and gives the FundID the database assigned.
+    int insert(const FundRow &row);
+    // Writes every column of the row that has row.fundId.
+    void update(const FundRow &row);
 
 private:
     TTBDataMod &m_data;

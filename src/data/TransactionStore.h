@@ -2,6 +2,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <optional>
 
 class TTBDataMod;
 
@@ -19,10 +20,35 @@ struct TransactionRow {
     int expCatId = 0;        // 0: none
 };
 
+// One line of an account's list of transactions, as shown.
+struct TransactionListRow {
+    int transactionId = 0;
+    QDateTime transactionDate;
+    QString crdb;            // "cr" or "db"
+    QString cheque;          // "" on a credit; "dd", "trx", or the cheque number with at least two digits
+    QString payee;
+    QString amount;          // "0.00"
+    QString notes;
+};
+
 // Reads and writes "Transaction".
 class TransactionStore {
 public:
     explicit TransactionStore(TTBDataMod &data) : m_data(data) {}
+
+    // --- Account transactions and transfers to the diocese ---
+    // Payment methods of a debit as ChequeNo carries them; a cheque number is above 0.
+    static constexpr int DirectDebit = -1;
+    static constexpr int Transfer = -2;
+
+    // The account's transactions dated in the calendar year, newest first: its credits and
+    // its debits by cheque, direct debit or transfer.
+    QList<TransactionListRow> accountYear(int accountId, int year) const;
+    std::optional<TransactionRow> find(int parishId, int transactionId) const;
+    // Stores a new row (its TransactionID is ignored) and gives the number it was given.
+    int insert(const TransactionRow &row);
+    void update(const TransactionRow &row);
+    void remove(int parishId, int transactionId);
 
 private:
     TTBDataMod &m_data;

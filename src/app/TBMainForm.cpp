@@ -1,0 +1,244 @@
+#include "app/TBMainForm.h"
+#include "ui_TBMainForm.h"
+
+#include "app/TBConfig.h"
+#include "app/TBEdtOptFrm.h"
+#include "data/DbError.h"
+#include "reference/TBEditAccFm.h"
+#include "reference/TBEditFundForm.h"
+#include "transactions/TBAccTransaxFm.h"
+#include "transactions/TBFundTransaxFrm.h"
+#include "transactions/TBTrx2Dc.h"
+#include "data/ParishStore.h"
+#include "data/TBDataMod.h"
+#include "settings/SettingsStore.h"
+#include "ui/Help.h"
+
+#include <QDate>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStatusBar>
+
+namespace {
+
+const QString WelcomeHeading = QStringLiteral("Welcome to Tithebook.\r\n\r\nBefore you can start using this program,\r\n"
+                                              "you must complete the following:\r\n");
+const QString IncompleteHeading = QStringLiteral("Program setup not complete. \r\nGo to setup and correct the following:\r\n");
+const QStringList HelpStatus = {QStringLiteral("Help: Minimal"), QStringLiteral("Help: Basic"), QStringLiteral("Help: Verbose")};
+
+// The two large buttons' glyphs; the icon engine draws the disabled state from the normal one.
+QIcon envelopeGlyph()
+{
+    QPixmap pm(64, 64);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(40, 60, 120), 2.5));
+    p.setBrush(QColor(250, 244, 225));
+    p.drawRect(QRectF(6, 14, 52, 36));
+    p.drawPolyline(QPolygonF({QPointF(6, 14), QPointF(32, 36), QPointF(58, 14)}));
+    p.setBrush(QColor(200, 40, 40));
+    p.drawEllipse(QPointF(48, 42), 5, 5);
+    return QIcon(pm);
+}
+
+QIcon printerGlyph()
+{
+    QPixmap pm(64, 64);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(40, 60, 120), 2.5));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(18, 6, 28, 18));
+    p.setBrush(QColor(170, 180, 200));
+    p.drawRoundedRect(QRectF(6, 22, 52, 24), 4, 4);
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(18, 38, 28, 20));
+    p.drawLine(QPointF(23, 46), QPointF(41, 46));
+    p.drawLine(QPointF(23, 52), QPointF(37, 52));
+    return QIcon(pm);
+}
+
+} // namespace
+
+TTBMainForm::TTBMainForm(Session &session, QWidget *parent)
+    : QMainWindow(parent), session(session), ui(std::make_unique<Ui::TTBMainForm>())
+{
+    ui->setupUi(this);
+    ui->EnvFrBtn->setIcon(envelopeGlyph());
+    ui->PrtFrBtn->setIcon(printerGlyph());
+    for (const auto &[text, width] : {std::pair{QStringLiteral("Backup last done:"), 300},
+                                      std::pair{QStringLiteral("Help Status"), 100},
+                                      std::pair{QString(), 20}}) {
+        auto *panel = new QLabel(text, this);
+        panel->setObjectName(QStringLiteral("StatusPanel%1").arg(m_panels.size()));
+        panel->setFixedWidth(width);
+        panel->setFrameShape(QFrame::Panel);
+        panel->setFrameShadow(QFrame::Sunken);
+        if (m_panels.size() == 1)
+            panel->setAlignment(Qt::AlignCenter);
+        ui->StatusBar1->addWidget(panel);
+        m_panels << panel;
+    }
+    // The parish box is display only: disabled, but its text must stay readable.
+    QPalette parishPalette = ui->ParishCombo->palette();
+    parishPalette.setColor(QPalette::Disabled, QPalette::Text, palette().color(QPalette::Active, QPalette::Text));
+    parishPalette.setColor(QPalette::Disabled, QPalette::ButtonText, palette().color(QPalette::Active, QPalette::Text));
+    ui->ParishCombo->setPalette(parishPalette);
+    ui::paint(this, ui::ScreenColour);
+    ui::paint(ui->ButtonPanel1, ui::PanelColour);
+    connectMenu();
+    FormCreate();
+}
+
+TTBMainForm::~TTBMainForm() { writeHelpLevel(); }
+
+QLabel *TTBMainForm::statusPanel(int index) const { return m_panels.value(index); }
+
+void TTBMainForm::setStatusText(int panel, const QString &text) { m_panels.at(panel)->setText(text); }
+
+void TTBMainForm::connectMenu()
+{
+    // Every change of the text counts, also while a year is being typed or the box is empty.
+    connect(ui->AccYearSpinEdit->findChild<QLineEdit *>(), &QLineEdit::textChanged, this,
+            &TTBMainForm::AccYearSpinEditChange);
+    connect(ui->AccYearSpinEdit, &QSpinBox::textChanged, this, &TTBMainForm::AccYearSpinEditChange);
+    connect(ui->Minimal1, &QAction::triggered, this, [this] { HelpLevelClick(Session::Minimal); });
+    connect(ui->Basic1, &QAction::triggered, this, [this] { HelpLevelClick(Session::Basic); });
+    connect(ui->Verbose1, &QAction::triggered, this, [this] { HelpLevelClick(Session::Verbose); });
+    connect(ui->Help2, &QAction::triggered, this, [this] { session.help.showTopic("tbkhelp0020"); });
+    connect(ui->QuestionsAnswers1, &QAction::triggered, this, [this] { session.help.showTopic("qanda"); });
+    connect(ui->Supportdetails1, &QAction::triggered, this, [this] { session.help.showTopic("contact"); });
+    connect(ui->Configure1, &QAction::triggered, this, &TTBMainForm::Configure1Click);
+    connect(ui->O, &QAction::triggered, this, &TTBMainForm::openScreen<TTBEdtOptFrm>);
+    connect(ui->Funds1, &QAction::triggered, this, &TTBMainForm::openScreen<TTBEditFundForm>);
+    connect(ui->Accounts1, &QAction::triggered, this, &TTBMainForm::openScreen<TTBEditAccFm>);
+    connect(ui->Fund1, &QAction::triggered, this, &TTBMainForm::openScreen<TTBFundTransaxFrm>);
+    connect(ui->Account1, &QAction::triggered, this, &TTBMainForm::openScreen<TTBAccTransaxFm>);
+    connect(ui->TransfertoDiocese1, &QAction::triggered, this, &TTBMainForm::openScreen<TTBTrx2Dc>);
+}
+
+void TTBMainForm::FormCreate()
+{
+    session.ArchiveInUse = false;
+    QString heading;
+    QStringList lines;
+    // A failed settings read ends the creation here; the window still appears.
+    const bool read = ui::guarded(session.messages, [&] {
+        checkDataSource(heading, lines);
+        checkParish(heading, lines);
+        session.HelpLevel = session.settings.readSetting("HelpLevel");
+        showHelpLevel(session.HelpLevel);
+        const QString backup = session.settings.readSettingText("BackupDate");
+        setStatusText(0, backup.isEmpty() ? QStringLiteral("No data backup") : "Last backup dated " + backup);
+    });
+    if (!read) {
+        setWorkEnabled(!session.SetupIncomplete);
+        return;
+    }
+    if (!heading.isEmpty())
+        session.messages.show("Configuration required", heading + lines.join(QString()), Messages::Buttons::Ok);
+    setWorkEnabled(!session.SetupIncomplete);
+    if (!session.SetupIncomplete)
+        ui::guarded(session.messages, [this] { showCurrentParish(); });
+    session.CurrentAccountPeriod = QDate::currentDate().year();
+    ui->AccYearSpinEdit->setValue(session.CurrentAccountPeriod);
+}
+
+void TTBMainForm::checkDataSource(QString &heading, QStringList &lines)
+{
+    if (!session.settings.dataSourceExists()) {
+        heading = WelcomeHeading;
+        lines << "\r\n" << " - Create ODBC link to database file";
+        session.SetupIncomplete = true;
+        return;
+    }
+    session.SetupIncomplete = false;
+    try {
+        session.data.open();
+    } catch (const DbError &e) {
+        // A file that cannot be opened leaves the program in the incomplete state, to be mended
+        // under File / Configure.
+        heading = IncompleteHeading;
+        lines << "\r\n" << " - " + QString::fromUtf8(e.what())
+              << "\r\n" << "   Choose the database file under File / Configure.";
+        session.SetupIncomplete = true;
+    }
+}
+
+void TTBMainForm::checkParish(QString &heading, QStringList &lines)
+{
+    session.CurrentParishID = session.settings.readSetting("ParishID");
+    if (session.CurrentParishID != Session::NoParish)
+        return;
+    if (heading.isEmpty())
+        heading = IncompleteHeading;
+    lines << "\r\n" << " - Select your parish";
+    session.SetupIncomplete = true;
+}
+
+void TTBMainForm::showHelpLevel(int level)
+{
+    if (level < Session::Minimal || level > Session::Verbose)
+        return;
+    setStatusText(1, HelpStatus.at(level));
+    ui->Minimal1->setChecked(level == Session::Minimal);
+    ui->Basic1->setChecked(level == Session::Basic);
+    ui->Verbose1->setChecked(level == Session::Verbose);
+}
+
+void TTBMainForm::setWorkEnabled(bool enabled)
+{
+    ui->EditMenu->menuAction()->setEnabled(enabled);
+    ui->ViewMenu->menuAction()->setEnabled(enabled);
+    ui->TransactionsMenu->menuAction()->setEnabled(enabled);
+    ui->Print1->setEnabled(enabled);
+    ui->EnvFrBtn->setEnabled(enabled);
+    ui->PrtFrBtn->setEnabled(enabled);
+}
+
+void TTBMainForm::showCurrentParish()
+{
+    const QList<ParishRow> parishes = ParishStore(session.data).all();
+    ui->ParishCombo->clear();
+    for (const ParishRow &p : parishes)
+        ui->ParishCombo->addItem(p.parishName, p.parishId);
+    int index = -1;
+    for (int i = 0; i < parishes.size() && index < 0; ++i)
+        if (parishes[i].parishId >= session.CurrentParishID)
+            index = i;
+    ui->ParishCombo->setCurrentIndex(index);
+    session.CurrentParishName = ui->ParishCombo->currentText();
+}
+
+void TTBMainForm::AccYearSpinEditChange(const QString &text)
+{
+    bool ok = false;
+    const int year = text.trimmed().toInt(&ok);
+    session.CurrentAccountPeriod = ok ? year : 0;
+}
+
+void TTBMainForm::HelpLevelClick(int level)
+{
+    session.HelpLevel = level;
+    showHelpLevel(level);
+}
+
+void TTBMainForm::Configure1Click()
+{
+    openScreen<TTBConfig>();
+    // The configuration screen is the way out of the incomplete state; menus stay off while the
+    // database file cannot be opened, since every screen would fail on it.
+    if (!session.SetupIncomplete && session.data.isOpen()) {
+        setWorkEnabled(true);
+        ui::guarded(session.messages, [this] { showCurrentParish(); });
+    }
+}
+
+void TTBMainForm::writeHelpLevel()
+{
+    ui::guarded(session.messages, [this] { session.settings.writeSetting("HelpLevel", session.HelpLevel); });
+}

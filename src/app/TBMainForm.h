@@ -1,0 +1,53 @@
+#pragma once
+#include <QMainWindow>
+#include <memory>
+
+#include "ui/Guarded.h"
+#include "ui/ScreenStyle.h"
+#include "ui/Session.h"
+
+class QLabel;
+class QAction;
+namespace Ui { class TTBMainForm; }
+
+// The hub: the parish and accounting-year strip, the two large buttons, the menu that opens
+// every screen, and the status bar. Creating it runs the set-up check.
+class TTBMainForm : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TTBMainForm(Session &session, QWidget *parent = nullptr);
+    ~TTBMainForm() override;
+
+    QLabel *statusPanel(int index) const;
+    void setStatusText(int panel, const QString &text);
+
+private slots:
+    void AccYearSpinEditChange(const QString &text);
+    void HelpLevelClick(int level);
+    void Configure1Click();
+
+private:
+    void FormCreate();
+    void checkDataSource(QString &heading, QStringList &lines);
+    void checkParish(QString &heading, QStringList &lines);
+    void showHelpLevel(int level);
+    void setWorkEnabled(bool enabled);
+    void showCurrentParish();
+    void connectMenu();
+    void writeHelpLevel();
+
+    // Creates the screen anew, colours it, shows it modally and releases it.
+    template <typename Screen>
+    void openScreen()
+    {
+        ui::guarded(session.messages, [this] {
+            Screen screen(session, this);
+            ui::prepareScreen(&screen, session);
+            screen.exec();
+        });
+    }
+
+    Session &session;
+    std::unique_ptr<Ui::TTBMainForm> ui;
+    QList<QLabel *> m_panels;
+};

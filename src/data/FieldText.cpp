@@ -1,0 +1,78 @@
+#include "data/FieldText.h"
+#include "data/DateCodec.h"
+#include "data/DbError.h"
+#include "data/Money.h"
+
+namespace FieldText {
+
+namespace {
+ConversionError refusal(const QString &text, const char *what)
+{
+    return ConversionError(QStringLiteral("'%1' is not a valid %2").arg(text, QString::fromLatin1(what)));
+}
+} // namespace
+
+std::optional<int> integer(const QString &text)
+{
+    if (text.trimmed().isEmpty())
+        return std::nullopt;
+    return requiredInteger(text);
+}
+
+std::optional<double> amount(const QString &text)
+{
+    if (text.trimmed().isEmpty())
+        return std::nullopt;
+    return requiredAmount(text);
+}
+
+std::optional<QDateTime> moment(const QString &text)
+{
+    if (text.trimmed().isEmpty())
+        return std::nullopt;
+    return requiredMoment(text);
+}
+
+int requiredInteger(const QString &text)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    if (!ok)
+        throw refusal(text, "integer value");
+    return value;
+}
+
+double requiredAmount(const QString &text)
+{
+    const std::optional<double> value = Money::parse(text);
+    if (!value)
+        throw refusal(text, "floating point value");
+    return *value;
+}
+
+QDateTime requiredMoment(const QString &text)
+{
+    const QString t = text.trimmed();
+    const QString datePart = t.section(' ', 0, 0);
+    const QString timePart = t.section(' ', 1).trimmed();
+    const std::optional<QDate> date = DateCodec::parseDisplay(datePart);
+    QTime time(0, 0);
+    if (!timePart.isEmpty()) {
+        time = QTime::fromString(timePart, "H:mm:ss");
+        if (!time.isValid())
+            time = QTime::fromString(timePart, "H:mm");
+    }
+    if (!date || !time.isValid())
+        throw refusal(text, "date");
+    return QDateTime(*date, time);
+}
+
+int chequeNumber(const QString &text)
+{
+    const int number = requiredInteger(text);
+    if (number <= 0)
+        throw refusal(text, "cheque number");
+    return number;
+}
+
+} // namespace FieldText

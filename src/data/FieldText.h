@@ -1,0 +1,24 @@
+#pragma once
+#include <QDateTime>
+#include <QString>
+#include <optional>
+
+// What the entry boxes bound to a column accept: the text typed becomes the column's value, or
+// the refusal a user sees ("'12a' is not a valid integer value") as a ConversionError.
+namespace FieldText {
+
+// Empty text gives nothing.
+std::optional<int> integer(const QString &text);
+std::optional<double> amount(const QString &text);
+// dd/MM/yyyy, optionally followed by HH:mm or HH:mm:ss.
+std::optional<QDateTime> moment(const QString &text);
+
+// The same, but empty text is refused too.
+int requiredInteger(const QString &text);
+double requiredAmount(const QString &text);
+QDateTime requiredMoment(const QString &text);
+
+// A cheque number: a whole number above 0 (0 and below code other payment methods).
+int chequeNumber(const QString &text);
+
+} // namespace FieldText

@@ -1,0 +1,98 @@
+#include "data/FundStore.h"
+#include "data/DateCodec.h"
+#include "data/Sql.h"
+#include "data/TBDataMod.h"
+
+namespace {
+
+const QString FundColumns = QStringLiteral(
+    "SELECT f.FundID, f.Name, f.SubName, f.ParishID, f.AccountPeriod, f.AccountID, f.CollectionDate, f.ShowOnRpt,"
+    " f.AggrOnRpt, f.Active, f.InactivatedDate FROM Funds f ");
+
+FundRow readFund(const Sql &q)
+{
+    FundRow r;
+    r.fundId = q.value(0).toInt();
+    r.name = q.value(1).toString();
+    r.subName = q.value(2).toString();
+    r.parishId = q.value(3).toInt();
+    r.accountPeriod = q.value(4).toInt();
+    r.accountId = q.value(5).toInt();
+    r.collectionDate = DateCodec::fromDb(q.value(6));
+    r.showOnRpt = q.value(7).toInt() != 0;
+    r.aggrOnRpt = q.value(8).toInt() != 0;
+    r.active = q.value(9).toInt() != 0;
+    r.inactivatedDate = DateCodec::fromDb(q.value(10));
+    return r;
+}
+
+QList<FundRow> readFunds(Sql &q)
+{
+    q.exec();
+    QList<FundRow> rows;
+    while (q.next())
+        rows.append(readFund(q));
+    return rows;
+}
+
+Sql &bindFund(Sql &q, const FundRow &row)
+{
+    // A fund not yet paid into any account keeps the column empty.
+    const QVariant account = row.accountId != 0 ? QVariant(row.accountId) : QVariant(QMetaType(QMetaType::Int));
+    return q.bind(":name", row.name)
+        .bind(":subName", row.subName)
+        .bind(":parish", row.parishId)
+        .bind(":period", row.accountPeriod)
+        .bind(":account", account)
+        .bind(":collection", DateCodec::toDbValue(row.collectionDate))
+        .bind(":show", row.showOnRpt ? 1 : 0)
+        .bind(":aggr", row.aggrOnRpt ? 1 : 0)
+        .bind(":active", row.active ? 1 : 0)
+        .bind(":inactivated", DateCodec::toDbValue(row.inactivatedDate));
+}
+
+} // namespace
+
+QList<FundRow> FundStore::activeInYear(int parishId, int accountPeriod) const
+{
+    Sql q(m_data.db(), FundColumns + "WHERE f.ParishID = :parish AND f.AccountPeriod = :period AND f.Active = 1"
+                                     " ORDER BY UPPER(f.Name), f.Name, f.FundID");
+    q.bind(":parish", parishId).bind(":period", accountPeriod);
+    return readFunds(q);
+}
+
+QList<FundRow> FundStore::activeCentral(int parishId) const
+{
+    Sql q(m_data.db(), FundColumns + "JOIN Accounts a ON a.AccountID = f.AccountID"
+                                     " WHERE a.ParishMaintained = 0 AND f.ParishID = :parish AND f.Active = 1"
+                                     " ORDER BY f.FundID");
+    q.bind(":parish", parishId);
+    return readFunds(q);
+}
+
+std::optional<FundRow> FundStore::byId(int fundId) const
+{
+    Sql q(m_data.db(), FundColumns + "WHERE f.FundID = :id");
+    q.bind(":id", fundId).exec();
+    if (!q.next())
+        return std::nullopt;
+    return readFund(q);
+}
+
+int FundStore::insert(const FundRow &row)
+{
+    Sql q(m_data.db(), "INSERT INTO Funds (Name, SubName, ParishID, AccountPeriod, AccountID, CollectionDate,"
+                       " ShowOnRpt, AggrOnRpt, Active, InactivatedDate) VALUES (:name, :subName, :parish, :period,"
+                       " :account, :collection, :show, :aggr, :active, :inactivated)");
+    bindFund(q, row).exec();
+    return q.lastInsertId().toInt();
+}
+
+void FundStore::update(const FundRow &row)
+{
+    Sql q(m_data.db(), "UPDATE Funds SET Name = :name, SubName = :subName, ParishID = :parish,"
+                       " AccountPeriod = :period, AccountID = :account, CollectionDate = :collection,"
+                       " ShowOnRpt = :show, AggrOnRpt = :aggr, Active = :active, InactivatedDate = :inactivated"
+                       " WHERE FundID = :id");
+    bindFund(q, row).bind(":id", row.fundId).exec();
+}

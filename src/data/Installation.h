@@ -1,0 +1,38 @@
+#pragma once
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class SettingsStore;
+
+struct InstallationOptions {
+    QString databasePath;   // empty: "Parish.mdb" in the user's documents folder
+    QString parishesFile;   // empty: the sample diocese
+    bool force = false;     // replace an existing database file
+    bool ifMissing = false; // do nothing when the data source already exists
+    bool demo = false;
+    std::optional<int> parishioners; // demo only
+    std::optional<int> years;        // demo only
+    QDate today = QDate::currentDate();
+};
+
+// Makes an installation: a new database file with the diocese's parishes and the
+// expenditure categories (and, for a demo, a parish's data), the data source naming it, and
+// the settings key with its starting values. A failure leaves the database file and the
+// settings as they were.
+class Installation {
+public:
+    static constexpr int DemoParishioners = 300;
+    static constexpr int DemoYears = 2;
+
+    explicit Installation(SettingsStore &settings) : m_settings(settings) {}
+
+    // Lines saying what was done. Throws InstallationError, DbError or SettingsError.
+    QStringList run(const InstallationOptions &options);
+
+    static QString defaultDatabasePath();
+
+private:
+    SettingsStore &m_settings;
+};

@@ -1,0 +1,60 @@
+#pragma once
+#include "data/AccountStore.h"
+#include "data/FundStore.h"
+#include "ui/TBScreen.h"
+
+#include <memory>
+#include <optional>
+
+class QButtonGroup;
+
+namespace Ui {
+class TBEditFundForm;
+}
+
+// The funds editor: the parish's active funds of the current accounting year in name order;
+// add, rename, notes, the account paid into, the collection date and how statements show the
+// fund; delete (which only retires the fund). No save button: the chosen fund is stored when
+// another is chosen, when a fund is added and when the screen closes.
+class TTBEditFundForm : public TBScreen {
+    Q_OBJECT
+public:
+    explicit TTBEditFundForm(Session &session, QWidget *parent = nullptr);
+    ~TTBEditFundForm() override;
+
+    // The three choices of the statement style group, by index.
+    enum StatementStyle { Individual = 0, Aggregated = 1, NotShown = 2 };
+
+private slots:
+    void AddFundBtnClick();
+    void FundsComboChange(int index);
+    void FdNameEditBtnClick();
+    void DeleteBtnClick();
+    void DoneBtnClick();
+
+protected:
+    void settlePending() override;
+
+private:
+    void FillFundsCombo();
+    void fillAccountCombo();
+    // Shows browse or add mode and enables what the mode and the choice allow.
+    void showMode(bool adding);
+    void showDetails(const FundRow &row);
+    // The list stands on the chosen fund (or on nothing).
+    void standOnChosen();
+    // The row with what is typed in the detail boxes; a date that cannot be read is refused.
+    FundRow rowFromScreen(FundRow row);
+    QDateTime collectionDateFromScreen(const QDateTime &shown);
+    void EtFdFundTblBeforePost(FundRow &row) const;
+    void post(FundRow row);
+    void storeChosen();
+    void forgetChosen();
+
+    std::unique_ptr<Ui::TBEditFundForm> ui;
+    QButtonGroup *m_styles;
+    FundStore m_funds;
+    AccountStore m_accounts;
+    std::optional<FundRow> m_chosen; // the fund the details show, with its pending name
+    bool m_adding = false;
+};

@@ -1,0 +1,208 @@
+#include "transactions/TBAccTransaxFm.h"
+#include "ui_TBAccTransaxFm.h"
+
+#include "data/AccountStore.h"
+#include "data/DateCodec.h"
+#include "data/ExpCatStore.h"
+#include "data/FieldText.h"
+#include "data/Money.h"
+#include "data/TransactionStore.h"
+#include "transactions/TBEditAccTransax.h"
+#include "ui/HelpPanel.h"
+
+#include <QHeaderView>
+
+namespace {
+
+enum Column { CrColumn, DateColumn, ChequeColumn, PayeeColumn, AmountColumn, NotesColumn };
+
+QTableWidgetItem *cell(const QString &text, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
+{
+    auto *item = new QTableWidgetItem(text);
+    item->setTextAlignment(align);
+    return item;
+}
+
+} // namespace
+
+TTBAccTransaxFm::TTBAccTransaxFm(Session &session, QWidget *parent)
+    : TBScreen(session, {Session::Basic, 688, "TBAccTransaxFm"}, parent),
+      ui(std::make_unique<Ui::TTBAccTransaxFm>())
+{
+    ui->setupUi(this);
+    initConventions();
+    // One flowing line per paragraph: the memo wraps it to the width of the panel.
+    helpPanel()->setHelpParagraphs({
+        {"Select the local account from " "the dropdown selection."},
+        {"Enter details of transaction ito " "fields. Different details are " "required for credit as opposed "
+         "to debit."},
+        {"Click 'Add this' button to save " "the details. Add another if " "required."},
+        {"To change or delete a saved " "record, highlight it by clicking " "on it in the table, then click the "
+         "'Edit transaction' button."},
+        {"Click Finished when complete."},
+    });
+    helpPanel()->moreHelpButton()->setToolTip("Click to enter the help system");
+    QFont bold = ui->DBGrid1->horizontalHeader()->font();
+    bold.setBold(true);
+    ui->DBGrid1->horizontalHeader()->setFont(bold);
+
+    connect(ui->AccountNameCombo, &QComboBox::currentIndexChanged, this, &TTBAccTransaxFm::AccountNameComboChange);
+    connect(ui->CreditCheckBox, &QCheckBox::toggled, this, &TTBAccTransaxFm::CreditCheckBoxClick);
+    connect(ui->AddThisBtn, &QPushButton::clicked, this, &TTBAccTransaxFm::AddThisBtnClick);
+    connect(ui->EditTxBtn, &QPushButton::clicked, this, &TTBAccTransaxFm::EditTxBtnClick);
+    guard([this] { FormCreate(); });
+}
+
+TTBAccTransaxFm::~TTBAccTransaxFm() = default;
+
+void TTBAccTransaxFm::FormCreate()
+{
+    const QSignalBlocker quiet(ui->AccountNameCombo);
+    ui->AccountNameCombo->clear();
+    for (const AccountRow &account : AccountStore(session.data).activeOfParish(session.CurrentParishID))
+        ui->AccountNameCombo->addItem(account.accName, account.accountId);
+    ui->AccountNameCombo->setCurrentIndex(-1);
+    ui->ExpCatCombo->clear();
+    for (const ExpCatRow &category : ExpCatStore(session.data).allByName())
+        ui->ExpCatCombo->addItem(category.expCatName);
+    ui->ExpCatCombo->setCurrentIndex(-1);
+    CreditCheckBoxClick();
+}
+
+void TTBAccTransaxFm::AccountNameComboChange(int index)
+{
+    guard([&] {
+        if (index < 0)
+            return;
+        m_accountId = ui->AccountNameCombo->itemData(index).toInt();
+        ui->EntryArea->setEnabled(true);
+        newEntry();
+        refreshList();
+    });
+}
+
+void TTBAccTransaxFm::CreditCheckBoxClick()
+{
+    const bool credit = ui->CreditCheckBox->isChecked();
+    ui->PayLbl->setText(credit ? "Payer" : "Payee");
+    const QList<QWidget *> debitOnly = {ui->ChqRBtn, ui->DDRBtn, ui->TrxRBtn, ui->ChqNoLbl,
+                                        ui->ChqNoEdit, ui->ExpCatLbl, ui->ExpCatCombo};
+    for (QWidget *w : debitOnly)
+        w->setEnabled(!credit);
+}
+
+void TTBAccTransaxFm::AddThisBtnClick()
+{
+    guard([&] {
+        if (!m_accountId || !CheckTransaction())
+            return;
+        storeEntry();
+        newEntry();
+        ui->ExpCatCombo->setCurrentIndex(-1);
+        ui->ExpCatCombo->clearEditText();
+        refreshList();
+        ui->DBEdit5->setFocus();
+    });
+}
+
+bool TTBAccTransaxFm::CheckTransaction()
+{
+    const int year = session.CurrentAccountPeriod;
+    const std::optional<QDateTime> date = FieldText::moment(ui->DBEdit5->text());
+    const double amount = FieldText::amount(ui->DBEdit3->text()).value_or(0);
+    const bool noPayee = ui->DBEdit2->text().trimmed().isEmpty();
+
+    // One message: a later failing check replaces the text of an earlier one.
+    QString message;
+    if (!date || date->date() < QDate(year, 1, 1) || date->date() > QDate(year, 12, 31)) {
+        message = "Date not valid for current year";
+    } else if (Money::whole(amount) == 0) {
+        message = "Enter amount.";
+    } else if (ui->CreditCheckBox->isChecked()) {
+        if (noPayee)
+            message = "Enter payer information.";
+    } else {
+        if (ui->ChqRBtn->isChecked() && ui->ChqNoEdit->text().trimmed().isEmpty())
+            message = "Cheque transaction selected\r\n - please enter cheque number.";
+        if (noPayee)
+            message = "Enter payee information.";
+        else if (ui->ExpCatCombo->currentText().trimmed().isEmpty())
+            message = "Select an expenditure category for this entry.";
+    }
+    if (message.isEmpty())
+        return true;
+    session.messages.show("Information required", message);
+    return false;
+}
+
+void TTBAccTransaxFm::storeEntry()
+{
+    TransactionRow row;
+    row.parishId = session.CurrentParishID;
+    row.accountId = m_accountId;
+    row.credit = ui->CreditCheckBox->isChecked();
+    row.transactionDate = FieldText::requiredMoment(ui->DBEdit5->text());
+    row.payee = ui->DBEdit2->text();
+    row.amount = FieldText::requiredAmount(ui->DBEdit3->text());
+    row.notes = ui->DBEdit4->text();
+    if (!row.credit) {
+        row.chequeNo = chequeNoOfEntry();
+        row.expCatId = ExpCatStore(session.data).idByName(ui->ExpCatCombo->currentText().trimmed()).value_or(0);
+    }
+    TransactionStore(session.data).insert(row);
+}
+
+int TTBAccTransaxFm::chequeNoOfEntry() const
+{
+    if (ui->DDRBtn->isChecked())
+        return TransactionStore::DirectDebit;
+    if (ui->TrxRBtn->isChecked())
+        return TransactionStore::Transfer;
+    return FieldText::chequeNumber(ui->ChqNoEdit->text());
+}
+
+void TTBAccTransaxFm::newEntry()
+{
+    ui->CreditCheckBox->setChecked(false);
+    CreditCheckBoxClick();
+    for (QLineEdit *edit : {ui->ChqNoEdit, ui->DBEdit5, ui->DBEdit2, ui->DBEdit3, ui->DBEdit4})
+        edit->clear();
+}
+
+void TTBAccTransaxFm::refreshList()
+{
+    const QList<TransactionListRow> rows =
+        TransactionStore(session.data).accountYear(m_accountId, session.CurrentAccountPeriod);
+    QTableWidget *grid = ui->DBGrid1;
+    grid->setRowCount(0);
+    grid->setRowCount(rows.size());
+    for (int i = 0; i < rows.size(); ++i) {
+        const TransactionListRow &r = rows[i];
+        grid->setItem(i, CrColumn, cell(r.crdb));
+        grid->setItem(i, DateColumn, cell(DateCodec::displayMoment(r.transactionDate)));
+        grid->item(i, DateColumn)->setData(Qt::UserRole, r.transactionId);
+        grid->setItem(i, ChequeColumn, cell(r.cheque));
+        grid->setItem(i, PayeeColumn, cell(r.payee));
+        grid->setItem(i, AmountColumn, cell(r.amount, Qt::AlignRight | Qt::AlignVCenter));
+        grid->setItem(i, NotesColumn, cell(r.notes));
+    }
+    grid->resizeColumnsToContents();
+    if (!rows.isEmpty())
+        grid->setCurrentCell(0, CrColumn);
+}
+
+void TTBAccTransaxFm::EditTxBtnClick()
+{
+    guard([&] {
+        const int current = ui->DBGrid1->currentRow();
+        if (current < 0)
+            return;
+        const int id = ui->DBGrid1->item(current, DateColumn)->data(Qt::UserRole).toInt();
+        const std::optional<TransactionRow> row = TransactionStore(session.data).find(session.CurrentParishID, id);
+        if (!row)
+            return;
+        TTBEditAccTransax dialog(session, *row, this);
+        dialog.exec();
+        refreshList();
+    });
+}

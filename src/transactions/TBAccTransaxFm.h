@@ -1,0 +1,34 @@
+#pragma once
+#include "ui/TBScreen.h"
+
+#include <memory>
+
+namespace Ui { class TTBAccTransaxFm; }
+
+// Credits and debits on one of the parish's accounts within the accounting year, and the
+// account's list of them, from which one is opened for change or deletion.
+class TTBAccTransaxFm : public TBScreen {
+    Q_OBJECT
+public:
+    explicit TTBAccTransaxFm(Session &session, QWidget *parent = nullptr);
+    ~TTBAccTransaxFm() override;
+
+public slots:
+    void AccountNameComboChange(int index);
+    void CreditCheckBoxClick();
+    void AddThisBtnClick();
+    void EditTxBtnClick();
+
+private:
+    void FormCreate();
+    // Shows the one "Information required" box when the entry is refused.
+    bool CheckTransaction();
+    void storeEntry();
+    // Empties the entry boxes for the next transaction; method and category stay.
+    void newEntry();
+    void refreshList();
+    int chequeNoOfEntry() const;
+
+    std::unique_ptr<Ui::TTBAccTransaxFm> ui;
+    int m_accountId = 0; // 0 until an account is chosen
+};

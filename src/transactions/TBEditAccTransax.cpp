@@ -1,0 +1,65 @@
+#include "transactions/TBEditAccTransax.h"
+#include "ui_TBEditAccTransax.h"
+
+#include "data/DateCodec.h"
+#include "data/ExpCatStore.h"
+#include "data/FieldText.h"
+#include "data/Money.h"
+
+TTBEditAccTransax::TTBEditAccTransax(Session &session, const TransactionRow &transaction, QWidget *parent)
+    : TBScreen(session, {}, parent), ui(std::make_unique<Ui::TTBEditAccTransax>()), m_row(transaction)
+{
+    ui->setupUi(this);
+    initConventions();
+    connect(ui->Button1, &QPushButton::clicked, this, &TTBEditAccTransax::Button1Click);
+    guard([this] { showTransaction(); });
+}
+
+TTBEditAccTransax::~TTBEditAccTransax() = default;
+
+void TTBEditAccTransax::showTransaction()
+{
+    ui->DBCheckBox1->setChecked(m_row.credit);
+    ui->DBEdit5->setText(DateCodec::displayMoment(m_row.transactionDate));
+    ui->DBEdit2->setText(m_row.chequeNo ? QString::number(m_row.chequeNo) : QString());
+    ui->DBEdit3->setText(m_row.payee);
+    ui->DBEdit1->setText(Money::plain(m_row.amount));
+    ui->DBEdit4->setText(m_row.notes);
+    ui->ExpCatCombo->clear();
+    QString category;
+    for (const ExpCatRow &c : ExpCatStore(session.data).allByName()) {
+        ui->ExpCatCombo->addItem(c.expCatName);
+        if (c.expCatId == m_row.expCatId)
+            category = c.expCatName;
+    }
+    ui->ExpCatCombo->setCurrentIndex(ui->ExpCatCombo->findText(category));
+    ui->ExpCatCombo->setEditText(category);
+}
+
+void TTBEditAccTransax::Button1Click()
+{
+    guard([&] {
+        if (session.messages.confirmed("Confirm delete", "Are you sure you want to delete this tranaction?",
+                                       Messages::Buttons::YesNo)) {
+            TransactionStore(session.data).remove(m_row.parishId, m_row.transactionId);
+            m_deleted = true;
+        }
+        accept();
+    });
+}
+
+void TTBEditAccTransax::settlePending()
+{
+    if (m_deleted)
+        return;
+    TransactionRow row = m_row;
+    row.credit = ui->DBCheckBox1->isChecked();
+    row.transactionDate = FieldText::requiredMoment(ui->DBEdit5->text());
+    row.chequeNo = FieldText::integer(ui->DBEdit2->text()).value_or(0);
+    row.payee = ui->DBEdit3->text();
+    row.amount = FieldText::requiredAmount(ui->DBEdit1->text());
+    row.notes = ui->DBEdit4->text();
+    row.expCatId = ExpCatStore(session.data).idByName(ui->ExpCatCombo->currentText().trimmed()).value_or(0);
+    TransactionStore(session.data).update(row);
+    m_row = row;
+}

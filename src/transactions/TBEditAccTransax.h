@@ -1,0 +1,29 @@
+#pragma once
+#include "data/TransactionStore.h"
+#include "ui/TBScreen.h"
+
+#include <memory>
+
+namespace Ui { class TTBEditAccTransax; }
+
+// Changes or deletes one stored transaction. What is typed is stored when the dialog closes;
+// after a deletion nothing is.
+class TTBEditAccTransax : public TBScreen {
+    Q_OBJECT
+public:
+    TTBEditAccTransax(Session &session, const TransactionRow &transaction, QWidget *parent = nullptr);
+    ~TTBEditAccTransax() override;
+
+public slots:
+    void Button1Click();
+
+protected:
+    void settlePending() override;
+
+private:
+    void showTransaction();
+
+    std::unique_ptr<Ui::TTBEditAccTransax> ui;
+    TransactionRow m_row;
+    bool m_deleted = false;
+};

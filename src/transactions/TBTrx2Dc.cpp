@@ -1,0 +1,100 @@
+#include "transactions/TBTrx2Dc.h"
+#include "ui_TBTrx2Dc.h"
+
+#include "data/AccountStore.h"
+#include "data/DonationStore.h"
+#include "data/FieldText.h"
+#include "data/FundStore.h"
+#include "data/Money.h"
+#include "data/TransactionStore.h"
+#include "ui/HelpPanel.h"
+
+TTBTrx2Dc::TTBTrx2Dc(Session &session, QWidget *parent)
+    : TBScreen(session, {Session::Basic, 431, "TBTrx2Dc"}, parent), ui(std::make_unique<Ui::TTBTrx2Dc>())
+{
+    ui->setupUi(this);
+    initConventions();
+    // One flowing line per paragraph: the memo wraps it to the width of the panel.
+    helpPanel()->setHelpParagraphs({
+        {"Select fund name from the " "top dropdown box. Only " "centrally administered " "funds are available."},
+        {"Total fund value to be " "transfered will be " "displayed. Select transfer " "method. If cheque, enter "
+         "the cheque number."},
+        {"Select the account to be " "debited, i.e. the one the " "funds are currently lodged " "in."},
+        {"Click on 'Create transfer " "entry' button. This will " "make an expenditure " "record on the debited "
+         "account."},
+        {"Click Finished when " "complete."},
+    });
+    helpPanel()->moreHelpButton()->setToolTip("Click when complete");
+
+    connect(ui->FundNameCombo, &QComboBox::currentIndexChanged, this, &TTBTrx2Dc::FundNameComboChange);
+    connect(ui->BitBtn1, &QPushButton::clicked, this, &TTBTrx2Dc::BitBtn1Click);
+    guard([this] { FormCreate(); });
+}
+
+TTBTrx2Dc::~TTBTrx2Dc() = default;
+
+void TTBTrx2Dc::FormCreate()
+{
+    const QSignalBlocker quiet(ui->FundNameCombo);
+    ui->FundNameCombo->clear();
+    for (const FundRow &fund : FundStore(session.data).activeCentral(session.CurrentParishID))
+        ui->FundNameCombo->addItem(fund.name, fund.fundId);
+    ui->FundNameCombo->setCurrentIndex(-1);
+    ui->AccountsNameCombo->clear();
+    for (const AccountRow &account : AccountStore(session.data).activeLocal(session.CurrentParishID))
+        ui->AccountsNameCombo->addItem(account.accName, account.accountId);
+    ui->AccountsNameCombo->setCurrentIndex(-1);
+}
+
+void TTBTrx2Dc::FundNameComboChange(int index)
+{
+    guard([&] {
+        if (index < 0)
+            return;
+        m_total = DonationStore(session.data).fundTotal(ui->FundNameCombo->itemData(index).toInt());
+        ui->TrxAmount->setText(m_total ? Money::euro(*m_total) : QString());
+    });
+}
+
+void TTBTrx2Dc::BitBtn1Click()
+{
+    guard([&] {
+        if (!readyToTransfer())
+            return;
+        TransactionRow row;
+        row.parishId = session.CurrentParishID;
+        row.accountId = ui->AccountsNameCombo->currentData().toInt();
+        row.credit = false;
+        row.chequeNo = chequeNoOfTransfer();
+        row.payee = ui->FundNameCombo->currentText();
+        row.amount = *m_total;
+        row.notes = "Funds transfer to Diocese";
+        row.transactionDate = QDateTime::currentDateTime();
+        TransactionStore(session.data).insert(row);
+        ui->FundNameCombo->setCurrentIndex(-1);
+        ui->AccountsNameCombo->setCurrentIndex(-1);
+    });
+}
+
+bool TTBTrx2Dc::readyToTransfer()
+{
+    QString title = "Information required";
+    QString message;
+    if (ui->FundNameCombo->currentIndex() < 0) {
+        message = "Select the fund to transfer.";
+    } else if (!m_total || *m_total == 0.0) {
+        title = "Action not permitted";
+        message = "There is no sum to transfer for this fund.";
+    } else if (ui->AccountsNameCombo->currentIndex() < 0) {
+        message = "Select the account to debit.";
+    }
+    if (message.isEmpty())
+        return true;
+    session.messages.show(title, message);
+    return false;
+}
+
+int TTBTrx2Dc::chequeNoOfTransfer() const
+{
+    return ui->TrxRBtn->isChecked() ? TransactionStore::Transfer : FieldText::chequeNumber(ui->ChqNoEdit->text());
+}

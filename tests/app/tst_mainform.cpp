@@ -1,0 +1,205 @@
+#include "TestEnv.h"
+
+#include "app/TBMainForm.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QLineEdit>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+const QString Welcome = "Welcome to Tithebook.\r\n\r\nBefore you can start using this program,\r\n"
+                        "you must complete the following:\r\n";
+const QString Incomplete = "Program setup not complete. \r\nGo to setup and correct the following:\r\n";
+const QString NoOdbc = "\r\n - Create ODBC link to database file";
+const QString NoParish = "\r\n - Select your parish";
+} // namespace
+
+class TestMainForm : public QObject {
+    Q_OBJECT
+
+    static bool workEnabled(TTBMainForm &w)
+    {
+        const bool edit = w.findChild<QMenu *>("EditMenu")->menuAction()->isEnabled();
+        const bool view = w.findChild<QMenu *>("ViewMenu")->menuAction()->isEnabled();
+        const bool tx = w.findChild<QMenu *>("TransactionsMenu")->menuAction()->isEnabled();
+        const bool print = w.findChild<QAction *>("Print1")->isEnabled();
+        const bool env = w.findChild<QToolButton *>("EnvFrBtn")->isEnabled();
+        const bool prt = w.findChild<QToolButton *>("PrtFrBtn")->isEnabled();
+        if (edit == view && view == tx && tx == print && print == env && env == prt)
+            return edit;
+        qWarning("menus and buttons disagree");
+        return !edit;
+    }
+
+private slots:
+    void startUp_data()
+    {
+        QTest::addColumn<QString>("dataSource"); // "none", "good", "unreadable"
+        QTest::addColumn<int>("parishId");
+        QTest::addColumn<QString>("message");    // empty: no message; "%1" stands for the file's path
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<QString>("parishName");
+
+        const QString unreadable = "\r\n - The database file \"%1\" cannot be opened: it is not a database file";
+        QTest::newRow("first start") << "none" << 255 << Welcome + NoOdbc + NoParish << false << "";
+        QTest::newRow("no data source, parish chosen") << "none" << 1 << Welcome + NoOdbc << false << "";
+        QTest::newRow("no parish yet") << "good" << 255 << Incomplete + NoParish << false << "";
+        QTest::newRow("set up") << "good" << 1 << "" << true << "St. Brigid's, Kilmore";
+        QTest::newRow("nearest parish at or after the id") << "good" << 3 << "" << true << "Our Lady of Knock, Ardmore";
+        QTest::newRow("unreadable file") << "unreadable" << 1 << Incomplete + unreadable << false << "";
+        QTest::newRow("unreadable file, no parish") << "unreadable" << 255 << Incomplete + unreadable << false << "";
+    }
+
+    void startUp()
+    {
+        QFETCH(QString, dataSource);
+        QFETCH(int, parishId);
+        QFETCH(QString, message);
+        QFETCH(bool, enabled);
+        QFETCH(QString, parishName);
+
+        TestEnv env(TestEnv::Start::EmptySettings);
+        env.writeInstallSettings(parishId);
+        QString file = env.path("Parish.mdb");
+        if (dataSource == "good") {
+            Fixture::build(file);
+            env.pointDataSourceAt(file);
+        } else if (dataSource == "unreadable") {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("not a database at all");
+            f.close();
+            env.pointDataSourceAt(file);
+        }
+        if (!message.isEmpty())
+            env.messages.answer(Messages::Answer::Ok);
+
+        TTBMainForm w(env.session);
+
+        if (message.isEmpty()) {
+            QVERIFY(env.messages.shown().isEmpty());
+        } else {
+            QCOMPARE(env.messages.shown().size(), 1);
+            QCOMPARE(env.messages.last().title, QString("Configuration required"));
+            const QString text = env.messages.last().text;
+            QVERIFY2(text.startsWith(QString(message).replace("%1", file)), qPrintable(text));
+            QCOMPARE(text.endsWith(NoParish), parishId == 255);
+        }
+        QCOMPARE(workEnabled(w), enabled);
+        QCOMPARE(env.session.SetupIncomplete, !enabled);
+        QCOMPARE(env.session.CurrentParishID, parishId);
+        QCOMPARE(env.session.CurrentParishName, parishName);
+        QCOMPARE(w.findChild<QComboBox *>("ParishCombo")->currentText(), parishName);
+        QCOMPARE(env.data.isOpen(), dataSource == "good");
+        QCOMPARE(w.statusPanel(0)->text(), QString("No data backup"));
+        QCOMPARE(env.session.CurrentAccountPeriod, QDate::currentDate().year());
+    }
+
+    void statusAndHelpLevel()
+    {
+        TestEnv env;
+        env.settings.writeSetting("HelpLevel", 1);
+        env.settings.writeSettingText("BackupDate", "20/12/2026 17:45:10");
+        {
+            TTBMainForm w(env.session);
+            QCOMPARE(w.statusPanel(0)->text(), QString("Last backup dated 20/12/2026 17:45:10"));
+            QCOMPARE(w.statusPanel(1)->text(), QString("Help: Basic"));
+            const auto ticked = [&](const char *name) { return w.findChild<QAction *>(name)->isChecked(); };
+            QVERIFY(!ticked("Minimal1") && ticked("Basic1") && !ticked("Verbose1"));
+
+            w.findChild<QAction *>("Verbose1")->trigger();
+            QCOMPARE(env.session.HelpLevel, 2);
+            QCOMPARE(w.statusPanel(1)->text(), QString("Help: Verbose"));
+            QVERIFY(!ticked("Minimal1") && !ticked("Basic1") && ticked("Verbose1"));
+            // Written only at program end.
+            QCOMPARE(env.settings.readSetting("HelpLevel"), 1);
+        }
+        QCOMPARE(env.settings.readSetting("HelpLevel"), 2);
+    }
+
+    void helpLevelOutOfRangeLeavesTicksAlone()
+    {
+        TestEnv env;
+        env.settings.writeSetting("HelpLevel", 7);
+        TTBMainForm w(env.session);
+        QCOMPARE(w.statusPanel(1)->text(), QString("Help Status"));
+        for (const char *name : {"Minimal1", "Basic1", "Verbose1"})
+            QVERIFY(!w.findChild<QAction *>(name)->isChecked());
+    }
+
+    void missingHelpLevelIsReportedAndTheWindowStillAppears()
+    {
+        TestEnv env;
+        QSettings raw(env.settings.root() + "/Software/Quillmont/Tithebook.ini", QSettings::IniFormat);
+        raw.remove("HelpLevel");
+        raw.sync();
+        env.messages.expectError();
+        TTBMainForm w(env.session);
+        QCOMPARE(env.messages.last().text, QString("Failed to get data for 'HelpLevel'"));
+        QVERIFY(workEnabled(w));
+    }
+
+    void accountingYearBox_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("period");
+        QTest::newRow("a year") << "2003" << 2003;
+        QTest::newRow("empty") << "" << 0;
+        QTest::newRow("a minus sign alone") << "-" << 0;
+        QTest::newRow("part of a year") << "20" << 20;
+    }
+
+    void accountingYearBox()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, period);
+        TestEnv env;
+        TTBMainForm w(env.session);
+        auto *box = w.findChild<QSpinBox *>("AccYearSpinEdit");
+        QCOMPARE(box->value(), QDate::currentDate().year());
+        auto *edit = box->findChild<QLineEdit *>();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, typed);
+        QCOMPARE(env.session.CurrentAccountPeriod, period);
+        box->setValue(2010);
+        QCOMPARE(env.session.CurrentAccountPeriod, 2010);
+    }
+
+    void menuCaptionsAndHelpTopics()
+    {
+        TestEnv env;
+        TTBMainForm w(env.session);
+        QCOMPARE(w.windowTitle(), QString("Quillmont Tithebook Software"));
+        const QList<QPair<const char *, QString>> captions = {
+            {"Print1", "&Print..."}, {"Archive1", "&Archive"}, {"Configure1", "&Configure"}, {"Backup1", "&Backup"},
+            {"Restore1", "&Restore"}, {"ParishRegions1", "Parish &Regions"}, {"Parishioners1", "&Parishioners"},
+            {"Funds1", "Funds"}, {"Accounts1", "Accounts"}, {"IndividualContributions1", "&Parishioner Contributions"},
+            {"InactiveParishioners1", "&Inactive Parishioners"}, {"ArchivedYear1", "&Archived Year..."},
+            {"O", "&Options"}, {"Envelopes1", "&Envelopes"}, {"Fund1", "&Fund"}, {"Account1", "&Account"},
+            {"TransfertoDiocese1", "&Transfer to Diocese"}, {"Minimal1", "&Minimal"}, {"Basic1", "&Basic"},
+            {"Verbose1", "&Verbose"}, {"Supportdetails1", "&Support details"},
+            {"QuestionsAnswers1", "&Questions && Answers"}, {"Help2", "&Help"}, {"About1", "About..."}};
+        for (const auto &[name, caption] : captions) {
+            auto *a = w.findChild<QAction *>(name);
+            QVERIFY2(a, name);
+            QCOMPARE(a->text(), caption);
+        }
+        QCOMPARE(w.findChild<QAction *>("Help2")->shortcut(), QKeySequence(Qt::Key_F1));
+        QCOMPARE(w.findChild<QMenu *>("SetHelpLevelMenu")->title(), QString("Set help le&vel"));
+
+        for (const char *name : {"Help2", "QuestionsAnswers1", "Supportdetails1", "Restore1", "About1"})
+            w.findChild<QAction *>(name)->trigger();
+        QCOMPARE(env.help.topics, QStringList({"tbkhelp0020", "qanda", "contact"}));
+        QVERIFY(env.messages.shown().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestMainForm)
+#include "tst_mainform.moc"

@@ -1,0 +1,151 @@
+#include "TestEnv.h"
+
+#include "app/TBConfig.h"
+#include "reference/TBEditAccFm.h"
+#include "reference/TBEditFundForm.h"
+#include "transactions/TBAccTransaxFm.h"
+#include "transactions/TBFundTransaxFrm.h"
+#include "transactions/TBTrx2Dc.h"
+#include "ui/HelpPanel.h"
+#include "ui/ScreenStyle.h"
+
+#include <QAbstractButton>
+#include <QHelpEvent>
+#include <QPushButton>
+#include <QTest>
+#include <QToolTip>
+#include <functional>
+#include <memory>
+
+namespace {
+
+using Factory = std::function<std::unique_ptr<TBScreen>(Session &)>;
+
+template <typename Screen>
+Factory make()
+{
+    return [](Session &s) { return std::make_unique<Screen>(s); };
+}
+
+struct ScreenCase {
+    const char *name;
+    Factory create;
+    int width;
+    QString topic; // empty: "More help..." does nothing
+};
+
+const QList<ScreenCase> &screens()
+{
+    static const QList<ScreenCase> list = {
+        {"TTBConfig", make<TTBConfig>(), 620, {}},
+        {"TTBEditFundForm", make<TTBEditFundForm>(), 494, "TBEditFundForm"},
+        {"TTBEditAccFm", make<TTBEditAccFm>(), 530, "TBEditAccFm"},
+        {"TTBFundTransaxFrm", make<TTBFundTransaxFrm>(), 691, "TBFundTransaxFrm"},
+        {"TTBAccTransaxFm", make<TTBAccTransaxFm>(), 688, "TBAccTransaxFm"},
+        {"TTBTrx2Dc", make<TTBTrx2Dc>(), 431, "TBTrx2Dc"},
+    };
+    return list;
+}
+
+bool tooltipAppears(QWidget *w)
+{
+    QToolTip::hideText();
+    QHelpEvent e(QEvent::ToolTip, QPoint(2, 2), w->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(w, &e);
+    const bool shown = QToolTip::isVisible();
+    QToolTip::hideText();
+    return shown;
+}
+
+} // namespace
+
+// The help level, hints, colours and the help toggle, on every working screen opened as the
+// main window opens it.
+class TestScreenConventions : public QObject {
+    Q_OBJECT
+private slots:
+    void helpLevels_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("level");
+        for (int i = 0; i < screens().size(); ++i)
+            for (int level : {0, 1, 2})
+                QTest::addRow("%s at level %d", screens()[i].name, level) << i << level;
+    }
+
+    void helpLevels()
+    {
+        QFETCH(int, index);
+        QFETCH(int, level);
+        const ScreenCase &c = screens()[index];
+        TestEnv env;
+        env.session.HelpLevel = level;
+        auto screen = c.create(env.session);
+        ui::prepareScreen(screen.get(), env.session);
+        screen->show();
+        QVERIFY(QTest::qWaitForWindowExposed(screen.get()));
+
+        QCOMPARE(screen->objectName(), QString(c.name));
+        auto *panel = screen->findChild<HelpPanel *>("HelpPanel");
+        QVERIFY(panel);
+        QCOMPARE(panel->isVisible(), level >= 1);
+        QCOMPARE(screen->hintsShown(), level == 2);
+        if (auto *line = screen->findChild<QWidget *>("VerboseHelpText"))
+            QCOMPARE(line->isVisible(), level == 2);
+        auto *fin = screen->findChild<QAbstractButton *>("FinBtn");
+        if (!fin)
+            fin = screen->findChild<QAbstractButton *>("BitBtn3");
+        QVERIFY(fin);
+        if (!fin->toolTip().isEmpty() && !fin->property("alwaysShowHint").toBool())
+            QCOMPARE(tooltipAppears(fin), level == 2);
+
+        const auto colour = [&](const char *name) {
+            return screen->findChild<QWidget *>(name)->palette().color(QPalette::Window);
+        };
+        QCOMPARE(colour("WorkPanel"), ui::ScreenColour);
+        QCOMPARE(colour("ButtonPanel"), ui::PanelColour);
+        QCOMPARE(colour("HelpPanel"), ui::HelpColour);
+        QCOMPARE(colour("HelpBtnPanel"), ui::HelpColour);
+    }
+
+    void helpButtonToggles_data()
+    {
+        QTest::addColumn<int>("index");
+        for (int i = 0; i < screens().size(); ++i)
+            QTest::newRow(screens()[i].name) << i;
+    }
+
+    void helpButtonToggles()
+    {
+        QFETCH(int, index);
+        const ScreenCase &c = screens()[index];
+        TestEnv env;
+        env.session.HelpLevel = Session::Minimal;
+        auto screen = c.create(env.session);
+        screen->show();
+        QVERIFY(QTest::qWaitForWindowExposed(screen.get()));
+        auto *panel = screen->findChild<HelpPanel *>("HelpPanel");
+        auto *help = screen->findChild<QAbstractButton *>("HelpBtn");
+        if (!help)
+            help = screen->findChild<QAbstractButton *>("BitBtn2");
+        QVERIFY(help);
+        QVERIFY(!panel->isVisible());
+        const int narrow = screen->width();
+
+        QTest::mouseClick(help, Qt::LeftButton);
+        QVERIFY(panel->isVisible());
+        // The screen's own width, unless its controls and the panel need more.
+        QCOMPARE(screen->width(), std::max(c.width, screen->minimumSizeHint().width()));
+        QVERIFY(screen->width() > narrow);
+
+        QTest::mouseClick(panel->moreHelpButton(), Qt::LeftButton);
+        QCOMPARE(env.help.topics, c.topic.isEmpty() ? QStringList() : QStringList{c.topic});
+
+        QTest::mouseClick(help, Qt::LeftButton);
+        QVERIFY(!panel->isVisible());
+        QTRY_COMPARE(screen->width(), narrow);
+    }
+};
+
+QTEST_MAIN(TestScreenConventions)
+#include "tst_screenconventions.moc"

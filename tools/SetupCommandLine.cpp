@@ -1,0 +1,53 @@
+#include "SetupCommandLine.h"
+
+SetupCommandLine::SetupCommandLine()
+    : m_database("database", "The database file to create; its name ends in \".mdb\". Default: Parish.mdb in "
+                             "your documents folder.", "PATH"),
+      m_parishes("parishes", "The diocese's parishes, a CSV file of \"ParishID,ParishName\" lines (a header line "
+                             "may come first). Default: a sample diocese.", "FILE"),
+      m_force("force", "Replace the database file if it exists already."),
+      m_demo("demo", "Make a demo installation: the first parish selected, with demo data for the current and "
+                     "previous accounting years."),
+      m_parishioners("parishioners", "With --demo: the number of parishioners (default 300).", "N"),
+      m_years("years", "With --demo: the number of accounting years, ending with the current one (default 2).", "N"),
+      m_ifMissing("if-missing", "Do nothing when the data source exists already."),
+      m_help(QStringList{"h", "help"}, "Show these options.")
+{
+    m_parser.setApplicationDescription(
+        "Installs Tithebook for a parish: creates the database file with the diocese's parishes and the\n"
+        "expenditure categories, points the data source at it, and writes the starting settings.");
+    m_parser.addOptions({m_database, m_parishes, m_force, m_demo, m_parishioners, m_years, m_ifMissing, m_help});
+}
+
+SetupCommandLine::Outcome SetupCommandLine::parse(const QStringList &arguments)
+{
+    if (!m_parser.parse(arguments)) {
+        m_error = m_parser.errorText();
+        return Outcome::Refused;
+    }
+    if (m_parser.isSet(m_help))
+        return Outcome::Help;
+    if (!m_parser.positionalArguments().isEmpty()) {
+        m_error = QString("Unexpected argument \"%1\".").arg(m_parser.positionalArguments().first());
+        return Outcome::Refused;
+    }
+    m_options.databasePath = m_parser.value(m_database);
+    m_options.parishesFile = m_parser.value(m_parishes);
+    m_options.force = m_parser.isSet(m_force);
+    m_options.demo = m_parser.isSet(m_demo);
+    m_options.ifMissing = m_parser.isSet(m_ifMissing);
+    m_options.parishioners = number(m_parishioners);
+    m_options.years = number(m_years);
+    return m_error.isEmpty() ? Outcome::Run : Outcome::Refused;
+}
+
+std::optional<int> SetupCommandLine::number(const QCommandLineOption &option)
+{
+    if (!m_parser.isSet(option))
+        return std::nullopt;
+    bool ok = false;
+    const int n = m_parser.value(option).toInt(&ok);
+    if (!ok)
+        m_error = QString("--%1 takes a whole number, not \"%2\".").arg(option.names().first(), m_parser.value(option));
+    return n;
+}

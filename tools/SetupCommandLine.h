@@ -1,0 +1,27 @@
+#pragma once
+#include "data/Installation.h"
+
+#include <QCommandLineParser>
+#include <QStringList>
+
+// The options of tithebook-setup, read into what the installation needs.
+class SetupCommandLine {
+public:
+    SetupCommandLine();
+
+    enum class Outcome { Run, Help, Refused };
+    // On Refused, error() says what is wrong with the command line.
+    Outcome parse(const QStringList &arguments);
+
+    const InstallationOptions &options() const { return m_options; }
+    QString error() const { return m_error; }
+    QString helpText() const { return m_parser.helpText(); }
+
+private:
+    std::optional<int> number(const QCommandLineOption &option);
+
+    QCommandLineParser m_parser;
+    QCommandLineOption m_database, m_parishes, m_force, m_demo, m_parishioners, m_years, m_ifMissing, m_help;
+    InstallationOptions m_options;
+    QString m_error;
+};

@@ -1,0 +1,54 @@
+#include "SetupCommandLine.h"
+
+#include "data/DbError.h"
+#include "data/Installation.h"
+#include "data/InstallationError.h"
+#include "settings/SettingsError.h"
+#include "settings/SettingsStore.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+namespace {
+
+enum ExitCode { Done = 0, Failed = 1, BadCommandLine = 2 };
+
+int install(const InstallationOptions &options, QTextStream &out, QTextStream &err)
+{
+    try {
+        SettingsStore settings;
+        for (const QString &line : Installation(settings).run(options))
+            out << line << '\n';
+        return Done;
+    } catch (const InstallationError &e) {
+        err << "tithebook-setup: " << QString::fromUtf8(e.what()) << '\n';
+    } catch (const DbError &e) {
+        err << "tithebook-setup: " << QString::fromUtf8(e.what()) << "\nNothing was installed.\n";
+    } catch (const SettingsError &e) {
+        err << "tithebook-setup: " << QString::fromUtf8(e.what()) << "\nNothing was installed.\n";
+    }
+    return Failed;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName("tithebook-setup");
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+
+    SetupCommandLine commandLine;
+    switch (commandLine.parse(QCoreApplication::arguments())) {
+    case SetupCommandLine::Outcome::Help:
+        out << commandLine.helpText();
+        return Done;
+    case SetupCommandLine::Outcome::Refused:
+        err << "tithebook-setup: " << commandLine.error() << "\nSee tithebook-setup --help.\n";
+        return BadCommandLine;
+    case SetupCommandLine::Outcome::Run:
+        break;
+    }
+    return install(commandLine.options(), out, err);
+}
