@@ -1,3 +1,4 @@
+#include "EditorDriver.h"
 #include "support/TestEnv.h"
 
 #include "data/Sql.h"
@@ -66,17 +67,14 @@ class TestEditParishioner : public QObject {
 
     static void click(TTBEditParishionerFrm &s, const char *name) { QTest::mouseClick(find(s, name), Qt::LeftButton); }
 
-    // Replaces a box's text by key presses carrying the text, accented letters included.
+    // Replaces a box's text key by key, as a user does.
     static void type(TTBEditParishionerFrm &s, const char *name, const QString &text)
     {
         auto *edit = find<QLineEdit>(s, name);
         edit->setFocus();
         QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(edit, Qt::Key_Delete);
-        for (const QChar c : text) {
-            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-            QCoreApplication::sendEvent(edit, &press);
-        }
+        EditorDriver::typeText(edit, text);
     }
 
     static void sortByName(TTBEditParishionerFrm &s) { click(s, "ParSortLastName"); }
@@ -127,11 +125,8 @@ private slots:
     void regionListHoldsOnlyTheParishsRegions()
     {
         TTBEditParishionerFrm s(env->session);
-        auto *box = find<QComboBox>(s, "DBLookupComboBox1");
-        QStringList names;
-        for (int i = 0; i < box->count(); ++i)
-            names << box->itemText(i);
-        QCOMPARE(names, (QStringList{"", "Kilmore Village", "Ballinacurra Road"}));
+        QCOMPARE(EditorDriver::entries(find<QComboBox>(s, "DBLookupComboBox1")),
+                 (QStringList{"", "Kilmore Village", "Ballinacurra Road"}));
     }
 
     void sortByLastNameKeepsTheChosenParishioner()
@@ -281,9 +276,7 @@ private slots:
         choose(s, Fixture::EnvSean);
         QCOMPARE(column(Fixture::EnvAine, "Region").toInt(), 77); // kept until another is chosen
 
-        box->setFocus();
-        QTest::keyClick(box, Qt::Key_Down); // Kilmore Village -> Ballinacurra Road
-        QCOMPARE(box->currentText(), QString("Ballinacurra Road"));
+        EditorDriver::choose(box, "Ballinacurra Road");
         click(s, "FinBtn");
         QCOMPARE(column(Fixture::EnvSean, "Region").toInt(), int(Fixture::RegionRoad));
     }
@@ -295,7 +288,7 @@ private slots:
         auto *paye = find<QCheckBox>(s, "PAYECheckBox");
         auto *rsi = find(s, "RSIEdit");
         QVERIFY(!rsi->isEnabled());
-        QTest::mouseClick(paye, Qt::LeftButton, {}, QPoint(paye->width() - 8, paye->height() / 2));
+        QTest::mouseClick(paye, Qt::LeftButton, {}, QPoint(paye->width() - paye->height() / 2, paye->height() / 2));
         QVERIFY(paye->isChecked());
         QVERIFY(rsi->isEnabled() && find(s, "RSIText")->isEnabled());
         type(s, "RSIEdit", "7654321A");

@@ -1,3 +1,4 @@
+#include "EditorDriver.h"
 #include "support/TestEnv.h"
 
 #include "data/Sql.h"
@@ -33,15 +34,6 @@ class TestRegionEdit : public QObject {
         return names;
     }
 
-    // Key presses carrying the text, accented letters included.
-    static void typeText(QWidget *w, const QString &text)
-    {
-        for (const QChar c : text) {
-            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-            QCoreApplication::sendEvent(w, &press);
-        }
-    }
-
     static QTableWidget *grid(TTBRegionEdit &s) { return s.findChild<QTableWidget *>("DBGrid1"); }
     static void click(TTBRegionEdit &s, const char *name) { QTest::mouseClick(s.findChild<QPushButton *>(name), Qt::LeftButton); }
 
@@ -56,7 +48,7 @@ class TestRegionEdit : public QObject {
             QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClick(editor, Qt::Key_Delete);
         }
-        typeText(editor, text);
+        EditorDriver::typeText(editor, text);
     }
 
     static void clickRow(QTableWidget *grid, int row)
