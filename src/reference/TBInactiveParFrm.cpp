@@ -31,22 +31,28 @@ TTBInactiveParFrm::TTBInactiveParFrm(Session &session, QWidget *parent)
     // One flowing line per paragraph: the memo wraps it to the width of the panel.
     helpPanel()->setHelpParagraphs(HelpText);
 
-    QTableWidget *grid = ui->DBGrid1;
-    const int charWidth = grid->fontMetrics().averageCharWidth();
-    int total = grid->verticalScrollBar()->sizeHint().width() + 2 * grid->frameWidth();
-    for (int c = 0; c < 4; ++c) {
-        const int width = std::max(ColumnChars[c] * charWidth + 8, grid->horizontalHeader()->sectionSizeHint(c));
-        grid->setColumnWidth(c, width);
-        total += width;
-    }
-    grid->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch); // the address takes what is left
-    grid->setMinimumWidth(total);
-
     connect(ui->BitBtn3, &QPushButton::clicked, this, &TTBInactiveParFrm::BitBtn3Click);
     guard([this] { reload(0); });
+    sizeColumns();
 }
 
 TTBInactiveParFrm::~TTBInactiveParFrm() = default;
+
+// Each column is as wide as its declared number of characters, wider for longer names up to twice that.
+void TTBInactiveParFrm::sizeColumns()
+{
+    QTableWidget *grid = ui->DBGrid1;
+    grid->resizeColumnsToContents();
+    const int charWidth = grid->fontMetrics().averageCharWidth();
+    int total = grid->verticalScrollBar()->sizeHint().width() + 2 * grid->frameWidth();
+    for (int c = 0; c < grid->columnCount(); ++c) {
+        const int declared = std::max(ColumnChars[c] * charWidth + 8, grid->horizontalHeader()->sectionSizeHint(c));
+        grid->setColumnWidth(c, std::clamp(grid->columnWidth(c), declared, 2 * declared));
+        total += grid->columnWidth(c);
+    }
+    grid->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch); // the address takes what is left
+    grid->setMinimumWidth(total);
+}
 
 void TTBInactiveParFrm::reload(int row)
 {

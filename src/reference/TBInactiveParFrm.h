@@ -19,6 +19,7 @@ public slots:
 
 private:
     void reload(int row);
+    void sizeColumns();
 
     std::unique_ptr<Ui::TTBInactiveParFrm> ui;
     ParishionerStore m_store;
