@@ -245,9 +245,7 @@ void TTBEditParishionerFrm::Button1Click() { ui->SearchEdit->clear(); }
 void TTBEditParishionerFrm::setAddMode(bool adding)
 {
     m_adding = adding;
-    for (QWidget *w : {static_cast<QWidget *>(ui->ParGrid), static_cast<QWidget *>(ui->ParSortRgrp),
-                       static_cast<QWidget *>(ui->RemvParBtn), static_cast<QWidget *>(ui->EnvText),
-                       static_cast<QWidget *>(ui->EnvEdit)})
+    for (QWidget *w : QList<QWidget *>{ui->ParGrid, ui->ParSortRgrp, ui->RemvParBtn, ui->EnvText, ui->EnvEdit})
         w->setVisible(!adding);
     ui->AddPar1Btn->setEnabled(!adding);
     ui->AddPar2Btn->setVisible(adding);
