@@ -5,6 +5,8 @@
 #include "app/TBEdtOptFrm.h"
 #include "data/DbError.h"
 #include "reference/TBEditAccFm.h"
+#include "reports/TBDonByPar1.h"
+#include "transactions/TBAddEnvs.h"
 #include "reference/TBEditFundForm.h"
 #include "transactions/TBAccTransaxFm.h"
 #include "transactions/TBFundTransaxFrm.h"
@@ -20,6 +22,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QStatusBar>
+#include <QToolButton>
 
 namespace {
 
@@ -116,6 +119,9 @@ void TTBMainForm::connectMenu()
     connect(ui->O, &QAction::triggered, this, &TTBMainForm::openScreen<TTBEdtOptFrm>);
     connect(ui->Funds1, &QAction::triggered, this, &TTBMainForm::openScreen<TTBEditFundForm>);
     connect(ui->Accounts1, &QAction::triggered, this, &TTBMainForm::openScreen<TTBEditAccFm>);
+    connect(ui->IndividualContributions1, &QAction::triggered, this, &TTBMainForm::openScreen<TTBDonByPar1>);
+    connect(ui->Envelopes1, &QAction::triggered, this, &TTBMainForm::openScreen<TTBAddEnvs>);
+    connect(ui->EnvFrBtn, &QToolButton::clicked, this, &TTBMainForm::openScreen<TTBAddEnvs>);
     connect(ui->Fund1, &QAction::triggered, this, &TTBMainForm::openScreen<TTBFundTransaxFrm>);
     connect(ui->Account1, &QAction::triggered, this, &TTBMainForm::openScreen<TTBAccTransaxFm>);
     connect(ui->TransfertoDiocese1, &QAction::triggered, this, &TTBMainForm::openScreen<TTBTrx2Dc>);

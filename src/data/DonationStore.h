@@ -1,4 +1,5 @@
 #pragma once
+#include <QDate>
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -16,6 +17,15 @@ struct DonationRow {
     double amount = 0;
 };
 
+// Envelope entry: one envelope of a day, with the name of its fund.
+struct EnvelopeRow {
+    int donationId = 0;
+    int envNo = 0;
+    double amount = 0;
+    QDateTime dateStamp;
+    QString fundName;
+};
+
 // Reads and writes Donations.
 class DonationStore {
 public:
@@ -31,6 +41,13 @@ public:
     // The sum of all the fund's donations, whatever their date, to the cent; nothing when the
     // fund has none.
     std::optional<double> fundTotal(int fundId) const;
+
+    // --- Envelope entry ---
+    // The envelopes of a fund entered for day, in the order of entry. Rows stamped with a
+    // time of day (money credited to the fund otherwise) are not envelopes and never match.
+    QList<EnvelopeRow> envelopesOfDay(int parishId, int fundId, const QDate &day) const;
+    // Corrects the number and amount of one stored envelope; nothing else of it changes.
+    void correctEnvelope(int donationId, int envNo, double amount);
 
 private:
     TTBDataMod &m_data;

@@ -96,3 +96,13 @@ void FundStore::update(const FundRow &row)
                        " WHERE FundID = :id");
     bindFund(q, row).bind(":id", row.fundId).exec();
 }
+
+// --- Envelope entry ---
+
+QList<FundRow> FundStore::fundsOfYearWithDeleted(int parishId, int accountPeriod) const
+{
+    Sql q(m_data.db(), FundColumns + "WHERE f.ParishID = :parish AND f.AccountPeriod = :period"
+                                     " ORDER BY UPPER(f.Name), f.Name, f.FundID");
+    q.bind(":parish", parishId).bind(":period", accountPeriod);
+    return readFunds(q);
+}

@@ -37,6 +37,10 @@ public:
     // Writes every column of the row that has row.fundId.
     void update(const FundRow &row);
 
+    // --- Envelope entry ---
+    // Every fund of the parish's accounting year, deleted ones too, by name.
+    QList<FundRow> fundsOfYearWithDeleted(int parishId, int accountPeriod) const;
+
 private:
     TTBDataMod &m_data;
 };

@@ -2,6 +2,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <optional>
 
 class TTBDataMod;
 
@@ -27,6 +28,10 @@ struct ParishionerRow {
 class ParishionerStore {
 public:
     explicit ParishionerStore(TTBDataMod &data) : m_data(data) {}
+
+    // --- Envelope entry ---
+    // The holder of an envelope of the parish, active or removed.
+    std::optional<ParishionerRow> envelopeOwner(int parishId, int envNo) const;
 
     // --- Parishioners editor and inactive parishioners view ---
     enum class Order { EnvNo, LastName };

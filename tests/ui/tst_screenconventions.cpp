@@ -2,6 +2,8 @@
 
 #include "app/TBConfig.h"
 #include "reference/TBEditAccFm.h"
+#include "reports/TBDonByPar1.h"
+#include "transactions/TBAddEnvs.h"
 #include "reference/TBEditFundForm.h"
 #include "transactions/TBAccTransaxFm.h"
 #include "transactions/TBFundTransaxFrm.h"
@@ -32,6 +34,8 @@ struct ScreenCase {
     Factory create;
     int width;
     QString topic; // empty: "More help..." does nothing
+    int shownFrom = Session::Basic;
+    bool outerWidth = false;
 };
 
 const QList<ScreenCase> &screens()
@@ -40,9 +44,11 @@ const QList<ScreenCase> &screens()
         {"TTBConfig", make<TTBConfig>(), 620, {}},
         {"TTBEditFundForm", make<TTBEditFundForm>(), 494, "TBEditFundForm"},
         {"TTBEditAccFm", make<TTBEditAccFm>(), 530, "TBEditAccFm"},
+        {"TTBAddEnvs", make<TTBAddEnvs>(), 480, "TBAddEnvs"},
         {"TTBFundTransaxFrm", make<TTBFundTransaxFrm>(), 691, "TBFundTransaxFrm"},
         {"TTBAccTransaxFm", make<TTBAccTransaxFm>(), 688, "TBAccTransaxFm"},
         {"TTBTrx2Dc", make<TTBTrx2Dc>(), 431, "TBTrx2Dc"},
+        {"TTBDonByPar1", make<TTBDonByPar1>(), 518, "TBDonByPar1", Session::Verbose, true},
     };
     return list;
 }
@@ -88,7 +94,7 @@ private slots:
         QCOMPARE(screen->objectName(), QString(c.name));
         auto *panel = screen->findChild<HelpPanel *>("HelpPanel");
         QVERIFY(panel);
-        QCOMPARE(panel->isVisible(), level >= 1);
+        QCOMPARE(panel->isVisible(), level >= c.shownFrom);
         QCOMPARE(screen->hintsShown(), level == 2);
         if (auto *line = screen->findChild<QWidget *>("VerboseHelpText"))
             QCOMPARE(line->isVisible(), level == 2);
@@ -135,7 +141,9 @@ private slots:
         QTest::mouseClick(help, Qt::LeftButton);
         QVERIFY(panel->isVisible());
         // The screen's own width, unless its controls and the panel need more.
-        QCOMPARE(screen->width(), std::max(c.width, screen->minimumSizeHint().width()));
+        const int frame = screen->frameGeometry().width() - screen->width();
+        QCOMPARE(screen->width(), std::max(c.width - (c.outerWidth ? frame : 0),
+                                           screen->minimumSizeHint().width()));
         QVERIFY(screen->width() > narrow);
 
         QTest::mouseClick(panel->moreHelpButton(), Qt::LeftButton);

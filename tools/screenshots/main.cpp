@@ -4,6 +4,8 @@
 #include "app/TBEdtOptFrm.h"
 #include "app/TBMainForm.h"
 #include "reference/TBEditAccFm.h"
+#include "reports/TBDonByPar1.h"
+#include "transactions/TBAddEnvs.h"
 #include "reference/TBEditFundForm.h"
 #include "transactions/TBAccTransaxFm.h"
 #include "transactions/TBFundTransaxFrm.h"
@@ -92,6 +94,8 @@ int main(int argc, char **argv)
     shoot<TTBEdtOptFrm>(session, dir, "TBEdtOptFrm");
     shoot<TTBEditAccFm>(session, dir, "TBEditAccFm");
     shoot<TTBEditFundForm>(session, dir, "TBEditFundForm");
+    shoot<TTBAddEnvs>(session, dir, "TBAddEnvs");
+    shoot<TTBDonByPar1>(session, dir, "TBDonByPar1");
     shoot<TTBFundTransaxFrm>(session, dir, "TBFundTransaxFrm");
     shoot<TTBAccTransaxFm>(session, dir, "TBAccTransaxFm");
     shoot<TTBTrx2Dc>(session, dir, "TBTrx2Dc");

@@ -1,0 +1,110 @@
+#include "data/StatementStore.h"
+#include "data/DateCodec.h"
+#include "data/Sql.h"
+#include "data/TBDataMod.h"
+
+namespace {
+
+const QString ParishionerColumns = QStringLiteral(
+    "SELECT EnvNo, ParishID, LastName, FirstName, SecondaryFirstName, SecondaryLastName, Addr1, Addr2, Addr3,"
+    " Region, Active, PAYE, RSINum, Notes FROM Parishioner ");
+
+ParishionerRow readParishioner(const Sql &q)
+{
+    ParishionerRow p;
+    p.envNo = q.value(0).toInt();
+    p.parishId = q.value(1).toInt();
+    p.lastName = q.value(2).toString();
+    p.firstName = q.value(3).toString();
+    p.secondaryFirstName = q.value(4).toString();
+    p.secondaryLastName = q.value(5).toString();
+    p.addr1 = q.value(6).toString();
+    p.addr2 = q.value(7).toString();
+    p.addr3 = q.value(8).toString();
+    p.region = q.value(9).toInt();
+    p.active = q.value(10).toInt() != 0;
+    p.paye = q.value(11).toInt() != 0;
+    p.rsiNum = q.value(12).toString();
+    p.notes = q.value(13).toString();
+    return p;
+}
+
+// Both detail queries: the envelope's donations to the year's funds shown on reports, itemised or
+// aggregated as the fund says.
+QList<StatementLine> lines(const QSqlDatabase &db, const QString &statement, int parishId, int envNo, int year,
+                           bool aggregated)
+{
+    Sql q(db, statement);
+    q.bind(":parish", parishId).bind(":env", envNo).bind(":year", year).bind(":aggr", aggregated ? 1 : 0);
+    q.exec();
+    QList<StatementLine> rows;
+    while (q.next())
+        rows.append({q.value(0).toInt(), DateCodec::fromDb(q.value(1)), q.value(2).toString(), q.value(3).toDouble()});
+    return rows;
+}
+
+} // namespace
+
+QList<ParishionerRow> StatementStore::parishioners(int parishId) const
+{
+    Sql q(m_data.db(), ParishionerColumns + "WHERE ParishID = :parish ORDER BY EnvNo");
+    q.bind(":parish", parishId);
+    q.exec();
+    QList<ParishionerRow> rows;
+    while (q.next())
+        rows.append(readParishioner(q));
+    return rows;
+}
+
+std::optional<ParishionerRow> StatementStore::parishioner(int parishId, int envNo) const
+{
+    Sql q(m_data.db(), ParishionerColumns + "WHERE ParishID = :parish AND EnvNo = :env");
+    q.bind(":parish", parishId).bind(":env", envNo);
+    q.exec();
+    if (!q.next())
+        return std::nullopt;
+    return readParishioner(q);
+}
+
+QList<int> StatementStore::statementYears(int parishId, int envNo) const
+{
+    Sql q(m_data.db(), "SELECT DISTINCT SUBSTR(DateStamp, 1, 4) FROM Donations"
+                       " WHERE EnvNo = :env AND ParishID = :parish ORDER BY 1");
+    q.bind(":env", envNo).bind(":parish", parishId);
+    q.exec();
+    QList<int> years;
+    while (q.next())
+        years.append(q.value(0).toInt());
+    return years;
+}
+
+QList<StatementLine> StatementStore::itemisedLines(int parishId, int envNo, int accountYear) const
+{
+    return lines(m_data.db(),
+                 "SELECT d.EnvNo, d.DateStamp, f.Name, d.Amount FROM Donations d, Funds f"
+                 " WHERE f.FundID = d.FundID AND d.ParishID = f.ParishID"
+                 " AND d.ParishID = :parish AND d.EnvNo = :env AND f.AccountPeriod = :year"
+                 " AND f.ShowOnRpt = 1 AND f.AggrOnRpt = :aggr"
+                 " ORDER BY d.EnvNo, d.DateStamp, d.DonationID",
+                 parishId, envNo, accountYear, false);
+}
+
+QList<StatementLine> StatementStore::aggregatedLines(int parishId, int envNo, int accountYear) const
+{
+    return lines(m_data.db(),
+                 "SELECT d.EnvNo, NULL, f.Name, SUM(d.Amount) FROM Donations d, Funds f"
+                 " WHERE f.FundID = d.FundID AND d.ParishID = f.ParishID"
+                 " AND d.ParishID = :parish AND d.EnvNo = :env AND f.AccountPeriod = :year"
+                 " AND f.ShowOnRpt = 1 AND f.AggrOnRpt = :aggr"
+                 " GROUP BY d.EnvNo, f.Name ORDER BY d.EnvNo, f.Name",
+                 parishId, envNo, accountYear, true);
+}
+
+StatementRows StatementStore::statements(int parishId, int envNo) const
+{
+    StatementRows rows;
+    rows.parishioner = parishioner(parishId, envNo).value_or(ParishionerRow{});
+    for (int year : statementYears(parishId, envNo))
+        rows.years.append({year, envNo, itemisedLines(parishId, envNo, year), aggregatedLines(parishId, envNo, year)});
+    return rows;
+}

@@ -1,0 +1,53 @@
+#pragma once
+#include "data/ParishionerStore.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <optional>
+
+class TTBDataMod;
+
+// One line of a statement: a donation to a fund listed donation by donation, or the year's total
+// of a fund listed as one line (its date is then null).
+struct StatementLine {
+    int envNo = 0;
+    QDateTime dateStamp;
+    QString fundName;
+    double amount = 0;
+};
+
+// One year's statement: the itemised lines, then the aggregated ones.
+struct StatementYear {
+    int year = 0;
+    int envNo = 0;
+    QList<StatementLine> itemised;
+    QList<StatementLine> aggregated;
+};
+
+// What a parishioner's statements of donations show.
+struct StatementRows {
+    ParishionerRow parishioner;
+    QList<StatementYear> years;
+};
+
+// The queries behind the statements of donations and the contributions view.
+class StatementStore {
+public:
+    explicit StatementStore(TTBDataMod &data) : m_data(data) {}
+
+    // Every parishioner of the parish, retired ones too, in envelope order.
+    QList<ParishionerRow> parishioners(int parishId) const;
+    std::optional<ParishionerRow> parishioner(int parishId, int envNo) const;
+    // The calendar years of the envelope's donation dates, earliest first.
+    QList<int> statementYears(int parishId, int envNo) const;
+    // Donations to the accounting year's funds that are shown on reports one by one, by date.
+    QList<StatementLine> itemisedLines(int parishId, int envNo, int accountYear) const;
+    // One total per fund of the accounting year that is shown on reports as one line, by fund name.
+    QList<StatementLine> aggregatedLines(int parishId, int envNo, int accountYear) const;
+    // A statement for each year of statementYears(): the lines of the funds of that accounting year.
+    StatementRows statements(int parishId, int envNo) const;
+
+private:
+    TTBDataMod &m_data;
+};

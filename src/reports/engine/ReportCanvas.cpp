@@ -1,0 +1,274 @@
+#include "reports/engine/ReportCanvas.h"
+
+#include <QPageLayout>
+#include <QPagedPaintDevice>
+#include <cmath>
+
+namespace {
+constexpr double MmPerInch = 25.4;
+// Distances are sums of font metrics; this keeps a line that fits exactly from being lost.
+constexpr double Slack = 1e-6;
+} // namespace
+
+ReportCanvas::ReportCanvas(QPagedPaintDevice &device, PageRange range)
+    : m_device(device),
+      m_range(range),
+      m_dpiX(device.logicalDpiX()),
+      m_dpiY(device.logicalDpiY()),
+      m_metrics(QFont(), &device)
+{
+    const QPageLayout layout = device.pageLayout();
+    // Millimetres, because the inch sizes of paper are rounded to two places.
+    const QRectF paper = layout.fullRect(QPageLayout::Millimeter);
+    m_pageWidth = paper.width() / MmPerInch;
+    m_pageHeight = paper.height() / MmPerInch;
+    // The painter's origin is the corner of the printable area, not of the paper.
+    m_origin = layout.paintRectPixels(device.logicalDpiX()).topLeft();
+    if (!m_painter.begin(&device))
+        throw ReportError(QStringLiteral("The pages could not be started on the chosen output."));
+    m_page = 1;
+    m_x = m_left;
+    m_lineTop = m_top;
+    applyFont();
+}
+
+ReportCanvas::~ReportCanvas() { finish(); }
+
+void ReportCanvas::setPageStarted(std::function<void(int)> listener)
+{
+    m_pageStarted = std::move(listener);
+    if (m_pageStarted)
+        m_pageStarted(m_page);
+}
+
+void ReportCanvas::setUnits(Units units) { m_units = units; }
+
+double ReportCanvas::toInches(double distance) const
+{
+    return m_units == Units::Millimetres ? distance / MmPerInch : distance;
+}
+
+double ReportCanvas::fromInches(double inches) const
+{
+    return m_units == Units::Millimetres ? inches * MmPerInch : inches;
+}
+
+void ReportCanvas::setMarginLeft(double distance)
+{
+    m_left = toInches(distance);
+    if (m_atPageStart)
+        m_x = m_left;
+}
+
+void ReportCanvas::setMarginRight(double distance) { m_right = toInches(distance); }
+
+void ReportCanvas::setMarginTop(double distance)
+{
+    m_top = toInches(distance);
+    if (m_atPageStart)
+        m_lineTop = m_top;
+}
+
+void ReportCanvas::setMarginBottom(double distance) { m_bottom = toInches(distance); }
+
+void ReportCanvas::setFont(const QString &name, double points)
+{
+    m_fontName = name;
+    m_fontSize = points;
+    applyFont();
+}
+
+void ReportCanvas::setBold(bool bold)
+{
+    m_bold = bold;
+    applyFont();
+}
+
+void ReportCanvas::applyFont()
+{
+    m_font = QFont(m_fontName);
+    m_font.setPointSizeF(m_fontSize);
+    m_font.setBold(m_bold);
+    // Unhinted metrics are the same on the printer, the preview and the PDF file.
+    m_font.setHintingPreference(QFont::PreferNoHinting);
+    m_metrics = QFontMetricsF(m_font, &m_device);
+    m_painter.setFont(m_font);
+}
+
+double ReportCanvas::lineHeight() const { return fromInches(m_metrics.lineSpacing() / m_dpiY); }
+
+void ReportCanvas::newLine()
+{
+    m_lineTop += m_metrics.lineSpacing() / m_dpiY;
+    m_x = m_left;
+    m_nextTab = 0;
+    m_atPageStart = false;
+}
+
+int ReportCanvas::linesLeft() const
+{
+    const double height = m_metrics.lineSpacing() / m_dpiY;
+    const double free = (m_pageHeight - m_bottom) - (m_lineTop + height);
+    return free < 0 ? 0 : static_cast<int>(std::floor(free / height + Slack));
+}
+
+void ReportCanvas::newPage()
+{
+    ++m_page;
+    m_x = m_left;
+    m_lineTop = m_top;
+    m_nextTab = 0;
+    m_atPageStart = true;
+    if (m_pageStarted)
+        m_pageStarted(m_page);
+}
+
+void ReportCanvas::gotoXY(double x, double y)
+{
+    m_x = toInches(x);
+    m_lineTop = toInches(y);
+    m_atPageStart = false;
+}
+
+double ReportCanvas::xPos() const { return fromInches(m_x); }
+double ReportCanvas::yPos() const { return fromInches(m_lineTop); }
+
+void ReportCanvas::printLeft(const QString &text, double x)
+{
+    m_x = toInches(x);
+    print(text);
+}
+
+void ReportCanvas::print(const QString &text)
+{
+    draw(text, m_x, m_lineTop);
+    m_x += textWidth(text);
+    m_atPageStart = false;
+}
+
+void ReportCanvas::clearTabs()
+{
+    m_tabs.clear();
+    m_nextTab = 0;
+}
+
+void ReportCanvas::setTab(double position, Justify justify, double width, double margin)
+{
+    double at = toInches(position);
+    if (position == AfterPrevious)
+        at = m_tabs.isEmpty() ? m_left : m_tabs.constLast().position + m_tabs.constLast().width;
+    m_tabs.append({at, justify, toInches(width), toInches(margin)});
+}
+
+void ReportCanvas::printTab(const QString &text)
+{
+    m_atPageStart = false;
+    if (m_nextTab >= m_tabs.size())
+        return;
+    const Tab &tab = m_tabs.at(m_nextTab++);
+    const double start = tab.position + tab.margin;
+    const double room = tab.width - 2 * tab.margin;
+    QString shown = text;
+    if (textWidth(text) > room + Slack)
+        shown = m_metrics.elidedText(text, Qt::ElideRight, room * m_dpiX);
+    const double width = textWidth(shown);
+    double x = start;
+    if (tab.justify == Justify::Right)
+        x = start + room - width;
+    else if (tab.justify == Justify::Center)
+        x = start + (room - width) / 2;
+    draw(shown, x, m_lineTop);
+    m_x = tab.position + tab.width;
+}
+
+void ReportCanvas::printFooter(const QString &text, Justify justify)
+{
+    const double top = m_pageHeight - m_bottom - m_metrics.lineSpacing() / m_dpiY;
+    const double room = m_pageWidth - m_right - m_left;
+    const double width = textWidth(text);
+    double x = m_left;
+    if (justify == Justify::Right)
+        x = m_left + room - width;
+    else if (justify == Justify::Center)
+        x = m_left + (room - width) / 2;
+    draw(text, x, top);
+}
+
+int ReportCanvas::memoLines(const MemoBuf &memo) const
+{
+    const int all = wrap(memo.text, toInches(memo.printEnd) - toInches(memo.printStart)).size();
+    return std::max(0, all - memo.printedLines);
+}
+
+void ReportCanvas::printMemo(MemoBuf &memo, int count)
+{
+    const double start = toInches(memo.printStart);
+    const QStringList lines = wrap(memo.text, toInches(memo.printEnd) - start);
+    const int left = std::max(0, int(lines.size()) - memo.printedLines);
+    const int n = count <= 0 ? left : std::min(count, left);
+    for (int i = 0; i < n; ++i) {
+        draw(lines.at(memo.printedLines + i), start, m_lineTop);
+        newLine();
+    }
+    memo.printedLines += n;
+}
+
+QStringList ReportCanvas::wrap(const QString &text, double width) const
+{
+    QStringList lines;
+    if (text.isEmpty())
+        return lines;
+    const auto fits = [&](const QString &s) { return textWidth(s) <= width + Slack; };
+    for (const QString &paragraph : QString(text).replace("\r\n", "\n").split('\n')) {
+        QString line;
+        for (QString word : paragraph.split(' ', Qt::SkipEmptyParts)) {
+            const QString longer = line.isEmpty() ? word : line + ' ' + word;
+            if (fits(longer)) {
+                line = longer;
+                continue;
+            }
+            if (!line.isEmpty())
+                lines << line;
+            // A word wider than the block is broken where it must be.
+            while (word.size() > 1 && !fits(word)) {
+                int n = 1;
+                while (n + 1 < word.size() && fits(word.left(n + 1)))
+                    ++n;
+                lines << word.left(n);
+                word = word.mid(n);
+            }
+            line = word;
+        }
+        lines << line;
+    }
+    return lines;
+}
+
+double ReportCanvas::textWidth(const QString &text) const { return m_metrics.horizontalAdvance(text) / m_dpiX; }
+
+void ReportCanvas::draw(const QString &text, double x, double lineTop)
+{
+    if (text.isEmpty() || !openDevicePage())
+        return;
+    m_painter.drawText(QPointF(x * m_dpiX - m_origin.x(), lineTop * m_dpiY - m_origin.y() + m_metrics.ascent()), text);
+    m_drawn.append({m_page, x, lineTop, m_fontName, m_fontSize, m_bold, text});
+}
+
+bool ReportCanvas::openDevicePage()
+{
+    if (!m_range.contains(m_page))
+        return false;
+    if (m_devicePage == m_page)
+        return true;
+    if (m_devicePage != 0)
+        m_device.newPage();
+    m_devicePage = m_page;
+    ++m_pagesDrawn;
+    return true;
+}
+
+void ReportCanvas::finish()
+{
+    if (m_painter.isActive())
+        m_painter.end();
+}

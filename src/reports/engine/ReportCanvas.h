@@ -1,0 +1,167 @@
+#pragma once
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPointF>
+#include <QList>
+#include <QPainter>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <stdexcept>
+
+class QPagedPaintDevice;
+
+// The pages to draw, 1-based and inclusive; 0 for "to" means up to the last page.
+struct PageRange {
+    int from = 1;
+    int to = 0;
+    bool contains(int page) const { return page >= from && (to == 0 || page <= to); }
+};
+
+// One text as it went onto a page: position of its left edge and the top of its line, in inches
+// from the page's top-left corner, whatever the units of the drawing.
+struct DrawnText {
+    int page = 0;
+    double x = 0;
+    double y = 0;
+    QString font;
+    double size = 0;
+    bool bold = false;
+    QString text;
+};
+
+// The device refused to start drawing (a printer that cannot be opened, a file that cannot be written).
+class ReportError : public std::runtime_error {
+public:
+    explicit ReportError(const QString &message) : std::runtime_error(message.toStdString()) {}
+};
+
+class ReportCanvas;
+
+// A block of text word-wrapped between two X positions. printMemo() consumes its lines, so a
+// block too long for the page can be continued on the next one.
+struct MemoBuf {
+    double printStart = 0;  // left X
+    double printEnd = 0;    // right X
+    QString text;
+
+private:
+    friend class ReportCanvas;
+    int printedLines = 0;
+};
+
+// Draws a report on any paged device (a printer, the preview's printer, a PDF writer) with a
+// cursor that moves line by line. Distances are inches until setUnits(Millimetres); X and Y are
+// measured from the page's top-left corner. The line height follows the current font.
+//
+// The cursor is on a line: Y is the top of that line, and text sits on the line's baseline. A new
+// page starts with the cursor on the line at the top margin. newPage() only ends the page: the
+// device gets its next page when something is drawn on it, so a final newPage() leaves no empty
+// page behind. Pages outside the page range are laid out but not drawn.
+// Every drawn text is recorded (see drawn()) so layouts can be checked without pixels.
+class ReportCanvas {
+public:
+    enum class Justify { Left, Right, Center };
+    enum class Units { Inches, Millimetres };
+    // A tab position that places the column right after the previous one.
+    static constexpr double AfterPrevious = -32768;
+
+    explicit ReportCanvas(QPagedPaintDevice &device, PageRange range = {});
+    ~ReportCanvas();
+    ReportCanvas(const ReportCanvas &) = delete;
+    ReportCanvas &operator=(const ReportCanvas &) = delete;
+
+    // Called at once with the current page, then with the number of each page begun.
+    void setPageStarted(std::function<void(int page)> listener);
+
+    void setUnits(Units units);
+    void setMarginLeft(double distance);
+    void setMarginRight(double distance);
+    void setMarginTop(double distance);
+    void setMarginBottom(double distance);
+
+    void setFont(const QString &name, double points);
+    void setBold(bool bold);
+    double lineHeight() const;
+
+    void newLine();
+    // Whole lines below the cursor's line that still fit above the bottom margin.
+    int linesLeft() const;
+    void newPage();
+    void gotoXY(double x, double y);
+    double xPos() const;
+    double yPos() const;
+    int page() const { return m_page; }
+
+    // Left-aligned at x on the cursor's line; the cursor moves past the text.
+    void printLeft(const QString &text, double x);
+    // At the cursor; the cursor moves past the text.
+    void print(const QString &text);
+
+    void clearTabs();
+    // A column at position (or AfterPrevious) of the given width; margin keeps text off its edges.
+    void setTab(double position, Justify justify, double width, double margin = 0);
+    // The text in the line's next column; text wider than the column is shortened with "…".
+    // A line has as many columns as there are tabs; further texts are not drawn.
+    void printTab(const QString &text);
+
+    // On the page's last line above the bottom margin, justified between the side margins.
+    // The cursor stays where it is.
+    void printFooter(const QString &text, Justify justify);
+
+    // Lines the rest of the block needs in the current font.
+    int memoLines(const MemoBuf &memo) const;
+    // Prints count lines of the block (0: all that are left), each on the cursor's line followed by
+    // a new line, so the cursor ends on the line below the block.
+    void printMemo(MemoBuf &memo, int count = 0);
+
+    // Ends the last page; the device's output is complete. The destructor does it too.
+    void finish();
+    // Pages that carry drawing (a report that draws nothing still leaves one blank page).
+    int pagesDrawn() const { return m_pagesDrawn; }
+    const QList<DrawnText> &drawn() const { return m_drawn; }
+
+private:
+    struct Tab {
+        double position;  // inches
+        Justify justify;
+        double width;
+        double margin;
+    };
+
+    double toInches(double distance) const;
+    double fromInches(double inches) const;
+    void draw(const QString &text, double x, double lineTop);
+    bool openDevicePage();
+    double textWidth(const QString &text) const;
+    QStringList wrap(const QString &text, double width) const;
+    void applyFont();
+
+    QPagedPaintDevice &m_device;
+    QPainter m_painter;
+    PageRange m_range;
+    std::function<void(int)> m_pageStarted;
+    double m_dpiX;
+    double m_dpiY;
+    QPointF m_origin;     // device pixels of the page's corner relative to the painter's origin
+    double m_pageWidth;   // inches
+    double m_pageHeight;
+    Units m_units = Units::Inches;
+    double m_left = 0.5, m_right = 0.5, m_top = 0.5, m_bottom = 0.5;
+
+    QString m_fontName = QStringLiteral("Arial");
+    double m_fontSize = 10;
+    bool m_bold = false;
+    QFont m_font;
+    QFontMetricsF m_metrics;
+
+    int m_page = 0;
+    int m_devicePage = 0;  // the page now open on the device; 0 before the first
+    int m_pagesDrawn = 0;
+    bool m_atPageStart = true;
+    double m_x = 0;
+    double m_lineTop = 0;
+    QList<Tab> m_tabs;
+    int m_nextTab = 0;
+    QList<DrawnText> m_drawn;
+};

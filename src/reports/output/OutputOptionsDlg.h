@@ -1,0 +1,38 @@
+#pragma once
+#include "reports/output/OutputChooser.h"
+
+#include <QDialog>
+#include <memory>
+
+namespace Ui { class OutputOptionsDlg; }
+class FileDialogs;
+class QPrinter;
+
+// The "Output Options" dialog: printer, preview or PDF file; printer set-up; copies; page range.
+// It starts from the same defaults every time (the preview, one copy, all pages).
+class OutputOptionsDlg : public QDialog {
+    Q_OBJECT
+public:
+    OutputOptionsDlg(QPrinter &printer, FileDialogs &files, const QString &reportName, QWidget *parent = nullptr);
+    ~OutputOptionsDlg() override;
+
+    // What the user chose; meaningful once the dialog was accepted.
+    OutputChoice choice() const;
+
+public slots:
+    void accept() override;
+
+private:
+    void SetupBtnClick();
+    void FromSpinChange(int from);
+    void ToSpinChange(int to);
+    void updateEnabled();
+    void showPrinter();
+
+    std::unique_ptr<Ui::OutputOptionsDlg> ui;
+    QPrinter &m_printer;
+    FileDialogs &m_files;
+    QString m_reportName;
+    QString m_fileName;
+    bool m_printerInstalled;
+};

@@ -1,0 +1,134 @@
+#include "reports/output/ReportOutput.h"
+#include "reports/output/OutputChooser.h"
+#include "reports/output/OutputOptionsDlg.h"
+#include "reports/output/ReportStatusDlg.h"
+
+#include "reports/engine/PdfReport.h"
+#include "ui/Guarded.h"
+#include "ui/Messages.h"
+#include "ui/Session.h"
+
+#include <QGuiApplication>
+#include <QPaintEngine>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QScreen>
+
+namespace {
+
+const QString Generating = QStringLiteral("Generating page %p");
+const QString Printing = QStringLiteral("Printing page %p");
+
+class DialogChooser : public OutputChooser {
+public:
+    DialogChooser(FileDialogs &files, QWidget *parent) : m_files(files), m_parent(parent) {}
+    std::optional<OutputChoice> choose(const QString &reportName, QPrinter &printer) override
+    {
+        OutputOptionsDlg dialog(printer, m_files, reportName, m_parent);
+        if (dialog.exec() != QDialog::Accepted)
+            return std::nullopt;
+        return dialog.choice();
+    }
+
+private:
+    FileDialogs &m_files;
+    QWidget *m_parent;
+};
+
+void preparePrinter(QPrinter &printer, const QString &reportName)
+{
+    printer.setDocName(reportName);
+    printer.setCreator(QStringLiteral("Tithebook"));
+    // Positions are measured from the paper's corner.
+    printer.setFullPage(true);
+    // The printer's own paper when there is one, A4 otherwise (never the locale's guess).
+    const QPrinterInfo info = QPrinterInfo::printerInfo(printer.printerName());
+    const QPageSize paper = info.isNull() ? QPageSize() : info.defaultPageSize();
+    printer.setPageSize(paper.isValid() ? paper : QPageSize(QPageSize::A4));
+}
+
+PageRange rangeOf(const QPrinter &printer)
+{
+    if (printer.printRange() != QPrinter::PageRange)
+        return {};
+    return {printer.fromPage(), printer.toPage()};
+}
+
+// The preview draws through a picture engine; printing from the preview draws on the printer.
+bool previewing(QPrinter &printer)
+{
+    return printer.paintEngine() && printer.paintEngine()->type() == QPaintEngine::Picture;
+}
+
+} // namespace
+
+ReportOutput::ReportOutput(Session &session, QWidget *parent) : m_session(session), m_parent(parent) {}
+
+bool ReportOutput::run(const QString &reportName, const Drawing &draw)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    preparePrinter(printer, reportName);
+    DialogChooser dialog(m_session.files, m_parent);
+    OutputChooser &chooser = m_chooser ? *m_chooser : dialog;
+    const std::optional<OutputChoice> choice = chooser.choose(reportName, printer);
+    if (!choice)
+        return false;
+    printer.setFullPage(true);
+    try {
+        switch (choice->destination) {
+        case OutputChoice::Destination::File:
+            PdfReport::write(choice->fileName,
+                             {reportName, printer.pageLayout().pageSize(), printer.pageLayout().orientation(),
+                              choice->pages, {}},
+                             [&](ReportCanvas &canvas) { drawWithStatus(canvas, Generating, draw); });
+            return true;
+        case OutputChoice::Destination::Preview:
+            preview(printer, choice->pages, draw);
+            return true;
+        case OutputChoice::Destination::Printer:
+            printer.setCopyCount(choice->copies);
+            printer.setCollateCopies(choice->collate);
+            drawOn(printer, choice->pages, Printing, draw);
+            return true;
+        }
+    } catch (const ReportError &e) {
+        m_session.messages.show(QStringLiteral("Report"), QString::fromUtf8(e.what()));
+    }
+    return false;
+}
+
+void ReportOutput::drawWithStatus(ReportCanvas &canvas, const QString &statusText, const Drawing &draw)
+{
+    ReportStatusDlg status(m_parent);
+    canvas.setPageStarted([&](int page) { status.showStatus(QString(statusText).replace("%p", QString::number(page))); });
+    draw(canvas);
+    canvas.setPageStarted({});
+}
+
+void ReportOutput::drawOn(QPrinter &printer, PageRange pages, const QString &statusText, const Drawing &draw)
+{
+    ReportCanvas canvas(printer, pages);
+    drawWithStatus(canvas, statusText, draw);
+    canvas.finish();
+}
+
+void ReportOutput::preview(QPrinter &printer, PageRange pages, const Drawing &draw)
+{
+    QPrintPreviewDialog dialog(&printer, m_parent);
+    dialog.setWindowTitle(QStringLiteral("Report Preview"));
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect room = screen->availableGeometry();
+        dialog.resize(std::min(900, room.width()), room.height() * 9 / 10);
+    }
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter *target) {
+        // Runs inside the preview's event loop: nothing may escape from here.
+        ui::guarded(m_session.messages, [&] {
+            if (previewing(*target))
+                drawOn(*target, pages, Generating, draw);
+            else
+                drawOn(*target, rangeOf(*target), Printing, draw);
+        });
+    });
+    dialog.exec();
+}

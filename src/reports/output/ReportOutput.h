@@ -1,0 +1,54 @@
+#pragma once
+#include "reports/engine/ReportCanvas.h"
+
+#include <QString>
+#include <functional>
+
+class OutputChooser;
+class QPrinter;
+class QWidget;
+struct Session;
+
+// Runs one report: the "Output Options" dialog, then the drawing with its "Report Status" window,
+// then the printer, the "Report Preview" window (from which the pages can be printed) or a PDF
+// file. A printing screen calls it from its button's handler:
+//
+//     void TTBSomeScreen::PrintBtnClick()
+//     {
+//         guard([&] {
+//             const auto rows = SomeStore(session.data).rowsFor(...);   // read everything first
+//             ReportOutput output(session, this);
+//             if (m_chooser)                 // tests put a scripted chooser in
+//                 output.setChooser(m_chooser);
+//             output.run("Check sheet", [&](ReportCanvas &canvas) { drawCheckSheet(canvas, rows); });
+//         });
+//     }
+//
+// The drawing function draws the whole report each time it is called: once for the printer or
+// the file, and once per refresh for the preview (and again when the user prints from there). It
+// must not ask the database anything. Nothing is remembered between runs; Cancel in the dialog
+// draws nothing and writes no file. A file that cannot be written is reported through Messages and
+// leaves nothing under its name.
+class ReportOutput {
+public:
+    using Drawing = std::function<void(ReportCanvas &)>;
+
+    explicit ReportOutput(Session &session, QWidget *parent = nullptr);
+
+    // In place of the dialog (tests); nullptr brings the dialog back.
+    void setChooser(OutputChooser *chooser) { m_chooser = chooser; }
+
+    // reportName titles the print job, the PDF file and the file suggested for saving.
+    // True when the report went out; false when the user cancelled or the output failed (the
+    // failure has been shown).
+    bool run(const QString &reportName, const Drawing &draw);
+
+private:
+    void drawWithStatus(ReportCanvas &canvas, const QString &statusText, const Drawing &draw);
+    void drawOn(QPrinter &printer, PageRange pages, const QString &statusText, const Drawing &draw);
+    void preview(QPrinter &printer, PageRange pages, const Drawing &draw);
+
+    Session &m_session;
+    QWidget *m_parent;
+    OutputChooser *m_chooser = nullptr;
+};

@@ -1,0 +1,31 @@
+#pragma once
+#include "data/DonationStore.h"
+#include "ui/TBScreen.h"
+
+#include <QDate>
+#include <memory>
+
+namespace Ui { class TTBCxEnv; }
+
+// Corrections of one day's envelopes of one fund: numbers and amounts only. Rows are neither
+// added nor deleted here, since a row made in the grid would have no fund, parish or date.
+class TTBCxEnv : public TBScreen {
+    Q_OBJECT
+public:
+    TTBCxEnv(Session &session, int fundId, const QDate &day, QWidget *parent = nullptr);
+    ~TTBCxEnv() override;
+
+private slots:
+    void DBGrid1RowChange(int currentRow, int currentColumn, int previousRow, int previousColumn);
+
+protected:
+    void settlePending() override;
+
+private:
+    void loadRows(int fundId, const QDate &day);
+    // Stores the row's number and amount when they differ from what is stored.
+    void postRow(int row);
+
+    std::unique_ptr<Ui::TTBCxEnv> ui;
+    QList<EnvelopeRow> m_rows;  // as stored
+};

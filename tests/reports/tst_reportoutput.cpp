@@ -1,0 +1,267 @@
+#include "reports/output/OutputChooser.h"
+#include "reports/output/OutputOptionsDlg.h"
+#include "reports/output/ReportOutput.h"
+#include "support/TestEnv.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// Answers "Output Options" with a fixed choice; a printer choice prints into a PDF file.
+struct ScriptedChooser : OutputChooser {
+    OutputChoice choice;
+    QString printerFile;
+    int asked = 0;
+    std::optional<OutputChoice> choose(const QString &, QPrinter &printer) override
+    {
+        ++asked;
+        if (!printerFile.isEmpty()) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(printerFile);
+        }
+        return choice;
+    }
+};
+
+QString run(const QString &program, const QStringList &args)
+{
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QString statusShown()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowTitle() == "Report Status")
+            return w->findChild<QLabel *>("StatusLabel")->text();
+    return QString();
+}
+
+// Three pages, noting the status window's text on each.
+struct ThreePages {
+    QStringList statuses;
+    int calls = 0;
+    void operator()(ReportCanvas &c)
+    {
+        ++calls;
+        for (const char *text : {"Seán first", "second €2.00", "third"}) {
+            c.printLeft(text, 1.0);
+            statuses << statusShown();
+            c.newPage();
+        }
+    }
+};
+
+// Runs body once a modal dialog with the title is up and has done its first drawing.
+void whenModal(const QString &title, std::function<void(QWidget *)> body)
+{
+    auto *timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, title, body] {
+        QWidget *w = QApplication::activeModalWidget();
+        if (!w || w->windowTitle() != title || !statusShown().isEmpty())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        body(w);
+    });
+    timer->start();
+}
+
+
+} // namespace
+
+class TestReportOutput : public QObject {
+    Q_OBJECT
+private slots:
+    void fileGetsPagesTitleAndStatus();
+    void printerJobIsTitledWithReportName();
+    void pageRangeLimitsPrintedPages();
+    void cancelDrawsNothingAndWritesNothing();
+    void dialogAsksFileNameAndStartsFreshEachRun();
+    void cancelledFileNameReturnsToOptions();
+    void previewShowsEveryPageAndPrintsThem();
+    void unwritableFileIsReported();
+};
+
+void TestReportOutput::fileGetsPagesTitleAndStatus()
+{
+    TestEnv env;
+    ScriptedChooser chooser;
+    chooser.choice.destination = OutputChoice::Destination::File;
+    chooser.choice.fileName = env.path("out.pdf");
+    ReportOutput output(env.session);
+    output.setChooser(&chooser);
+    ThreePages draw;
+    QVERIFY(output.run("Statement of Donations Made", std::ref(draw)));
+
+    QCOMPARE(draw.calls, 1);
+    QCOMPARE(draw.statuses, QStringList({"Generating page 1", "Generating page 2", "Generating page 3"}));
+    const QString info = run("pdfinfo", {chooser.choice.fileName});
+    QVERIFY(info.contains(QRegularExpression("Pages:\\s+3\\n")));
+    QVERIFY(info.contains(QRegularExpression("Title:\\s+Statement of Donations Made\\n")));
+    QVERIFY(run("pdftotext", {chooser.choice.fileName, "-"}).contains("second €2.00"));
+}
+
+void TestReportOutput::printerJobIsTitledWithReportName()
+{
+    TestEnv env;
+    ScriptedChooser chooser;
+    chooser.choice.destination = OutputChoice::Destination::Printer;
+    chooser.printerFile = env.path("printed.pdf");
+    ReportOutput output(env.session);
+    output.setChooser(&chooser);
+    ThreePages draw;
+    QVERIFY(output.run("Check sheet", std::ref(draw)));
+
+    QCOMPARE(draw.statuses, QStringList({"Printing page 1", "Printing page 2", "Printing page 3"}));
+    const QString info = run("pdfinfo", {chooser.printerFile});
+    QVERIFY2(info.contains(QRegularExpression("Title:\\s+Check sheet\\n")), qPrintable(info));
+    QVERIFY(info.contains(QRegularExpression("Pages:\\s+3\\n")));
+    QVERIFY(info.contains("(A4)"));
+}
+
+void TestReportOutput::pageRangeLimitsPrintedPages()
+{
+    TestEnv env;
+    ScriptedChooser chooser;
+    chooser.choice.destination = OutputChoice::Destination::Printer;
+    chooser.choice.pages = {2, 2};
+    chooser.printerFile = env.path("printed.pdf");
+    ReportOutput output(env.session);
+    output.setChooser(&chooser);
+    ThreePages draw;
+    QVERIFY(output.run("Check sheet", std::ref(draw)));
+    QVERIFY(run("pdfinfo", {chooser.printerFile}).contains(QRegularExpression("Pages:\\s+1\\n")));
+    const QString text = run("pdftotext", {chooser.printerFile, "-"});
+    QVERIFY(text.contains("second"));
+    QVERIFY(!text.contains("third"));
+}
+
+void TestReportOutput::cancelDrawsNothingAndWritesNothing()
+{
+    TestEnv env;
+    ReportOutput output(env.session);
+    ThreePages draw;
+    bool seen = false;
+    whenModal("Output Options", [&](QWidget *w) {
+        seen = true;
+        w->findChild<QRadioButton *>("FileRBtn")->setChecked(true);
+        w->findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Cancel)->click();
+    });
+    QVERIFY(!output.run("Check sheet", std::ref(draw)));
+    QVERIFY(seen);
+    QCOMPARE(draw.calls, 0);
+    QVERIFY(env.files.requests().isEmpty());
+    QVERIFY(env.messages.shown().isEmpty());
+}
+
+void TestReportOutput::dialogAsksFileNameAndStartsFreshEachRun()
+{
+    TestEnv env;
+    const QString file = env.path("check sheet.pdf");
+    env.files.answer(file);
+    ReportOutput output(env.session);
+    ThreePages draw;
+    whenModal("Output Options", [&](QWidget *w) {
+        w->findChild<QRadioButton *>("FileRBtn")->setChecked(true);
+        w->findChild<QRadioButton *>("SomePagesRBtn")->setChecked(true);
+        w->findChild<QSpinBox *>("FromSpin")->setValue(2);
+        w->findChild<QSpinBox *>("ToSpin")->setValue(3);
+        w->findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Ok)->click();
+    });
+    QVERIFY(output.run("Check sheet", std::ref(draw)));
+    QCOMPARE(env.files.requests().size(), 1);
+    QCOMPARE(env.files.requests()[0].initialName, QString("Check sheet.pdf"));
+    QCOMPARE(env.files.requests()[0].defaultSuffix, QString("pdf"));
+    QVERIFY(run("pdfinfo", {file}).contains(QRegularExpression("Pages:\\s+2\\n")));
+
+    // The next run starts from the defaults again.
+    bool fresh = false;
+    whenModal("Output Options", [&](QWidget *w) {
+        fresh = w->findChild<QRadioButton *>("PreviewRBtn")->isChecked()
+                && w->findChild<QRadioButton *>("AllPagesRBtn")->isChecked()
+                && w->findChild<QSpinBox *>("CopiesSpin")->value() == 1;
+        qobject_cast<QDialog *>(w)->reject();
+    });
+    QVERIFY(!output.run("Check sheet", std::ref(draw)));
+    QVERIFY(fresh);
+}
+
+void TestReportOutput::cancelledFileNameReturnsToOptions()
+{
+    TestEnv env;
+    env.files.answer(QString());
+    ReportOutput output(env.session);
+    ThreePages draw;
+    bool stillOpen = false;
+    whenModal("Output Options", [&](QWidget *w) {
+        w->findChild<QRadioButton *>("FileRBtn")->setChecked(true);
+        w->findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Ok)->click();
+        stillOpen = w->isVisible();
+        qobject_cast<QDialog *>(w)->reject();
+    });
+    QVERIFY(!output.run("Check sheet", std::ref(draw)));
+    QVERIFY(stillOpen);
+    QCOMPARE(draw.calls, 0);
+    QVERIFY(QDir(env.dir.path()).entryList({"*.pdf"}).isEmpty());
+}
+
+void TestReportOutput::previewShowsEveryPageAndPrintsThem()
+{
+    TestEnv env;
+    ScriptedChooser chooser;
+    chooser.printerFile = env.path("from preview.pdf");
+    ReportOutput output(env.session);
+    output.setChooser(&chooser);
+    ThreePages draw;
+    QString title;
+    int pages = 0;
+    whenModal("Report Preview", [&](QWidget *w) {
+        title = w->windowTitle();
+        auto *preview = w->findChild<QPrintPreviewWidget *>();
+        QVERIFY(preview);
+        pages = preview->pageCount();
+        draw.statuses.clear();
+        preview->print();  // what the preview's print button does once the printer is chosen
+        qobject_cast<QDialog *>(w)->accept();
+    });
+    QVERIFY(output.run("Check sheet", std::ref(draw)));
+    QCOMPARE(title, QString("Report Preview"));
+    QCOMPARE(pages, 3);
+    QCOMPARE(draw.statuses, QStringList({"Printing page 1", "Printing page 2", "Printing page 3"}));
+    QVERIFY(run("pdfinfo", {chooser.printerFile}).contains(QRegularExpression("Pages:\\s+3\\n")));
+}
+
+void TestReportOutput::unwritableFileIsReported()
+{
+    TestEnv env;
+    ScriptedChooser chooser;
+    chooser.choice.destination = OutputChoice::Destination::File;
+    chooser.choice.fileName = env.path("gone/out.pdf");
+    ReportOutput output(env.session);
+    output.setChooser(&chooser);
+    ThreePages draw;
+    env.messages.answer(Messages::Answer::Ok);
+    QVERIFY(!output.run("Check sheet", std::ref(draw)));
+    QCOMPARE(env.messages.last().title, QString("Report"));
+    QVERIFY(env.messages.last().text.contains(QDir::toNativeSeparators(chooser.choice.fileName)));
+    QVERIFY(!QFile::exists(chooser.choice.fileName));
+}
+
+QTEST_MAIN(TestReportOutput)
+#include "tst_reportoutput.moc"

@@ -1,0 +1,301 @@
+#include "reports/drawing/StatementReport.h"
+#include "reports/engine/PdfReport.h"
+#include "reports/engine/ReportCanvas.h"
+#include "support/TestEnv.h"
+
+#include "data/DateCodec.h"
+#include "data/Sql.h"
+#include "data/StatementStore.h"
+
+#include <QBuffer>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QTest>
+
+namespace {
+
+const QDate PrintedOn(2027, 1, 15);
+const QString Parish = "St. Brigid's, Kilmore";
+
+struct Sheet {
+    QBuffer buffer;
+    QPdfWriter writer{&buffer};
+    Sheet()
+    {
+        buffer.open(QIODevice::WriteOnly);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    }
+};
+
+QList<DrawnText> draw(const StatementRows &rows, int *lastPage = nullptr)
+{
+    Sheet sheet;
+    ReportCanvas canvas(sheet.writer);
+    StatementReport::printStatements(canvas, rows, Parish, PrintedOn);
+    if (lastPage)
+        *lastPage = canvas.page();
+    return canvas.drawn();
+}
+
+QList<DrawnText> onPage(const QList<DrawnText> &drawn, int page)
+{
+    QList<DrawnText> out;
+    for (const DrawnText &d : drawn)
+        if (d.page == page)
+            out << d;
+    return out;
+}
+
+QStringList texts(const QList<DrawnText> &drawn)
+{
+    QStringList out;
+    for (const DrawnText &d : drawn)
+        out << d.text;
+    return out;
+}
+
+const DrawnText *find(const QList<DrawnText> &drawn, const QString &text)
+{
+    for (const DrawnText &d : drawn)
+        if (d.text == text)
+            return &d;
+    return nullptr;
+}
+
+void addDonation(TestEnv &env, int fund, int envNo, const QDateTime &when, double amount)
+{
+    Sql q(env.data.db(), "INSERT INTO Donations (ParishID, FundID, EnvNo, DateStamp, Amount)"
+                         " VALUES (:p, :f, :e, :d, :a)");
+    q.bind(":p", Fixture::Parish).bind(":f", fund).bind(":e", envNo).bind(":d", DateCodec::toDb(when)).bind(":a", amount);
+    q.exec();
+}
+
+ParishionerRow person(const QString &second, const QString &secondLast)
+{
+    ParishionerRow p;
+    p.firstName = "Mary";
+    p.lastName = "Kelly";
+    p.secondaryFirstName = second;
+    p.secondaryLastName = secondLast;
+    return p;
+}
+
+} // namespace
+
+class TestStatements : public QObject {
+    Q_OBJECT
+private slots:
+    void storeGivesYearsAndLinesByAccountingPeriod();
+    void donationToFundOfAnotherPeriodFollowsTheFund();
+    void aggregatedTotalsFollowItemisedLinesWithEmptyDate();
+    void statementLayout();
+    void twoYearsGiveTwoStatementsEachOnItsOwnPage();
+    void longStatementContinuesAfterFooter();
+    void envelopeWithoutDonationsDrawsNothing();
+    void addresseeName_data();
+    void addresseeName();
+    void pdfShowsTheStatement();
+};
+
+void TestStatements::storeGivesYearsAndLinesByAccountingPeriod()
+{
+    TestEnv env;
+    const StatementRows rows = StatementStore(env.data).statements(Fixture::Parish, Fixture::EnvAine);
+    QCOMPARE(rows.parishioner.firstName, QString("Áine"));
+    QCOMPARE(rows.years.size(), 2);
+    QCOMPARE(rows.years[0].year, Fixture::PreviousYear);
+    QCOMPARE(rows.years[0].itemised.size(), 0);
+    QCOMPARE(rows.years[0].aggregated.size(), 1);
+    QCOMPARE(rows.years[0].aggregated[0].fundName, QString("Christmas Dues"));
+    QCOMPARE(rows.years[0].aggregated[0].amount, 40.0);
+    // The diocesan collection is not shown on reports.
+    QCOMPARE(rows.years[1].year, Fixture::Year);
+    QCOMPARE(rows.years[1].itemised.size(), 1);
+    QCOMPARE(rows.years[1].itemised[0].amount, 5.0);
+    QCOMPARE(rows.years[1].itemised[0].dateStamp, QDateTime(QDate(Fixture::Year, 3, 1), QTime(0, 0)));
+    QVERIFY(rows.years[1].aggregated.isEmpty());
+    // Another parish's envelope of the same number is not this parish's.
+    QVERIFY(StatementStore(env.data).statements(Fixture::OtherParish, Fixture::EnvAine).years.isEmpty());
+}
+
+void TestStatements::donationToFundOfAnotherPeriodFollowsTheFund()
+{
+    TestEnv env;
+    // Dated in the previous year but given to this year's offertory.
+    addDonation(env, Fixture::FundOffertory, Fixture::EnvSean, QDateTime(QDate(Fixture::PreviousYear, 12, 28), QTime(0, 0)), 7.0);
+    const StatementRows rows = StatementStore(env.data).statements(Fixture::Parish, Fixture::EnvSean);
+    QCOMPARE(rows.years.size(), 2);
+    const auto amounts = [](const QList<StatementLine> &lines) {
+        QList<double> a;
+        for (const StatementLine &l : lines)
+            a << l.amount;
+        return a;
+    };
+    QCOMPARE(amounts(rows.years[0].itemised), QList<double>({12.5}));
+    QCOMPARE(amounts(rows.years[1].itemised), QList<double>({7.0, 10.0, 10.0}));
+    QCOMPARE(rows.years[1].itemised[0].dateStamp.date(), QDate(Fixture::PreviousYear, 12, 28));
+}
+
+void TestStatements::aggregatedTotalsFollowItemisedLinesWithEmptyDate()
+{
+    TestEnv env;
+    addDonation(env, Fixture::FundOffertory, Fixture::EnvSean, QDateTime(QDate(Fixture::Year, 12, 20), QTime(0, 0)), 10.0);
+    const QList<DrawnText> d = draw(StatementStore(env.data).statements(Fixture::Parish, Fixture::EnvSean));
+    const QList<DrawnText> page = onPage(d, 2);  // this year's statement
+    const QStringList t = texts(page);
+    const int heading = t.indexOf("Amount");
+    QCOMPARE(t.mid(heading + 1, 10),
+             QStringList({"01/03/2026", "Weekly Offertory", "€10.00", "08/03/2026", "Weekly Offertory", "€10.00",
+                          "20/12/2026", "Weekly Offertory", "€10.00", "Christmas Dues"}));
+    const DrawnText *total = find(page, "€75.00");
+    const DrawnText *fund = find(page, "Christmas Dues");
+    QVERIFY(total && fund);
+    QCOMPARE(total->y, fund->y);
+    for (const DrawnText &x : page)
+        QVERIFY(x.y != fund->y || x.x > 1.3);  // nothing in the date column
+}
+
+void TestStatements::statementLayout()
+{
+    TestEnv env;
+    const QList<DrawnText> d = onPage(draw(StatementStore(env.data).statements(Fixture::Parish, Fixture::EnvSean)), 2);
+    const QStringList expected = {
+        "Statement of Donations Made", "to the Parish of", Parish,
+        "Seán Ó Briain & Máire Ó Briain", "12 Main Street", "Kilmore", "Co. Wexford",
+        "Statement Period: 2026", "Envelope Number: 1", "Date: 15/01/2027",
+        "Date", "Fund", "Amount",
+        "01/03/2026", "Weekly Offertory", "€10.00", "08/03/2026", "Weekly Offertory", "€10.00",
+        "Christmas Dues", "€75.00",
+        StatementReport::FooterText};
+    QCOMPARE(texts(d), expected);
+
+    const QList<double> sizes = {15, 15, 15, 13, 13, 13, 13, 10, 10, 10, 10, 10, 10};
+    for (int i = 0; i < sizes.size(); ++i) {
+        QCOMPARE(d[i].size, sizes[i]);
+        QCOMPARE(d[i].font, QString("Arial"));
+        QVERIFY2(d[i].x == 0.5 || i == 11 || i == 12, qPrintable(d[i].text));
+        QCOMPARE(d[i].bold, i >= 10);
+    }
+    QVERIFY(!d[13].bold);
+    // Lines: one blank above the heading, four below it and below the address, two below the
+    // particulars, one before the column headings, then one per row.
+    QVERIFY(d[0].y > 0.5);
+    const double lh15 = d[1].y - d[0].y;
+    const double lh13 = d[4].y - d[3].y;
+    const double lh10 = d[8].y - d[7].y;
+    QVERIFY(qAbs(d[0].y - (0.5 + lh15)) < 1e-9);
+    QVERIFY(qAbs(d[3].y - (d[2].y + 4 * lh15)) < 1e-9);
+    QVERIFY(qAbs(d[7].y - (d[6].y + lh13 + 4 * lh13)) < 1e-9);
+    QVERIFY(qAbs(d[10].y - (d[9].y + 3 * lh10)) < 1e-9);
+    QVERIFY(qAbs(d[13].y - (d[10].y + lh10)) < 1e-9);
+    // Columns: 0.5, 1.4 and right-aligned to 5.8.
+    QCOMPARE(d[13].x, 0.5);
+    QCOMPARE(d[14].x, 1.4);
+    QVERIFY(d[15].x > 4.9 && d[15].x < 5.8);
+    QVERIFY(qAbs(d[12].x - d[15].x) > 0.01);  // "Amount" and "€10.00" share a right edge, not a left one
+    // Footer: the last line above the 1-inch bottom margin, centred.
+    QVERIFY(qAbs(d.last().y - (297 / 25.4 - 1.0 - lh10)) < 1e-9);
+}
+
+void TestStatements::twoYearsGiveTwoStatementsEachOnItsOwnPage()
+{
+    TestEnv env;
+    int lastPage = 0;
+    const QList<DrawnText> d = draw(StatementStore(env.data).statements(Fixture::Parish, Fixture::EnvSean), &lastPage);
+    QCOMPARE(onPage(d, 1).first().text, QString("Statement of Donations Made"));
+    QVERIFY(find(onPage(d, 1), "Statement Period: 2025"));
+    QCOMPARE(onPage(d, 2).first().text, QString("Statement of Donations Made"));
+    QVERIFY(find(onPage(d, 2), "Statement Period: 2026"));
+    QCOMPARE(onPage(d, 1).last().text, StatementReport::FooterText);
+    // The page break after the last statement is made too.
+    QCOMPARE(lastPage, 3);
+    QVERIFY(onPage(d, 3).isEmpty());
+}
+
+void TestStatements::longStatementContinuesAfterFooter()
+{
+    StatementRows rows;
+    rows.parishioner = person("", "");
+    StatementYear year{Fixture::Year, 4, {}, {}};
+    for (int i = 0; i < 80; ++i)
+        year.itemised.append({4, QDateTime(QDate(Fixture::Year, 1, 1).addDays(i), QTime(0, 0)), "Weekly Offertory", 1.0 + i});
+    year.aggregated.append({4, {}, "Christmas Dues", 50});
+    rows.years = {year};
+
+    int lastPage = 0;
+    const QList<DrawnText> d = draw(rows, &lastPage);
+    const QList<DrawnText> first = onPage(d, 1);
+    const QList<DrawnText> second = onPage(d, 2);
+    QVERIFY(!second.isEmpty());
+    QCOMPARE(lastPage, 3);
+
+    // Page one: the footer, and the last row at least three lines above the bottom margin's line.
+    QCOMPARE(first.last().text, StatementReport::FooterText);
+    const double lh = second[3].y - second[0].y;
+    const DrawnText &lastRow = first[first.size() - 2];
+    QVERIFY(lastRow.y + 3 * lh <= first.last().y + 1e-9);
+    QVERIFY(lastRow.y + 4 * lh > first.last().y);  // no room was wasted
+
+    // Page two: three empty lines, then the rows go on; no headings again; the footer again.
+    QVERIFY(!find(second, "Statement of Donations Made"));
+    QVERIFY(!find(second, "Date"));
+    QVERIFY(qAbs(second[0].y - (0.5 + 3 * lh)) < 1e-9);
+    const QString nextDate = DateCodec::display(QDate(Fixture::Year, 1, 1).addDays(texts(first).count("Weekly Offertory")));
+    QCOMPARE(second[0].text, nextDate);
+    QCOMPARE(texts(d).count("Weekly Offertory"), 80);
+    QCOMPARE(second[second.size() - 3].text, QString("Christmas Dues"));
+    QCOMPARE(second.last().text, StatementReport::FooterText);
+}
+
+void TestStatements::envelopeWithoutDonationsDrawsNothing()
+{
+    TestEnv env;
+    int lastPage = 0;
+    const QList<DrawnText> d = draw(StatementStore(env.data).statements(Fixture::Parish, Fixture::EnvRetired), &lastPage);
+    QVERIFY(d.isEmpty());
+    QCOMPARE(lastPage, 1);
+}
+
+void TestStatements::addresseeName_data()
+{
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("secondLast");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("no second donor") << "" << "" << "Mary Kelly";
+    QTest::newRow("both secondary names") << "John" << "Kelly" << "Mary Kelly & John Kelly";
+    QTest::newRow("only secondary last name") << "" << "Ryan" << "Mary Kelly &  Ryan";
+    QTest::newRow("only secondary first name") << "John" << "" << "Mary Kelly & John ";
+}
+
+void TestStatements::addresseeName()
+{
+    QFETCH(QString, second);
+    QFETCH(QString, secondLast);
+    QFETCH(QString, expected);
+    QCOMPARE(StatementReport::addresseeName(person(second, secondLast)), expected);
+}
+
+void TestStatements::pdfShowsTheStatement()
+{
+    TestEnv env;
+    const StatementRows rows = StatementStore(env.data).statements(Fixture::Parish, Fixture::EnvSean);
+    const QString file = env.path("statement.pdf");
+    const int pages = PdfReport::write(file, {}, [&](ReportCanvas &c) {
+        StatementReport::printStatements(c, rows, Parish, PrintedOn);
+    });
+    QCOMPARE(pages, 2);
+    QProcess p;
+    p.start("pdftotext", {"-layout", "-enc", "UTF-8", file, "-"});
+    QVERIFY(p.waitForFinished(30000));
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    for (const QString &expected : {QString("Statement of Donations Made"), QString("to the Parish of"), Parish,
+                                    QString("Seán Ó Briain & Máire Ó Briain"), QString("Statement Period: 2025"),
+                                    QString("Statement Period: 2026"), QString("Envelope Number: 1"),
+                                    QString("Christmas Dues"), QString("€75.00"), QString("€12.50"),
+                                    StatementReport::FooterText})
+        QVERIFY2(text.contains(expected), qPrintable(expected));
+    QVERIFY(text.contains(QRegularExpression("01/03/2026\\s+Weekly Offertory\\s+€10.00")));
+}
+
+QTEST_MAIN(TestStatements)
+#include "tst_statements.moc"

@@ -1,0 +1,475 @@
+#include "TestEnv.h"
+
+#include "data/Sql.h"
+#include "reports/output/OutputChooser.h"
+#include "transactions/TBAddEnvs.h"
+#include "transactions/TBCxEnv.h"
+#include "ui/HelpPanel.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTableWidget>
+#include <QTest>
+#include <QStyledItemDelegate>
+#include <QTimer>
+
+namespace {
+
+const QString NoMatch = "No envelope matching this number.";
+
+struct Stored {
+    int parishId;
+    int fundId;
+    int envNo;
+    QString dateStamp;
+    double amount;
+    bool operator==(const Stored &) const = default;
+};
+
+QDebug operator<<(QDebug d, const Stored &s)
+{
+    return d << s.parishId << s.fundId << s.envNo << s.dateStamp << s.amount;
+}
+
+// The donations stored after the fixture's own.
+QList<Stored> added(TestEnv &env)
+{
+    Sql q(env.data.db(), "SELECT ParishID, FundID, EnvNo, DateStamp, Amount FROM Donations"
+                         " WHERE DonationID > 11 ORDER BY DonationID");
+    q.exec();
+    QList<Stored> rows;
+    while (q.next())
+        rows.append({q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toString(),
+                     q.value(4).toDouble()});
+    return rows;
+}
+
+// Keys go where the user's keys go: to whatever has the focus. '\t' is Tab, '\n' is Enter.
+void type(const QString &keys)
+{
+    for (const QChar c : keys) {
+        QWidget *target = QApplication::focusWidget();
+        if (c == '\t')
+            QTest::keyClick(target, Qt::Key_Tab);
+        else if (c == '\n')
+            QTest::keyClick(target, Qt::Key_Return);
+        else
+            QTest::keyClick(target, c.toLatin1());
+    }
+}
+
+template <typename T>
+T *child(QWidget &w, const char *name)
+{
+    T *found = w.findChild<T *>(name);
+    if (!found)
+        qFatal("no child %s", name);
+    return found;
+}
+
+bool showActive(QWidget &w)
+{
+    w.show();
+    QApplication::setActiveWindow(&w);
+    return QTest::qWaitForWindowActive(&w);
+}
+
+void chooseFund(TTBAddEnvs &w, const QString &name)
+{
+    auto *combo = child<QComboBox>(w, "FundsCombo");
+    combo->setCurrentIndex(combo->findText(name));
+}
+
+// Puts the cursor in the envelope box, as a click on it would.
+void startAtEnvelope(TTBAddEnvs &w) { child<QLineEdit>(w, "EnvNoEdit")->setFocus(Qt::MouseFocusReason); }
+
+QString owner(TTBAddEnvs &w)
+{
+    return QStringList{child<QLabel>(w, "DBText1")->text(), child<QLabel>(w, "DBText2")->text(),
+                       child<QLabel>(w, "DBText3")->text()}
+        .join('|');
+}
+
+// Answers "Output Options" with a PDF file, or cancels when there is no file.
+struct FileChooser : OutputChooser {
+    QString file;
+    std::optional<OutputChoice> choose(const QString &, QPrinter &) override
+    {
+        if (file.isEmpty())
+            return std::nullopt;
+        OutputChoice choice;
+        choice.destination = OutputChoice::Destination::File;
+        choice.fileName = file;
+        return choice;
+    }
+};
+
+} // namespace
+
+class TestAddEnvs : public QObject {
+    Q_OBJECT
+
+private slots:
+    void opensWithTheFundsOfTheYearAndToday()
+    {
+        TestEnv env;
+        TTBAddEnvs w(env.session);
+        auto *combo = child<QComboBox>(w, "FundsCombo");
+        QStringList names;
+        for (int i = 0; i < combo->count(); ++i)
+            names << combo->itemText(i);
+        // Parish 1, this year only; the deleted "Roof Appeal" is offered too.
+        QCOMPARE(names, QStringList({"Christmas Dues", "Diocesan Collection", "Roof Appeal", "Weekly Offertory"}));
+        QCOMPARE(combo->currentIndex(), -1);
+        QCOMPARE(combo->placeholderText(), QString("<Select fund>"));
+        QCOMPARE(child<QDateEdit>(w, "EnvelopeDatePicker")->date(), QDate::currentDate());
+        QCOMPARE(w.selectedFundId(), 0);
+
+        w.helpPanel()->moreHelpButton()->click();
+        QCOMPARE(env.help.topics, QStringList{"TBAddEnvs"});
+    }
+
+    void helpPanelByLevel_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("Minimal") << int(Session::Minimal) << false;
+        QTest::newRow("Basic") << int(Session::Basic) << true;
+        QTest::newRow("Verbose") << int(Session::Verbose) << true;
+    }
+
+    void helpPanelByLevel()
+    {
+        QFETCH(int, level);
+        QFETCH(bool, shown);
+        TestEnv env;
+        env.session.HelpLevel = level;
+        TTBAddEnvs w(env.session);
+        w.show();
+        QCOMPARE(w.helpPanel()->isVisible(), shown);
+        QVERIFY(w.helpPanel()->helpText().startsWith("Select the fund into which the \nenvelopes will be added."));
+    }
+
+    void keyboardLoopStoresEachEnvelope()
+    {
+        TestEnv env;
+        TTBAddEnvs w(env.session);
+        QVERIFY(showActive(w));
+        chooseFund(w, "Roof Appeal");
+        child<QDateEdit>(w, "EnvelopeDatePicker")->setDate(QDate(Fixture::Year, 3, 8));
+        startAtEnvelope(w);
+
+        type("1\t");
+        QCOMPARE(owner(w), QString("Seán|Ó Briain|12 Main Street"));
+        type("10\n2\t5.50\n3\t1.49\n");
+
+        const QString day = QString("%1-03-08 00:00:00").arg(Fixture::Year);
+        QCOMPARE(added(env), (QList<Stored>{{Fixture::Parish, Fixture::FundRetired, 1, day, 10.0},
+                                            {Fixture::Parish, Fixture::FundRetired, 2, day, 5.5},
+                                            {Fixture::Parish, Fixture::FundRetired, 3, day, 1.49}}));
+        QCOMPARE(QApplication::focusWidget(), child<QLineEdit>(w, "EnvNoEdit"));
+        QVERIFY(child<QLineEdit>(w, "EnvNoEdit")->text().isEmpty());
+        QVERIFY(child<QLineEdit>(w, "AmountDBEdit")->text().isEmpty());
+        QCOMPARE(owner(w), QString("||"));
+
+        // Typed but not added: dropped on closing, and closing looks nothing up.
+        type("999");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!w.isVisible());
+        QCOMPARE(added(env).size(), 3);
+        QVERIFY(env.messages.shown().isEmpty());
+    }
+
+    void amountRule_data()
+    {
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<double>("stored"); // 0: refused
+
+        QTest::newRow("half a euro rounds to nothing") << "0.50" << 0.0;
+        QTest::newRow("just over half a euro") << "0.51" << 0.51;
+        QTest::newRow("kept as typed, not rounded") << "1.49" << 1.49;
+        QTest::newRow("one and a half rounds to two") << "1.50" << 1.5;
+        QTest::newRow("decimal comma") << "2,50" << 2.5;
+        QTest::newRow("empty") << "" << 0.0;
+        QTest::newRow("zero") << "0" << 0.0;
+        QTest::newRow("negative") << "-5" << 0.0;
+    }
+
+    void amountRule()
+    {
+        QFETCH(QString, amount);
+        QFETCH(double, stored);
+
+        TestEnv env;
+        TTBAddEnvs w(env.session);
+        QVERIFY(showActive(w));
+        chooseFund(w, "Weekly Offertory");
+        startAtEnvelope(w);
+        if (stored == 0)
+            env.messages.answer(Messages::Answer::Ok);
+        type("2\t" + amount + "\n");
+
+        if (stored == 0) {
+            QCOMPARE(env.messages.last().title, QString("Error!"));
+            QCOMPARE(env.messages.last().text, QString("No amount specified."));
+            QCOMPARE(QApplication::focusWidget(), child<QLineEdit>(w, "AmountDBEdit"));
+            QVERIFY(added(env).isEmpty());
+        } else {
+            QVERIFY(env.messages.shown().isEmpty());
+            QCOMPARE(added(env).size(), 1);
+            QCOMPARE(added(env).constFirst().amount, stored);
+        }
+    }
+
+    void ownerLookUp_data()
+    {
+        QTest::addColumn<QString>("envNo");
+        QTest::addColumn<QString>("shown");  // owner texts after leaving the box
+        QTest::addColumn<bool>("warned");
+        QTest::addColumn<int>("storedAs");
+
+        QTest::newRow("active parishioner") << "2" << "Áine|O'Connor|3 Ballinacurra Road" << false << 2;
+        QTest::newRow("removed parishioner") << "3" << "Patrick|Murphy|The Old Mill" << false << 3;
+        QTest::newRow("another parish's envelope") << "5" << "||" << true << 5;
+        QTest::newRow("unknown number") << "999" << "||" << true << 999;
+        QTest::newRow("zero") << "0" << "||" << false << 0;
+        QTest::newRow("negative") << "-7" << "||" << false << -7;
+        QTest::newRow("empty") << "" << "||" << false << 0;
+    }
+
+    void ownerLookUp()
+    {
+        QFETCH(QString, envNo);
+        QFETCH(QString, shown);
+        QFETCH(bool, warned);
+        QFETCH(int, storedAs);
+
+        TestEnv env;
+        TTBAddEnvs w(env.session);
+        QVERIFY(showActive(w));
+        chooseFund(w, "Weekly Offertory");
+        startAtEnvelope(w);
+        if (warned)
+            env.messages.answer(Messages::Answer::Ok);
+        type(envNo + "\t");
+
+        QCOMPARE(owner(w), shown);
+        QCOMPARE(env.messages.shown().size(), warned ? 1 : 0);
+        if (warned) {
+            QCOMPARE(env.messages.last().title, QString("Error!"));
+            QCOMPARE(env.messages.last().text, NoMatch);
+        }
+        // A warning only: the focus moves on and the envelope is stored as typed.
+        QCOMPARE(QApplication::focusWidget(), child<QLineEdit>(w, "AmountDBEdit"));
+        type("4\n");
+        QCOMPARE(added(env).size(), 1);
+        QCOMPARE(added(env).constFirst().envNo, storedAs);
+    }
+
+    void enterInTheEnvelopeBoxLooksUpOnceAndAdds()
+    {
+        TestEnv env;
+        TTBAddEnvs w(env.session);
+        QVERIFY(showActive(w));
+        chooseFund(w, "Weekly Offertory");
+        child<QLineEdit>(w, "AmountDBEdit")->setFocus(Qt::MouseFocusReason);
+        type("5");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        env.messages.answer(Messages::Answer::Ok);
+        type("999\n");
+
+        QCOMPARE(env.messages.shown().size(), 1);
+        QCOMPARE(env.messages.last().text, NoMatch);
+        QCOMPARE(added(env).size(), 1);
+        QCOMPARE(std::pair(added(env)[0].envNo, added(env)[0].amount), std::pair(999, 5.0));
+    }
+
+    void ownerDisplayFollowsTheSetting_data()
+    {
+        QTest::addColumn<QString>("setting"); // "-": absent
+        QTest::addColumn<bool>("shown");
+
+        QTest::newRow("absent") << "-" << true;
+        QTest::newRow("empty") << "" << true;
+        QTest::newRow("Show") << "Show" << true;
+        QTest::newRow("Hide") << "Hide" << false;
+        QTest::newRow("show in lower case") << "show" << false;
+        QTest::newRow("other text") << "Anonymous" << false;
+    }
+
+    void ownerDisplayFollowsTheSetting()
+    {
+        QFETCH(QString, setting);
+        QFETCH(bool, shown);
+
+        TestEnv env;
+        if (setting != "-")
+            env.settings.writeSettingText("EnvelopeOwner", setting);
+        TTBAddEnvs w(env.session);
+        QVERIFY(showActive(w));
+        startAtEnvelope(w);
+        type("1\t");
+        for (const char *name : {"DBText1", "DBText2", "DBText3"})
+            QCOMPARE(child<QLabel>(w, name)->isVisible(), shown);
+    }
+
+    void refusals_data()
+    {
+        QTest::addColumn<QString>("fund");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("box");      // where the focus stays
+        QTest::addColumn<QString>("title");    // empty: the standard error box
+        QTest::addColumn<QString>("message");
+
+        QTest::newRow("no fund chosen") << "" << "1\t10\n" << "FundsCombo" << "Error!"
+                                        << "Select a fund before adding envelope information.";
+        QTest::newRow("letters for an envelope") << "Weekly Offertory" << "1a\t" << "EnvNoEdit" << ""
+                                                 << "'1a' is not a valid envelope number.";
+        QTest::newRow("envelope with decimals") << "Weekly Offertory" << "1.5\t" << "EnvNoEdit" << ""
+                                                << "'1.5' is not a valid envelope number.";
+        QTest::newRow("letters for an amount") << "Weekly Offertory" << "1\tten\n" << "AmountDBEdit" << ""
+                                               << "'ten' is not a valid amount.";
+    }
+
+    void refusals()
+    {
+        QFETCH(QString, fund);
+        QFETCH(QString, keys);
+        QFETCH(QString, box);
+        QFETCH(QString, title);
+        QFETCH(QString, message);
+
+        TestEnv env;
+        TTBAddEnvs w(env.session);
+        QVERIFY(showActive(w));
+        if (!fund.isEmpty())
+            chooseFund(w, fund);
+        startAtEnvelope(w);
+        env.messages.answer(Messages::Answer::Ok);
+        type(keys);
+
+        QCOMPARE(env.messages.shown().size(), 1);
+        QCOMPARE(env.messages.last().isError, title.isEmpty());
+        QCOMPARE(env.messages.last().title, title);
+        QCOMPARE(env.messages.last().text, message);
+        QCOMPARE(QApplication::focusWidget()->objectName(), box);
+        QVERIFY(added(env).isEmpty());
+    }
+
+    void correctionsListTheDaysEnvelopesOfTheFund()
+    {
+        // A month-first system date format changes nothing: the day is found by its stored form.
+        const QLocale saved;
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        const auto restore = qScopeGuard([&] { QLocale::setDefault(saved); });
+        TestEnv env;
+        TTBAddEnvs w(env.session);
+        QVERIFY(showActive(w));
+        auto *corrections = child<QPushButton>(w, "BitBtn2");
+
+        env.messages.answer(Messages::Answer::Ok);
+        corrections->click();
+        QCOMPARE(env.messages.last().text, QString("Select a fund before proceeding."));
+        QCOMPARE(env.messages.last().title, QString("Error!"));
+
+        chooseFund(w, "Weekly Offertory");
+        const auto listed = [&](const QDate &day) {
+            child<QDateEdit>(w, "EnvelopeDatePicker")->setDate(day);
+            QList<int> envNos;
+            QString fundName;
+            QTimer::singleShot(0, [&] {
+                auto *cx = qobject_cast<TTBCxEnv *>(QApplication::activeModalWidget());
+                QVERIFY(cx);
+                auto *grid = child<QTableWidget>(*cx, "DBGrid1");
+                for (int row = 0; row < grid->rowCount(); ++row)
+                    envNos << grid->item(row, 0)->data(Qt::EditRole).toInt();
+                fundName = child<QLabel>(*cx, "DBText1")->text();
+                cx->accept();
+            });
+            corrections->click();
+            return std::pair(envNos, fundName);
+        };
+        // The aggregated row of 2 March has a time of day, and parish 2's row is its own.
+        QCOMPARE(listed(QDate(Fixture::Year, 3, 1)), std::pair(QList<int>{1, 2, 4}, QString("Weekly Offertory")));
+        QCOMPARE(listed(QDate(Fixture::Year, 3, 8)), std::pair(QList<int>{1}, QString("Weekly Offertory")));
+        QCOMPARE(listed(QDate(Fixture::Year, 3, 2)), std::pair(QList<int>{}, QString()));
+
+        // Entered now, listed after the day's earlier envelopes.
+        QVERIFY(showActive(w));
+        startAtEnvelope(w);
+        child<QDateEdit>(w, "EnvelopeDatePicker")->setDate(QDate(Fixture::Year, 3, 1));
+        type("3\t8\n");
+        QCOMPARE(listed(QDate(Fixture::Year, 3, 1)).first, (QList<int>{1, 2, 4, 3}));
+    }
+
+    void checkSheetOfTheDayAndFund()
+    {
+        TestEnv env;
+        TTBAddEnvs w(env.session);
+        FileChooser chooser;
+        w.setOutputChooser(&chooser);
+        chooseFund(w, "Weekly Offertory");
+        child<QDateEdit>(w, "EnvelopeDatePicker")->setDate(QDate(Fixture::Year, 3, 1));
+        auto *print = child<QPushButton>(w, "BitBtn1");
+        QCOMPARE(print->toolTip(), QString("Print today's donations to check against envelopes"));
+
+        chooser.file = env.path("sheet.pdf");
+        print->click();
+        QProcess p;
+        p.start("pdftotext", {"-layout", "-enc", "UTF-8", chooser.file, "-"});
+        QVERIFY(p.waitForFinished(30000));
+        const QString text = QString::fromUtf8(p.readAllStandardOutput());
+        QVERIFY2(text.contains("Weekly Offertory"), qPrintable(text));
+        QVERIFY(text.contains(QString("Envelope entry date: 01/03/%1").arg(Fixture::Year)));
+        QVERIFY(text.contains("Date report printed: " + QDate::currentDate().toString("dd/MM/yyyy")));
+        // The aggregated money of 2 March and parish 2's envelope are not on it.
+        QVERIFY2(text.contains(QRegularExpression("\\n\\s*1\\s+€10\\.00\\s+2\\s+€5\\.00\\s+4\\s+€20\\.00\\s*\\n")),
+                 qPrintable(text));
+        QVERIFY(!text.contains("€120.00") && !text.contains("€30.00"));
+
+        chooser.file.clear();  // cancelled: nothing drawn, nothing said
+        print->click();
+        QVERIFY(env.messages.shown().isEmpty());
+    }
+
+    void correctionsStoreNumbersAndAmounts()
+    {
+        TestEnv env;
+        const QDate day(Fixture::Year, 3, 1);
+        {
+            TTBCxEnv cx(env.session, Fixture::FundOffertory, day);
+            QVERIFY(showActive(cx));
+            auto *grid = child<QTableWidget>(cx, "DBGrid1");
+            QCOMPARE(grid->rowCount(), 3);
+            const auto shown = [&](int row, int column) {
+                const QVariant value = grid->item(row, column)->data(Qt::DisplayRole);
+                return static_cast<QStyledItemDelegate *>(grid->itemDelegate())->displayText(value, QLocale::German);
+            };
+            QCOMPARE(shown(1, 1), QString("5.00"));
+            grid->item(0, 1)->setData(Qt::EditRole, 12.5);
+            grid->setCurrentCell(1, 0);    // leaving the row stores it
+            QCOMPARE(DonationStore(env.data).envelopesOfDay(Fixture::Parish, Fixture::FundOffertory, day)[0].amount,
+                     12.5);
+            grid->item(1, 1)->setData(Qt::EditRole, 6.0);
+            type("3");                     // still in the cell's editor when the window closes
+            child<QPushButton>(cx, "BitBtn1")->click();  // the last row's change is stored on closing
+            QVERIFY(!cx.isVisible());
+        }
+        const QList<EnvelopeRow> rows = DonationStore(env.data).envelopesOfDay(Fixture::Parish, Fixture::FundOffertory, day);
+        QCOMPARE(rows.size(), 3);
+        QCOMPARE(std::pair(rows[0].envNo, rows[0].amount), std::pair(1, 12.5));
+        QCOMPARE(std::pair(rows[1].envNo, rows[1].amount), std::pair(3, 6.0));
+        QCOMPARE(std::pair(rows[2].envNo, rows[2].amount), std::pair(4, 20.0));
+        // The rows keep their fund, parish and date.
+        QCOMPARE(rows[1].dateStamp, QDateTime(day, QTime(0, 0)));
+    }
+};
+
+QTEST_MAIN(TestAddEnvs)
+#include "tst_addenvs.moc"
