@@ -23,11 +23,20 @@ QDateTime fromDb(const QVariant &stored)
 {
     if (stored.isNull())
         return {};
+    // Fixed positions: reading long lists of rows must not pay for a format parser.
     const QString text = stored.toString();
-    QDateTime m = QDateTime::fromString(text, DbForm);
-    if (!m.isValid())
-        m = QDateTime(QDate::fromString(text.left(10), "yyyy-MM-dd"), QTime(0, 0));
-    return m;
+    const QStringView v(text);
+    const auto field = [&](qsizetype from, qsizetype length) {
+        bool ok = false;
+        const int n = v.size() >= from + length ? v.mid(from, length).toInt(&ok) : 0;
+        return ok ? n : -1;
+    };
+    const QDate date(field(0, 4), field(5, 2), field(8, 2));
+    if (!date.isValid() || v.size() < 10 || v[4] != '-' || v[7] != '-')
+        return {};
+    if (v.size() < 19)
+        return QDateTime(date, QTime(0, 0));
+    return QDateTime(date, QTime(field(11, 2), field(14, 2), field(17, 2)));
 }
 
 QString yearStart(int year) { return toDb(QDate(year, 1, 1)); }

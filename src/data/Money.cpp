@@ -1,5 +1,7 @@
 #include "data/Money.h"
 
+#include <QRegularExpression>
+
 #include <cfenv>
 #include <cmath>
 
@@ -19,11 +21,13 @@ std::optional<double> parse(const QString &text)
     if (t.startsWith(QString::fromUtf8("€")))
         t = t.mid(1).trimmed();
     t.replace(',', '.');
-    if (t.isEmpty())
+    // Plain decimal notation only: no exponents, no grouping, and no amount beyond any parish's.
+    static const QRegularExpression decimal(QStringLiteral("^-?(\\d+(\\.\\d*)?|\\.\\d+)$"));
+    if (!decimal.match(t).hasMatch())
         return std::nullopt;
     bool ok = false;
     const double value = t.toDouble(&ok);
-    if (!ok || !std::isfinite(value))
+    if (!ok || std::fabs(value) >= MaxAmount)
         return std::nullopt;
     return value;
 }

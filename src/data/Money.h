@@ -5,9 +5,12 @@
 // Amounts are euro as doubles; these are the only ways they become text and back.
 namespace Money {
 
+// Larger amounts are refused as typing errors.
+constexpr double MaxAmount = 1e12;
+
 QString euro(double amount);   // "€1234.56"
 QString plain(double amount);  // "1234.56"
-// Accepts "12", "12.5", "12,50", "€12.50"; empty or anything else gives nothing.
+// Accepts "12", "12.5", "12,50", "€12.50"; empty, exponents, grouping or anything else gives nothing.
 std::optional<double> parse(const QString &text);
 // The whole-number view of an amount: nearest whole number, halves to even.
 long long whole(double amount);

@@ -111,8 +111,12 @@ void TTBDataMod::openFile(const QString &path, bool readOnly)
 void TTBDataMod::close()
 {
     QSqlDatabase d = db();
-    if (d.isOpen())
+    if (d.isOpen()) {
+        // Keeps the planner's statistics fresh as the parish's tables grow.
+        if (!d.connectOptions().contains("READONLY"))
+            QSqlQuery(d).exec("PRAGMA optimize");
         d.close();
+    }
     m_fileName.clear();
 }
 

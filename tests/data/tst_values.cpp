@@ -47,6 +47,9 @@ private slots:
         QTest::newRow("empty") << "" << false << 0.0;
         QTest::newRow("letters") << "ten" << false << 0.0;
         QTest::newRow("grouping") << "1,234.56" << false << 0.0;
+        QTest::newRow("exponent") << "1e300" << false << 0.0;
+        QTest::newRow("beyond any parish") << "1000000000000" << false << 0.0;
+        QTest::newRow("leading point") << ".5" << true << 0.5;
     }
     void moneyParse()
     {
@@ -74,6 +77,9 @@ private slots:
         QVERIFY(DateCodec::toDb(QDate(2027, 1, 1)) > DateCodec::yearEnd(2026));
         QVERIFY(DateCodec::toDb(QDate(2026, 1, 1)) >= DateCodec::yearStart(2026));
         QVERIFY(DateCodec::fromDb(QVariant()).isNull());
+        QCOMPARE(DateCodec::fromDb("2026-12-31 23:59:58"), QDateTime(QDate(2026, 12, 31), QTime(23, 59, 58)));
+        QCOMPARE(DateCodec::fromDb("2026-02-03"), QDateTime(QDate(2026, 2, 3), QTime(0, 0)));
+        QVERIFY(DateCodec::fromDb("03/02/2026").isNull());
     }
 };
 
