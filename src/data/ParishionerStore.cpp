@@ -2,6 +2,9 @@
 #include "data/Sql.h"
 #include "data/TBDataMod.h"
 
+#include <QCollator>
+#include <algorithm>
+
 // --- Envelope entry ---
 
 std::optional<ParishionerRow> ParishionerStore::envelopeOwner(int parishId, int envNo) const
@@ -18,4 +21,142 @@ std::optional<ParishionerRow> ParishionerStore::envelopeOwner(int parishId, int 
                           q.value(7).toString(), q.value(8).toString(), q.value(9).toInt(),
                           q.value(10).toBool(), q.value(11).toBool(), q.value(12).toString(),
                           q.value(13).toString()};
+}
+
+// --- Parishioners editor and inactive parishioners view ---
+
+namespace {
+
+const QString Columns = QStringLiteral(
+    "EnvNo, ParishID, LastName, FirstName, SecondaryFirstName, SecondaryLastName,"
+    " Addr1, Addr2, Addr3, Region, Active, PAYE, RSINum, Notes");
+
+ParishionerRow readRow(const Sql &q)
+{
+    ParishionerRow r;
+    r.envNo = q.value(0).toInt();
+    r.parishId = q.value(1).toInt();
+    r.lastName = q.value(2).toString();
+    r.firstName = q.value(3).toString();
+    r.secondaryFirstName = q.value(4).toString();
+    r.secondaryLastName = q.value(5).toString();
+    r.addr1 = q.value(6).toString();
+    r.addr2 = q.value(7).toString();
+    r.addr3 = q.value(8).toString();
+    r.region = q.value(9).toInt();
+    r.active = q.value(10).toInt() != 0;
+    r.paye = q.value(11).toInt() != 0;
+    r.rsiNum = q.value(12).toString();
+    r.notes = q.value(13).toString();
+    return r;
+}
+
+QList<ParishionerRow> readAll(Sql &q)
+{
+    q.exec();
+    QList<ParishionerRow> rows;
+    while (q.next())
+        rows.append(readRow(q));
+    return rows;
+}
+
+// Surnames compare as a name index compares them, whatever the user's locale: case does not
+// count, and "Ó Briain" sorts among the O's.
+const QCollator &surnameOrder()
+{
+    static const QCollator collator = [] {
+        QCollator c(QLocale(QLocale::English, QLocale::Ireland));
+        c.setCaseSensitivity(Qt::CaseInsensitive);
+        return c;
+    }();
+    return collator;
+}
+
+// The details the editor writes; "none" is stored as an empty region.
+void bindDetails(Sql &q, const ParishionerRow &row)
+{
+    q.bind(":last", row.lastName)
+        .bind(":first", row.firstName)
+        .bind(":secFirst", row.secondaryFirstName)
+        .bind(":secLast", row.secondaryLastName)
+        .bind(":addr1", row.addr1)
+        .bind(":addr2", row.addr2)
+        .bind(":addr3", row.addr3)
+        .bind(":region", row.region == 0 ? QVariant(QMetaType(QMetaType::Int)) : QVariant(row.region))
+        .bind(":paye", row.paye ? 1 : 0)
+        .bind(":rsi", row.rsiNum)
+        .bind(":notes", row.notes);
+}
+
+} // namespace
+
+QList<ParishionerRow> ParishionerStore::activeOfParish(int parishId, Order order) const
+{
+    Sql q(m_data.db(), "SELECT " + Columns + " FROM Parishioner WHERE Active = 1 AND ParishID = :parish"
+                       " ORDER BY EnvNo");
+    q.bind(":parish", parishId);
+    QList<ParishionerRow> rows = readAll(q);
+    if (order == Order::LastName)
+        std::stable_sort(rows.begin(), rows.end(), [](const ParishionerRow &a, const ParishionerRow &b) {
+            return surnameOrder().compare(a.lastName, b.lastName) < 0;
+        });
+    return rows;
+}
+
+QList<ParishionerRow> ParishionerStore::inactive() const
+{
+    Sql q(m_data.db(), "SELECT " + Columns + " FROM Parishioner WHERE Active = 0 ORDER BY EnvNo");
+    return readAll(q);
+}
+
+int ParishionerStore::addActive(const ParishionerRow &row)
+{
+    Sql q(m_data.db(), "INSERT INTO Parishioner (ParishID, Active, LastName, FirstName, SecondaryFirstName,"
+                       " SecondaryLastName, Addr1, Addr2, Addr3, Region, PAYE, RSINum, Notes)"
+                       " VALUES (:parish, 1, :last, :first, :secFirst, :secLast, :addr1, :addr2, :addr3,"
+                       " :region, :paye, :rsi, :notes)");
+    q.bind(":parish", row.parishId);
+    bindDetails(q, row);
+    q.exec();
+    return q.lastInsertId().toInt();
+}
+
+void ParishionerStore::updateDetails(const ParishionerRow &row)
+{
+    Sql q(m_data.db(), "UPDATE Parishioner SET LastName = :last, FirstName = :first,"
+                       " SecondaryFirstName = :secFirst, SecondaryLastName = :secLast,"
+                       " Addr1 = :addr1, Addr2 = :addr2, Addr3 = :addr3, Region = :region,"
+                       " PAYE = :paye, RSINum = :rsi, Notes = :notes"
+                       " WHERE EnvNo = :env AND ParishID = :parish");
+    bindDetails(q, row);
+    q.bind(":env", row.envNo).bind(":parish", row.parishId).exec();
+}
+
+void ParishionerStore::setActive(int envNo, bool active)
+{
+    Sql q(m_data.db(), "UPDATE Parishioner SET Active = :active WHERE EnvNo = :env");
+    q.bind(":active", active ? 1 : 0).bind(":env", envNo).exec();
+}
+
+namespace {
+template <typename Before>
+qsizetype nearest(const QList<ParishionerRow> &rows, Before before)
+{
+    if (rows.isEmpty())
+        return -1;
+    const auto it = std::partition_point(rows.begin(), rows.end(), before);
+    return it == rows.end() ? rows.size() - 1 : it - rows.begin();
+}
+} // namespace
+
+qsizetype ParishionerStore::nearestEnvNo(const QList<ParishionerRow> &rows, int envNo)
+{
+    return nearest(rows, [envNo](const ParishionerRow &r) { return r.envNo < envNo; });
+}
+
+qsizetype ParishionerStore::nearestLastName(const QList<ParishionerRow> &rows, const QString &lastName)
+{
+    return nearest(rows, [&lastName](const ParishionerRow &r) {
+        return surnameOrder().compare(r.lastName, lastName) < 0;
+    });
 }

@@ -33,6 +33,25 @@ public:
     // The holder of an envelope of the parish, active or removed.
     std::optional<ParishionerRow> envelopeOwner(int parishId, int envNo) const;
 
+    // --- Parishioners editor and inactive parishioners view ---
+    enum class Order { EnvNo, LastName };
+    // The parish's active parishioners by envelope number, or by surname as a name index sorts it
+    // (case-insensitive, accented letters beside their plain ones), equal surnames by envelope number.
+    QList<ParishionerRow> activeOfParish(int parishId, Order order) const;
+    // The retired parishioners of every parish, by envelope number.
+    QList<ParishionerRow> inactive() const;
+    // Stores a new, active parishioner of row.parishId in one insert and gives the envelope
+    // number the database assigned.
+    int addActive(const ParishionerRow &row);
+    // Stores names, address, region, PAYE, RSI number and notes of row (EnvNo, ParishID) of its parish.
+    void updateDetails(const ParishionerRow &row);
+    void setActive(int envNo, bool active);
+
+    // Nearest-key search in a list of the given order: the first row at or after the key, the last
+    // row when every row is before it, -1 for an empty list.
+    static qsizetype nearestEnvNo(const QList<ParishionerRow> &rows, int envNo);
+    static qsizetype nearestLastName(const QList<ParishionerRow> &rows, const QString &lastName);
+
 private:
     TTBDataMod &m_data;
 };

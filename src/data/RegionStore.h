@@ -18,6 +18,15 @@ class RegionStore {
 public:
     explicit RegionStore(TTBDataMod &data) : m_data(data) {}
 
+    // --- Regions editor; the parishioners editor's region list ---
+    // The parish's regions in the table's natural (entry) order.
+    QList<RegionRow> ofParish(int parishId) const;
+    // Stores a new region of the parish; gives its RegionID.
+    int add(int parishId, const QString &name);
+    // Only a region of the given parish is changed or deleted.
+    void rename(int regionId, int parishId, const QString &name);
+    void remove(int regionId, int parishId);
+
 private:
     TTBDataMod &m_data;
 };

@@ -1,0 +1,35 @@
+#include "data/RegionStore.h"
+#include "data/Sql.h"
+#include "data/TBDataMod.h"
+
+// --- Regions editor; the parishioners editor's region list ---
+
+QList<RegionRow> RegionStore::ofParish(int parishId) const
+{
+    Sql q(m_data.db(), "SELECT RegionID, ParishID, RegionName, Notes FROM ParishSubregion"
+                       " WHERE ParishID = :parish ORDER BY RegionID");
+    q.bind(":parish", parishId).exec();
+    QList<RegionRow> rows;
+    while (q.next())
+        rows.append({q.value(0).toInt(), q.value(1).toInt(), q.value(2).toString(), q.value(3).toString()});
+    return rows;
+}
+
+int RegionStore::add(int parishId, const QString &name)
+{
+    Sql q(m_data.db(), "INSERT INTO ParishSubregion (ParishID, RegionName) VALUES (:parish, :name)");
+    q.bind(":parish", parishId).bind(":name", name).exec();
+    return q.lastInsertId().toInt();
+}
+
+void RegionStore::rename(int regionId, int parishId, const QString &name)
+{
+    Sql q(m_data.db(), "UPDATE ParishSubregion SET RegionName = :name WHERE RegionID = :id AND ParishID = :parish");
+    q.bind(":name", name).bind(":id", regionId).bind(":parish", parishId).exec();
+}
+
+void RegionStore::remove(int regionId, int parishId)
+{
+    Sql q(m_data.db(), "DELETE FROM ParishSubregion WHERE RegionID = :id AND ParishID = :parish");
+    q.bind(":id", regionId).bind(":parish", parishId).exec();
+}

@@ -1,0 +1,325 @@
+#include "reference/TBEditParishionerFrm.h"
+#include "ui_TBEditParishionerFrm.h"
+
+#include "data/DbError.h"
+#include "ui/HelpPanel.h"
+
+#include <QButtonGroup>
+#include <QScopedValueRollback>
+#include <QScrollBar>
+
+namespace {
+
+const QList<QStringList> HelpText = {
+    {"To add a new parishioner, " "click the 'Add new " "parishioner' button, add " "details into the empty fields, "
+     "then click the button at " "bottom of the fields."},
+    {"To change a parishioner's " "details, select that " "parishioner from the grid on " "the left, and make the "
+     "changes in the fields on the " "right."},
+    {"To remove a parishioner " "from the active list, select " "that parishioner from the " "grid "
+     "on the left, then click the " "'Remove this parishioner' " "button."},
+    {"When complete, click the " "'Finished' button. Changes " "are saved automatically."},
+};
+
+const QStringList RemoveQuestion = {
+    "Removing a parishioner from the list means", "they have moved out of the parish or died.", "",
+    "Their envelope number cannot be reused, and their ", "details will no longer be visible. ", "",
+    "If you want to remove this parishioner click Ok, ", "otherwise click Cancel."};
+
+QTableWidgetItem *cell(const QString &text, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
+{
+    auto *item = new QTableWidgetItem(text);
+    item->setTextAlignment(align);
+    return item;
+}
+
+} // namespace
+
+TTBEditParishionerFrm::TTBEditParishionerFrm(Session &session, QWidget *parent)
+    : TBScreen(session, {Session::Basic, 659, QStringLiteral("TBEditParishionerFrm")}, parent),
+      ui(std::make_unique<Ui::TTBEditParishionerFrm>()), m_sortGroup(new QButtonGroup(this)),
+      m_store(session.data), m_regions(session.data)
+{
+    ui->setupUi(this);
+    initConventions();
+    // One flowing line per paragraph: the memo wraps it to the width of the panel.
+    helpPanel()->setHelpParagraphs(HelpText);
+
+    QTableWidget *grid = ui->ParGrid;
+    grid->setColumnWidth(0, 46);
+    grid->setColumnWidth(1, 80);
+    grid->setColumnWidth(2, 80);
+    grid->setMinimumWidth(46 + 80 + 80 + grid->verticalScrollBar()->sizeHint().width() + 2 * grid->frameWidth());
+    m_sortGroup->addButton(ui->ParSortEnvNo, 0);
+    m_sortGroup->addButton(ui->ParSortLastName, 1);
+
+    connect(ui->AddPar1Btn, &QPushButton::clicked, this, &TTBEditParishionerFrm::AddPar1BtnClick);
+    connect(ui->AddPar2Btn, &QPushButton::clicked, this, &TTBEditParishionerFrm::AddPar2BtnClick);
+    connect(ui->RemvParBtn, &QPushButton::clicked, this, &TTBEditParishionerFrm::RemvParBtnClick);
+    connect(m_sortGroup, &QButtonGroup::idClicked, this, &TTBEditParishionerFrm::ParSortRgrpClick);
+    connect(ui->SearchEdit, &QLineEdit::textChanged, this, &TTBEditParishionerFrm::SearchEditChange);
+    connect(ui->Button1, &QPushButton::clicked, this, &TTBEditParishionerFrm::Button1Click);
+    connect(ui->PAYECheckBox, &QCheckBox::clicked, this, &TTBEditParishionerFrm::PAYECheckBoxClick);
+    connect(grid, &QTableWidget::currentCellChanged, this, [this](int row) { ParGridRowChange(row); });
+    for (QLineEdit *edit : {ui->DBEdit1, ui->DBEdit2, ui->DBEdit3, ui->DBEdit4, ui->DBEdit5, ui->DBEdit6,
+                            ui->DBEdit7, ui->RSIEdit})
+        connect(edit, &QLineEdit::textEdited, this, &TTBEditParishionerFrm::markModified);
+    connect(ui->DBMemo1, &QPlainTextEdit::textChanged, this, &TTBEditParishionerFrm::markModified);
+    connect(ui->DBLookupComboBox1, &QComboBox::activated, this, &TTBEditParishionerFrm::markModified);
+
+    guard([this] {
+        fillRegionList();
+        reload();
+        showRow(0);
+    });
+}
+
+TTBEditParishionerFrm::~TTBEditParishionerFrm() = default;
+
+ParishionerStore::Order TTBEditParishionerFrm::order() const
+{
+    return m_sortGroup->checkedId() == 1 ? ParishionerStore::Order::LastName : ParishionerStore::Order::EnvNo;
+}
+
+void TTBEditParishionerFrm::fillRegionList()
+{
+    QComboBox *box = ui->DBLookupComboBox1;
+    box->addItem(QString(), 0); // no region
+    for (const RegionRow &r : m_regions.ofParish(session.CurrentParishID))
+        box->addItem(r.regionName, r.regionId);
+}
+
+void TTBEditParishionerFrm::reload()
+{
+    m_rows = m_store.activeOfParish(session.CurrentParishID, order());
+    QScopedValueRollback loading(m_loading, true);
+    QTableWidget *grid = ui->ParGrid;
+    grid->setRowCount(0);
+    grid->setRowCount(int(m_rows.size()));
+    for (int i = 0; i < m_rows.size(); ++i) {
+        grid->setItem(i, 0, cell(QString::number(m_rows[i].envNo), Qt::AlignRight | Qt::AlignVCenter));
+        grid->setItem(i, 1, cell(m_rows[i].lastName));
+        grid->setItem(i, 2, cell(m_rows[i].firstName));
+    }
+    m_current = -1;
+}
+
+void TTBEditParishionerFrm::highlight(qsizetype index)
+{
+    QScopedValueRollback loading(m_loading, true);
+    if (index >= 0)
+        ui->ParGrid->setCurrentCell(int(index), 0);
+    else
+        ui->ParGrid->setCurrentItem(nullptr);
+}
+
+void TTBEditParishionerFrm::showRow(qsizetype index)
+{
+    if (index >= m_rows.size())
+        index = m_rows.size() - 1;
+    highlight(index);
+    m_current = index;
+    loadDetails(index >= 0 ? m_rows[index] : ParishionerRow{});
+    ui->WorkPanel2->setEnabled(index >= 0);
+}
+
+void TTBEditParishionerFrm::showEnvNo(int envNo)
+{
+    const auto it = std::find_if(m_rows.cbegin(), m_rows.cend(),
+                                 [envNo](const ParishionerRow &r) { return r.envNo == envNo; });
+    showRow(it == m_rows.cend() ? 0 : it - m_rows.cbegin());
+}
+
+void TTBEditParishionerFrm::loadDetails(const ParishionerRow &row)
+{
+    QScopedValueRollback loading(m_loading, true);
+    m_shown = row;
+    ui->DBEdit1->setText(row.firstName);
+    ui->DBEdit2->setText(row.lastName);
+    ui->DBEdit3->setText(row.addr1);
+    ui->DBEdit4->setText(row.addr2);
+    ui->DBEdit5->setText(row.addr3);
+    ui->DBEdit6->setText(row.secondaryFirstName);
+    ui->DBEdit7->setText(row.secondaryLastName);
+    ui->DBMemo1->setPlainText(row.notes);
+    ui->EnvEdit->setText(row.envNo > 0 ? QString::number(row.envNo) : QString());
+    ui->PAYECheckBox->setChecked(row.paye);
+    ui->RSIEdit->setText(row.rsiNum);
+    m_shownRegionIndex = std::max(0, ui->DBLookupComboBox1->findData(row.region));
+    ui->DBLookupComboBox1->setCurrentIndex(m_shownRegionIndex);
+    m_modified = false;
+    EtPrPrDSDataChange();
+}
+
+ParishionerRow TTBEditParishionerFrm::editedRow() const
+{
+    ParishionerRow row = m_shown;
+    row.firstName = ui->DBEdit1->text();
+    row.lastName = ui->DBEdit2->text();
+    row.addr1 = ui->DBEdit3->text();
+    row.addr2 = ui->DBEdit4->text();
+    row.addr3 = ui->DBEdit5->text();
+    row.secondaryFirstName = ui->DBEdit6->text();
+    row.secondaryLastName = ui->DBEdit7->text();
+    row.notes = ui->DBMemo1->toPlainText();
+    row.paye = ui->PAYECheckBox->isChecked();
+    row.rsiNum = ui->RSIEdit->text();
+    // A region that is not in the list (deleted since) stays as it is until another is chosen.
+    if (ui->DBLookupComboBox1->currentIndex() != m_shownRegionIndex)
+        row.region = ui->DBLookupComboBox1->currentData().toInt();
+    return row;
+}
+
+bool TTBEditParishionerFrm::hasName() const
+{
+    return !ui->DBEdit1->text().isEmpty() || !ui->DBEdit2->text().isEmpty();
+}
+
+void TTBEditParishionerFrm::markModified()
+{
+    if (!m_loading)
+        m_modified = true;
+}
+
+bool TTBEditParishionerFrm::storePending()
+{
+    if (m_adding || !m_modified || m_current < 0)
+        return false;
+    const ParishionerRow row = editedRow();
+    m_store.updateDetails(row);
+    m_modified = false;
+    reload();
+    showEnvNo(row.envNo);
+    return true;
+}
+
+void TTBEditParishionerFrm::ParGridRowChange(int row)
+{
+    if (m_loading || row < 0 || row == m_current)
+        return;
+    const int envNo = m_rows[row].envNo;
+    const bool ok = guard([&] {
+        storePending();
+        showEnvNo(envNo);
+    });
+    if (!ok)
+        highlight(m_current); // the details keep their change until it can be stored
+}
+
+void TTBEditParishionerFrm::ParSortRgrpClick()
+{
+    guard([this] {
+        const int envNo = m_current >= 0 ? m_rows[m_current].envNo : 0;
+        storePending();
+        reload();
+        showEnvNo(envNo);
+    });
+}
+
+void TTBEditParishionerFrm::SearchEditChange(const QString &text)
+{
+    if (m_adding)
+        return;
+    guard([&] {
+        if (text.isEmpty()) {
+            storePending();
+            reload();
+            showRow(0);
+            return;
+        }
+        if (order() == ParishionerStore::Order::EnvNo) {
+            bool ok = false;
+            const int envNo = text.trimmed().toInt(&ok);
+            if (!ok)
+                throw ConversionError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+            storePending();
+            showRow(ParishionerStore::nearestEnvNo(m_rows, envNo));
+        } else {
+            storePending();
+            showRow(ParishionerStore::nearestLastName(m_rows, text));
+        }
+    });
+}
+
+void TTBEditParishionerFrm::Button1Click() { ui->SearchEdit->clear(); }
+
+void TTBEditParishionerFrm::setAddMode(bool adding)
+{
+    m_adding = adding;
+    for (QWidget *w : QList<QWidget *>{ui->ParGrid, ui->ParSortRgrp, ui->RemvParBtn, ui->EnvText, ui->EnvEdit})
+        w->setVisible(!adding);
+    ui->AddPar1Btn->setEnabled(!adding);
+    ui->AddPar2Btn->setVisible(adding);
+}
+
+void TTBEditParishionerFrm::AddPar1BtnClick()
+{
+    guard([this] {
+        storePending();
+        setAddMode(true);
+        ParishionerRow fresh;
+        fresh.parishId = session.CurrentParishID;
+        fresh.paye = false;
+        loadDetails(fresh);
+        ui->WorkPanel2->setEnabled(true);
+        ui->DBEdit1->setFocus();
+    });
+}
+
+void TTBEditParishionerFrm::finishAdding()
+{
+    ParishionerRow row = editedRow();
+    row.parishId = session.CurrentParishID;
+    const int envNo = m_store.addActive(row);
+    setAddMode(false);
+    reload();
+    showEnvNo(envNo);
+}
+
+void TTBEditParishionerFrm::AddPar2BtnClick()
+{
+    guard([this] { finishAdding(); });
+}
+
+void TTBEditParishionerFrm::RemvParBtnClick()
+{
+    if (m_current < 0)
+        return;
+    const QString title = "Deleting parishioner - " + ui->DBEdit1->text() + " " + ui->DBEdit2->text();
+    if (!session.messages.confirmed(title, RemoveQuestion.join('\n') + '\n', Messages::Buttons::OkCancel))
+        return;
+    guard([this] {
+        storePending();
+        m_store.setActive(m_rows[m_current].envNo, false);
+        const qsizetype index = m_current;
+        reload();
+        showRow(index);
+    });
+}
+
+void TTBEditParishionerFrm::PAYECheckBoxClick(bool checked)
+{
+    ui->RSIEdit->setEnabled(checked);
+    ui->RSIText->setEnabled(checked);
+    markModified();
+}
+
+void TTBEditParishionerFrm::EtPrPrDSDataChange()
+{
+    ui->RSIEdit->setEnabled(m_shown.paye);
+    ui->RSIText->setEnabled(m_shown.paye);
+}
+
+void TTBEditParishionerFrm::settlePending()
+{
+    if (m_adding) {
+        if (hasName())
+            finishAdding();
+        else
+            setAddMode(false);
+        return;
+    }
+    if (hasName())
+        storePending();
+    else
+        m_modified = false;
+}

@@ -1,0 +1,63 @@
+#pragma once
+#include "data/ParishionerStore.h"
+#include "data/RegionStore.h"
+#include "ui/TBScreen.h"
+
+#include <memory>
+
+class QButtonGroup;
+namespace Ui { class TTBEditParishionerFrm; }
+
+// The register of the current parish's active parishioners: a list in envelope or surname order
+// with find as you type, the details of the chosen parishioner beside it, an add mode for a new
+// parishioner, and removal, which only retires the row. Changed details are stored when another
+// parishioner is chosen and when the screen closes.
+class TTBEditParishionerFrm : public TBScreen {
+    Q_OBJECT
+public:
+    explicit TTBEditParishionerFrm(Session &session, QWidget *parent = nullptr);
+    ~TTBEditParishionerFrm() override;
+
+public slots:
+    void AddPar1BtnClick();
+    void AddPar2BtnClick();
+    void RemvParBtnClick();
+    void ParSortRgrpClick();
+    void SearchEditChange(const QString &text);
+    void Button1Click();
+    void PAYECheckBoxClick(bool checked);
+
+protected:
+    void settlePending() override;
+
+private:
+    ParishionerStore::Order order() const;
+    void ParGridRowChange(int row);
+    void EtPrPrDSDataChange();
+    void fillRegionList();
+    void reload();
+    void showRow(qsizetype index);
+    void showEnvNo(int envNo);
+    void highlight(qsizetype index);
+    void loadDetails(const ParishionerRow &row);
+    ParishionerRow editedRow() const;
+    bool hasName() const;
+    // Stores the changed details of the parishioner shown; true when something was stored
+    // (the list is then re-read, standing on the same parishioner).
+    bool storePending();
+    void finishAdding();
+    void setAddMode(bool adding);
+    void markModified();
+
+    std::unique_ptr<Ui::TTBEditParishionerFrm> ui;
+    QButtonGroup *m_sortGroup;
+    ParishionerStore m_store;
+    RegionStore m_regions;
+    QList<ParishionerRow> m_rows; // the list, in the grid's order
+    qsizetype m_current = -1;     // the list row shown in the details
+    ParishionerRow m_shown;       // the row shown as stored (the new row in add mode)
+    int m_shownRegionIndex = 0;   // region list entry at loading
+    bool m_modified = false;
+    bool m_adding = false;
+    bool m_loading = false;
+};
