@@ -5,6 +5,9 @@
 #include "app/TBEdtOptFrm.h"
 #include "data/DbError.h"
 #include "reference/TBEditAccFm.h"
+#include "reference/TBEditParishionerFrm.h"
+#include "reference/TBInactiveParFrm.h"
+#include "reference/TBRegionEdit.h"
 #include "reports/TBDonByPar1.h"
 #include "transactions/TBAddEnvs.h"
 #include "reference/TBEditFundForm.h"
@@ -117,6 +120,9 @@ void TTBMainForm::connectMenu()
     connect(ui->Supportdetails1, &QAction::triggered, this, [this] { session.help.showTopic("contact"); });
     connect(ui->Configure1, &QAction::triggered, this, &TTBMainForm::Configure1Click);
     connect(ui->O, &QAction::triggered, this, &TTBMainForm::openScreen<TTBEdtOptFrm>);
+    connect(ui->ParishRegions1, &QAction::triggered, this, &TTBMainForm::openScreen<TTBRegionEdit>);
+    connect(ui->Parishioners1, &QAction::triggered, this, &TTBMainForm::openScreen<TTBEditParishionerFrm>);
+    connect(ui->InactiveParishioners1, &QAction::triggered, this, &TTBMainForm::openScreen<TTBInactiveParFrm>);
     connect(ui->Funds1, &QAction::triggered, this, &TTBMainForm::openScreen<TTBEditFundForm>);
     connect(ui->Accounts1, &QAction::triggered, this, &TTBMainForm::openScreen<TTBEditAccFm>);
     connect(ui->IndividualContributions1, &QAction::triggered, this, &TTBMainForm::openScreen<TTBDonByPar1>);

@@ -2,6 +2,9 @@
 
 #include "app/TBConfig.h"
 #include "reference/TBEditAccFm.h"
+#include "reference/TBEditParishionerFrm.h"
+#include "reference/TBInactiveParFrm.h"
+#include "reference/TBRegionEdit.h"
 #include "reports/TBDonByPar1.h"
 #include "transactions/TBAddEnvs.h"
 #include "reference/TBEditFundForm.h"
@@ -42,6 +45,9 @@ const QList<ScreenCase> &screens()
 {
     static const QList<ScreenCase> list = {
         {"TTBConfig", make<TTBConfig>(), 620, {}},
+        {"TTBRegionEdit", make<TTBRegionEdit>(), 448, "TBRegionEdit"},
+        {"TTBEditParishionerFrm", make<TTBEditParishionerFrm>(), 659, "TBEditParishionerFrm"},
+        {"TTBInactiveParFrm", make<TTBInactiveParFrm>(), 600, "TBInactiveParFrm"},
         {"TTBEditFundForm", make<TTBEditFundForm>(), 494, "TBEditFundForm"},
         {"TTBEditAccFm", make<TTBEditAccFm>(), 530, "TBEditAccFm"},
         {"TTBAddEnvs", make<TTBAddEnvs>(), 480, "TBAddEnvs"},

@@ -4,6 +4,9 @@
 #include "app/TBEdtOptFrm.h"
 #include "app/TBMainForm.h"
 #include "reference/TBEditAccFm.h"
+#include "reference/TBEditParishionerFrm.h"
+#include "reference/TBInactiveParFrm.h"
+#include "reference/TBRegionEdit.h"
 #include "reports/TBDonByPar1.h"
 #include "transactions/TBAddEnvs.h"
 #include "reference/TBEditFundForm.h"
@@ -92,6 +95,9 @@ int main(int argc, char **argv)
     save(mainForm, dir, "MainForm");
     shoot<TTBConfig>(session, dir, "TBConfig");
     shoot<TTBEdtOptFrm>(session, dir, "TBEdtOptFrm");
+    shoot<TTBRegionEdit>(session, dir, "TBRegionEdit");
+    shoot<TTBEditParishionerFrm>(session, dir, "TBEditParishionerFrm");
+    shoot<TTBInactiveParFrm>(session, dir, "TBInactiveParFrm");
     shoot<TTBEditAccFm>(session, dir, "TBEditAccFm");
     shoot<TTBEditFundForm>(session, dir, "TBEditFundForm");
     shoot<TTBAddEnvs>(session, dir, "TBAddEnvs");
