@@ -5,30 +5,6 @@
 
 namespace {
 
-const QString ParishionerColumns = QStringLiteral(
-    "SELECT EnvNo, ParishID, LastName, FirstName, SecondaryFirstName, SecondaryLastName, Addr1, Addr2, Addr3,"
-    " Region, Active, PAYE, RSINum, Notes FROM Parishioner ");
-
-ParishionerRow readParishioner(const Sql &q)
-{
-    ParishionerRow p;
-    p.envNo = q.value(0).toInt();
-    p.parishId = q.value(1).toInt();
-    p.lastName = q.value(2).toString();
-    p.firstName = q.value(3).toString();
-    p.secondaryFirstName = q.value(4).toString();
-    p.secondaryLastName = q.value(5).toString();
-    p.addr1 = q.value(6).toString();
-    p.addr2 = q.value(7).toString();
-    p.addr3 = q.value(8).toString();
-    p.region = q.value(9).toInt();
-    p.active = q.value(10).toInt() != 0;
-    p.paye = q.value(11).toInt() != 0;
-    p.rsiNum = q.value(12).toString();
-    p.notes = q.value(13).toString();
-    return p;
-}
-
 // Both detail queries: the envelope's donations to the year's funds shown on reports, itemised or
 // aggregated as the fund says.
 QList<StatementLine> lines(const QSqlDatabase &db, const QString &statement, int parishId, int envNo, int year,
@@ -44,27 +20,6 @@ QList<StatementLine> lines(const QSqlDatabase &db, const QString &statement, int
 }
 
 } // namespace
-
-QList<ParishionerRow> StatementStore::parishioners(int parishId) const
-{
-    Sql q(m_data.db(), ParishionerColumns + "WHERE ParishID = :parish ORDER BY EnvNo");
-    q.bind(":parish", parishId);
-    q.exec();
-    QList<ParishionerRow> rows;
-    while (q.next())
-        rows.append(readParishioner(q));
-    return rows;
-}
-
-std::optional<ParishionerRow> StatementStore::parishioner(int parishId, int envNo) const
-{
-    Sql q(m_data.db(), ParishionerColumns + "WHERE ParishID = :parish AND EnvNo = :env");
-    q.bind(":parish", parishId).bind(":env", envNo);
-    q.exec();
-    if (!q.next())
-        return std::nullopt;
-    return readParishioner(q);
-}
 
 QList<int> StatementStore::statementYears(int parishId, int envNo) const
 {
@@ -103,7 +58,7 @@ QList<StatementLine> StatementStore::aggregatedLines(int parishId, int envNo, in
 StatementRows StatementStore::statements(int parishId, int envNo) const
 {
     StatementRows rows;
-    rows.parishioner = parishioner(parishId, envNo).value_or(ParishionerRow{});
+    rows.parishioner = ParishionerStore(m_data).envelopeOwner(parishId, envNo).value_or(ParishionerRow{});
     for (int year : statementYears(parishId, envNo))
         rows.years.append({year, envNo, itemisedLines(parishId, envNo, year), aggregatedLines(parishId, envNo, year)});
     return rows;

@@ -36,9 +36,6 @@ class StatementStore {
 public:
     explicit StatementStore(TTBDataMod &data) : m_data(data) {}
 
-    // Every parishioner of the parish, retired ones too, in envelope order.
-    QList<ParishionerRow> parishioners(int parishId) const;
-    std::optional<ParishionerRow> parishioner(int parishId, int envNo) const;
     // The calendar years of the envelope's donation dates, earliest first.
     QList<int> statementYears(int parishId, int envNo) const;
     // Donations to the accounting year's funds that are shown on reports one by one, by date.

@@ -2,6 +2,7 @@
 #include "ui_TBDonByPar1.h"
 
 #include "data/DbError.h"
+#include "data/ParishionerStore.h"
 #include "data/StatementStore.h"
 #include "reports/drawing/StatementReport.h"
 #include "reports/output/ReportOutput.h"
@@ -76,7 +77,7 @@ bool TTBDonByPar1::byEnvelope() const { return ui->ParSortEnvNoRBtn->isChecked()
 
 void TTBDonByPar1::loadParishioners()
 {
-    m_rows = StatementStore(session.data).parishioners(session.CurrentParishID);
+    m_rows = ParishionerStore(session.data).ofParish(session.CurrentParishID);
     if (byEnvelope())
         return;
     const QCollator order = surnameOrder();
