@@ -52,6 +52,16 @@ const QCollator &surnameOrder()
     return collator;
 }
 
+// Rows come in envelope order; surname order keeps equal surnames by envelope number.
+QList<ParishionerRow> inOrder(QList<ParishionerRow> rows, ParishionerStore::Order order)
+{
+    if (order == ParishionerStore::Order::LastName)
+        std::stable_sort(rows.begin(), rows.end(), [](const ParishionerRow &a, const ParishionerRow &b) {
+            return surnameOrder().compare(a.lastName, b.lastName) < 0;
+        });
+    return rows;
+}
+
 // The details the editor writes; "none" is stored as an empty region.
 void bindDetails(Sql &q, const ParishionerRow &row)
 {
@@ -75,12 +85,7 @@ QList<ParishionerRow> ParishionerStore::activeOfParish(int parishId, Order order
     Sql q(m_data.db(), "SELECT " + Columns + " FROM Parishioner WHERE Active = 1 AND ParishID = :parish"
                        " ORDER BY EnvNo");
     q.bind(":parish", parishId);
-    QList<ParishionerRow> rows = readAll(q);
-    if (order == Order::LastName)
-        std::stable_sort(rows.begin(), rows.end(), [](const ParishionerRow &a, const ParishionerRow &b) {
-            return surnameOrder().compare(a.lastName, b.lastName) < 0;
-        });
-    return rows;
+    return inOrder(readAll(q), order);
 }
 
 std::optional<ParishionerRow> ParishionerStore::envelopeOwner(int parishId, int envNo) const
@@ -92,11 +97,11 @@ std::optional<ParishionerRow> ParishionerStore::envelopeOwner(int parishId, int 
     return readRow(q);
 }
 
-QList<ParishionerRow> ParishionerStore::ofParish(int parishId) const
+QList<ParishionerRow> ParishionerStore::ofParish(int parishId, Order order) const
 {
     Sql q(m_data.db(), "SELECT " + Columns + " FROM Parishioner WHERE ParishID = :parish ORDER BY EnvNo");
     q.bind(":parish", parishId);
-    return readAll(q);
+    return inOrder(readAll(q), order);
 }
 
 QList<ParishionerRow> ParishionerStore::inactive() const

@@ -29,11 +29,12 @@ class ParishionerStore {
 public:
     explicit ParishionerStore(TTBDataMod &data) : m_data(data) {}
 
+    enum class Order { EnvNo, LastName };
+
     // The holder of an envelope of the parish, active or removed.
     std::optional<ParishionerRow> envelopeOwner(int parishId, int envNo) const;
-    // Every parishioner of the parish, retired ones too, in envelope order.
-    QList<ParishionerRow> ofParish(int parishId) const;
-    enum class Order { EnvNo, LastName };
+    // Every parishioner of the parish, retired ones too, in the order asked for (as below).
+    QList<ParishionerRow> ofParish(int parishId, Order order) const;
     // The parish's active parishioners by envelope number, or by surname as a name index sorts it
     // (case-insensitive, accented letters beside their plain ones), equal surnames by envelope number.
     QList<ParishionerRow> activeOfParish(int parishId, Order order) const;

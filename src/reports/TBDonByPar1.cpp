@@ -9,21 +9,12 @@
 #include "ui/HelpPanel.h"
 
 #include <QButtonGroup>
-#include <QCollator>
 #include <QStandardItemModel>
 #include <algorithm>
 
 namespace {
 
 const QString ReportName = QStringLiteral("Statement of Donations Made");
-
-// Surnames sort and are found the same way: by letters, whatever their case or accents.
-QCollator surnameOrder()
-{
-    QCollator c{QLocale(QLocale::English, QLocale::Ireland)};
-    c.setCaseSensitivity(Qt::CaseInsensitive);
-    return c;
-}
 
 QList<QStandardItem *> gridRow(const ParishionerRow &p)
 {
@@ -77,13 +68,9 @@ bool TTBDonByPar1::byEnvelope() const { return ui->ParSortEnvNoRBtn->isChecked()
 
 void TTBDonByPar1::loadParishioners()
 {
-    m_rows = ParishionerStore(session.data).ofParish(session.CurrentParishID);
-    if (byEnvelope())
-        return;
-    const QCollator order = surnameOrder();
-    std::stable_sort(m_rows.begin(), m_rows.end(), [&](const ParishionerRow &a, const ParishionerRow &b) {
-        return order.compare(a.lastName, b.lastName) < 0;
-    });
+    m_rows = ParishionerStore(session.data)
+                 .ofParish(session.CurrentParishID,
+                           byEnvelope() ? ParishionerStore::Order::EnvNo : ParishionerStore::Order::LastName);
 }
 
 void TTBDonByPar1::showParishioners()
@@ -112,19 +99,13 @@ int TTBDonByPar1::selectedEnvNo() const
 // The first row whose key is at or after the text in the order shown; the last row when none is.
 int TTBDonByPar1::rowAtOrAfter(const QString &text) const
 {
-    QList<ParishionerRow>::const_iterator found;
-    if (byEnvelope()) {
-        bool ok = false;
-        const int envNo = text.trimmed().toInt(&ok);
-        if (!ok)
-            throw ConversionError(QStringLiteral("'%1' is not a valid integer value").arg(text));
-        found = std::find_if(m_rows.cbegin(), m_rows.cend(), [&](const ParishionerRow &p) { return p.envNo >= envNo; });
-    } else {
-        const QCollator order = surnameOrder();
-        found = std::find_if(m_rows.cbegin(), m_rows.cend(),
-                             [&](const ParishionerRow &p) { return order.compare(p.lastName, text) >= 0; });
-    }
-    return found == m_rows.cend() ? int(m_rows.size()) - 1 : int(found - m_rows.cbegin());
+    if (!byEnvelope())
+        return int(ParishionerStore::nearestLastName(m_rows, text));
+    bool ok = false;
+    const int envNo = text.trimmed().toInt(&ok);
+    if (!ok)
+        throw ConversionError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+    return int(ParishionerStore::nearestEnvNo(m_rows, envNo));
 }
 
 void TTBDonByPar1::ParSortRGrpClick()
