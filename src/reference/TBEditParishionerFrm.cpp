@@ -1,6 +1,8 @@
 #include "reference/TBEditParishionerFrm.h"
 #include "ui_TBEditParishionerFrm.h"
 
+#include "ui/GridCell.h"
+
 #include "data/DbError.h"
 #include "ui/HelpPanel.h"
 
@@ -25,12 +27,7 @@ const QStringList RemoveQuestion = {
     "Their envelope number cannot be reused, and their ", "details will no longer be visible. ", "",
     "If you want to remove this parishioner click Ok, ", "otherwise click Cancel."};
 
-QTableWidgetItem *cell(const QString &text, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
-{
-    auto *item = new QTableWidgetItem(text);
-    item->setTextAlignment(align);
-    return item;
-}
+using ui::cell;
 
 } // namespace
 

@@ -1,6 +1,8 @@
 #include "transactions/TBAccTransaxFm.h"
 #include "ui_TBAccTransaxFm.h"
 
+#include "ui/GridCell.h"
+
 #include "data/AccountStore.h"
 #include "data/DateCodec.h"
 #include "data/ExpCatStore.h"
@@ -16,12 +18,7 @@ namespace {
 
 enum Column { CrColumn, DateColumn, ChequeColumn, PayeeColumn, AmountColumn, NotesColumn };
 
-QTableWidgetItem *cell(const QString &text, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
-{
-    auto *item = new QTableWidgetItem(text);
-    item->setTextAlignment(align);
-    return item;
-}
+using ui::cell;
 
 } // namespace
 

@@ -1,0 +1,14 @@
+#pragma once
+#include <QTableWidgetItem>
+
+namespace ui {
+
+// A read-only grid cell's item with its text placed as the column wants it.
+inline QTableWidgetItem *cell(const QString &text, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
+{
+    auto *item = new QTableWidgetItem(text);
+    item->setTextAlignment(align);
+    return item;
+}
+
+} // namespace ui
