@@ -3,6 +3,14 @@
 #include "app/TBConfig.h"
 #include "app/TBEdtOptFrm.h"
 #include "app/TBMainForm.h"
+#include "app/TBSelectParish.h"
+#include "data/AccountStore.h"
+#include "data/FundStore.h"
+#include "data/TransactionStore.h"
+#include "reference/TBEditTextDlg.h"
+#include "reports/output/OutputOptionsDlg.h"
+#include "transactions/TBCxEnv.h"
+#include "transactions/TBEditAccTransax.h"
 #include "reference/TBEditAccFm.h"
 #include "reference/TBEditParishionerFrm.h"
 #include "reference/TBInactiveParFrm.h"
@@ -24,7 +32,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QTextStream>
+#include <QPrinter>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -60,16 +70,56 @@ void save(QWidget &w, const QString &dir, const QString &name)
     QTextStream(stdout) << "wrote " << file << "\n";
 }
 
-template <typename Screen>
-void shoot(Session &session, const QString &dir, const QString &name)
+// Builds a screen with make(), colours it as the main window would, and saves its picture.
+void shootMade(Session &session, const QString &dir, const QString &name,
+               const std::function<std::unique_ptr<QWidget>()> &make)
 {
     try {
-        Screen screen(session, nullptr);
-        ui::prepareScreen(&screen, session);
-        save(screen, dir, name);
+        std::unique_ptr<QWidget> screen = make();
+        ui::prepareScreen(screen.get(), session);
+        save(*screen, dir, name);
     } catch (const std::exception &e) {
         QTextStream(stdout) << name << ": " << e.what() << "\n";
     }
+}
+
+template <typename Screen>
+void shoot(Session &session, const QString &dir, const QString &name)
+{
+    shootMade(session, dir, name, [&] { return std::make_unique<Screen>(session, nullptr); });
+}
+
+// The dialogs that screens open, on the first fund, day and transaction the data offers.
+void shootDialogs(Session &session, const QString &dir)
+{
+    shootMade(session, dir, "TBSelectParish", [&] { return std::make_unique<TTBSelectParish>(session, nullptr); });
+    shootMade(session, dir, "TBEditTextDlg", [&] {
+        auto dlg = std::make_unique<TTBEditTextDlg>();
+        dlg->setText("Weekly Offertory", 100);
+        return dlg;
+    });
+    const QList<FundRow> funds = FundStore(session.data).activeInYear(session.CurrentParishID,
+                                                                       session.CurrentAccountPeriod);
+    QDate sunday = QDate::currentDate();
+    sunday = sunday.addDays(-(sunday.dayOfWeek() % 7));
+    if (!funds.isEmpty())
+        shootMade(session, dir, "TBCxEnv", [&] {
+            return std::make_unique<TTBCxEnv>(session, funds.first().fundId, sunday, nullptr);
+        });
+    const QList<AccountRow> accounts = AccountStore(session.data).activeOfParish(session.CurrentParishID);
+    const QList<TransactionListRow> rows =
+        accounts.isEmpty() ? QList<TransactionListRow>()
+                           : TransactionStore(session.data).accountYear(accounts.first().accountId,
+                                                                        session.CurrentAccountPeriod);
+    if (rows.isEmpty())
+        return;
+    if (const auto tx = TransactionStore(session.data).find(session.CurrentParishID, rows.first().transactionId))
+        shootMade(session, dir, "TBEditAccTransax",
+                  [&] { return std::make_unique<TTBEditAccTransax>(session, *tx, nullptr); });
+    QPrinter printer;
+    shootMade(session, dir, "OutputOptionsDlg", [&] {
+        return std::make_unique<OutputOptionsDlg>(printer, session.files, "Check sheet", nullptr);
+    });
 }
 
 } // namespace
@@ -105,5 +155,6 @@ int main(int argc, char **argv)
     shoot<TTBFundTransaxFrm>(session, dir, "TBFundTransaxFrm");
     shoot<TTBAccTransaxFm>(session, dir, "TBAccTransaxFm");
     shoot<TTBTrx2Dc>(session, dir, "TBTrx2Dc");
+    shootDialogs(session, dir);
     return 0;
 }
