@@ -138,19 +138,20 @@ void TTBMainForm::FormCreate()
     session.ArchiveInUse = false;
     QString heading;
     QStringList lines;
-    // A failed settings read ends the creation here; the window still appears.
-    const bool read = ui::guarded(session.messages, [&] {
+    bool parishRead = false;
+    // A failed settings read is reported and ends the reading there. What was found missing so
+    // far is still reported, and a parish that could not be read leaves the set-up incomplete.
+    ui::guarded(session.messages, [&] {
         checkDataSource(heading, lines);
         checkParish(heading, lines);
+        parishRead = true;
         session.HelpLevel = session.settings.readSetting("HelpLevel");
         showHelpLevel(session.HelpLevel);
         const QString backup = session.settings.readSettingText("BackupDate");
         setStatusText(0, backup.isEmpty() ? QStringLiteral("No data backup") : "Last backup dated " + backup);
     });
-    if (!read) {
-        setWorkEnabled(!session.SetupIncomplete);
-        return;
-    }
+    if (!parishRead)
+        session.SetupIncomplete = true;
     if (!heading.isEmpty())
         session.messages.show("Configuration required", heading + lines.join(QString()), Messages::Buttons::Ok);
     setWorkEnabled(!session.SetupIncomplete);

@@ -133,16 +133,51 @@ private slots:
             QVERIFY(!w.findChild<QAction *>(name)->isChecked());
     }
 
-    void missingHelpLevelIsReportedAndTheWindowStillAppears()
+    // The failed read is reported; what start-up found missing before it is reported too, and a
+    // parish that could not be read keeps the work menus off.
+    void missingSettingIsReportedAndTheWindowStillAppears_data()
     {
-        TestEnv env;
-        QSettings raw(env.settings.root() + "/Software/Quillmont/Tithebook.ini", QSettings::IniFormat);
-        raw.remove("HelpLevel");
-        raw.sync();
+        QTest::addColumn<bool>("installed");
+        QTest::addColumn<QString>("removed");
+        QTest::addColumn<QString>("message"); // empty: no "Configuration required"
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<QString>("parishName");
+        QTest::newRow("HelpLevel") << true << "HelpLevel" << "" << true << "St. Brigid's, Kilmore";
+        QTest::newRow("ParishID") << true << "ParishID" << "" << false << "";
+        QTest::newRow("nothing installed") << false << "ParishID" << Welcome + NoOdbc << false << "";
+    }
+
+    void missingSettingIsReportedAndTheWindowStillAppears()
+    {
+        QFETCH(bool, installed);
+        QFETCH(QString, removed);
+        QFETCH(QString, message);
+        QFETCH(bool, enabled);
+        QFETCH(QString, parishName);
+        TestEnv env(installed ? TestEnv::Start::Fixture : TestEnv::Start::EmptySettings);
+        if (installed) {
+            QSettings raw(env.settings.root() + "/Software/Quillmont/Tithebook.ini", QSettings::IniFormat);
+            raw.remove(removed);
+        }
         env.messages.expectError();
+        if (!message.isEmpty())
+            env.messages.answer(Messages::Answer::Ok);
+
         TTBMainForm w(env.session);
-        QCOMPARE(env.messages.last().text, QString("Failed to get data for 'HelpLevel'"));
-        QVERIFY(workEnabled(w));
+
+        QVERIFY(env.messages.allAnswered());
+        QVERIFY(env.messages.shown().constFirst().isError);
+        QCOMPARE(env.messages.shown().constFirst().text, "Failed to get data for '" + removed + "'");
+        if (!message.isEmpty()) {
+            QCOMPARE(env.messages.last().title, QString("Configuration required"));
+            QCOMPARE(env.messages.last().text, message);
+        }
+        QCOMPARE(workEnabled(w), enabled);
+        QCOMPARE(env.session.SetupIncomplete, !enabled);
+        QCOMPARE(w.findChild<QComboBox *>("ParishCombo")->currentText(), parishName);
+        QCOMPARE(env.session.CurrentAccountPeriod, QDate::currentDate().year());
+        if (!installed)
+            env.messages.expectError(); // the help level cannot be written at program end without the key
     }
 
     void accountingYearBox_data()
