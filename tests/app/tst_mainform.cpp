@@ -3,6 +3,7 @@
 #include "app/TBMainForm.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
@@ -10,6 +11,7 @@
 #include <QSettings>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -99,6 +101,40 @@ private slots:
         QCOMPARE(env.data.isOpen(), dataSource == "good");
         QCOMPARE(w.statusPanel(0)->text(), QString("No data backup"));
         QCOMPARE(env.session.CurrentAccountPeriod, QDate::currentDate().year());
+    }
+
+    // Closing the configuration screen is the way out of the incomplete state, but not onto a
+    // file that cannot be opened.
+    void configurationEnablesTheWork_data()
+    {
+        QTest::addColumn<QString>("dataSource");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("no parish yet") << "good" << true;
+        QTest::newRow("database file missing") << "missing" << false;
+        QTest::newRow("no data source") << "none" << false;
+    }
+
+    void configurationEnablesTheWork()
+    {
+        QFETCH(QString, dataSource);
+        QFETCH(bool, enabled);
+        TestEnv env(TestEnv::Start::EmptySettings);
+        env.writeInstallSettings(Session::NoParish);
+        const QString file = env.path("Parish.mdb");
+        if (dataSource == "good")
+            Fixture::build(file);
+        if (dataSource != "none")
+            env.pointDataSourceAt(file);
+        env.messages.answer(Messages::Answer::Ok);
+        TTBMainForm w(env.session);
+        QVERIFY(!workEnabled(w));
+
+        QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+        w.findChild<QAction *>("Configure1")->trigger();
+
+        QCOMPARE(workEnabled(w), enabled);
+        QCOMPARE(env.session.CurrentParishID, int(Session::NoParish));
+        QCOMPARE(w.findChild<QComboBox *>("ParishCombo")->currentText(), QString());
     }
 
     void statusAndHelpLevel()
