@@ -5,6 +5,7 @@
 #include "ui/FileDialogs.h"
 #include "ui/HelpBook.h"
 #include "ui/Messages.h"
+#include "ui/ScreenStyle.h"
 #include "ui/Session.h"
 
 #include <QApplication>
@@ -26,6 +27,8 @@ int main(int argc, char **argv)
     TTBMainForm mainForm(session);
     // Lives hidden until program end; creating it normalises "EnvelopeOwner".
     TTBEdtOptFrm options(session, &mainForm);
+    mainForm.adjustSize();
+    ui::centreOnDesktop(&mainForm);
     mainForm.show();
     return app.exec();
 }

@@ -2,7 +2,9 @@
 #include "ui/Session.h"
 #include "ui/TBScreen.h"
 
+#include <QGuiApplication>
 #include <QHash>
+#include <QScreen>
 #include <QStringList>
 
 namespace ui {
@@ -71,6 +73,12 @@ void prepareScreen(QWidget *screen, const Session &session)
         s->setHintsShown(verbose);
         s->setVerboseLineShown(verbose);
     }
+}
+
+void centreOnDesktop(QWidget *window)
+{
+    if (QScreen *s = QGuiApplication::primaryScreen())
+        window->move(s->availableGeometry().center() - window->rect().center());
 }
 
 } // namespace ui

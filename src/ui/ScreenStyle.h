@@ -19,5 +19,7 @@ void paint(QWidget *widget, const QColor &colour);
 // Colours the screen's panels by its class's row of the table and, for the screens so marked,
 // turns hints and the verbose line on exactly at the Verbose help level.
 void prepareScreen(QWidget *screen, const Session &session);
+// Moves a top-level window to the middle of the desktop it opens on.
+void centreOnDesktop(QWidget *window);
 
 } // namespace ui

@@ -1,13 +1,13 @@
 #include "ui/TBScreen.h"
 #include "ui/Help.h"
 #include "ui/HelpPanel.h"
+#include "ui/ScreenStyle.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QLayout>
-#include <QScreen>
 #include <QTimer>
 
 TBScreen::TBScreen(Session &session, HelpSpec help, QWidget *parent)
@@ -93,7 +93,6 @@ void TBScreen::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (!m_centred && !parentWidget()) {
         m_centred = true;
-        if (QScreen *s = QGuiApplication::primaryScreen())
-            move(s->availableGeometry().center() - rect().center());
+        ui::centreOnDesktop(this);
     }
 }
