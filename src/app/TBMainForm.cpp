@@ -215,15 +215,10 @@ void TTBMainForm::setWorkEnabled(bool enabled)
 
 void TTBMainForm::showCurrentParish()
 {
-    const QList<ParishRow> parishes = ParishStore(session.data).all();
+    const std::optional<ParishRow> parish = ParishStore(session.data).atOrAfter(session.CurrentParishID);
     ui->ParishCombo->clear();
-    for (const ParishRow &p : parishes)
-        ui->ParishCombo->addItem(p.parishName, p.parishId);
-    int index = -1;
-    for (int i = 0; i < parishes.size() && index < 0; ++i)
-        if (parishes[i].parishId >= session.CurrentParishID)
-            index = i;
-    ui->ParishCombo->setCurrentIndex(index);
+    if (parish)
+        ui->ParishCombo->addItem(parish->parishName, parish->parishId);
     session.CurrentParishName = ui->ParishCombo->currentText();
 }
 
