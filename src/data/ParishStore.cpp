@@ -35,10 +35,3 @@ std::optional<ParishRow> ParishStore::byId(int parishId) const
     q.bind(":id", parishId);
     return first(q);
 }
-
-std::optional<ParishRow> ParishStore::byName(const QString &name) const
-{
-    Sql q(m_data.db(), "SELECT ParishID, ParishName FROM Parishes WHERE ParishName = :name ORDER BY ParishID");
-    q.bind(":name", name);
-    return first(q);
-}

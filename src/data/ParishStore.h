@@ -20,7 +20,6 @@ public:
     // The first parish whose id is at or after parishId (nearest-key search).
     std::optional<ParishRow> atOrAfter(int parishId) const;
     std::optional<ParishRow> byId(int parishId) const;
-    std::optional<ParishRow> byName(const QString &name) const;
 
 private:
     TTBDataMod &m_data;
