@@ -155,6 +155,11 @@ int main(int argc, char **argv)
     shoot<TTBFundTransaxFrm>(session, dir, "TBFundTransaxFrm");
     shoot<TTBAccTransaxFm>(session, dir, "TBAccTransaxFm");
     shoot<TTBTrx2Dc>(session, dir, "TBTrx2Dc");
-    shootDialogs(session, dir);
+    try {
+        shootDialogs(session, dir);
+    } catch (const std::exception &e) {
+        // Without data there is no fund, day or transaction to open the dialogs on.
+        QTextStream(stdout) << "dialogs: " << e.what() << "\n";
+    }
     return 0;
 }
