@@ -69,6 +69,7 @@ void TTBAccTransaxFm::FormCreate()
         ui->ExpCatCombo->addItem(category.expCatName);
     ui->ExpCatCombo->setCurrentIndex(-1);
     CreditCheckBoxClick();
+    fitColumns();
 }
 
 void TTBAccTransaxFm::AccountNameComboChange(int index)
@@ -188,9 +189,20 @@ void TTBAccTransaxFm::refreshList()
         grid->setItem(i, AmountColumn, cell(r.amount, Qt::AlignRight | Qt::AlignVCenter));
         grid->setItem(i, NotesColumn, cell(r.notes));
     }
-    grid->resizeColumnsToContents();
+    fitColumns();
     if (!rows.isEmpty())
         grid->setCurrentCell(0, CrColumn);
+}
+
+void TTBAccTransaxFm::fitColumns()
+{
+    QTableWidget *grid = ui->DBGrid1;
+    grid->resizeColumnsToContents();
+    // Fitting undoes the stretch of the notes column until the grid is next resized.
+    QHeaderView *header = grid->horizontalHeader();
+    const int spare = grid->viewport()->width() - header->length();
+    if (spare > 0)
+        header->resizeSection(NotesColumn, header->sectionSize(NotesColumn) + spare);
 }
 
 void TTBAccTransaxFm::EditTxBtnClick()
