@@ -39,6 +39,11 @@ TTBAccTransaxFm::TTBAccTransaxFm(Session &session, QWidget *parent)
         {"Click Finished when complete."},
     });
     helpPanel()->moreHelpButton()->setToolTip("Click to enter the help system");
+    // This screen is tall enough to open at its minimum height on a small display, and a
+    // minimum height knows nothing of word wrap: the verbose line claims its wrapped lines, or
+    // showing it squeezes the entry controls.
+    QLabel *verbose = ui->VerboseHelpText;
+    verbose->setMinimumHeight(verbose->heightForWidth(verbose->minimumWidth()));
     QFont bold = ui->DBGrid1->horizontalHeader()->font();
     bold.setBold(true);
     ui->DBGrid1->horizontalHeader()->setFont(bold);
@@ -64,6 +69,7 @@ void TTBAccTransaxFm::FormCreate()
         ui->ExpCatCombo->addItem(category.expCatName);
     ui->ExpCatCombo->setCurrentIndex(-1);
     CreditCheckBoxClick();
+    fitColumns();
 }
 
 void TTBAccTransaxFm::AccountNameComboChange(int index)
@@ -183,9 +189,20 @@ void TTBAccTransaxFm::refreshList()
         grid->setItem(i, AmountColumn, cell(r.amount, Qt::AlignRight | Qt::AlignVCenter));
         grid->setItem(i, NotesColumn, cell(r.notes));
     }
-    grid->resizeColumnsToContents();
+    fitColumns();
     if (!rows.isEmpty())
         grid->setCurrentCell(0, CrColumn);
+}
+
+void TTBAccTransaxFm::fitColumns()
+{
+    QTableWidget *grid = ui->DBGrid1;
+    grid->resizeColumnsToContents();
+    // Fitting undoes the stretch of the notes column until the grid is next resized.
+    QHeaderView *header = grid->horizontalHeader();
+    const int spare = grid->viewport()->width() - header->length();
+    if (spare > 0)
+        header->resizeSection(NotesColumn, header->sectionSize(NotesColumn) + spare);
 }
 
 void TTBAccTransaxFm::EditTxBtnClick()

@@ -27,6 +27,8 @@ private:
     // Empties the entry boxes for the next transaction; method and category stay.
     void newEntry();
     void refreshList();
+    // Columns as wide as their texts, the notes taking what is left.
+    void fitColumns();
     int chequeNoOfEntry() const;
 
     std::unique_ptr<Ui::TTBAccTransaxFm> ui;

@@ -25,6 +25,9 @@ void TTBEditAccTransax::showTransaction()
     ui->DBEdit3->setText(m_row.payee);
     ui->DBEdit1->setText(Money::plain(m_row.amount));
     ui->DBEdit4->setText(m_row.notes);
+    // A long payee or note is read from its start.
+    for (QLineEdit *edit : {ui->DBEdit3, ui->DBEdit4})
+        edit->home(false);
     ui->ExpCatCombo->clear();
     QString category;
     for (const ExpCatRow &c : ExpCatStore(session.data).allByName()) {

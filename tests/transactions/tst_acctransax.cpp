@@ -5,6 +5,7 @@
 #include "transactions/TBAccTransaxFm.h"
 #include "transactions/TBEditAccTransax.h"
 #include "ui/HelpPanel.h"
+#include "ui/ScreenStyle.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -537,6 +538,20 @@ private slots:
         QCOMPARE(env->help.topics, QStringList{"TBAccTransaxFm"});
         child<QPushButton>(*screen, "HelpBtn")->click();
         QVERIFY(!panel->isVisible());
+    }
+
+    void verboseLineLeavesTheEntryControlsTheirRoom()
+    {
+        // The test display is small enough that the screen opens at its minimum height.
+        env->session.HelpLevel = Session::Verbose;
+        screen = std::make_unique<TTBAccTransaxFm>(env->session);
+        ui::prepareScreen(screen.get(), env->session);
+        screen->show();
+        QCoreApplication::processEvents();
+        QVERIFY(child<QLabel>(*screen, "VerboseHelpText")->isVisible());
+        for (QWidget *w : child<QWidget>(*screen, "EntryArea")->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (w->isVisible())
+                QVERIFY2(w->height() >= w->minimumSizeHint().height(), qPrintable(w->objectName()));
     }
 };
 
