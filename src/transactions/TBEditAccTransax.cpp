@@ -51,6 +51,36 @@ void TTBEditAccTransax::Button1Click()
     });
 }
 
+QString TTBEditAccTransax::leavesTheList() const
+{
+    const int year = session.CurrentAccountPeriod;
+    const std::optional<QDateTime> date = FieldText::moment(ui->DBEdit5->text());
+    if (date && (date->date() < QDate(year, 1, 1) || date->date() > QDate(year, 12, 31)))
+        return QStringLiteral("Date not valid for current year");
+    if (ui->DBCheckBox1->isChecked())
+        return {};
+    const std::optional<int> cheque = FieldText::integer(ui->DBEdit2->text());
+    const bool listed = cheque && (*cheque > 0 || *cheque == TransactionStore::DirectDebit ||
+                                   *cheque == TransactionStore::Transfer);
+    return listed ? QString() : QStringLiteral("Cheque transaction selected\r\n - please enter cheque number.");
+}
+
+// A change that would take the transaction out of the account's list of the year could never be
+// opened again from there: it is refused, and the dialog stays open to be mended or deleted.
+void TTBEditAccTransax::done(int result)
+{
+    if (!m_deleted) {
+        QString reason;
+        if (!guard([&] { reason = leavesTheList(); }))
+            return;
+        if (!reason.isEmpty()) {
+            session.messages.show("Information required", reason);
+            return;
+        }
+    }
+    TBScreen::done(result);
+}
+
 void TTBEditAccTransax::settlePending()
 {
     if (m_deleted)

@@ -19,9 +19,12 @@ public slots:
 
 protected:
     void settlePending() override;
+    void done(int result) override;
 
 private:
     void showTransaction();
+    // The reason the typed transaction would drop out of the account's list, or empty.
+    QString leavesTheList() const;
 
     std::unique_ptr<Ui::TTBEditAccTransax> ui;
     TransactionRow m_row;

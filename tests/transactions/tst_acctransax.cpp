@@ -472,6 +472,44 @@ private slots:
         QCOMPARE(grid()->item(0, 4)->text(), "99.00");
     }
 
+    void editRefusesAChangeThatWouldLeaveTheList_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        const QString cheque = "Cheque transaction selected\r\n - please enter cheque number.";
+        QTest::newRow("cheque number emptied") << "DBEdit2" << "" << cheque;
+        QTest::newRow("cheque number 0") << "DBEdit2" << "0" << cheque;
+        QTest::newRow("date in another year") << "DBEdit5" << QString("10/02/%1").arg(Y + 1)
+                                              << "Date not valid for current year";
+    }
+
+    // Such a transaction could never be opened from the list again.
+    void editRefusesAChangeThatWouldLeaveTheList()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        open();
+        chooseAccount(*screen, "Parish Current Account");
+        grid()->setCurrentCell(column(grid(), 3).indexOf("Kilmore Oil Ltd"), 0);
+        bool stayedOpen = false;
+        onEditDialog(child<QPushButton>(*screen, "EditTxBtn"), [&](TTBEditAccTransax &d) {
+            const QByteArray name = box.toLatin1();
+            const QString was = child<QLineEdit>(d, name.constData())->text();
+            type(d, name.constData(), typed);
+            env->messages.answer(Messages::Answer::Ok);
+            child<QPushButton>(d, "FinBtn")->click();
+            stayedOpen = d.isVisible();
+            type(d, name.constData(), was);
+            child<QPushButton>(d, "FinBtn")->click();
+        });
+        QVERIFY(stayedOpen);
+        QCOMPARE(env->messages.last().title, "Information required");
+        QCOMPARE(env->messages.last().text, message);
+        QVERIFY(column(grid(), 3).contains("Kilmore Oil Ltd"));
+    }
+
     void deleteAsksFirst_data()
     {
         QTest::addColumn<Messages::Answer>("answer");
