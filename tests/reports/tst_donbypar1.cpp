@@ -8,6 +8,7 @@
 #include "ui/ScreenStyle.h"
 
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -19,7 +20,15 @@ namespace {
 
 struct FileChooser : OutputChooser {
     OutputChoice choice;
-    std::optional<OutputChoice> choose(const QString &, QPrinter &) override { return choice; }
+    bool cancels = false;
+    int asked = 0;
+    std::optional<OutputChoice> choose(const QString &, QPrinter &) override
+    {
+        ++asked;
+        if (cancels)
+            return std::nullopt;
+        return choice;
+    }
 };
 
 QList<int> gridEnvelopes(TTBDonByPar1 &screen)
@@ -46,6 +55,8 @@ private slots:
     void notANumberInEnvelopeOrderIsRefused();
     void clearSearchGoesBackToTheFirstRow();
     void viewStatementPrintsOneStatementPerYear();
+    void enterOnAButtonPressesIt_data();
+    void enterOnAButtonPressesIt();
     void helpPanelFollowsHelpLevel();
 };
 
@@ -169,6 +180,44 @@ void TestDonByPar1::viewStatementPrintsOneStatementPerYear()
     QVERIFY(pages[1].contains("to the Parish of\nSt. Brigid's, Kilmore"));
     QVERIFY(pages[1].contains("Envelope Number: 1"));
     QVERIFY(pages[1].contains("Date: " + QDate::currentDate().toString("dd/MM/yyyy")));
+}
+
+// "View Statement" is the default only while no other button has the focus.
+void TestDonByPar1::enterOnAButtonPressesIt_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("Finished") << "FinBtn";
+    QTest::newRow("Help") << "HelpBtn";
+    QTest::newRow("Clear search") << "Button1";
+}
+
+void TestDonByPar1::enterOnAButtonPressesIt()
+{
+    QFETCH(QString, button);
+    TestEnv env;
+    TTBDonByPar1 screen(env.session);
+    FileChooser chooser;
+    chooser.cancels = true;
+    screen.setOutputChooser(&chooser);
+    screen.show();
+    QApplication::setActiveWindow(&screen);
+    QVERIFY(QTest::qWaitForWindowActive(&screen));
+    auto *search = screen.findChild<QLineEdit *>("SearchEdit");
+    search->setText("2");
+    auto *pressed = screen.findChild<QPushButton *>(button);
+    pressed->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(pressed, Qt::Key_Return);
+
+    QCOMPARE(chooser.asked, 0);
+    QCOMPARE(screen.isVisible(), button != "FinBtn");
+    QCOMPARE(screen.helpPanel()->isVisible(), button == "HelpBtn");
+    QCOMPARE(search->text().isEmpty(), button == "Button1");
+    if (button != "FinBtn") {
+        // From the search box, Enter views the statement.
+        search->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(search, Qt::Key_Return);
+        QCOMPARE(chooser.asked, 1);
+    }
 }
 
 void TestDonByPar1::helpPanelFollowsHelpLevel()

@@ -99,8 +99,10 @@ QString owner(TTBAddEnvs &w)
 // Answers "Output Options" with a PDF file, or cancels when there is no file.
 struct FileChooser : OutputChooser {
     QString file;
+    int asked = 0;
     std::optional<OutputChoice> choose(const QString &, QPrinter &) override
     {
+        ++asked;
         if (file.isEmpty())
             return std::nullopt;
         OutputChoice choice;
@@ -360,6 +362,55 @@ private slots:
         QCOMPARE(env.messages.last().text, message);
         QCOMPARE(QApplication::focusWidget()->objectName(), box);
         QVERIFY(added(env).isEmpty());
+    }
+
+    // Enter on a button the user has tabbed to presses that button, not "Add This".
+    void enterOnAButtonPressesIt_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Finished") << "FinBtn";
+        QTest::newRow("Help") << "HelpBtn";
+        QTest::newRow("Print check sheet") << "BitBtn1";
+        QTest::newRow("Make corrections") << "BitBtn2";
+    }
+
+    void enterOnAButtonPressesIt()
+    {
+        QFETCH(QString, button);
+        TestEnv env;
+        TTBAddEnvs w(env.session);
+        FileChooser chooser;  // cancels
+        w.setOutputChooser(&chooser);
+        QVERIFY(showActive(w));
+        chooseFund(w, "Weekly Offertory");
+        startAtEnvelope(w);
+        type("1\t10");
+        bool correctionsShown = false;
+        QTimer::singleShot(0, [&] {
+            if (auto *cx = qobject_cast<TTBCxEnv *>(QApplication::activeModalWidget())) {
+                correctionsShown = true;
+                cx->accept();
+            }
+        });
+        auto *pressed = child<QPushButton>(w, qPrintable(button));
+        pressed->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(pressed, Qt::Key_Return);
+
+        QVERIFY(added(env).isEmpty());
+        if (button == "FinBtn")
+            QVERIFY(!w.isVisible());
+        if (button == "HelpBtn")
+            QVERIFY(!w.helpPanel()->isVisible());
+        if (button == "BitBtn1")
+            QCOMPARE(chooser.asked, 1);
+        QCOMPARE(correctionsShown, button == "BitBtn2");
+        // Back in a box, Enter adds again.
+        if (w.isVisible()) {
+            QVERIFY(showActive(w));
+            startAtEnvelope(w);
+            type("\n");
+            QCOMPARE(added(env).size(), 1);
+        }
     }
 
     void correctionsListTheDaysEnvelopesOfTheFund()
