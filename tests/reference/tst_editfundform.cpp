@@ -120,8 +120,9 @@ void TestEditFundForm::listsActiveFundsOfTheParishAndYear_data()
     QTest::addColumn<QStringList>("funds");
     QTest::addColumn<QStringList>("accounts");
     const QStringList parishAccounts{"Diocesan Account", "Old Building Fund Account", "Parish Current Account"};
+    // "Éigse" sorts among the E's, not after every plain letter.
     QTest::newRow("current year, retired fund left out")
-        << 1 << Fixture::Year << QStringList{"Christmas Dues", "Diocesan Collection", "Weekly Offertory"}
+        << 1 << Fixture::Year << QStringList{"Christmas Dues", "Diocesan Collection", "Éigse Collection", "Weekly Offertory"}
         << parishAccounts;
     QTest::newRow("previous year") << 1 << Fixture::PreviousYear
                                    << QStringList{"Christmas Dues", "Weekly Offertory"} << parishAccounts;
@@ -136,6 +137,8 @@ void TestEditFundForm::listsActiveFundsOfTheParishAndYear()
     QFETCH(int, year);
     QFETCH(QStringList, funds);
     QFETCH(QStringList, accounts);
+    Sql(env->data.db(), "INSERT INTO Funds (Name, ParishID, AccountPeriod) VALUES (:n, :p, :y)")
+        .bind(":n", QString("Éigse Collection")).bind(":p", Fixture::Parish).bind(":y", Fixture::Year).exec();
     env->session.CurrentParishID = parish;
     env->session.CurrentAccountPeriod = year;
     open();
