@@ -306,6 +306,7 @@ void TestEditAccFm::helpAndPanels()
     QVERIFY(panel->helpText().startsWith("To add a new account, click on the Add Account button, then insert"));
     QCOMPARE(w<QLabel>("VerboseHelpText")->isVisible(), level == Session::Verbose);
     QCOMPARE(screen->hintsShown(), level == Session::Verbose);
+    QCOMPARE(squeezed(screen.get()), QStringList());
     for (const char *name : {"AddPanel", "ButtonPanel"})
         QCOMPARE(w<QWidget>(name)->palette().color(QPalette::Window), ui::PanelColour);
     QCOMPARE(w<QWidget>("WorkPanel")->palette().color(QPalette::Window), ui::ScreenColour);

@@ -444,6 +444,7 @@ void TestEditFundForm::helpAndPanels()
     QVERIFY(panel->helpText().endsWith("When complete, click Finished."));
     QCOMPARE(w<QLabel>("VerboseHelpText")->isVisible(), level == Session::Verbose);
     QCOMPARE(screen->hintsShown(), level == Session::Verbose);
+    QCOMPARE(squeezed(screen.get()), QStringList());
     for (const char *name : {"AddPanel", "ButtonPanel"})
         QCOMPARE(w<QWidget>(name)->palette().color(QPalette::Window), ui::PanelColour);
     QCOMPARE(w<QWidget>("WorkPanel")->palette().color(QPalette::Window), ui::ScreenColour);
