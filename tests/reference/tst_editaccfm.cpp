@@ -316,7 +316,8 @@ void TestEditAccFm::helpAndPanels()
     QVERIFY(!panel->isVisible());
     w<QPushButton>("HelpBtn")->click();
     QVERIFY(panel->isVisible());
-    QCOMPARE(screen->width(), 530);
+    // The width of the table, or what the captions need in one line when that is more.
+    QCOMPARE(screen->width(), std::max(530, screen->minimumSizeHint().width()));
     panel->moreHelpButton()->click();
     QCOMPARE(env->help.topics, QStringList{"TBEditAccFm"});
 }

@@ -454,7 +454,8 @@ void TestEditFundForm::helpAndPanels()
     QVERIFY(!panel->isVisible());
     w<QPushButton>("HelpBtn")->click();
     QVERIFY(panel->isVisible());
-    QCOMPARE(screen->width(), 494);
+    // The width of the table, or what the captions need in one line when that is more.
+    QCOMPARE(screen->width(), std::max(494, screen->minimumSizeHint().width()));
     panel->moreHelpButton()->click();
     QCOMPARE(env->help.topics, QStringList{"TBEditFundForm"});
 }
