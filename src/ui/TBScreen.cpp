@@ -100,13 +100,10 @@ void TBScreen::showEvent(QShowEvent *event)
 
 // A wrapped line (the verbose line, a long caption) needs more height at the window's width than
 // the layout's minimum counts, and a window sized to a small screen would squeeze the controls
-// above it; the window never gets less height than its content needs at its width.
+// above it; the window's minimum height is what its content needs at its width.
 void TBScreen::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
-    if (!layout() || !layout()->hasHeightForWidth())
-        return;
-    const int needed = layout()->totalMinimumHeightForWidth(width());
-    if (height() < needed)
-        resize(width(), needed);
+    if (layout() && layout()->hasHeightForWidth())
+        setMinimumHeight(layout()->totalMinimumHeightForWidth(width()));
 }
