@@ -1,5 +1,6 @@
 #include "data/AccountStore.h"
 #include "data/DateCodec.h"
+#include "data/NameOrder.h"
 #include "data/Sql.h"
 #include "data/TBDataMod.h"
 
@@ -7,8 +8,6 @@ namespace {
 
 const QString AccountColumns = QStringLiteral(
     "SELECT AccountID, AccName, ParishID, Notes, ParishMaintained, Active, InactivatedDate FROM Accounts ");
-// Name order as the account name index gives it: case does not separate names.
-const QString ByName = QStringLiteral(" ORDER BY UPPER(AccName), AccName, AccountID");
 
 AccountRow readAccount(const Sql &q)
 {
@@ -32,6 +31,13 @@ QList<AccountRow> readAccounts(Sql &q)
     return rows;
 }
 
+// Rows come in the order they were made; accounts of one name stay in that order.
+QList<AccountRow> byName(QList<AccountRow> rows)
+{
+    NameOrder::sort(rows, [](const AccountRow &a) { return a.accName; });
+    return rows;
+}
+
 Sql &bindAccount(Sql &q, const AccountRow &row)
 {
     return q.bind(":name", row.accName)
@@ -46,16 +52,16 @@ Sql &bindAccount(Sql &q, const AccountRow &row)
 
 QList<AccountRow> AccountStore::activeOfParish(int parishId) const
 {
-    Sql q(m_data.db(), AccountColumns + "WHERE ParishID = :parish AND Active = 1" + ByName);
+    Sql q(m_data.db(), AccountColumns + "WHERE ParishID = :parish AND Active = 1 ORDER BY AccountID");
     q.bind(":parish", parishId);
-    return readAccounts(q);
+    return byName(readAccounts(q));
 }
 
 QList<AccountRow> AccountStore::allOfParish(int parishId) const
 {
-    Sql q(m_data.db(), AccountColumns + "WHERE ParishID = :parish" + ByName);
+    Sql q(m_data.db(), AccountColumns + "WHERE ParishID = :parish ORDER BY AccountID");
     q.bind(":parish", parishId);
-    return readAccounts(q);
+    return byName(readAccounts(q));
 }
 
 QList<AccountRow> AccountStore::activeLocal(int parishId) const

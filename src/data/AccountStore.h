@@ -22,7 +22,7 @@ class AccountStore {
 public:
     explicit AccountStore(TTBDataMod &data) : m_data(data) {}
 
-    // The parish's active accounts, in name order (case ignored).
+    // The parish's active accounts, in name order (as NameOrder sorts).
     QList<AccountRow> activeOfParish(int parishId) const;
     // Every account of the parish, retired ones included, in name order.
     QList<AccountRow> allOfParish(int parishId) const;

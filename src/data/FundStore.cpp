@@ -1,5 +1,6 @@
 #include "data/FundStore.h"
 #include "data/DateCodec.h"
+#include "data/NameOrder.h"
 #include "data/Sql.h"
 #include "data/TBDataMod.h"
 
@@ -35,6 +36,13 @@ QList<FundRow> readFunds(Sql &q)
     return rows;
 }
 
+// Rows come in the order they were made; funds of one name stay in that order.
+QList<FundRow> byName(QList<FundRow> rows)
+{
+    NameOrder::sort(rows, [](const FundRow &f) { return f.name; });
+    return rows;
+}
+
 Sql &bindFund(Sql &q, const FundRow &row)
 {
     // A fund not yet paid into any account keeps the column empty.
@@ -56,9 +64,9 @@ Sql &bindFund(Sql &q, const FundRow &row)
 QList<FundRow> FundStore::activeInYear(int parishId, int accountPeriod) const
 {
     Sql q(m_data.db(), FundColumns + "WHERE f.ParishID = :parish AND f.AccountPeriod = :period AND f.Active = 1"
-                                     " ORDER BY UPPER(f.Name), f.Name, f.FundID");
+                                     " ORDER BY f.FundID");
     q.bind(":parish", parishId).bind(":period", accountPeriod);
-    return readFunds(q);
+    return byName(readFunds(q));
 }
 
 QList<FundRow> FundStore::activeCentral(int parishId) const
@@ -102,7 +110,7 @@ void FundStore::update(const FundRow &row)
 QList<FundRow> FundStore::fundsOfYearWithDeleted(int parishId, int accountPeriod) const
 {
     Sql q(m_data.db(), FundColumns + "WHERE f.ParishID = :parish AND f.AccountPeriod = :period"
-                                     " ORDER BY UPPER(f.Name), f.Name, f.FundID");
+                                     " ORDER BY f.FundID");
     q.bind(":parish", parishId).bind(":period", accountPeriod);
-    return readFunds(q);
+    return byName(readFunds(q));
 }

@@ -26,7 +26,7 @@ class FundStore {
 public:
     explicit FundStore(TTBDataMod &data) : m_data(data) {}
 
-    // The active funds of the parish in the accounting year, in name order (case ignored).
+    // The active funds of the parish in the accounting year, in name order (as NameOrder sorts).
     QList<FundRow> activeInYear(int parishId, int accountPeriod) const;
     // The parish's active funds paid into accounts it does not maintain (central funds), of
     // every accounting year, in the order they were made.

@@ -1,8 +1,8 @@
 #include "data/ParishionerStore.h"
+#include "data/NameOrder.h"
 #include "data/Sql.h"
 #include "data/TBDataMod.h"
 
-#include <QCollator>
 #include <algorithm>
 
 namespace {
@@ -40,25 +40,11 @@ QList<ParishionerRow> readAll(Sql &q)
     return rows;
 }
 
-// Surnames compare as a name index compares them, whatever the user's locale: case does not
-// count, and "Ó Briain" sorts among the O's.
-const QCollator &surnameOrder()
-{
-    static const QCollator collator = [] {
-        QCollator c(QLocale(QLocale::English, QLocale::Ireland));
-        c.setCaseSensitivity(Qt::CaseInsensitive);
-        return c;
-    }();
-    return collator;
-}
-
 // Rows come in envelope order; surname order keeps equal surnames by envelope number.
 QList<ParishionerRow> inOrder(QList<ParishionerRow> rows, ParishionerStore::Order order)
 {
     if (order == ParishionerStore::Order::LastName)
-        std::stable_sort(rows.begin(), rows.end(), [](const ParishionerRow &a, const ParishionerRow &b) {
-            return surnameOrder().compare(a.lastName, b.lastName) < 0;
-        });
+        NameOrder::sort(rows, [](const ParishionerRow &r) { return r.lastName; });
     return rows;
 }
 
@@ -158,6 +144,6 @@ qsizetype ParishionerStore::nearestEnvNo(const QList<ParishionerRow> &rows, int 
 qsizetype ParishionerStore::nearestLastName(const QList<ParishionerRow> &rows, const QString &lastName)
 {
     return nearest(rows, [&lastName](const ParishionerRow &r) {
-        return surnameOrder().compare(r.lastName, lastName) < 0;
+        return NameOrder::compare(r.lastName, lastName) < 0;
     });
 }

@@ -3,7 +3,7 @@
 
 #include "ui/GridCell.h"
 
-#include "data/DbError.h"
+#include "data/FieldText.h"
 #include "ui/HelpPanel.h"
 
 #include <QButtonGroup>
@@ -224,10 +224,7 @@ void TTBEditParishionerFrm::SearchEditChange(const QString &text)
             return;
         }
         if (order() == ParishionerStore::Order::EnvNo) {
-            bool ok = false;
-            const int envNo = text.trimmed().toInt(&ok);
-            if (!ok)
-                throw ConversionError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+            const int envNo = FieldText::requiredInteger(text);
             storePending();
             showRow(ParishionerStore::nearestEnvNo(m_rows, envNo));
         } else {

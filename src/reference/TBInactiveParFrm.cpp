@@ -1,6 +1,7 @@
 #include "reference/TBInactiveParFrm.h"
 #include "ui_TBInactiveParFrm.h"
 
+#include "ui/GridCell.h"
 #include "ui/HelpPanel.h"
 
 #include <QHeaderView>
@@ -62,12 +63,10 @@ void TTBInactiveParFrm::reload(int row)
     grid->setRowCount(int(m_rows.size()));
     for (int i = 0; i < m_rows.size(); ++i) {
         const ParishionerRow &r = m_rows[i];
-        grid->setItem(i, 0, new QTableWidgetItem(r.lastName));
-        grid->setItem(i, 1, new QTableWidgetItem(r.firstName));
-        grid->setItem(i, 2, new QTableWidgetItem(r.addr1));
-        auto *env = new QTableWidgetItem(QString::number(r.envNo));
-        env->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        grid->setItem(i, 3, env);
+        grid->setItem(i, 0, ui::cell(r.lastName));
+        grid->setItem(i, 1, ui::cell(r.firstName));
+        grid->setItem(i, 2, ui::cell(r.addr1));
+        grid->setItem(i, 3, ui::cell(QString::number(r.envNo), Qt::AlignRight | Qt::AlignVCenter));
     }
     if (!m_rows.isEmpty())
         grid->setCurrentCell(std::min(row, int(m_rows.size()) - 1), 0);

@@ -4,13 +4,30 @@
 #include "ui/HelpPanel.h"
 
 #include <QAbstractItemDelegate>
+#include <QLineEdit>
 #include <QScopedValueRollback>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 
 namespace {
 // A grid row carries its RegionID (0 until first stored) and the name as stored.
 constexpr int IdRole = Qt::UserRole;
 constexpr int StoredNameRole = Qt::UserRole + 1;
+constexpr int NameWidth = 100; // characters the RegionName column holds
+
+// The cell's editor takes no more than the column holds.
+class RegionNameDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto *line = qobject_cast<QLineEdit *>(editor))
+            line->setMaxLength(NameWidth);
+        return editor;
+    }
+};
 
 const QList<QStringList> HelpText = {
     {"Add a region by clicking 'Add " "New' button."},
@@ -28,6 +45,7 @@ TTBRegionEdit::TTBRegionEdit(Session &session, QWidget *parent)
     initConventions();
     // One flowing line per paragraph: the memo wraps it to the width of the panel.
     helpPanel()->setHelpParagraphs(HelpText);
+    ui->DBGrid1->setItemDelegate(new RegionNameDelegate(ui->DBGrid1));
     ui->DBGrid1->setColumnWidth(0, 150);
     ui->DBGrid1->setMinimumWidth(150 + ui->DBGrid1->verticalScrollBar()->sizeHint().width()
                                  + 2 * ui->DBGrid1->frameWidth());

@@ -96,3 +96,13 @@ void TBScreen::showEvent(QShowEvent *event)
         ui::centreOnDesktop(this);
     }
 }
+
+// A wrapped line (the verbose line, a long caption) needs more height at the window's width than
+// the layout's minimum counts, and a window sized to a small screen would squeeze the controls
+// above it; the window's minimum height is what its content needs at its width.
+void TBScreen::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    if (layout() && layout()->hasHeightForWidth())
+        setMinimumHeight(layout()->totalMinimumHeightForWidth(width()));
+}

@@ -47,6 +47,7 @@ protected:
     void done(int result) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
     Session &session;
 

@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
@@ -48,6 +49,18 @@ inline void clickIndicator(QAbstractButton *button)
 {
     const int middle = button->height() / 2;
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(middle, middle));
+}
+
+// Boxes and captions of a shown screen that get less height than their text needs.
+inline QStringList squeezed(QWidget *screen)
+{
+    QCoreApplication::processEvents(); // the layout settles after the window's last resize
+    QStringList names;
+    for (QWidget *w : screen->findChildren<QWidget *>())
+        if (w->isVisible() && (qobject_cast<QLabel *>(w) || qobject_cast<QLineEdit *>(w))
+            && w->height() < w->minimumSizeHint().height())
+            names << w->objectName();
+    return names;
 }
 
 inline QStringList entries(const QComboBox *combo)

@@ -96,9 +96,10 @@ void TestEditAccFm::listsTheParishsActiveAccountsInNameOrder_data()
 {
     QTest::addColumn<int>("parish");
     QTest::addColumn<QStringList>("expected");
-    // "credit union" in lower case sorts among the C's, not after every capital.
+    // "credit union" in lower case sorts among the C's and "Áras" among the A's, not after
+    // every capital.
     QTest::newRow("current parish, retired left out")
-        << 1 << QStringList{"credit union account", "Diocesan Account", "Parish Current Account"};
+        << 1 << QStringList{"Áras Pobail Account", "credit union account", "Diocesan Account", "Parish Current Account"};
     QTest::newRow("other parish") << 2 << QStringList{"Holy Cross Account"};
     QTest::newRow("parish without accounts") << 3 << QStringList{};
 }
@@ -107,8 +108,9 @@ void TestEditAccFm::listsTheParishsActiveAccountsInNameOrder()
 {
     QFETCH(int, parish);
     QFETCH(QStringList, expected);
-    Sql(env->data.db(), "INSERT INTO Accounts (AccName, ParishID, Active) VALUES (:n, :p, 1)")
-        .bind(":n", "credit union account").bind(":p", Fixture::Parish).exec();
+    for (const QString name : {"credit union account", "Áras Pobail Account"})
+        Sql(env->data.db(), "INSERT INTO Accounts (AccName, ParishID, Active) VALUES (:n, :p, 1)")
+            .bind(":n", name).bind(":p", Fixture::Parish).exec();
     env->session.CurrentParishID = parish;
     open();
     auto *combo = w<QComboBox>("AccountsCombo");
@@ -304,6 +306,7 @@ void TestEditAccFm::helpAndPanels()
     QVERIFY(panel->helpText().startsWith("To add a new account, click on the Add Account button, then insert"));
     QCOMPARE(w<QLabel>("VerboseHelpText")->isVisible(), level == Session::Verbose);
     QCOMPARE(screen->hintsShown(), level == Session::Verbose);
+    QCOMPARE(squeezed(screen.get()), QStringList());
     for (const char *name : {"AddPanel", "ButtonPanel"})
         QCOMPARE(w<QWidget>(name)->palette().color(QPalette::Window), ui::PanelColour);
     QCOMPARE(w<QWidget>("WorkPanel")->palette().color(QPalette::Window), ui::ScreenColour);
@@ -313,7 +316,8 @@ void TestEditAccFm::helpAndPanels()
     QVERIFY(!panel->isVisible());
     w<QPushButton>("HelpBtn")->click();
     QVERIFY(panel->isVisible());
-    QCOMPARE(screen->width(), 530);
+    // The width of the table, or what the captions need in one line when that is more.
+    QCOMPARE(screen->width(), std::max(530, screen->minimumSizeHint().width()));
     panel->moreHelpButton()->click();
     QCOMPARE(env->help.topics, QStringList{"TBEditAccFm"});
 }

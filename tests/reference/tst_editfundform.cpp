@@ -120,8 +120,9 @@ void TestEditFundForm::listsActiveFundsOfTheParishAndYear_data()
     QTest::addColumn<QStringList>("funds");
     QTest::addColumn<QStringList>("accounts");
     const QStringList parishAccounts{"Diocesan Account", "Old Building Fund Account", "Parish Current Account"};
+    // "Éigse" sorts among the E's, not after every plain letter.
     QTest::newRow("current year, retired fund left out")
-        << 1 << Fixture::Year << QStringList{"Christmas Dues", "Diocesan Collection", "Weekly Offertory"}
+        << 1 << Fixture::Year << QStringList{"Christmas Dues", "Diocesan Collection", "Éigse Collection", "Weekly Offertory"}
         << parishAccounts;
     QTest::newRow("previous year") << 1 << Fixture::PreviousYear
                                    << QStringList{"Christmas Dues", "Weekly Offertory"} << parishAccounts;
@@ -136,6 +137,8 @@ void TestEditFundForm::listsActiveFundsOfTheParishAndYear()
     QFETCH(int, year);
     QFETCH(QStringList, funds);
     QFETCH(QStringList, accounts);
+    Sql(env->data.db(), "INSERT INTO Funds (Name, ParishID, AccountPeriod) VALUES (:n, :p, :y)")
+        .bind(":n", QString("Éigse Collection")).bind(":p", Fixture::Parish).bind(":y", Fixture::Year).exec();
     env->session.CurrentParishID = parish;
     env->session.CurrentAccountPeriod = year;
     open();
@@ -441,6 +444,7 @@ void TestEditFundForm::helpAndPanels()
     QVERIFY(panel->helpText().endsWith("When complete, click Finished."));
     QCOMPARE(w<QLabel>("VerboseHelpText")->isVisible(), level == Session::Verbose);
     QCOMPARE(screen->hintsShown(), level == Session::Verbose);
+    QCOMPARE(squeezed(screen.get()), QStringList());
     for (const char *name : {"AddPanel", "ButtonPanel"})
         QCOMPARE(w<QWidget>(name)->palette().color(QPalette::Window), ui::PanelColour);
     QCOMPARE(w<QWidget>("WorkPanel")->palette().color(QPalette::Window), ui::ScreenColour);
@@ -450,7 +454,8 @@ void TestEditFundForm::helpAndPanels()
     QVERIFY(!panel->isVisible());
     w<QPushButton>("HelpBtn")->click();
     QVERIFY(panel->isVisible());
-    QCOMPARE(screen->width(), 494);
+    // The width of the table, or what the captions need in one line when that is more.
+    QCOMPARE(screen->width(), std::max(494, screen->minimumSizeHint().width()));
     panel->moreHelpButton()->click();
     QCOMPARE(env->help.topics, QStringList{"TBEditFundForm"});
 }

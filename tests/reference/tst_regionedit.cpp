@@ -161,6 +161,15 @@ private slots:
             QVERIFY(!s.isVisible());
     }
 
+    void nameStopsAtTheColumnsWidth()
+    {
+        TTBRegionEdit s(env->session);
+        s.show();
+        typeIntoCell(grid(s), QString(95, 'a') + "bcdefghij");
+        click(s, "FinBtn");
+        QCOMPARE(stored(Fixture::Parish).first(), QString(95, 'a') + "bcdef");
+    }
+
     void renameToEmptyIsStored()
     {
         TTBRegionEdit s(env->session);

@@ -1,3 +1,4 @@
+#include "EditorDriver.h"
 #include "support/TestEnv.h"
 
 #include "reference/TBEditParishionerFrm.h"
@@ -68,6 +69,7 @@ private slots:
             QCOMPARE(line->text(), verbose);
             QCOMPARE(line->isVisible(), level == Session::Verbose);
             QCOMPARE(s->hintsShown(), level == Session::Verbose);
+            QCOMPARE(EditorDriver::squeezed(s.get()), QStringList());
             if (level != Session::Minimal)
                 continue;
             QTest::mouseClick(s->findChild<QPushButton *>("HelpBtn"), Qt::LeftButton);
