@@ -39,11 +39,6 @@ TTBAccTransaxFm::TTBAccTransaxFm(Session &session, QWidget *parent)
         {"Click Finished when complete."},
     });
     helpPanel()->moreHelpButton()->setToolTip("Click to enter the help system");
-    // This screen is tall enough to open at its minimum height on a small display, and a
-    // minimum height knows nothing of word wrap: the verbose line claims its wrapped lines, or
-    // showing it squeezes the entry controls.
-    QLabel *verbose = ui->VerboseHelpText;
-    verbose->setMinimumHeight(verbose->heightForWidth(verbose->minimumWidth()));
     QFont bold = ui->DBGrid1->horizontalHeader()->font();
     bold.setBold(true);
     ui->DBGrid1->horizontalHeader()->setFont(bold);
