@@ -13,14 +13,6 @@ namespace Fixture {
 
 namespace {
 
-void insert(QSqlDatabase &db, const QString &statement, const QVariantList &values)
-{
-    Sql q(db, statement);
-    for (int i = 0; i < values.size(); ++i)
-        q.query().bindValue(i, values[i]);
-    q.exec();
-}
-
 void fill(QSqlDatabase &db)
 {
     for (const auto &p : QList<QVariantList>{{1, "St. Brigid's, Kilmore"},
@@ -100,6 +92,15 @@ void fill(QSqlDatabase &db)
 }
 
 } // namespace
+
+int insert(const QSqlDatabase &db, const QString &statement, const QVariantList &values)
+{
+    Sql q(db, statement);
+    for (int i = 0; i < values.size(); ++i)
+        q.query().bindValue(i, values[i]);
+    q.exec();
+    return q.lastInsertId().toInt();
+}
 
 void build(const QString &path)
 {

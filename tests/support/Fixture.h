@@ -1,5 +1,7 @@
 #pragma once
+#include <QSqlDatabase>
 #include <QString>
+#include <QVariantList>
 
 // A small database built in code: three parishes, and for parish 1 regions, parishioners
 // (one retired, one PAYE), accounts, funds of two years in all three statement styles, and
@@ -45,5 +47,8 @@ constexpr int FundOther = 7;        // "Weekly Offertory" of Holy Cross
 
 // Writes the fixture database to a new file at path.
 void build(const QString &path);
+
+// Runs one INSERT with positional values; gives the number the database assigned.
+int insert(const QSqlDatabase &db, const QString &statement, const QVariantList &values);
 
 } // namespace Fixture

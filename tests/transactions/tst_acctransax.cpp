@@ -1,4 +1,5 @@
 #include "support/TestEnv.h"
+#include "support/Widgets.h"
 
 #include "data/DateCodec.h"
 #include "data/Sql.h"
@@ -31,15 +32,6 @@ const QString PayerMsg = "Enter payer information.";
 const QString PayeeMsg = "Enter payee information.";
 const QString ChequeMsg = "Cheque transaction selected\r\n - please enter cheque number.";
 const QString CategoryMsg = "Select an expenditure category for this entry.";
-
-template <typename T>
-T *child(QWidget &w, const char *name)
-{
-    T *found = w.findChild<T *>(name);
-    if (!found)
-        qFatal("no child %s", name);
-    return found;
-}
 
 struct Entry {
     bool credit = false;

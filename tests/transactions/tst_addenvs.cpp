@@ -1,4 +1,5 @@
 #include "TestEnv.h"
+#include "Widgets.h"
 
 #include "data/Sql.h"
 #include "reports/output/OutputChooser.h"
@@ -62,15 +63,6 @@ void type(const QString &keys)
         else
             QTest::keyClick(target, c.toLatin1());
     }
-}
-
-template <typename T>
-T *child(QWidget &w, const char *name)
-{
-    T *found = w.findChild<T *>(name);
-    if (!found)
-        qFatal("no child %s", name);
-    return found;
 }
 
 bool showActive(QWidget &w)

@@ -1,4 +1,5 @@
 #include "support/TestEnv.h"
+#include "support/Widgets.h"
 
 #include "data/DateCodec.h"
 #include "data/Sql.h"
@@ -14,15 +15,6 @@
 #include <memory>
 
 namespace {
-
-template <typename T>
-T *child(QWidget &w, const char *name)
-{
-    T *found = w.findChild<T *>(name);
-    if (!found)
-        qFatal("no child %s", name);
-    return found;
-}
 
 struct Stored {
     int parishId;

@@ -1,4 +1,5 @@
 #include "support/TestEnv.h"
+#include "support/Widgets.h"
 
 #include "data/DateCodec.h"
 #include "data/Sql.h"
@@ -22,22 +23,9 @@ const QString PetersPence = "Peter's Pence";        // previous year, donations 
 const QString Trocaire = "Trócaire Lent";           // no donations
 const QString BuildingAccount = "St. Brigid's Building Account";
 
-template <typename T>
-T *child(QWidget &w, const char *name)
-{
-    T *found = w.findChild<T *>(name);
-    if (!found)
-        qFatal("no child %s", name);
-    return found;
-}
-
 int insert(TestEnv &env, const QString &statement, const QVariantList &values)
 {
-    Sql q(env.data.db(), statement);
-    for (int i = 0; i < values.size(); ++i)
-        q.query().bindValue(i, values[i]);
-    q.exec();
-    return q.lastInsertId().toInt();
+    return Fixture::insert(env.data.db(), statement, values);
 }
 
 int addAccount(TestEnv &env, const QString &name, int parish, bool local, bool active)
