@@ -13,8 +13,7 @@
 #include "reports/output/OutputChooser.h"
 #include "settings/SettingsStore.h"
 #include "transactions/TBAddEnvs.h"
-#include "ui/FileDialogs.h"
-#include "ui/Help.h"
+#include "ui/Unattended.h"
 #include "ui/Messages.h"
 #include "ui/Session.h"
 
@@ -47,22 +46,12 @@ public:
     Answer show(const QString &, const QString &, Buttons) override { return Answer::Ok; }
     void error(const QString &text) override { std::fprintf(stderr, "error: %s\n", qPrintable(text)); }
 };
-class NoFiles : public FileDialogs {
-public:
-    QString openFile(const Request &) override { return {}; }
-    QString saveFile(const Request &) override { return {}; }
-};
-class NoHelp : public Help {
-public:
-    void showTopic(const QString &) override {}
-};
-
 struct World {
     QTemporaryDir dir;
     SettingsStore settings{dir.filePath("settings")};
     TTBDataMod data{settings};
     SilentMessages messages;
-    NoFiles files;
+    CancelledFileDialogs files;
     NoHelp help;
     Session session{data, settings, messages, files, help};
 

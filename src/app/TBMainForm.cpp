@@ -35,37 +35,42 @@ const QString IncompleteHeading = QStringLiteral("Program setup not complete. \r
 const QStringList HelpStatus = {QStringLiteral("Help: Minimal"), QStringLiteral("Help: Basic"), QStringLiteral("Help: Verbose")};
 
 // The two large buttons' glyphs; the icon engine draws the disabled state from the normal one.
-QIcon envelopeGlyph()
+template <typename Draw>
+QIcon glyph(Draw draw)
 {
     QPixmap pm(64, 64);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(40, 60, 120), 2.5));
-    p.setBrush(QColor(250, 244, 225));
-    p.drawRect(QRectF(6, 14, 52, 36));
-    p.drawPolyline(QPolygonF({QPointF(6, 14), QPointF(32, 36), QPointF(58, 14)}));
-    p.setBrush(QColor(200, 40, 40));
-    p.drawEllipse(QPointF(48, 42), 5, 5);
+    draw(p);
+    p.end();
     return QIcon(pm);
+}
+
+QIcon envelopeGlyph()
+{
+    return glyph([](QPainter &p) {
+        p.setBrush(QColor(250, 244, 225));
+        p.drawRect(QRectF(6, 14, 52, 36));
+        p.drawPolyline(QPolygonF({QPointF(6, 14), QPointF(32, 36), QPointF(58, 14)}));
+        p.setBrush(QColor(200, 40, 40));
+        p.drawEllipse(QPointF(48, 42), 5, 5);
+    });
 }
 
 QIcon printerGlyph()
 {
-    QPixmap pm(64, 64);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(40, 60, 120), 2.5));
-    p.setBrush(Qt::white);
-    p.drawRect(QRectF(18, 6, 28, 18));
-    p.setBrush(QColor(170, 180, 200));
-    p.drawRoundedRect(QRectF(6, 22, 52, 24), 4, 4);
-    p.setBrush(Qt::white);
-    p.drawRect(QRectF(18, 38, 28, 20));
-    p.drawLine(QPointF(23, 46), QPointF(41, 46));
-    p.drawLine(QPointF(23, 52), QPointF(37, 52));
-    return QIcon(pm);
+    return glyph([](QPainter &p) {
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(18, 6, 28, 18));
+        p.setBrush(QColor(170, 180, 200));
+        p.drawRoundedRect(QRectF(6, 22, 52, 24), 4, 4);
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(18, 38, 28, 20));
+        p.drawLine(QPointF(23, 46), QPointF(41, 46));
+        p.drawLine(QPointF(23, 52), QPointF(37, 52));
+    });
 }
 
 } // namespace

@@ -23,8 +23,7 @@
 #include "transactions/TBTrx2Dc.h"
 #include "data/TBDataMod.h"
 #include "settings/SettingsStore.h"
-#include "ui/FileDialogs.h"
-#include "ui/Help.h"
+#include "ui/Unattended.h"
 #include "ui/Messages.h"
 #include "ui/ScreenStyle.h"
 #include "ui/Session.h"
@@ -47,17 +46,6 @@ public:
         return buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
     }
     void error(const QString &text) override { QTextStream(stdout) << "[error] " << text << "\n"; }
-};
-
-class NoFiles : public FileDialogs {
-public:
-    QString openFile(const Request &) override { return {}; }
-    QString saveFile(const Request &) override { return {}; }
-};
-
-class NoHelp : public Help {
-public:
-    void showTopic(const QString &) override {}
 };
 
 void save(QWidget &w, const QString &dir, const QString &name)
@@ -135,7 +123,7 @@ int main(int argc, char **argv)
     SettingsStore settings;
     TTBDataMod data(settings);
     ConsoleMessages messages;
-    NoFiles files;
+    CancelledFileDialogs files;
     NoHelp help;
     Session session(data, settings, messages, files, help);
 
