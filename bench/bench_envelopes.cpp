@@ -14,8 +14,8 @@
 #include "settings/SettingsStore.h"
 #include "transactions/TBAddEnvs.h"
 #include "ui/Unattended.h"
-#include "ui/Messages.h"
-#include "ui/Session.h"
+#include "core/Messages.h"
+#include "core/Session.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -2,11 +2,11 @@
 #include "app/TBMainForm.h"
 #include "data/TBDataMod.h"
 #include "settings/SettingsStore.h"
-#include "ui/FileDialogs.h"
+#include "ui/WidgetFileDialogs.h"
 #include "ui/HelpBook.h"
-#include "ui/Messages.h"
+#include "ui/WidgetMessages.h"
 #include "ui/ScreenStyle.h"
-#include "ui/Session.h"
+#include "core/Session.h"
 
 #include <QApplication>
 

@@ -5,9 +5,9 @@
 #include "data/ParishStore.h"
 #include "data/TBDataMod.h"
 #include "settings/SettingsStore.h"
-#include "ui/FileDialogs.h"
+#include "core/FileDialogs.h"
 #include "ui/HelpPanel.h"
-#include "ui/Messages.h"
+#include "core/Messages.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -3,7 +3,7 @@
 
 #include "settings/SettingsStore.h"
 #include "ui/Guarded.h"
-#include "ui/Session.h"
+#include "core/Session.h"
 
 TTBEdtOptFrm::TTBEdtOptFrm(Session &session, QWidget *parent)
     : QDialog(parent), session(session), ui(std::make_unique<Ui::TTBEdtOptFrm>())

@@ -17,7 +17,7 @@
 #include "data/ParishStore.h"
 #include "data/TBDataMod.h"
 #include "settings/SettingsStore.h"
-#include "ui/Help.h"
+#include "core/Help.h"
 
 #include <QDate>
 #include <QLabel>

@@ -4,7 +4,7 @@
 
 #include "ui/Guarded.h"
 #include "ui/ScreenStyle.h"
-#include "ui/Session.h"
+#include "core/Session.h"
 
 class QLabel;
 class QAction;

@@ -4,8 +4,8 @@
 #include "data/ParishStore.h"
 #include "settings/SettingsStore.h"
 #include "ui/Guarded.h"
-#include "ui/Messages.h"
-#include "ui/Session.h"
+#include "core/Messages.h"
+#include "core/Session.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "reference/TBEditAccFm.h"
 #include "reference/TBEditTextDlg.h"
 #include "ui/HelpPanel.h"
-#include "ui/Messages.h"
+#include "core/Messages.h"
 #include "ui_TBEditAccFm.h"
 
 #include <QDateTime>

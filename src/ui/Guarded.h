@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/Messages.h"
+#include "core/Messages.h"
 
 #include <exception>
 #include <QString>

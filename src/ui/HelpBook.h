@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/Help.h"
+#include "core/Help.h"
 
 #include <QPointer>
 

@@ -1,5 +1,5 @@
 #include "ui/ScreenStyle.h"
-#include "ui/Session.h"
+#include "core/Session.h"
 #include "ui/TBScreen.h"
 
 #include <QGuiApplication>

@@ -1,5 +1,5 @@
 #include "ui/TBScreen.h"
-#include "ui/Help.h"
+#include "core/Help.h"
 #include "ui/HelpPanel.h"
 #include "ui/ScreenStyle.h"
 

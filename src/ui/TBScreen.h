@@ -3,7 +3,7 @@
 #include <QString>
 
 #include "ui/Guarded.h"
-#include "ui/Session.h"
+#include "core/Session.h"
 
 class HelpPanel;
 class QLabel;

@@ -1,6 +1,6 @@
 #pragma once
-#include "ui/FileDialogs.h"
-#include "ui/Help.h"
+#include "core/FileDialogs.h"
+#include "core/Help.h"
 
 // Services for running screens with nobody at the keyboard (pictures, benchmarks): every file
 // dialog is cancelled and help is never opened.

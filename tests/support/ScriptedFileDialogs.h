@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/FileDialogs.h"
+#include "core/FileDialogs.h"
 
 #include <QList>
 #include <QQueue>
@@ -18,7 +18,7 @@ private:
     QList<Request> m_requests;
 };
 
-#include "ui/Help.h"
+#include "core/Help.h"
 #include <QStringList>
 
 // Records the help topics asked for.

@@ -5,7 +5,7 @@
 
 #include "data/TBDataMod.h"
 #include "settings/SettingsStore.h"
-#include "ui/Session.h"
+#include "core/Session.h"
 
 #include <QTemporaryDir>
 

@@ -24,9 +24,9 @@
 #include "data/TBDataMod.h"
 #include "settings/SettingsStore.h"
 #include "ui/Unattended.h"
-#include "ui/Messages.h"
+#include "core/Messages.h"
 #include "ui/ScreenStyle.h"
-#include "ui/Session.h"
+#include "core/Session.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "reports/output/OutputOptionsDlg.h"
 #include "ui_OutputOptionsDlg.h"
 
-#include "ui/FileDialogs.h"
+#include "core/FileDialogs.h"
 
 #include <QPrintDialog>
 #include <QPrinter>

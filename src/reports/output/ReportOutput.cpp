@@ -5,8 +5,8 @@
 
 #include "reports/engine/PdfReport.h"
 #include "ui/Guarded.h"
-#include "ui/Messages.h"
-#include "ui/Session.h"
+#include "core/Messages.h"
+#include "core/Session.h"
 
 #include <QGuiApplication>
 #include <QPaintEngine>

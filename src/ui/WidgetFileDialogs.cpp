@@ -1,4 +1,4 @@
-#include "ui/FileDialogs.h"
+#include "ui/WidgetFileDialogs.h"
 
 #include <QApplication>
 #include <QFileDialog>

@@ -16,9 +16,3 @@ public:
     virtual QString openFile(const Request &request) = 0;
     virtual QString saveFile(const Request &request) = 0;
 };
-
-class WidgetFileDialogs : public FileDialogs {
-public:
-    QString openFile(const Request &request) override;
-    QString saveFile(const Request &request) override;
-};

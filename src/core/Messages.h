@@ -1,8 +1,6 @@
 #pragma once
 #include <QString>
 
-class QWidget;
-
 // Every message box of the program goes through this, so tests can answer them.
 class Messages {
 public:
@@ -20,11 +18,4 @@ public:
         const Answer a = show(title, text, buttons);
         return a == Answer::Ok || a == Answer::Yes;
     }
-};
-
-// Real message boxes, parented to whatever window is active.
-class WidgetMessages : public Messages {
-public:
-    Answer show(const QString &title, const QString &text, Buttons buttons) override;
-    void error(const QString &text) override;
 };
