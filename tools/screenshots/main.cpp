@@ -40,7 +40,7 @@ namespace {
 // Screens are looked at, not used: every box is answered and reported on the console.
 class ConsoleMessages : public Messages {
 public:
-    Answer show(const QString &title, const QString &text, Buttons buttons) override
+    Answer show(const QString &title, const QString &text, Buttons buttons, Default) override
     {
         QTextStream(stdout) << "[" << title << "] " << QString(text).replace("\r\n", " / ") << "\n";
         return buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
