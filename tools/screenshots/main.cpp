@@ -1,5 +1,6 @@
 // Renders the program's screens, on the data source the settings name, to PNG files under the
 // offscreen platform: tithebook-screens OUTDIR [HELPLEVEL]
+#include "app/StartUp.h"
 #include "app/TBConfig.h"
 #include "app/TBEdtOptFrm.h"
 #include "app/TBMainForm.h"
@@ -115,7 +116,7 @@ void shootDialogs(Session &session, const QString &dir)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName("Tithebook");
+    setApplicationTitle();
     const QStringList args = QApplication::arguments();
     const QString dir = args.value(1, "screens-out");
     QDir().mkpath(dir);
