@@ -216,14 +216,19 @@ private slots:
             env.messages.expectError(); // the help level cannot be written at program end without the key
     }
 
+    // The box and the year in use never disagree: text that is not a year leaves the year in use,
+    // which the box shows again before a screen opens on it.
     void accountingYearBox_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("period");
         QTest::newRow("a year") << "2003" << 2003;
-        QTest::newRow("empty") << "" << 0;
-        QTest::newRow("a minus sign alone") << "-" << 0;
         QTest::newRow("part of a year") << "20" << 20;
+        QTest::newRow("empty") << "" << int(Fixture::PreviousYear);
+        QTest::newRow("a minus sign alone") << "-" << int(Fixture::PreviousYear);
+        QTest::newRow("year 0") << "0" << int(Fixture::PreviousYear);
+        QTest::newRow("a minus sign refused") << "-5" << 5;
+        QTest::newRow("letters") << "abc" << int(Fixture::PreviousYear);
     }
 
     void accountingYearBox()
@@ -235,12 +240,33 @@ private slots:
         auto *box = w.findChild<QSpinBox *>("AccYearSpinEdit");
         QCOMPARE(box->value(), QDate::currentDate().year());
         auto *edit = box->findChild<QLineEdit *>();
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, typed);
+        const auto retype = [&](const QString &text) {
+            edit->selectAll();
+            QTest::keyClick(edit, Qt::Key_Delete);
+            QTest::keyClicks(edit, text);
+        };
+        retype(QString::number(Fixture::PreviousYear));
+        QCOMPARE(env.session.CurrentAccountPeriod, int(Fixture::PreviousYear));
+        retype(typed);
         QCOMPARE(env.session.CurrentAccountPeriod, period);
-        box->setValue(2010);
-        QCOMPARE(env.session.CurrentAccountPeriod, 2010);
+
+        QString boxText;
+        int screenPeriod = 0;
+        QStringList funds;
+        QTimer::singleShot(0, [&] {
+            QWidget *screen = QApplication::activeModalWidget();
+            boxText = edit->text();
+            screenPeriod = env.session.CurrentAccountPeriod;
+            auto *combo = screen->findChild<QComboBox *>("FundsCombo");
+            for (int i = 0; i < combo->count(); ++i)
+                funds << combo->itemText(i);
+            screen->close();
+        });
+        w.findChild<QAction *>("Funds1")->trigger();
+        QCOMPARE(screenPeriod, period);
+        QCOMPARE(boxText, QString::number(period));
+        if (period == Fixture::PreviousYear)
+            QCOMPARE(funds, QStringList({"Christmas Dues", "Weekly Offertory"}));
     }
 
     void menuCaptionsAndHelpTopics()
