@@ -240,8 +240,11 @@ void TTBMainForm::HelpLevelClick(int level)
 void TTBMainForm::Configure1Click()
 {
     openScreen<TTBConfig>();
-    // The configuration screen is the way out of the incomplete state; menus stay off while the
-    // database file cannot be opened, since every screen would fail on it.
+    // The configuration screen is the way out of the incomplete state. The work stays off without
+    // a parish, as at start-up, since what was entered would be stored under no parish; and while
+    // the database file cannot be opened, since every screen would fail on it.
+    if (session.CurrentParishID == Session::NoParish)
+        session.SetupIncomplete = true;
     if (!session.SetupIncomplete && session.data.isOpen()) {
         setWorkEnabled(true);
         ui::guarded(session.messages, [this] { showCurrentParish(); });

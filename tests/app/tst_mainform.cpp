@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTest>
@@ -104,20 +106,23 @@ private slots:
     }
 
     // Closing the configuration screen is the way out of the incomplete state, but not onto a
-    // file that cannot be opened.
+    // file that cannot be opened, nor without a parish to store the work under.
     void configurationEnablesTheWork_data()
     {
         QTest::addColumn<QString>("dataSource");
         QTest::addColumn<bool>("enabled");
-        QTest::newRow("no parish yet") << "good" << true;
-        QTest::newRow("database file missing") << "missing" << false;
-        QTest::newRow("no data source") << "none" << false;
+        QTest::addColumn<bool>("choosesParish");
+        QTest::newRow("parish chosen") << "good" << true << true;
+        QTest::newRow("no parish yet") << "good" << false << false;
+        QTest::newRow("database file missing") << "missing" << false << false;
+        QTest::newRow("no data source") << "none" << false << false;
     }
 
     void configurationEnablesTheWork()
     {
         QFETCH(QString, dataSource);
         QFETCH(bool, enabled);
+        QFETCH(bool, choosesParish);
         TestEnv env(TestEnv::Start::EmptySettings);
         env.writeInstallSettings(Session::NoParish);
         const QString file = env.path("Parish.mdb");
@@ -129,12 +134,26 @@ private slots:
         TTBMainForm w(env.session);
         QVERIFY(!workEnabled(w));
 
-        QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+        QTimer::singleShot(0, [&] {
+            QWidget *config = QApplication::activeModalWidget();
+            if (choosesParish) {
+                env.messages.answer(Messages::Answer::Ok);
+                QTimer::singleShot(0, [] {
+                    QWidget *list = QApplication::activeModalWidget();
+                    list->findChild<QListWidget *>("ParishListBox")->setCurrentRow(0);
+                    list->findChild<QPushButton *>("FinBtn")->click();
+                });
+                config->findChild<QPushButton *>("ParishChangeBtn")->click();
+            }
+            config->close();
+        });
         w.findChild<QAction *>("Configure1")->trigger();
 
         QCOMPARE(workEnabled(w), enabled);
-        QCOMPARE(env.session.CurrentParishID, int(Session::NoParish));
-        QCOMPARE(w.findChild<QComboBox *>("ParishCombo")->currentText(), QString());
+        QCOMPARE(env.session.SetupIncomplete, !enabled);
+        QCOMPARE(env.session.CurrentParishID, choosesParish ? int(Fixture::Parish) : int(Session::NoParish));
+        QCOMPARE(w.findChild<QComboBox *>("ParishCombo")->currentText(),
+                 choosesParish ? QString("St. Brigid's, Kilmore") : QString());
     }
 
     void statusAndHelpLevel()
