@@ -31,6 +31,9 @@ namespace {
 const QString WelcomeHeading = QStringLiteral("Welcome to Tithebook.\r\n\r\nBefore you can start using this program,\r\n"
                                               "you must complete the following:\r\n");
 const QString IncompleteHeading = QStringLiteral("Program setup not complete. \r\nGo to setup and correct the following:\r\n");
+// How a newcomer does the missing steps: the installation step makes the link, Configure the rest.
+const QString SetupToolLine = QStringLiteral("   Run tithebook-setup to create the database file and the link to it,\r\n"
+                                             "   then choose your parish under File / Configure.");
 const QStringList HelpStatus = {QStringLiteral("Help: Minimal"), QStringLiteral("Help: Basic"), QStringLiteral("Help: Verbose")};
 
 // The two large buttons' glyphs; the icon engine draws the disabled state from the normal one.
@@ -148,9 +151,9 @@ void TTBMainForm::FormCreate()
         checkDataSource(heading, lines);
         checkParish(heading, lines);
         parishRead = true;
-        session.HelpLevel = session.settings.readSetting("HelpLevel");
+        session.HelpLevel = session.settings.helpLevel();
         showHelpLevel(session.HelpLevel);
-        const QString backup = session.settings.readSettingText("BackupDate");
+        const QString backup = session.settings.backupDate();
         setStatusText(0, backup.isEmpty() ? QStringLiteral("No data backup") : "Last backup dated " + backup);
     });
     if (!parishRead)
@@ -168,7 +171,7 @@ void TTBMainForm::checkDataSource(QString &heading, QStringList &lines)
 {
     if (!session.settings.dataSourceExists()) {
         heading = WelcomeHeading;
-        lines << "\r\n" << " - Create ODBC link to database file";
+        lines << "\r\n" << " - Create ODBC link to database file" << "\r\n" << SetupToolLine;
         session.SetupIncomplete = true;
         return;
     }
@@ -187,7 +190,7 @@ void TTBMainForm::checkDataSource(QString &heading, QStringList &lines)
 
 void TTBMainForm::checkParish(QString &heading, QStringList &lines)
 {
-    session.CurrentParishID = session.settings.readSetting("ParishID");
+    session.CurrentParishID = session.settings.parishId();
     if (session.CurrentParishID != Session::NoParish)
         return;
     if (heading.isEmpty())
@@ -253,5 +256,5 @@ void TTBMainForm::Configure1Click()
 
 void TTBMainForm::writeHelpLevel()
 {
-    ui::guarded(session.messages, [this] { session.settings.writeSetting("HelpLevel", session.HelpLevel); });
+    ui::guarded(session.messages, [this] { session.settings.setHelpLevel(session.HelpLevel); });
 }

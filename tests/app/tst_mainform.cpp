@@ -20,7 +20,9 @@ namespace {
 const QString Welcome = "Welcome to Tithebook.\r\n\r\nBefore you can start using this program,\r\n"
                         "you must complete the following:\r\n";
 const QString Incomplete = "Program setup not complete. \r\nGo to setup and correct the following:\r\n";
-const QString NoOdbc = "\r\n - Create ODBC link to database file";
+const QString NoOdbc = "\r\n - Create ODBC link to database file\r\n"
+                       "   Run tithebook-setup to create the database file and the link to it,\r\n"
+                       "   then choose your parish under File / Configure.";
 const QString NoParish = "\r\n - Select your parish";
 } // namespace
 
@@ -159,8 +161,8 @@ private slots:
     void statusAndHelpLevel()
     {
         TestEnv env;
-        env.settings.writeSetting("HelpLevel", 1);
-        env.settings.writeSettingText("BackupDate", "20/12/2026 17:45:10");
+        env.settings.setHelpLevel(1);
+        env.settings.writeText(SettingsStore::SettingsKey, "BackupDate", "20/12/2026 17:45:10");
         {
             TTBMainForm w(env.session);
             QCOMPARE(w.statusPanel(0)->text(), QString("Last backup dated 20/12/2026 17:45:10"));
@@ -173,24 +175,24 @@ private slots:
             QCOMPARE(w.statusPanel(1)->text(), QString("Help: Verbose"));
             QVERIFY(!ticked("Minimal1") && !ticked("Basic1") && ticked("Verbose1"));
             // Written only at program end.
-            QCOMPARE(env.settings.readSetting("HelpLevel"), 1);
+            QCOMPARE(env.settings.helpLevel(), 1);
         }
-        QCOMPARE(env.settings.readSetting("HelpLevel"), 2);
+        QCOMPARE(env.settings.helpLevel(), 2);
     }
 
     void helpLevelOutOfRangeLeavesTicksAlone()
     {
         TestEnv env;
-        env.settings.writeSetting("HelpLevel", 7);
+        env.settings.setHelpLevel(7);
         TTBMainForm w(env.session);
         QCOMPARE(w.statusPanel(1)->text(), QString("Help Status"));
         for (const char *name : {"Minimal1", "Basic1", "Verbose1"})
             QVERIFY(!w.findChild<QAction *>(name)->isChecked());
     }
 
-    // The failed read is reported; what start-up found missing before it is reported too, and a
-    // parish that could not be read keeps the work menus off.
-    void missingSettingIsReportedAndTheWindowStillAppears_data()
+    // A setting that is missing reads as the installation's default, with no settings error; a
+    // machine with no installation gets the set-up message alone, and quits without a box.
+    void missingSettingsReadAsTheInstallationDefaults_data()
     {
         QTest::addColumn<bool>("installed");
         QTest::addColumn<QString>("removed");
@@ -198,11 +200,11 @@ private slots:
         QTest::addColumn<bool>("enabled");
         QTest::addColumn<QString>("parishName");
         QTest::newRow("HelpLevel") << true << "HelpLevel" << "" << true << "St. Brigid's, Kilmore";
-        QTest::newRow("ParishID") << true << "ParishID" << "" << false << "";
-        QTest::newRow("nothing installed") << false << "ParishID" << Welcome + NoOdbc << false << "";
+        QTest::newRow("ParishID") << true << "ParishID" << Incomplete + NoParish << false << "";
+        QTest::newRow("nothing installed") << false << "" << Welcome + NoOdbc + NoParish << false << "";
     }
 
-    void missingSettingIsReportedAndTheWindowStillAppears()
+    void missingSettingsReadAsTheInstallationDefaults()
     {
         QFETCH(bool, installed);
         QFETCH(QString, removed);
@@ -214,25 +216,27 @@ private slots:
             QSettings raw(env.settings.root() + "/Software/Quillmont/Tithebook.ini", QSettings::IniFormat);
             raw.remove(removed);
         }
-        env.messages.expectError();
         if (!message.isEmpty())
             env.messages.answer(Messages::Answer::Ok);
+        {
+            TTBMainForm w(env.session);
 
-        TTBMainForm w(env.session);
-
-        QVERIFY(env.messages.allAnswered());
-        QVERIFY(env.messages.shown().constFirst().isError);
-        QCOMPARE(env.messages.shown().constFirst().text, "Failed to get data for '" + removed + "'");
-        if (!message.isEmpty()) {
-            QCOMPARE(env.messages.last().title, QString("Configuration required"));
-            QCOMPARE(env.messages.last().text, message);
+            QVERIFY(env.messages.allAnswered());
+            QCOMPARE(env.messages.shown().size(), message.isEmpty() ? 0 : 1);
+            if (!message.isEmpty()) {
+                QCOMPARE(env.messages.last().title, QString("Configuration required"));
+                QCOMPARE(env.messages.last().text, message);
+            }
+            QCOMPARE(env.session.HelpLevel, 1);
+            QCOMPARE(w.statusPanel(1)->text(), QString("Help: Basic"));
+            QCOMPARE(workEnabled(w), enabled);
+            QCOMPARE(env.session.SetupIncomplete, !enabled);
+            QCOMPARE(w.findChild<QComboBox *>("ParishCombo")->currentText(), parishName);
+            QCOMPARE(env.session.CurrentAccountPeriod, QDate::currentDate().year());
         }
-        QCOMPARE(workEnabled(w), enabled);
-        QCOMPARE(env.session.SetupIncomplete, !enabled);
-        QCOMPARE(w.findChild<QComboBox *>("ParishCombo")->currentText(), parishName);
-        QCOMPARE(env.session.CurrentAccountPeriod, QDate::currentDate().year());
-        if (!installed)
-            env.messages.expectError(); // the help level cannot be written at program end without the key
+        // The program's end wrote the help level without a box.
+        QCOMPARE(env.messages.shown().size(), message.isEmpty() ? 0 : 1);
+        QCOMPARE(env.settings.helpLevel(), 1);
     }
 
     // The box and the year in use never disagree: text that is not a year leaves the year in use,
