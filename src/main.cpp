@@ -1,3 +1,4 @@
+#include "app/StartUp.h"
 #include "app/TBEdtOptFrm.h"
 #include "app/TBMainForm.h"
 #include "data/TBDataMod.h"
@@ -59,14 +60,12 @@ QIcon programIcon()
 
 int main(int argc, char **argv)
 {
-    QApplication::setApplicationName("Tithebook");
+    setApplicationTitle();
     QApplication::setApplicationVersion(TITHEBOOK_VERSION);
     if (answeredInformationOption(argc, argv))
         return EXIT_SUCCESS;
 
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName("Tithebook");
-    QApplication::setOrganizationName("Quillmont");
     QApplication::setDesktopFileName(TITHEBOOK_APP_ID);
     QApplication::setWindowIcon(programIcon());
 
