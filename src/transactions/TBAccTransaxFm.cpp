@@ -7,8 +7,8 @@
 #include "data/DateCodec.h"
 #include "data/ExpCatStore.h"
 #include "data/FieldText.h"
-#include "data/Money.h"
 #include "data/TransactionStore.h"
+#include "transactions/AmountRules.h"
 #include "transactions/TBEditAccTransax.h"
 #include "ui/HelpPanel.h"
 
@@ -114,8 +114,8 @@ bool TTBAccTransaxFm::CheckTransaction()
     QString message;
     if (!date || date->date() < QDate(year, 1, 1) || date->date() > QDate(year, 12, 31)) {
         message = "Date not valid for current year";
-    } else if (Money::whole(amount) == 0) {
-        message = "Enter amount.";
+    } else if (!AmountRules::isTransactionAmount(amount)) {
+        message = AmountRules::NoTransactionAmount;
     } else if (ui->CreditCheckBox->isChecked()) {
         if (noPayee)
             message = "Enter payer information.";
@@ -163,7 +163,8 @@ void TTBAccTransaxFm::newEntry()
 {
     ui->CreditCheckBox->setChecked(false);
     CreditCheckBoxClick();
-    for (QLineEdit *edit : {ui->ChqNoEdit, ui->DBEdit5, ui->DBEdit2, ui->DBEdit3, ui->DBEdit4})
+    const QList<QLineEdit *> boxes = {ui->ChqNoEdit, ui->DBEdit5, ui->DBEdit2, ui->DBEdit3, ui->DBEdit4};
+    for (QLineEdit *edit : boxes)
         edit->clear();
 }
 

@@ -8,7 +8,7 @@
 #include "reports/drawing/CheckSheet.h"
 #include "reports/output/ReportOutput.h"
 #include "settings/SettingsStore.h"
-#include "transactions/EnvelopeAmount.h"
+#include "transactions/AmountRules.h"
 #include "transactions/TBCxEnv.h"
 #include "ui/HelpPanel.h"
 #include "ui/LeaveCheck.h"
@@ -136,8 +136,8 @@ void TTBAddEnvs::AddBtnClick()
             || !accepted(ui->EnvelopeDatePicker, [&] { day = typedDate(); }))
             return;
         // The whole-number view only decides whether there is an amount; the amount is stored as typed.
-        if (!EnvelopeAmount::given(amount.value_or(0))) {
-            session.messages.show(ErrorTitle, EnvelopeAmount::Missing);
+        if (!AmountRules::isEnvelopeAmount(amount.value_or(0))) {
+            session.messages.show(ErrorTitle, AmountRules::NoEnvelopeAmount);
             LeaveCheck::focusQuietly(ui->AmountDBEdit);
             return;
         }
