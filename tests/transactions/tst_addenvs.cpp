@@ -610,6 +610,86 @@ private slots:
         // The rows keep their fund, parish and date.
         QCOMPARE(rows[1].dateStamp, QDateTime(day, QTime(0, 0)));
     }
+
+    void correctionsReadCellsAsTheEntryBoxes_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");  // empty: taken
+        QTest::addColumn<QVariant>("stored");
+
+        const QVariant was = 10.0;  // envelope 1's amount on 1 March
+        QTest::newRow("amount") << 1 << "12.5" << "" << QVariant(12.5);
+        QTest::newRow("decimal comma") << 1 << "12,50" << CommaMsg.arg("12,50") << was;
+        QTest::newRow("exponent") << 1 << "1e300" << "'1e300' is not a valid floating point value" << was;
+        QTest::newRow("a date") << 1 << "31/02/2026" << "'31/02/2026' is not a valid floating point value" << was;
+        QTest::newRow("zero") << 1 << "0" << "No amount specified." << was;
+        QTest::newRow("negative") << 1 << "-5" << "No amount specified." << was;
+        QTest::newRow("beyond any parish") << 1 << "99999999999"
+                                           << "'99999999999' is not a valid amount: an amount is less than 1000000000.00"
+                                           << was;
+        QTest::newRow("envelope number") << 0 << "7" << "" << QVariant(7);
+        QTest::newRow("envelope with a comma") << 0 << "12,50" << "'12,50' is not a valid envelope number." << QVariant(1);
+    }
+
+    // The keys go to the cell's editor; leaving the row stores it.
+    void correctionsReadCellsAsTheEntryBoxes()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QFETCH(QVariant, stored);
+
+        TestEnv env;
+        const QDate day(Fixture::Year, 3, 1);
+        {
+            TTBCxEnv cx(env.session, Fixture::FundOffertory, day);
+            QVERIFY(showActive(cx));
+            auto *grid = child<QTableWidget>(cx, "DBGrid1");
+            grid->setCurrentCell(0, column);
+            grid->setFocus();
+            if (!message.isEmpty())
+                env.messages.answer(Messages::Answer::Ok);
+            type(typed + "\n");
+            QCoreApplication::processEvents();  // Enter ends the edit once the key is handled
+            QCOMPARE(env.messages.shown().size(), message.isEmpty() ? 0 : 1);
+            if (!message.isEmpty())
+                QCOMPARE(env.messages.last().text, message);
+            QCOMPARE(grid->item(0, column)->data(Qt::EditRole), stored);
+            grid->setCurrentCell(1, column);
+        }
+        const EnvelopeRow first =
+            DonationStore(env.data).envelopesOfDay(Fixture::Parish, Fixture::FundOffertory, day).constFirst();
+        QCOMPARE(column == 0 ? QVariant(first.envNo) : QVariant(first.amount), stored);
+    }
+
+    void correctionsAreFinishedFromTheKeyboard_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Tab to Finished, Enter") << int(Qt::Key_Tab);
+        QTest::newRow("Escape") << int(Qt::Key_Escape);
+    }
+
+    void correctionsAreFinishedFromTheKeyboard()
+    {
+        QFETCH(int, key);
+        TestEnv env;
+        const QDate day(Fixture::Year, 3, 1);
+        TTBCxEnv cx(env.session, Fixture::FundOffertory, day);
+        QVERIFY(showActive(cx));
+        QCOMPARE(child<QPushButton>(cx, "BitBtn1")->shortcut(), QKeySequence("Alt+F"));
+        auto *grid = child<QTableWidget>(cx, "DBGrid1");
+        grid->setFocus();
+        type("15\n");
+        QCoreApplication::processEvents();
+        QTest::keyClick(grid, Qt::Key(key));
+        if (key == Qt::Key_Tab) {
+            QCOMPARE(QApplication::focusWidget(), child<QPushButton>(cx, "BitBtn1"));
+            type("\n");
+        }
+        QVERIFY(!cx.isVisible());
+        QCOMPARE(DonationStore(env.data).envelopesOfDay(Fixture::Parish, Fixture::FundOffertory, day)[0].amount, 15.0);
+    }
 };
 
 QTEST_MAIN(TestAddEnvs)
