@@ -42,6 +42,8 @@ TTBAccTransaxFm::TTBAccTransaxFm(Session &session, QWidget *parent)
     QFont bold = ui->DBGrid1->horizontalHeader()->font();
     bold.setBold(true);
     ui->DBGrid1->horizontalHeader()->setFont(bold);
+    showTenRows();
+    m_listViewport = ui->DBGrid1->viewport();
 
     connect(ui->AccountNameCombo, &QComboBox::currentIndexChanged, this, &TTBAccTransaxFm::AccountNameComboChange);
     connect(ui->CreditCheckBox, &QCheckBox::toggled, this, &TTBAccTransaxFm::CreditCheckBoxClick);
@@ -190,15 +192,37 @@ void TTBAccTransaxFm::refreshList()
         grid->setCurrentCell(0, CrColumn);
 }
 
+void TTBAccTransaxFm::showTenRows()
+{
+    QTableWidget *grid = ui->DBGrid1;
+    grid->setMinimumHeight(grid->horizontalHeader()->sizeHint().height()
+                           + 10 * grid->verticalHeader()->defaultSectionSize() + 2 * grid->frameWidth());
+}
+
 void TTBAccTransaxFm::fitColumns()
 {
     QTableWidget *grid = ui->DBGrid1;
     grid->resizeColumnsToContents();
-    // Fitting undoes the stretch of the notes column until the grid is next resized.
+    // Cr, date, cheque number and amount are never cut. Payee and notes share what is left of the
+    // width, the notes keeping up to half of it, so the list never scrolls sideways; a longer text
+    // is cut short and reads whole in the edit dialog.
     QHeaderView *header = grid->horizontalHeader();
-    const int spare = grid->viewport()->width() - header->length();
-    if (spare > 0)
-        header->resizeSection(NotesColumn, header->sectionSize(NotesColumn) + spare);
+    int whole = 0;
+    for (const int c : {CrColumn, DateColumn, ChequeColumn, AmountColumn})
+        whole += header->sectionSize(c);
+    const int left = std::max(0, grid->viewport()->width() - whole);
+    const int notes = std::min(header->sectionSize(NotesColumn), left / 2);
+    const int payee = std::min(header->sectionSize(PayeeColumn), left - notes);
+    header->resizeSection(PayeeColumn, payee);
+    header->resizeSection(NotesColumn, std::max(0, left - payee));
+}
+
+bool TTBAccTransaxFm::eventFilter(QObject *watched, QEvent *event)
+{
+    // The list's width changes as the screen is laid out and as its vertical scroll bar comes and goes.
+    if (watched == m_listViewport && event->type() == QEvent::Resize)
+        fitColumns();
+    return TBScreen::eventFilter(watched, event);
 }
 
 void TTBAccTransaxFm::EditTxBtnClick()

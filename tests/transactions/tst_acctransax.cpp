@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
 #include <QtTest>
@@ -571,6 +572,41 @@ private slots:
             Sql(env->data.db(), "DELETE FROM \"Transaction\" WHERE AccountID = :a").bind(":a", Fixture::AccParish).exec();
         QVERIFY(!onEditDialog(child<QPushButton>(*screen, "EditTxBtn"), [](TTBEditAccTransax &) {}));
         QVERIFY(env->messages.shown().isEmpty());
+    }
+
+    // At the size it opens at, the list shows whole amounts, the notes without scrolling sideways,
+    // and ten rows.
+    void listFitsWhatItHolds()
+    {
+        for (int i = 0; i < 12; ++i)
+            Sql(env->data.db(), "INSERT INTO \"Transaction\" (ParishID, AccountID, Credit, ChequeNo, Payee, Amount,"
+                                " Notes, TransactionDate) VALUES (:parish, :account, 0, 1234, :payee, :amount, :notes,"
+                                " :date)")
+                .bind(":parish", Fixture::Parish)
+                .bind(":account", Fixture::AccParish)
+                .bind(":payee", "Kilmore Builders and Plasterers Ltd")
+                .bind(":amount", 123456.5)
+                .bind(":notes", "Second payment for the new roof of the sacristy")
+                .bind(":date", DateCodec::toDb(QDate(Y, 4, 1 + i)))
+                .exec();
+        screen = std::make_unique<TTBAccTransaxFm>(env->session);
+        ui::prepareScreen(screen.get(), env->session);
+        screen->show();
+        QVERIFY(QTest::qWaitForWindowExposed(screen.get()));
+        chooseAccount(*screen, "Parish Current Account");
+        QCoreApplication::processEvents();
+
+        QTableWidget *list = grid();
+        for (const int c : {0, 1, 2, 4}) {
+            const int text = list->fontMetrics().horizontalAdvance(list->item(0, c)->text());
+            QVERIFY2(list->columnWidth(c) > text, qPrintable(list->item(0, c)->text()));
+        }
+        // Payee and notes share the rest; a long text is cut, but both columns are in view.
+        const int width = list->viewport()->width();
+        QVERIFY(list->columnViewportPosition(5) + list->columnWidth(5) <= width);
+        QVERIFY(list->columnWidth(5) >= width / 5);
+        QVERIFY(list->columnWidth(3) >= width / 5);
+        QVERIFY2(list->viewport()->height() >= 10 * list->rowHeight(0), qPrintable(QString::number(list->viewport()->height())));
     }
 
     void helpFollowsTheHelpLevel()
