@@ -1,3 +1,4 @@
+#include "app/StartUp.h"
 #include "app/TBEdtOptFrm.h"
 #include "app/TBMainForm.h"
 #include "data/TBDataMod.h"
@@ -13,9 +14,7 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName("Tithebook");
-    QApplication::setApplicationDisplayName("Tithebook");
-    QApplication::setOrganizationName("Quillmont");
+    setApplicationTitle();
 
     SettingsStore settings;
     TTBDataMod data(settings);
