@@ -31,21 +31,25 @@ QString literal(const QVariant &v)
     return v.toString();
 }
 
-// Runs the statement once untimed, then each timed line of `copies` statements; gives the
-// seconds of each line as the shell's timer reports them.
+enum class Access { ReadOnly, Write };
+
+// Runs the statement once untimed (when reading), then each timed line of `copies` statements;
+// gives the seconds of each line as the shell's timer reports them.
 std::vector<double> lineSeconds(const QString &file, const QString &statement, const Parameters &parameters,
-                                const std::vector<int> &copies)
+                                const std::vector<int> &copies, Access access = Access::ReadOnly)
 {
     QString script = ".output /dev/null\n";
     for (const auto &[name, value] : parameters)
         script += QStringLiteral(".parameter set %1 \"%2\"\n").arg(name, literal(value));
     const QString one = statement.trimmed() + (statement.trimmed().endsWith(';') ? " " : "; ");
-    script += one + "\n.timer on\n";
+    if (access == Access::ReadOnly)
+        script += one + "\n";
+    script += ".timer on\n";
     // One line is one timed input to the shell, however many statements it holds.
     for (int n : copies)
         script += one.repeated(n) + "\n";
     QProcess p;
-    p.start(shell(), {"-readonly", file});
+    p.start(shell(), access == Access::ReadOnly ? QStringList{"-readonly", file} : QStringList{file});
     p.write(script.toUtf8());
     p.closeWriteChannel();
     p.waitForFinished(-1);
@@ -79,6 +83,16 @@ std::optional<double> millisecondsPerRun(const QString &file, const QString &sta
         s = s * 1000 / copies;
     std::sort(perRun.begin(), perRun.end());
     return perRun[perRun.size() / 2];
+}
+
+std::optional<double> millisecondsOnce(const QString &file, const QString &statement)
+{
+    if (shell().isEmpty())
+        return std::nullopt;
+    const std::vector<double> seconds = lineSeconds(file, statement, {}, {1}, Access::Write);
+    if (seconds.empty())
+        return std::nullopt;
+    return seconds.front() * 1000;
 }
 
 } // namespace SqliteShell

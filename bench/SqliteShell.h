@@ -15,5 +15,7 @@ using Parameters = QList<QPair<QString, QVariant>>; // ":name", integer or text
 // The median time of one run of the statement in the shell, in milliseconds, its rows written
 // out as the shell writes them; nothing when there is no sqlite3 on the path (said once on stdout).
 std::optional<double> millisecondsPerRun(const QString &file, const QString &statement, const Parameters &parameters);
+// The time of one run of a statement that may write (ANALYZE), in milliseconds.
+std::optional<double> millisecondsOnce(const QString &file, const QString &statement);
 
 } // namespace SqliteShell
