@@ -30,6 +30,7 @@
 #include <benchmark/benchmark.h>
 
 #include "LargeParish.h"
+#include "SilentMessages.h"
 #include "Timing.h"
 
 #include <cstdio>
@@ -41,11 +42,6 @@ using LargeParish::Parish;
 constexpr int SheetEnvelopes = 500;
 const QDate QuietDay(LastYear, 12, 30); // a weekday: no generated envelopes
 
-class SilentMessages : public Messages {
-public:
-    Answer show(const QString &, const QString &, Buttons, Default) override { return Answer::Ok; }
-    void error(const QString &text) override { std::fprintf(stderr, "error: %s\n", qPrintable(text)); }
-};
 struct World {
     QTemporaryDir dir;
     SettingsStore settings{dir.filePath("settings")};

@@ -19,6 +19,7 @@
 #include <benchmark/benchmark.h>
 
 #include "LargeParish.h"
+#include "SilentMessages.h"
 #include "SqliteShell.h"
 #include "Timing.h"
 
@@ -28,12 +29,6 @@
 namespace {
 
 using LargeParish::Parish;
-
-class SilentMessages : public Messages {
-public:
-    Answer show(const QString &, const QString &, Buttons) override { return Answer::Ok; }
-    void error(const QString &text) override { std::fprintf(stderr, "error: %s\n", qPrintable(text)); }
-};
 
 struct World {
     QTemporaryDir dir;
