@@ -81,7 +81,6 @@ void BM_DemoDataLargeParish(benchmark::State &state)
         NewFile file;
         state.ResumeTiming();
         state.counters["envelopes"] = file.fill(state).envelopeDonations;
-        state.PauseTiming();
     }
 }
 
