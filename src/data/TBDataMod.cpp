@@ -112,9 +112,13 @@ void TTBDataMod::close()
 {
     QSqlDatabase d = db();
     if (d.isOpen()) {
-        // Keeps the planner's statistics fresh as the parish's tables grow.
-        if (!d.connectOptions().contains("READONLY"))
-            QSqlQuery(d).exec("PRAGMA optimize");
+        // Keeps the planner's statistics fresh as the parish's tables grow. Each index is sampled,
+        // not read whole: unbounded, the first close of a large file would analyse every donation.
+        if (!d.connectOptions().contains("READONLY")) {
+            QSqlQuery q(d);
+            q.exec("PRAGMA analysis_limit=400");
+            q.exec("PRAGMA optimize");
+        }
         d.close();
     }
     m_fileName.clear();
