@@ -21,7 +21,6 @@
 
 #include <QDate>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStatusBar>
@@ -121,10 +120,9 @@ void TTBMainForm::setStatusText(int panel, const QString &text) { m_panels.at(pa
 
 void TTBMainForm::connectMenu()
 {
-    // Every change of the text counts, also while a year is being typed or the box is empty.
-    connect(ui->AccYearSpinEdit->findChild<QLineEdit *>(), &QLineEdit::textChanged, this,
-            &TTBMainForm::AccYearSpinEditChange);
-    connect(ui->AccYearSpinEdit, &QSpinBox::textChanged, this, &TTBMainForm::AccYearSpinEditChange);
+    // Every year typed counts, also while a longer one is being typed; text that is not a year
+    // changes no value, so the year in use stays the one the box goes back to.
+    connect(ui->AccYearSpinEdit, &QSpinBox::valueChanged, this, &TTBMainForm::AccYearSpinEditChange);
     connect(ui->Minimal1, &QAction::triggered, this, [this] { HelpLevelClick(Session::Minimal); });
     connect(ui->Basic1, &QAction::triggered, this, [this] { HelpLevelClick(Session::Basic); });
     connect(ui->Verbose1, &QAction::triggered, this, [this] { HelpLevelClick(Session::Verbose); });
@@ -237,12 +235,11 @@ void TTBMainForm::showCurrentParish()
     session.CurrentParishName = ui->ParishCombo->currentText();
 }
 
-void TTBMainForm::AccYearSpinEditChange(const QString &text)
-{
-    bool ok = false;
-    const int year = text.trimmed().toInt(&ok);
-    session.CurrentAccountPeriod = ok ? year : 0;
-}
+void TTBMainForm::AccYearSpinEditChange(int year) { session.CurrentAccountPeriod = year; }
+
+// A screen opened from the menu leaves the box its focus only afterwards: put the year in use back
+// over text that is not a year first, so the screen and the box show the same year.
+void TTBMainForm::showAccountYearInUse() { ui->AccYearSpinEdit->interpretText(); }
 
 void TTBMainForm::HelpLevelClick(int level)
 {
@@ -253,8 +250,11 @@ void TTBMainForm::HelpLevelClick(int level)
 void TTBMainForm::Configure1Click()
 {
     openScreen<TTBConfig>();
-    // The configuration screen is the way out of the incomplete state; menus stay off while the
-    // database file cannot be opened, since every screen would fail on it.
+    // The configuration screen is the way out of the incomplete state. The work stays off without
+    // a parish, as at start-up, since what was entered would be stored under no parish; and while
+    // the database file cannot be opened, since every screen would fail on it.
+    if (session.CurrentParishID == Session::NoParish)
+        session.SetupIncomplete = true;
     if (!session.SetupIncomplete && session.data.isOpen()) {
         setWorkEnabled(true);
         ui::guarded(session.messages, [this] { showCurrentParish(); });

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTest>
@@ -143,20 +145,23 @@ private slots:
     }
 
     // Closing the configuration screen is the way out of the incomplete state, but not onto a
-    // file that cannot be opened.
+    // file that cannot be opened, nor without a parish to store the work under.
     void configurationEnablesTheWork_data()
     {
         QTest::addColumn<QString>("dataSource");
         QTest::addColumn<bool>("enabled");
-        QTest::newRow("no parish yet") << "good" << true;
-        QTest::newRow("database file missing") << "missing" << false;
-        QTest::newRow("no data source") << "none" << false;
+        QTest::addColumn<bool>("choosesParish");
+        QTest::newRow("parish chosen") << "good" << true << true;
+        QTest::newRow("no parish yet") << "good" << false << false;
+        QTest::newRow("database file missing") << "missing" << false << false;
+        QTest::newRow("no data source") << "none" << false << false;
     }
 
     void configurationEnablesTheWork()
     {
         QFETCH(QString, dataSource);
         QFETCH(bool, enabled);
+        QFETCH(bool, choosesParish);
         TestEnv env(TestEnv::Start::EmptySettings);
         env.writeInstallSettings(Session::NoParish);
         const QString file = env.path("Parish.mdb");
@@ -168,12 +173,26 @@ private slots:
         TTBMainForm w(env.session);
         QVERIFY(!workEnabled(w));
 
-        QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+        QTimer::singleShot(0, [&] {
+            QWidget *config = QApplication::activeModalWidget();
+            if (choosesParish) {
+                env.messages.answer(Messages::Answer::Ok);
+                QTimer::singleShot(0, [] {
+                    QWidget *list = QApplication::activeModalWidget();
+                    list->findChild<QListWidget *>("ParishListBox")->setCurrentRow(0);
+                    list->findChild<QPushButton *>("FinBtn")->click();
+                });
+                config->findChild<QPushButton *>("ParishChangeBtn")->click();
+            }
+            config->close();
+        });
         w.findChild<QAction *>("Configure1")->trigger();
 
         QCOMPARE(workEnabled(w), enabled);
-        QCOMPARE(env.session.CurrentParishID, int(Session::NoParish));
-        QCOMPARE(w.findChild<QComboBox *>("ParishCombo")->currentText(), QString());
+        QCOMPARE(env.session.SetupIncomplete, !enabled);
+        QCOMPARE(env.session.CurrentParishID, choosesParish ? int(Fixture::Parish) : int(Session::NoParish));
+        QCOMPARE(w.findChild<QComboBox *>("ParishCombo")->currentText(),
+                 choosesParish ? QString("St. Brigid's, Kilmore") : QString());
     }
 
     void statusAndHelpLevel()
@@ -257,14 +276,19 @@ private slots:
         QCOMPARE(env.settings.helpLevel(), 1);
     }
 
+    // The box and the year in use never disagree: text that is not a year leaves the year in use,
+    // which the box shows again before a screen opens on it.
     void accountingYearBox_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("period");
         QTest::newRow("a year") << "2003" << 2003;
-        QTest::newRow("empty") << "" << 0;
-        QTest::newRow("a minus sign alone") << "-" << 0;
         QTest::newRow("part of a year") << "20" << 20;
+        QTest::newRow("empty") << "" << int(Fixture::PreviousYear);
+        QTest::newRow("a minus sign alone") << "-" << int(Fixture::PreviousYear);
+        QTest::newRow("year 0") << "0" << int(Fixture::PreviousYear);
+        QTest::newRow("a minus sign refused") << "-5" << 5;
+        QTest::newRow("letters") << "abc" << int(Fixture::PreviousYear);
     }
 
     void accountingYearBox()
@@ -276,12 +300,33 @@ private slots:
         auto *box = w.findChild<QSpinBox *>("AccYearSpinEdit");
         QCOMPARE(box->value(), QDate::currentDate().year());
         auto *edit = box->findChild<QLineEdit *>();
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, typed);
+        const auto retype = [&](const QString &text) {
+            edit->selectAll();
+            QTest::keyClick(edit, Qt::Key_Delete);
+            QTest::keyClicks(edit, text);
+        };
+        retype(QString::number(Fixture::PreviousYear));
+        QCOMPARE(env.session.CurrentAccountPeriod, int(Fixture::PreviousYear));
+        retype(typed);
         QCOMPARE(env.session.CurrentAccountPeriod, period);
-        box->setValue(2010);
-        QCOMPARE(env.session.CurrentAccountPeriod, 2010);
+
+        QString boxText;
+        int screenPeriod = 0;
+        QStringList funds;
+        QTimer::singleShot(0, [&] {
+            QWidget *screen = QApplication::activeModalWidget();
+            boxText = edit->text();
+            screenPeriod = env.session.CurrentAccountPeriod;
+            auto *combo = screen->findChild<QComboBox *>("FundsCombo");
+            for (int i = 0; i < combo->count(); ++i)
+                funds << combo->itemText(i);
+            screen->close();
+        });
+        w.findChild<QAction *>("Funds1")->trigger();
+        QCOMPARE(screenPeriod, period);
+        QCOMPARE(boxText, QString::number(period));
+        if (period == Fixture::PreviousYear)
+            QCOMPARE(funds, QStringList({"Christmas Dues", "Weekly Offertory"}));
     }
 
     void menuCaptionsAndHelpTopics()
