@@ -52,10 +52,7 @@ DbError::Kind kind(const QSqlError &error, const QString &path)
     }
     switch (code & 0xff) {
     case ReadOnly:
-        if (!QFileInfo::exists(path))
-            return DbError::Kind::Gone;
-        return folderWritable(path) ? DbError::Kind::ReadOnlyFile : DbError::Kind::ReadOnlyFolder;
-    case CantOpen:
+    case CantOpen: // the journal cannot be made
         return cannotWrite(path);
     case Full:
         return DbError::Kind::NoRoom;
