@@ -74,6 +74,34 @@ QList<ParishionerRow> ParishionerStore::activeOfParish(int parishId, Order order
     return inOrder(readAll(q), order);
 }
 
+QList<LabelRow> ParishionerStore::labels(int parishId, Order order, LabelRegions regions,
+                                         const QString &regionName) const
+{
+    QString statement = "SELECT " + Columns +
+                        ", (SELECT RegionName FROM ParishSubregion WHERE RegionID = Parishioner.Region)"
+                        " FROM Parishioner WHERE Active = 1 AND ParishID = :parish";
+    if (regions == LabelRegions::OneRegion)
+        statement += " AND Region IN (SELECT RegionID FROM ParishSubregion"
+                     " WHERE ParishID = :regionParish AND RegionName = :region)";
+    Sql q(m_data.db(), statement + " ORDER BY EnvNo");
+    q.bind(":parish", parishId);
+    if (regions == LabelRegions::OneRegion)
+        q.bind(":regionParish", parishId).bind(":region", regionName);
+    q.exec();
+    QList<LabelRow> rows;
+    while (q.next())
+        rows.append({readRow(q), q.value(14).toString()});
+    if (order == Order::LastName)
+        NameOrder::sort(rows, [](const LabelRow &r) { return r.parishioner.lastName; });
+    if (regions == LabelRegions::SortedByRegion)
+        std::stable_sort(rows.begin(), rows.end(), [](const LabelRow &a, const LabelRow &b) {
+            if (a.regionName.isEmpty() || b.regionName.isEmpty())
+                return b.regionName.isEmpty() && !a.regionName.isEmpty();
+            return NameOrder::compare(a.regionName, b.regionName) < 0;
+        });
+    return rows;
+}
+
 std::optional<ParishionerRow> ParishionerStore::envelopeOwner(int parishId, int envNo) const
 {
     Sql q(m_data.db(), "SELECT " + Columns + " FROM Parishioner WHERE ParishID = :parish AND EnvNo = :env");

@@ -24,12 +24,21 @@ struct ParishionerRow {
     QString notes;
 };
 
+// A parishioner on an address label, with the name of the region (empty when there is none).
+struct LabelRow {
+    ParishionerRow parishioner;
+    QString regionName;
+};
+
 // Reads and writes Parishioner.
 class ParishionerStore {
 public:
     explicit ParishionerStore(TTBDataMod &data) : m_data(data) {}
 
     enum class Order { EnvNo, LastName };
+    // Which parishioners get an address label: all of them, all sorted by region name first
+    // (those without a region last), or those of one region of the parish.
+    enum class LabelRegions { All, SortedByRegion, OneRegion };
 
     // The holder of an envelope of the parish, active or removed.
     std::optional<ParishionerRow> envelopeOwner(int parishId, int envNo) const;
@@ -38,6 +47,9 @@ public:
     // The parish's active parishioners by envelope number, or by surname as a name index sorts it
     // (case-insensitive, accented letters beside their plain ones), equal surnames by envelope number.
     QList<ParishionerRow> activeOfParish(int parishId, Order order) const;
+    // The parish's active parishioners for address labels, with or without a region, in the
+    // order asked for (as activeOfParish sorts).
+    QList<LabelRow> labels(int parishId, Order order, LabelRegions regions, const QString &regionName = {}) const;
     // The retired parishioners of every parish, by envelope number.
     QList<ParishionerRow> inactive() const;
     // Stores a new, active parishioner of row.parishId in one insert and gives the envelope

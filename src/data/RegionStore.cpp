@@ -1,4 +1,5 @@
 #include "data/RegionStore.h"
+#include "data/NameOrder.h"
 #include "data/Sql.h"
 #include "data/TBDataMod.h"
 
@@ -32,4 +33,16 @@ void RegionStore::remove(int regionId, int parishId)
 {
     Sql q(m_data.db(), "DELETE FROM ParishSubregion WHERE RegionID = :id AND ParishID = :parish");
     q.bind(":id", regionId).bind(":parish", parishId).exec();
+}
+
+// --- Print dialog ---
+
+QStringList RegionStore::namesOfParish(int parishId) const
+{
+    QList<RegionRow> rows = ofParish(parishId);
+    NameOrder::sort(rows, [](const RegionRow &r) { return r.regionName; });
+    QStringList names;
+    for (const RegionRow &r : rows)
+        names << r.regionName;
+    return names;
 }

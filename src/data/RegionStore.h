@@ -2,6 +2,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class TTBDataMod;
 
@@ -26,6 +27,10 @@ public:
     // Only a region of the given parish is changed or deleted.
     void rename(int regionId, int parishId, const QString &name);
     void remove(int regionId, int parishId);
+
+    // --- Print dialog ---
+    // The names of the parish's regions, in name order (as NameOrder sorts).
+    QStringList namesOfParish(int parishId) const;
 
 private:
     TTBDataMod &m_data;

@@ -146,6 +146,11 @@ void ReportCanvas::print(const QString &text)
     m_atPageStart = false;
 }
 
+void ReportCanvas::printWithin(const QString &text, double right)
+{
+    print(fitted(text, toInches(right) - m_x));
+}
+
 void ReportCanvas::clearTabs()
 {
     m_tabs.clear();
@@ -168,9 +173,7 @@ void ReportCanvas::printTab(const QString &text)
     const Tab &tab = m_tabs.at(m_nextTab++);
     const double start = tab.position + tab.margin;
     const double room = tab.width - 2 * tab.margin;
-    QString shown = text;
-    if (textWidth(text) > room + Slack)
-        shown = m_metrics.elidedText(text, Qt::ElideRight, room * m_dpiX);
+    const QString shown = fitted(text, room);
     const double width = textWidth(shown);
     double x = start;
     if (tab.justify == Justify::Right)
@@ -245,6 +248,13 @@ QStringList ReportCanvas::wrap(const QString &text, double width) const
 }
 
 double ReportCanvas::textWidth(const QString &text) const { return m_metrics.horizontalAdvance(text) / m_dpiX; }
+
+QString ReportCanvas::fitted(const QString &text, double room) const
+{
+    if (textWidth(text) <= room + Slack)
+        return text;
+    return room > 0 ? m_metrics.elidedText(text, Qt::ElideRight, room * m_dpiX) : QString();
+}
 
 void ReportCanvas::draw(const QString &text, double x, double lineTop)
 {
