@@ -139,16 +139,25 @@ void ReportCanvas::printLeft(const QString &text, double x)
     print(text);
 }
 
-void ReportCanvas::print(const QString &text)
+void ReportCanvas::print(const QString &text) { printMeasured(text, textWidth(text)); }
+
+void ReportCanvas::printMeasured(const QString &text, double width)
 {
     draw(text, m_x, m_lineTop);
-    m_x += textWidth(text);
+    m_x += width;
     m_atPageStart = false;
 }
 
 void ReportCanvas::printWithin(const QString &text, double right)
 {
-    print(fitted(text, toInches(right) - m_x));
+    const double room = toInches(right) - m_x;
+    const double width = textWidth(text);
+    if (width <= room + Slack) {
+        printMeasured(text, width);
+        return;
+    }
+    const QString shown = fitted(text, room);
+    printMeasured(shown, textWidth(shown));
 }
 
 void ReportCanvas::clearTabs()

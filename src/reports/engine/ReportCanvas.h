@@ -137,6 +137,7 @@ private:
     void draw(const QString &text, double x, double lineTop);
     bool openDevicePage();
     double textWidth(const QString &text) const;
+    void printMeasured(const QString &text, double width);
     // The text as it fits into room (inches): whole, or shortened with "…".
     QString fitted(const QString &text, double room) const;
     QStringList wrap(const QString &text, double width) const;
