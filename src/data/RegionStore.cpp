@@ -35,6 +35,15 @@ void RegionStore::remove(int regionId, int parishId)
     q.bind(":id", regionId).bind(":parish", parishId).exec();
 }
 
+// --- Reports ---
+
+int RegionStore::idByName(int parishId, const QString &name) const
+{
+    Sql q(m_data.db(), "SELECT MIN(RegionID) FROM ParishSubregion WHERE ParishID = :parish AND RegionName = :name");
+    q.bind(":parish", parishId).bind(":name", name);
+    return q.scalar().toInt();
+}
+
 // --- Print dialog ---
 
 QStringList RegionStore::namesOfParish(int parishId) const

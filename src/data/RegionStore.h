@@ -28,6 +28,10 @@ public:
     void rename(int regionId, int parishId, const QString &name);
     void remove(int regionId, int parishId);
 
+    // --- Reports ---
+    // The first of the parish's regions named exactly so; 0 when there is none.
+    int idByName(int parishId, const QString &name) const;
+
     // --- Print dialog ---
     // The names of the parish's regions, in name order (as NameOrder sorts).
     QStringList namesOfParish(int parishId) const;

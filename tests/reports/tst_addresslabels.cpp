@@ -151,15 +151,17 @@ void TestAddressLabels::whoGetsALabel_data()
     QTest::addColumn<QString>("region");
     QTest::addColumn<bool>("bySurname");
     QTest::addColumn<QList<int>>("envelopes");
-    // The fixture's active parishioners 1 (Ó Briain, Kilmore Village), 2 (O'Connor, Ballinacurra Road) and
-    // 4 (Kelly, Ballinacurra Road); added here 7 (Ní Shé, Bóthar O'Neill), 8 (Brennan, no region) and
-    // 9 (Daly, a region that is gone).
+    // The fixture's active parishioners 1 (Ó Briain, Kilmore Village), 2 (O'Connor, Ballinacurra Road),
+    // 4 (Kelly, Ballinacurra Road), 7 (D'Arcy) and 8 (Ó Sé) of "Cé an Phobail, St. Anne's Quay"; added
+    // here 9 (Brennan, no region) and 10 (Daly, a region that is gone).
     const auto all = int(Regions::All), sorted = int(Regions::SortedByRegion), one = int(Regions::OneRegion);
-    QTest::newRow("all, by envelope") << 1 << all << "" << false << QList<int>{1, 2, 4, 7, 8, 9};
-    QTest::newRow("all, by surname") << 1 << all << "" << true << QList<int>{8, 9, 4, 7, 1, 2};
-    QTest::newRow("sorted by region, then envelope") << 1 << sorted << "" << false << QList<int>{2, 4, 7, 1, 8, 9};
-    QTest::newRow("sorted by region, then surname") << 1 << sorted << "" << true << QList<int>{4, 2, 7, 1, 8, 9};
-    QTest::newRow("a region with an apostrophe and a fada") << 1 << one << "Bóthar O'Neill" << false << QList<int>{7};
+    QTest::newRow("all, by envelope") << 1 << all << "" << false << QList<int>{1, 2, 4, 7, 8, 9, 10};
+    QTest::newRow("all, by surname") << 1 << all << "" << true << QList<int>{9, 7, 10, 4, 1, 8, 2};
+    QTest::newRow("sorted by region, then envelope") << 1 << sorted << "" << false
+                                                     << QList<int>{2, 4, 7, 8, 1, 9, 10};
+    QTest::newRow("sorted by region, then surname") << 1 << sorted << "" << true << QList<int>{4, 2, 7, 8, 1, 9, 10};
+    QTest::newRow("a region with an apostrophe and a fada") << 1 << one << "Cé an Phobail, St. Anne's Quay" << false
+                                                            << QList<int>{7, 8};
     QTest::newRow("one region, by surname") << 1 << one << "Ballinacurra Road" << true << QList<int>{4, 2};
     QTest::newRow("another parish's region") << 1 << one << "Church Lane" << false << QList<int>{};
     QTest::newRow("the list's first entry as a region name") << 1 << one << "All (Sorted by region)" << false
@@ -176,13 +178,11 @@ void TestAddressLabels::whoGetsALabel()
     QFETCH(QList<int>, envelopes);
     TestEnv env;
     const QSqlDatabase db = env.data.db();
-    const int road = Fixture::insert(db, "INSERT INTO ParishSubregion (ParishID, RegionName) VALUES (?, ?)",
-                                     {Fixture::Parish, "Bóthar O'Neill"});
+    Fixture::addQuay(db);
     const QString person = "INSERT INTO Parishioner (EnvNo, ParishID, FirstName, LastName, Region, Active)"
                            " VALUES (?, ?, ?, ?, ?, 1)";
-    Fixture::insert(db, person, {7, Fixture::Parish, "Bríd", "Ní Shé", road});
-    Fixture::insert(db, person, {8, Fixture::Parish, "Tom", "Brennan", QVariant()});
-    Fixture::insert(db, person, {9, Fixture::Parish, "Eoin", "Daly", 99});
+    Fixture::insert(db, person, {9, Fixture::Parish, "Tom", "Brennan", QVariant()});
+    Fixture::insert(db, person, {10, Fixture::Parish, "Eoin", "Daly", 99});
 
     const QList<LabelRow> rows = ParishionerStore(env.data).labels(
         parish, bySurname ? Order::LastName : Order::EnvNo, Regions(regions), region);
@@ -191,8 +191,8 @@ void TestAddressLabels::whoGetsALabel()
         got << r.parishioner.envNo;
     QCOMPARE(got, envelopes);
     for (const LabelRow &r : rows)
-        if (r.parishioner.envNo == 7)
-            QCOMPARE(r.regionName, QString("Bóthar O'Neill"));
+        if (r.parishioner.envNo == Fixture::EnvQuay)
+            QCOMPARE(r.regionName, QString("Cé an Phobail, St. Anne's Quay"));
 }
 
 void TestAddressLabels::sheetFillsAcrossThenDown()
