@@ -67,6 +67,7 @@ private slots:
     void printRunsTheReportOfThePageOnTop();
     void accountsSummaryAnswersOnlyOnceTheOutputIsChosen();
     void labelsFollowTheLabelsPage();
+    void anErrorLeavesTheDialogOpen_data();
     void anErrorLeavesTheDialogOpen();
     void helpPanelAndTopic();
 };
@@ -427,18 +428,33 @@ void TestPrintRptsDlg::labelsFollowTheLabelsPage()
     QVERIFY(!text.contains("Seán"));
 }
 
+void TestPrintRptsDlg::anErrorLeavesTheDialogOpen_data()
+{
+    QTest::addColumn<bool>("refusedAmount");
+    QTest::newRow("an amount that is none") << true;
+    QTest::newRow("a database refusal") << false;
+}
+
 void TestPrintRptsDlg::anErrorLeavesTheDialogOpen()
 {
+    QFETCH(bool, refusedAmount);
     TestEnv env;
     TTBPrintRptsDlg dlg(env.session);
-    RecordingChooser chooser(env.path("labels.pdf"));
+    RecordingChooser chooser(env.path("report.pdf"));
     dlg.setOutputChooser(&chooser);
     dlg.show();
-    child<QTabWidget>(dlg, "PageControl")->setCurrentIndex(3);
-    Sql(env.data.db(), "ALTER TABLE Parishioner RENAME TO Gone").exec();
+    if (refusedAmount) {
+        clickAll(dlg, {"PrRptTypeLettersRBtn", "PrSelValChk"});
+        child<QLineEdit>(dlg, "PrSelValEdit")->setText("ten euro");
+    } else {
+        child<QTabWidget>(dlg, "PageControl")->setCurrentIndex(3);
+        Sql(env.data.db(), "ALTER TABLE Parishioner RENAME TO Gone").exec();
+    }
     env.messages.expectError();
     clickAll(dlg, {"PrPrintBtn"});
     QVERIFY(env.messages.last().isError);
+    if (refusedAmount)
+        QCOMPARE(env.messages.last().text, QString("'ten euro' is not a valid floating point value"));
     QVERIFY(chooser.asked.isEmpty());
     QVERIFY(dlg.isVisible());
 }
