@@ -63,11 +63,13 @@ void BM_AddressLabels(benchmark::State &state)
 {
     World &w = world();
     const QString file = w.dir.filePath("labels.pdf");
+    PdfReport::Options options;
+    options.title = "Address Labels";
     for (auto _ : state) {
         const QList<LabelRow> rows = ParishionerStore(w.data).labels(Parish, ParishionerStore::Order::EnvNo,
                                                                      ParishionerStore::LabelRegions::All);
         w.labels = int(rows.size());
-        w.labelPages = PdfReport::write(file, {"Address Labels"},
+        w.labelPages = PdfReport::write(file, options,
                                         [&](ReportCanvas &c) { printAddressLabels(c, rows, LabelSheet(), true); });
     }
     state.counters["labels"] = w.labels;
@@ -95,8 +97,10 @@ void BM_BarePages(benchmark::State &state)
     const QString file = w.dir.filePath("bare.pdf");
     const LabelSheet sheet;
     const int perSheet = sheet.LblRows * sheet.LblCols;
+    PdfReport::Options options;
+    options.title = "Bare pages";
     for (auto _ : state) {
-        PdfReport::write(file, {"Bare pages"}, [&](ReportCanvas &c) {
+        PdfReport::write(file, options, [&](ReportCanvas &c) {
             c.setUnits(ReportCanvas::Units::Millimetres);
             for (int i = 0; i < w.labelTexts.size(); ++i) {
                 const int onSheet = i % perSheet;

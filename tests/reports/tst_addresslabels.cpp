@@ -326,8 +326,9 @@ void TestAddressLabels::textLiesInsideTheLabelsOfRealSheets()
     }
     QTemporaryDir dir;
     const QString pdf = dir.filePath("labels.pdf");
-    QCOMPARE(PdfReport::write(pdf, {"Address Labels"}, [&](ReportCanvas &c) { printAddressLabels(c, rows, values, true); }),
-             1);
+    PdfReport::Options options;
+    options.title = "Address Labels";
+    QCOMPARE(PdfReport::write(pdf, options, [&](ReportCanvas &c) { printAddressLabels(c, rows, values, true); }), 1);
 
     const QList<Box> boxes = wordBoxes(pdf, 1);
     QVERIFY(boxes.size() > 20 * rows.size());
