@@ -32,6 +32,7 @@
 #include "core/Session.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QDir>
 #include <QTextStream>
@@ -114,13 +115,15 @@ void shootDialogs(Session &session, const QString &dir)
     });
 }
 
-// The print dialog once for each of its pages.
+// The print dialog once for each of its pages, and the labels page with other label sizes.
 void shootPrintPages(Session &session, const QString &dir)
 {
-    for (int page = 0; page < 4; ++page)
+    for (int page = 0; page < 5; ++page)
         shootMade(session, dir, QString("TBPrintRptsDlg-%1").arg(page + 1), [&] {
             auto dlg = std::make_unique<TTBPrintRptsDlg>(session, nullptr);
-            dlg->findChild<QTabWidget *>("PageControl")->setCurrentIndex(page);
+            dlg->findChild<QTabWidget *>("PageControl")->setCurrentIndex(std::min(page, 3));
+            if (page == 4)
+                dlg->findChild<QPushButton *>("CustomLabelButton")->click();
             return dlg;
         });
 }
