@@ -43,7 +43,7 @@ constexpr int SheetEnvelopes = 500;
 
 class SilentMessages : public Messages {
 public:
-    Answer show(const QString &, const QString &, Buttons) override { return Answer::Ok; }
+    Answer show(const QString &, const QString &, Buttons, Default) override { return Answer::Ok; }
     void error(const QString &text) override { std::fprintf(stderr, "error: %s\n", qPrintable(text)); }
 };
 struct World {

@@ -39,7 +39,7 @@ using LargeParish::Parish;
 
 class SilentMessages : public Messages {
 public:
-    Answer show(const QString &, const QString &, Buttons) override { return Answer::Ok; }
+    Answer show(const QString &, const QString &, Buttons, Default) override { return Answer::Ok; }
     void error(const QString &text) override { std::fprintf(stderr, "error: %s\n", qPrintable(text)); }
 };
 
@@ -89,6 +89,13 @@ private:
     QStringList m_statements;
 };
 
+PdfReport::Options titled(const QString &title)
+{
+    PdfReport::Options options;
+    options.title = title;
+    return options;
+}
+
 // The statements in the sqlite3 shell on the same file, their rows printed to nowhere.
 double shellMs(const QStringList &statements)
 {
@@ -112,7 +119,7 @@ double bareMs(const QList<DrawnText> &texts)
 {
     QElapsedTimer t;
     t.start();
-    PdfReport::write(world->dir.filePath("bare.pdf"), {"Bare pages"}, [&](ReportCanvas &c) {
+    PdfReport::write(world->dir.filePath("bare.pdf"), titled("Bare pages"), [&](ReportCanvas &c) {
         int page = 1;
         for (const DrawnText &text : texts) {
             for (; page < text.page; ++page)
@@ -159,7 +166,7 @@ void measure(benchmark::State &state, const std::function<PreparedReport()> &pre
         const PreparedReport report = prepare();
         readMs = t.nsecsElapsed() / 1e6;
         statements = trace.statements();
-        PdfReport::write(world->dir.filePath("report.pdf"), {report.name}, [&](ReportCanvas &c) {
+        PdfReport::write(world->dir.filePath("report.pdf"), titled(report.name), [&](ReportCanvas &c) {
             report.draw(c);
             texts = c.drawn();
             pages = c.page();

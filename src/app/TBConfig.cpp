@@ -94,9 +94,9 @@ void TTBConfig::showParish()
 
 void TTBConfig::showBackup()
 {
-    const QString date = session.settings.readSettingText("BackupDate");
+    const QString date = session.settings.backupDate();
     ui->BackupDateEdit->setText(date.isEmpty() ? QStringLiteral("No data backup yet done") : date);
-    ui->BackupNameEdit->setText(session.settings.readSettingText("BackupFile"));
+    ui->BackupNameEdit->setText(session.settings.backupFile());
 }
 
 void TTBConfig::DBChangeBtnClick()

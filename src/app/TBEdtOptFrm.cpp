@@ -19,15 +19,12 @@ TTBEdtOptFrm::~TTBEdtOptFrm() = default;
 
 void TTBEdtOptFrm::FormCreate()
 {
-    QString owner = session.settings.readSettingText("EnvelopeOwner");
-    if (owner.isEmpty())
-        owner = QStringLiteral("Show");
-    ui->MakeEnvAnonChk->setChecked(owner != QLatin1String("Show"));
+    ui->MakeEnvAnonChk->setChecked(!session.settings.showsEnvelopeOwner());
 }
 
 void TTBEdtOptFrm::MakeEnvAnonChkClick(bool checked)
 {
     ui::guarded(session.messages, [&] {
-        session.settings.writeSettingText("EnvelopeOwner", checked ? QStringLiteral("Hide") : QStringLiteral("Show"));
+        session.settings.setEnvelopeOwner(checked ? QStringLiteral("Hide") : QStringLiteral("Show"));
     });
 }

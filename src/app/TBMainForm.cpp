@@ -21,7 +21,6 @@
 
 #include <QDate>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStatusBar>
@@ -32,6 +31,9 @@ namespace {
 const QString WelcomeHeading = QStringLiteral("Welcome to Tithebook.\r\n\r\nBefore you can start using this program,\r\n"
                                               "you must complete the following:\r\n");
 const QString IncompleteHeading = QStringLiteral("Program setup not complete. \r\nGo to setup and correct the following:\r\n");
+// How a newcomer does the missing steps: the installation step makes the link, Configure the rest.
+const QString SetupToolLine = QStringLiteral("   Run tithebook-setup to create the database file and the link to it,\r\n"
+                                             "   then choose your parish under File / Configure.");
 const QStringList HelpStatus = {QStringLiteral("Help: Minimal"), QStringLiteral("Help: Basic"), QStringLiteral("Help: Verbose")};
 
 // The two large buttons' glyphs; the icon engine draws the disabled state from the normal one.
@@ -113,10 +115,9 @@ void TTBMainForm::setStatusText(int panel, const QString &text) { m_panels.at(pa
 
 void TTBMainForm::connectMenu()
 {
-    // Every change of the text counts, also while a year is being typed or the box is empty.
-    connect(ui->AccYearSpinEdit->findChild<QLineEdit *>(), &QLineEdit::textChanged, this,
-            &TTBMainForm::AccYearSpinEditChange);
-    connect(ui->AccYearSpinEdit, &QSpinBox::textChanged, this, &TTBMainForm::AccYearSpinEditChange);
+    // Every year typed counts, also while a longer one is being typed; text that is not a year
+    // changes no value, so the year in use stays the one the box goes back to.
+    connect(ui->AccYearSpinEdit, &QSpinBox::valueChanged, this, &TTBMainForm::AccYearSpinEditChange);
     connect(ui->Minimal1, &QAction::triggered, this, [this] { HelpLevelClick(Session::Minimal); });
     connect(ui->Basic1, &QAction::triggered, this, [this] { HelpLevelClick(Session::Basic); });
     connect(ui->Verbose1, &QAction::triggered, this, [this] { HelpLevelClick(Session::Verbose); });
@@ -150,9 +151,9 @@ void TTBMainForm::FormCreate()
         checkDataSource(heading, lines);
         checkParish(heading, lines);
         parishRead = true;
-        session.HelpLevel = session.settings.readSetting("HelpLevel");
+        session.HelpLevel = session.settings.helpLevel();
         showHelpLevel(session.HelpLevel);
-        const QString backup = session.settings.readSettingText("BackupDate");
+        const QString backup = session.settings.backupDate();
         setStatusText(0, backup.isEmpty() ? QStringLiteral("No data backup") : "Last backup dated " + backup);
     });
     if (!parishRead)
@@ -170,7 +171,7 @@ void TTBMainForm::checkDataSource(QString &heading, QStringList &lines)
 {
     if (!session.settings.dataSourceExists()) {
         heading = WelcomeHeading;
-        lines << "\r\n" << " - Create ODBC link to database file";
+        lines << "\r\n" << " - Create ODBC link to database file" << "\r\n" << SetupToolLine;
         session.SetupIncomplete = true;
         return;
     }
@@ -189,7 +190,7 @@ void TTBMainForm::checkDataSource(QString &heading, QStringList &lines)
 
 void TTBMainForm::checkParish(QString &heading, QStringList &lines)
 {
-    session.CurrentParishID = session.settings.readSetting("ParishID");
+    session.CurrentParishID = session.settings.parishId();
     if (session.CurrentParishID != Session::NoParish)
         return;
     if (heading.isEmpty())
@@ -227,12 +228,11 @@ void TTBMainForm::showCurrentParish()
     session.CurrentParishName = ui->ParishCombo->currentText();
 }
 
-void TTBMainForm::AccYearSpinEditChange(const QString &text)
-{
-    bool ok = false;
-    const int year = text.trimmed().toInt(&ok);
-    session.CurrentAccountPeriod = ok ? year : 0;
-}
+void TTBMainForm::AccYearSpinEditChange(int year) { session.CurrentAccountPeriod = year; }
+
+// A screen opened from the menu leaves the box its focus only afterwards: put the year in use back
+// over text that is not a year first, so the screen and the box show the same year.
+void TTBMainForm::showAccountYearInUse() { ui->AccYearSpinEdit->interpretText(); }
 
 void TTBMainForm::HelpLevelClick(int level)
 {
@@ -243,8 +243,11 @@ void TTBMainForm::HelpLevelClick(int level)
 void TTBMainForm::Configure1Click()
 {
     openScreen<TTBConfig>();
-    // The configuration screen is the way out of the incomplete state; menus stay off while the
-    // database file cannot be opened, since every screen would fail on it.
+    // The configuration screen is the way out of the incomplete state. The work stays off without
+    // a parish, as at start-up, since what was entered would be stored under no parish; and while
+    // the database file cannot be opened, since every screen would fail on it.
+    if (session.CurrentParishID == Session::NoParish)
+        session.SetupIncomplete = true;
     if (!session.SetupIncomplete && session.data.isOpen()) {
         setWorkEnabled(true);
         ui::guarded(session.messages, [this] { showCurrentParish(); });
@@ -253,5 +256,5 @@ void TTBMainForm::Configure1Click()
 
 void TTBMainForm::writeHelpLevel()
 {
-    ui::guarded(session.messages, [this] { session.settings.writeSetting("HelpLevel", session.HelpLevel); });
+    ui::guarded(session.messages, [this] { session.settings.setHelpLevel(session.HelpLevel); });
 }

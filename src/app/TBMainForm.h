@@ -22,7 +22,7 @@ public:
     void setStatusText(int panel, const QString &text);
 
 private slots:
-    void AccYearSpinEditChange(const QString &text);
+    void AccYearSpinEditChange(int year);
     void HelpLevelClick(int level);
     void Configure1Click();
 
@@ -35,12 +35,14 @@ private:
     void showCurrentParish();
     void connectMenu();
     void writeHelpLevel();
+    void showAccountYearInUse();
 
     // Creates the screen anew, colours it, shows it modally and releases it.
     template <typename Screen>
     void openScreen()
     {
         ui::guarded(session.messages, [this] {
+            showAccountYearInUse();
             Screen screen(session, this);
             ui::prepareScreen(&screen, session);
             screen.exec();

@@ -55,8 +55,7 @@ void TTBSelectParish::confirmChoice()
     // The highlighted row's own id: two parishes of one name stay apart.
     const int parishId = highlighted.constFirst()->data(Qt::UserRole).toInt();
     // Stored first, so a refused write leaves no parish chosen for this run either.
-    session.settings.createKey(SettingsStore::SettingsKey);
-    session.settings.writeSetting("ParishID", parishId);
+    session.settings.setParishId(parishId);
     session.CurrentParishID = parishId;
     session.CurrentParishName = name;
 }

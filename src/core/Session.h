@@ -1,8 +1,9 @@
 #pragma once
+#include "settings/SettingsStore.h"
+
 #include <QString>
 
 class TTBDataMod;
-class SettingsStore;
 class Messages;
 class FileDialogs;
 class Help;
@@ -18,7 +19,7 @@ struct Session {
     FileDialogs &files;
     Help &help;
 
-    static constexpr int NoParish = 255;
+    static constexpr int NoParish = SettingsStore::NoParish;
     enum HelpLevels { Minimal = 0, Basic = 1, Verbose = 2 };
 
     int CurrentParishID = NoParish;

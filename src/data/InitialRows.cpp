@@ -1,6 +1,7 @@
 #include "data/InitialRows.h"
 #include "data/InstallationError.h"
 #include "data/Sql.h"
+#include "settings/SettingsStore.h"
 
 #include <QFile>
 #include <algorithm>
@@ -12,7 +13,6 @@ namespace InitialRows {
 
 namespace {
 
-constexpr int NoParish = 255;      // the settings' "no parish selected"
 constexpr int ParishNameWidth = 60;
 
 struct Record {
@@ -141,7 +141,7 @@ std::optional<ParishRow> parishOn(Record r, bool first, const QString &source)
         return std::nullopt;
     if (!ok)
         throw listFault(source, r.line, QStringLiteral("\"%1\" is not a parish number").arg(r.fields[0]));
-    if (id == NoParish)
+    if (id == SettingsStore::NoParish)
         throw listFault(source, r.line,
                         QStringLiteral("the number 255 means \"no parish selected\"; give this parish another number"));
     const QString name = r.fields[1].trimmed();

@@ -13,9 +13,6 @@
 
 namespace {
 
-constexpr int NoParish = 255;
-constexpr int StartingHelpLevel = 1; // Basic
-constexpr int NoArchives = 0;
 
 QString shortId() { return QUuid::createUuid().toString(QUuid::Id128).left(8); }
 
@@ -71,10 +68,7 @@ void writeSettings(SettingsStore &settings, const QString &path, int parishId)
 {
     settings.createKey(SettingsStore::DataSourceKey);
     settings.setDatabasePath(QDir::toNativeSeparators(path));
-    settings.createKey(SettingsStore::SettingsKey);
-    settings.writeSetting("ParishID", parishId);
-    settings.writeSetting("HelpLevel", StartingHelpLevel);
-    settings.writeSetting("NrArchs", NoArchives);
+    settings.writeInstallationDefaults(parishId);
 }
 
 // Puts the new file in place of the old one and writes the settings; any failure brings the
@@ -142,10 +136,9 @@ QStringList report(const QString &shown, bool replaced, const Written &w, const 
     if (demo)
         lines << demoLine(demoParish, *demo, *w.demo);
     lines << QStringLiteral("The data source now names that file (\"DBQ\").");
-    lines << QStringLiteral("Settings written: \"ParishID\" %1, \"HelpLevel\" %2, \"NrArchs\" %3.")
-                 .arg(demo ? demo->parishId : NoParish)
-                 .arg(StartingHelpLevel)
-                 .arg(NoArchives);
+    lines << QStringLiteral("Settings written: \"ParishID\" %1, \"HelpLevel\" %2, \"NrArchs\" 0.")
+                 .arg(demo ? demo->parishId : SettingsStore::NoParish)
+                 .arg(SettingsStore::DefaultHelpLevel);
     lines << (demo ? QStringLiteral("Start Tithebook to work in the demo parish.")
                    : QStringLiteral("Start Tithebook and choose your parish under File / Configure."));
     return lines;
@@ -188,6 +181,6 @@ QStringList Installation::run(const InstallationOptions &o)
         removeDatabaseFile(built);
         throw;
     }
-    putInPlace(m_settings, built, path, demo ? demo->parishId : NoParish);
+    putInPlace(m_settings, built, path, demo ? demo->parishId : SettingsStore::NoParish);
     return report(shown, replacing, w, parishes.first(), demo);
 }

@@ -279,7 +279,8 @@ void TTBEditParishionerFrm::RemvParBtnClick()
     if (m_current < 0)
         return;
     const QString title = "Deleting parishioner - " + ui->DBEdit1->text() + " " + ui->DBEdit2->text();
-    if (!session.messages.confirmed(title, RemoveQuestion.join('\n') + '\n', Messages::Buttons::OkCancel))
+    if (!session.messages.confirmed(title, RemoveQuestion.join('\n') + '\n', Messages::Buttons::OkCancel,
+                                    Messages::Default::Decline))
         return;
     guard([this] {
         storePending();

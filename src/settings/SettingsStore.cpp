@@ -95,6 +95,18 @@ int SettingsStore::readInteger(const QString &key, const QString &name) const
 #endif
 }
 
+int SettingsStore::readInteger(const QString &key, const QString &name, int whenAbsent) const
+{
+    if (!keyExists(key))
+        return whenAbsent;
+#ifdef Q_OS_WIN
+    const QSettings s(keyLocation(key), QSettings::NativeFormat);
+#else
+    const QSettings s(keyLocation(key), QSettings::IniFormat);
+#endif
+    return s.contains(name) ? readInteger(key, name) : whenAbsent;
+}
+
 QString SettingsStore::readText(const QString &key, const QString &name) const
 {
     if (!keyExists(key))
@@ -140,3 +152,74 @@ void SettingsStore::writeText(const QString &key, const QString &name, const QSt
     if (s.status() != QSettings::NoError)
         throw SettingsError(setFailed(name));
 }
+
+namespace {
+const QString ParishIdName = QStringLiteral("ParishID");
+const QString HelpLevelName = QStringLiteral("HelpLevel");
+const QString BackupDateName = QStringLiteral("BackupDate");
+const QString BackupFileName = QStringLiteral("BackupFile");
+const QString ArchiveCountName = QStringLiteral("NrArchs");
+const QString EnvelopeOwnerName = QStringLiteral("EnvelopeOwner");
+const QString ShowOwner = QStringLiteral("Show");
+
+QString archiveName(int n) { return QStringLiteral("Arch") + QString::number(n); }
+} // namespace
+
+void SettingsStore::writeInstallationDefaults(int parishId, int helpLevel)
+{
+    createKey(SettingsKey);
+    writeInteger(SettingsKey, ParishIdName, parishId);
+    writeInteger(SettingsKey, HelpLevelName, helpLevel);
+    writeInteger(SettingsKey, ArchiveCountName, 0);
+}
+
+int SettingsStore::parishId() const { return readInteger(SettingsKey, ParishIdName, NoParish); }
+
+void SettingsStore::setParishId(int parishId)
+{
+    createKey(SettingsKey);
+    writeInteger(SettingsKey, ParishIdName, parishId);
+}
+
+int SettingsStore::helpLevel() const { return readInteger(SettingsKey, HelpLevelName, DefaultHelpLevel); }
+
+void SettingsStore::setHelpLevel(int level)
+{
+    createKey(SettingsKey);
+    writeInteger(SettingsKey, HelpLevelName, level);
+}
+
+QString SettingsStore::backupDate() const { return readText(SettingsKey, BackupDateName); }
+QString SettingsStore::backupFile() const { return readText(SettingsKey, BackupFileName); }
+
+void SettingsStore::setBackup(const QString &date, const QString &file)
+{
+    writeText(SettingsKey, BackupDateName, date);
+    writeText(SettingsKey, BackupFileName, file);
+}
+
+QList<int> SettingsStore::archives() const
+{
+    const int count = readInteger(SettingsKey, ArchiveCountName, 0);
+    QList<int> years;
+    for (int n = 1; n <= count; ++n)
+        years << readInteger(SettingsKey, archiveName(n));
+    return years;
+}
+
+void SettingsStore::addArchive(int year)
+{
+    const int count = readInteger(SettingsKey, ArchiveCountName, 0) + 1;
+    writeInteger(SettingsKey, archiveName(count), year);
+    writeInteger(SettingsKey, ArchiveCountName, count);
+}
+
+QString SettingsStore::envelopeOwner() const
+{
+    const QString value = readText(SettingsKey, EnvelopeOwnerName);
+    return value.isEmpty() ? ShowOwner : value;
+}
+
+bool SettingsStore::showsEnvelopeOwner() const { return envelopeOwner() == ShowOwner; }
+
+void SettingsStore::setEnvelopeOwner(const QString &value) { writeText(SettingsKey, EnvelopeOwnerName, value); }

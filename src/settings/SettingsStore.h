@@ -1,4 +1,5 @@
 #pragma once
+#include <QList>
 #include <QString>
 
 // The per-user settings: two keys, each opened at the moment a value is needed.
@@ -21,17 +22,44 @@ public:
 
     // Fails with "Failed to get data for '<name>'" when absent or not an integer.
     int readInteger(const QString &key, const QString &name) const;
+    // The same, except that an absent value reads as whenAbsent.
+    int readInteger(const QString &key, const QString &name, int whenAbsent) const;
     // Absent text reads as empty.
     QString readText(const QString &key, const QString &name) const;
     // Both fail with "Failed to set data for '<name>'" when the key does not exist.
     void writeInteger(const QString &key, const QString &name, int value);
     void writeText(const QString &key, const QString &name, const QString &value);
 
-    // Shorthands for the two keys the program uses.
-    int readSetting(const QString &name) const { return readInteger(SettingsKey, name); }
-    QString readSettingText(const QString &name) const { return readText(SettingsKey, name); }
-    void writeSetting(const QString &name, int value) { writeInteger(SettingsKey, name, value); }
-    void writeSettingText(const QString &name, const QString &value) { writeText(SettingsKey, name, value); }
+    // The installation's values, one accessor each. A missing integer reads as the installation's
+    // default, so a machine that was never set up starts without a settings error.
+    static constexpr int NoParish = 255;        // "ParishID" before the parish is chosen
+    static constexpr int DefaultHelpLevel = 1;  // Basic
+
+    // A new installation's values: the parish (or NoParish), the default help level, no archives.
+    void writeInstallationDefaults(int parishId, int helpLevel = DefaultHelpLevel);
+
+    int parishId() const;
+    // Creates the settings key when missing: the first parish choice makes it.
+    void setParishId(int parishId);
+    int helpLevel() const;
+    // Creates the settings key when missing, so the help level of a program that was never set
+    // up is kept instead of failing at its end.
+    void setHelpLevel(int level);
+    // Both empty when there has been no backup.
+    QString backupDate() const;
+    QString backupFile() const;
+    void setBackup(const QString &date, const QString &file);
+    // The accounting years of the archives in order of creation ("Arch1" to "Arch" + "NrArchs");
+    // none when "NrArchs" is missing.
+    QList<int> archives() const;
+    // Records one more archive: its entry first, then the count, so a stop between the two
+    // writes leaves the list as it was.
+    void addArchive(int year);
+    // "Show" unless set; any other text hides the envelope's owner.
+    QString envelopeOwner() const;
+    bool showsEnvelopeOwner() const;
+    void setEnvelopeOwner(const QString &value);
+
     bool dataSourceExists() const { return keyExists(DataSourceKey); }
     QString databasePath() const { return readText(DataSourceKey, "DBQ"); }
     void setDatabasePath(const QString &path) { writeText(DataSourceKey, "DBQ", path); }

@@ -52,9 +52,7 @@ TTBAddEnvs::~TTBAddEnvs() = default;
 
 void TTBAddEnvs::FormCreate()
 {
-    const QString owner = session.settings.readSettingText(QStringLiteral("EnvelopeOwner"));
-    // Anything but "Show" makes the entry anonymous; no value at all counts as "Show".
-    const bool showOwner = owner.isEmpty() || owner == QLatin1String("Show");
+    const bool showOwner = session.settings.showsEnvelopeOwner();
     for (QLabel *label : {ui->DBText1, ui->DBText2, ui->DBText3})
         label->setVisible(showOwner);
     loadFunds();

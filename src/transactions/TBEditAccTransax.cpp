@@ -43,7 +43,7 @@ void TTBEditAccTransax::Button1Click()
 {
     guard([&] {
         if (session.messages.confirmed("Confirm delete", "Are you sure you want to delete this tranaction?",
-                                       Messages::Buttons::YesNo)) {
+                                       Messages::Buttons::YesNo, Messages::Default::Decline)) {
             TransactionStore(session.data).remove(m_row.parishId, m_row.transactionId);
             m_deleted = true;
         }

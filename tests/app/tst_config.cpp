@@ -122,8 +122,8 @@ private slots:
             QCOMPARE(text(screen, "BackupDateEdit"), QString("No data backup yet done"));
             QCOMPARE(text(screen, "BackupNameEdit"), QString());
         }
-        env.settings.writeSettingText("BackupDate", "23/12/2026 18:04:11");
-        env.settings.writeSettingText("BackupFile", "/media/usb/Tithebook Backup");
+        env.settings.writeText(SettingsStore::SettingsKey, "BackupDate", "23/12/2026 18:04:11");
+        env.settings.writeText(SettingsStore::SettingsKey, "BackupFile", "/media/usb/Tithebook Backup");
         TTBConfig screen(env.session);
         QCOMPARE(text(screen, "BackupDateEdit"), QString("23/12/2026 18:04:11"));
         QCOMPARE(text(screen, "BackupNameEdit"), QString("/media/usb/Tithebook Backup"));
@@ -300,7 +300,7 @@ private slots:
             QCOMPARE(env.messages.last().buttons, Buttons::OkCancel);
         }
         const bool chosen = stored != Session::NoParish;
-        QCOMPARE(env.settings.readSetting("ParishID"), stored);
+        QCOMPARE(env.settings.parishId(), stored);
         QCOMPARE(env.session.CurrentParishID, stored);
         QCOMPARE(env.session.CurrentParishName, chosen ? highlight : QString());
         QCOMPARE(text(screen, "ParishEdit"), chosen ? highlight : QString());
@@ -319,13 +319,13 @@ private slots:
             click(dialog, "FinBtn");
         });
         click(screen, "ParishChangeBtn");
-        QCOMPARE(env.settings.readSetting("ParishID"), Fixture::EmptyParish);
+        QCOMPARE(env.settings.parishId(), Fixture::EmptyParish);
 
         env.messages.answer(Answer::Ok);
         click(screen, "ParishChangeBtn");
 
         QCOMPARE(env.messages.last().title, QString("Action not permitted"));
-        QCOMPARE(env.settings.readSetting("ParishID"), Fixture::EmptyParish);
+        QCOMPARE(env.settings.parishId(), Fixture::EmptyParish);
     }
 };
 

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTest>
@@ -18,7 +20,9 @@ namespace {
 const QString Welcome = "Welcome to Tithebook.\r\n\r\nBefore you can start using this program,\r\n"
                         "you must complete the following:\r\n";
 const QString Incomplete = "Program setup not complete. \r\nGo to setup and correct the following:\r\n";
-const QString NoOdbc = "\r\n - Create ODBC link to database file";
+const QString NoOdbc = "\r\n - Create ODBC link to database file\r\n"
+                       "   Run tithebook-setup to create the database file and the link to it,\r\n"
+                       "   then choose your parish under File / Configure.";
 const QString NoParish = "\r\n - Select your parish";
 } // namespace
 
@@ -104,20 +108,23 @@ private slots:
     }
 
     // Closing the configuration screen is the way out of the incomplete state, but not onto a
-    // file that cannot be opened.
+    // file that cannot be opened, nor without a parish to store the work under.
     void configurationEnablesTheWork_data()
     {
         QTest::addColumn<QString>("dataSource");
         QTest::addColumn<bool>("enabled");
-        QTest::newRow("no parish yet") << "good" << true;
-        QTest::newRow("database file missing") << "missing" << false;
-        QTest::newRow("no data source") << "none" << false;
+        QTest::addColumn<bool>("choosesParish");
+        QTest::newRow("parish chosen") << "good" << true << true;
+        QTest::newRow("no parish yet") << "good" << false << false;
+        QTest::newRow("database file missing") << "missing" << false << false;
+        QTest::newRow("no data source") << "none" << false << false;
     }
 
     void configurationEnablesTheWork()
     {
         QFETCH(QString, dataSource);
         QFETCH(bool, enabled);
+        QFETCH(bool, choosesParish);
         TestEnv env(TestEnv::Start::EmptySettings);
         env.writeInstallSettings(Session::NoParish);
         const QString file = env.path("Parish.mdb");
@@ -129,19 +136,33 @@ private slots:
         TTBMainForm w(env.session);
         QVERIFY(!workEnabled(w));
 
-        QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+        QTimer::singleShot(0, [&] {
+            QWidget *config = QApplication::activeModalWidget();
+            if (choosesParish) {
+                env.messages.answer(Messages::Answer::Ok);
+                QTimer::singleShot(0, [] {
+                    QWidget *list = QApplication::activeModalWidget();
+                    list->findChild<QListWidget *>("ParishListBox")->setCurrentRow(0);
+                    list->findChild<QPushButton *>("FinBtn")->click();
+                });
+                config->findChild<QPushButton *>("ParishChangeBtn")->click();
+            }
+            config->close();
+        });
         w.findChild<QAction *>("Configure1")->trigger();
 
         QCOMPARE(workEnabled(w), enabled);
-        QCOMPARE(env.session.CurrentParishID, int(Session::NoParish));
-        QCOMPARE(w.findChild<QComboBox *>("ParishCombo")->currentText(), QString());
+        QCOMPARE(env.session.SetupIncomplete, !enabled);
+        QCOMPARE(env.session.CurrentParishID, choosesParish ? int(Fixture::Parish) : int(Session::NoParish));
+        QCOMPARE(w.findChild<QComboBox *>("ParishCombo")->currentText(),
+                 choosesParish ? QString("St. Brigid's, Kilmore") : QString());
     }
 
     void statusAndHelpLevel()
     {
         TestEnv env;
-        env.settings.writeSetting("HelpLevel", 1);
-        env.settings.writeSettingText("BackupDate", "20/12/2026 17:45:10");
+        env.settings.setHelpLevel(1);
+        env.settings.writeText(SettingsStore::SettingsKey, "BackupDate", "20/12/2026 17:45:10");
         {
             TTBMainForm w(env.session);
             QCOMPARE(w.statusPanel(0)->text(), QString("Last backup dated 20/12/2026 17:45:10"));
@@ -154,24 +175,24 @@ private slots:
             QCOMPARE(w.statusPanel(1)->text(), QString("Help: Verbose"));
             QVERIFY(!ticked("Minimal1") && !ticked("Basic1") && ticked("Verbose1"));
             // Written only at program end.
-            QCOMPARE(env.settings.readSetting("HelpLevel"), 1);
+            QCOMPARE(env.settings.helpLevel(), 1);
         }
-        QCOMPARE(env.settings.readSetting("HelpLevel"), 2);
+        QCOMPARE(env.settings.helpLevel(), 2);
     }
 
     void helpLevelOutOfRangeLeavesTicksAlone()
     {
         TestEnv env;
-        env.settings.writeSetting("HelpLevel", 7);
+        env.settings.setHelpLevel(7);
         TTBMainForm w(env.session);
         QCOMPARE(w.statusPanel(1)->text(), QString("Help Status"));
         for (const char *name : {"Minimal1", "Basic1", "Verbose1"})
             QVERIFY(!w.findChild<QAction *>(name)->isChecked());
     }
 
-    // The failed read is reported; what start-up found missing before it is reported too, and a
-    // parish that could not be read keeps the work menus off.
-    void missingSettingIsReportedAndTheWindowStillAppears_data()
+    // A setting that is missing reads as the installation's default, with no settings error; a
+    // machine with no installation gets the set-up message alone, and quits without a box.
+    void missingSettingsReadAsTheInstallationDefaults_data()
     {
         QTest::addColumn<bool>("installed");
         QTest::addColumn<QString>("removed");
@@ -179,11 +200,11 @@ private slots:
         QTest::addColumn<bool>("enabled");
         QTest::addColumn<QString>("parishName");
         QTest::newRow("HelpLevel") << true << "HelpLevel" << "" << true << "St. Brigid's, Kilmore";
-        QTest::newRow("ParishID") << true << "ParishID" << "" << false << "";
-        QTest::newRow("nothing installed") << false << "ParishID" << Welcome + NoOdbc << false << "";
+        QTest::newRow("ParishID") << true << "ParishID" << Incomplete + NoParish << false << "";
+        QTest::newRow("nothing installed") << false << "" << Welcome + NoOdbc + NoParish << false << "";
     }
 
-    void missingSettingIsReportedAndTheWindowStillAppears()
+    void missingSettingsReadAsTheInstallationDefaults()
     {
         QFETCH(bool, installed);
         QFETCH(QString, removed);
@@ -195,35 +216,42 @@ private slots:
             QSettings raw(env.settings.root() + "/Software/Quillmont/Tithebook.ini", QSettings::IniFormat);
             raw.remove(removed);
         }
-        env.messages.expectError();
         if (!message.isEmpty())
             env.messages.answer(Messages::Answer::Ok);
+        {
+            TTBMainForm w(env.session);
 
-        TTBMainForm w(env.session);
-
-        QVERIFY(env.messages.allAnswered());
-        QVERIFY(env.messages.shown().constFirst().isError);
-        QCOMPARE(env.messages.shown().constFirst().text, "Failed to get data for '" + removed + "'");
-        if (!message.isEmpty()) {
-            QCOMPARE(env.messages.last().title, QString("Configuration required"));
-            QCOMPARE(env.messages.last().text, message);
+            QVERIFY(env.messages.allAnswered());
+            QCOMPARE(env.messages.shown().size(), message.isEmpty() ? 0 : 1);
+            if (!message.isEmpty()) {
+                QCOMPARE(env.messages.last().title, QString("Configuration required"));
+                QCOMPARE(env.messages.last().text, message);
+            }
+            QCOMPARE(env.session.HelpLevel, 1);
+            QCOMPARE(w.statusPanel(1)->text(), QString("Help: Basic"));
+            QCOMPARE(workEnabled(w), enabled);
+            QCOMPARE(env.session.SetupIncomplete, !enabled);
+            QCOMPARE(w.findChild<QComboBox *>("ParishCombo")->currentText(), parishName);
+            QCOMPARE(env.session.CurrentAccountPeriod, QDate::currentDate().year());
         }
-        QCOMPARE(workEnabled(w), enabled);
-        QCOMPARE(env.session.SetupIncomplete, !enabled);
-        QCOMPARE(w.findChild<QComboBox *>("ParishCombo")->currentText(), parishName);
-        QCOMPARE(env.session.CurrentAccountPeriod, QDate::currentDate().year());
-        if (!installed)
-            env.messages.expectError(); // the help level cannot be written at program end without the key
+        // The program's end wrote the help level without a box.
+        QCOMPARE(env.messages.shown().size(), message.isEmpty() ? 0 : 1);
+        QCOMPARE(env.settings.helpLevel(), 1);
     }
 
+    // The box and the year in use never disagree: text that is not a year leaves the year in use,
+    // which the box shows again before a screen opens on it.
     void accountingYearBox_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("period");
         QTest::newRow("a year") << "2003" << 2003;
-        QTest::newRow("empty") << "" << 0;
-        QTest::newRow("a minus sign alone") << "-" << 0;
         QTest::newRow("part of a year") << "20" << 20;
+        QTest::newRow("empty") << "" << int(Fixture::PreviousYear);
+        QTest::newRow("a minus sign alone") << "-" << int(Fixture::PreviousYear);
+        QTest::newRow("year 0") << "0" << int(Fixture::PreviousYear);
+        QTest::newRow("a minus sign refused") << "-5" << 5;
+        QTest::newRow("letters") << "abc" << int(Fixture::PreviousYear);
     }
 
     void accountingYearBox()
@@ -235,12 +263,33 @@ private slots:
         auto *box = w.findChild<QSpinBox *>("AccYearSpinEdit");
         QCOMPARE(box->value(), QDate::currentDate().year());
         auto *edit = box->findChild<QLineEdit *>();
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, typed);
+        const auto retype = [&](const QString &text) {
+            edit->selectAll();
+            QTest::keyClick(edit, Qt::Key_Delete);
+            QTest::keyClicks(edit, text);
+        };
+        retype(QString::number(Fixture::PreviousYear));
+        QCOMPARE(env.session.CurrentAccountPeriod, int(Fixture::PreviousYear));
+        retype(typed);
         QCOMPARE(env.session.CurrentAccountPeriod, period);
-        box->setValue(2010);
-        QCOMPARE(env.session.CurrentAccountPeriod, 2010);
+
+        QString boxText;
+        int screenPeriod = 0;
+        QStringList funds;
+        QTimer::singleShot(0, [&] {
+            QWidget *screen = QApplication::activeModalWidget();
+            boxText = edit->text();
+            screenPeriod = env.session.CurrentAccountPeriod;
+            auto *combo = screen->findChild<QComboBox *>("FundsCombo");
+            for (int i = 0; i < combo->count(); ++i)
+                funds << combo->itemText(i);
+            screen->close();
+        });
+        w.findChild<QAction *>("Funds1")->trigger();
+        QCOMPARE(screenPeriod, period);
+        QCOMPARE(boxText, QString::number(period));
+        if (period == Fixture::PreviousYear)
+            QCOMPARE(funds, QStringList({"Christmas Dues", "Weekly Offertory"}));
     }
 
     void menuCaptionsAndHelpTopics()

@@ -30,12 +30,12 @@ private slots:
         QFETCH(QString, afterwards);
         TestEnv env;
         if (!stored.isEmpty())
-            env.settings.writeSettingText("EnvelopeOwner", stored);
+            env.settings.setEnvelopeOwner(stored);
 
         TTBEdtOptFrm screen(env.session);
 
         QCOMPARE(screen.findChild<QCheckBox *>("MakeEnvAnonChk")->isChecked(), ticked);
-        QCOMPARE(env.settings.readSettingText("EnvelopeOwner"), afterwards);
+        QCOMPARE(env.settings.readText(SettingsStore::SettingsKey, "EnvelopeOwner"), afterwards);
     }
 
     void everyChangeIsWrittenAtOnce()
@@ -45,9 +45,9 @@ private slots:
         auto *box = screen.findChild<QCheckBox *>("MakeEnvAnonChk");
 
         box->click();
-        QCOMPARE(env.settings.readSettingText("EnvelopeOwner"), QString("Hide"));
+        QCOMPARE(env.settings.readText(SettingsStore::SettingsKey, "EnvelopeOwner"), QString("Hide"));
         box->click();
-        QCOMPARE(env.settings.readSettingText("EnvelopeOwner"), QString("Show"));
+        QCOMPARE(env.settings.readText(SettingsStore::SettingsKey, "EnvelopeOwner"), QString("Show"));
     }
 };
 

@@ -64,9 +64,9 @@ private slots:
         QVERIFY2(said.first().startsWith(QString("Created the database file \"%1\"").arg(path)), qPrintable(said.first()));
         QVERIFY(env.settings.dataSourceExists());
         QCOMPARE(env.settings.databasePath(), path);
-        QCOMPARE(env.settings.readSetting("ParishID"), 255);
-        QCOMPARE(env.settings.readSetting("HelpLevel"), 1);
-        QCOMPARE(env.settings.readSetting("NrArchs"), 0);
+        QCOMPARE(env.settings.parishId(), 255);
+        QCOMPARE(env.settings.helpLevel(), 1);
+        QCOMPARE(env.settings.archives().size(), 0);
         env.data.open();
         QCOMPARE(rows(env, "Parishes"), 13);
         QCOMPARE(rows(env, "ExpCat"), 16);
@@ -83,7 +83,7 @@ private slots:
         o.years = 3;
         const QStringList said = Installation(env.settings).run(o);
 
-        QCOMPARE(env.settings.readSetting("ParishID"), 1);
+        QCOMPARE(env.settings.parishId(), 1);
         QVERIFY2(said.join('\n').contains("St. Brigid's, Kilmore (parish 1), accounting years 2024 to 2026: 6 regions, "
                                           "40 parishioners"), qPrintable(said.join('\n')));
         env.data.open();
@@ -173,7 +173,7 @@ private slots:
         o.ifMissing = true;
         Installation(env.settings).run(o);
         QCOMPARE(env.settings.databasePath(), env.path("Parish.mdb"));
-        QCOMPARE(env.settings.readSetting("ParishID"), 1);
+        QCOMPARE(env.settings.parishId(), 1);
     }
 
     void failureLeavesTheOldFileAndSettings_data()

@@ -452,6 +452,7 @@ private slots:
                                    "If you want to remove this parishioner click Ok, \n"
                                    "otherwise click Cancel.\n"));
         QCOMPARE(box.buttons, Messages::Buttons::OkCancel);
+        QCOMPARE(box.byDefault, Messages::Default::Decline);
         QCOMPARE(column(Fixture::EnvAine, "Active").toInt(), active);
         QCOMPARE(envNosShown(s).contains(Fixture::EnvAine), active == 1);
         QCOMPARE(chosen(s), int(active ? Fixture::EnvAine : Fixture::EnvPaye));

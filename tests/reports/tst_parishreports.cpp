@@ -516,7 +516,9 @@ void TestParishReports::pdfShowsEachReport()
                                     : report == 2 ? ParishReports::fundSummary(env.session)
                                                   : ParishReports::fundDetail(env.session);
     const QString file = env.path("report.pdf");
-    QVERIFY(PdfReport::write(file, {prepared.name}, prepared.draw) >= 1);
+    PdfReport::Options options;
+    options.title = prepared.name;
+    QVERIFY(PdfReport::write(file, options, prepared.draw) >= 1);
     const QString text = pdfText(file);
     for (const QString &e : expected)
         QVERIFY2(text.contains(e), qPrintable(e));

@@ -21,10 +21,7 @@ TestEnv::TestEnv(Start start)
 
 void TestEnv::writeInstallSettings(int parishId, int helpLevel)
 {
-    settings.createKey(SettingsStore::SettingsKey);
-    settings.writeSetting("ParishID", parishId);
-    settings.writeSetting("HelpLevel", helpLevel);
-    settings.writeSetting("NrArchs", 0);
+    settings.writeInstallationDefaults(parishId, helpLevel);
 }
 
 void TestEnv::pointDataSourceAt(const QString &file)

@@ -528,6 +528,7 @@ private slots:
         QCOMPARE(env->messages.last().title, "Confirm delete");
         QCOMPARE(env->messages.last().text, "Are you sure you want to delete this tranaction?");
         QCOMPARE(env->messages.last().buttons, Messages::Buttons::YesNo);
+        QCOMPARE(env->messages.last().byDefault, Messages::Default::Decline);
         QCOMPARE(transactionCount(*env), deleted ? before - 1 : before);
         QCOMPARE(column(grid(), 3).contains(payee), !deleted);
     }

@@ -304,7 +304,7 @@ private slots:
 
         TestEnv env;
         if (setting != "-")
-            env.settings.writeSettingText("EnvelopeOwner", setting);
+            env.settings.setEnvelopeOwner(setting);
         TTBAddEnvs w(env.session);
         QVERIFY(showActive(w));
         startAtEnvelope(w);

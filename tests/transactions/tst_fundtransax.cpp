@@ -135,7 +135,7 @@ private slots:
         chooseFund("Christmas Dues");
         child<QRadioButton>(*screen, "AdjRBtn")->click();
         QList<QPair<QDateTime, QDateTime>> windows;
-        for (const QString &typed : {"10", "15"}) {
+        for (const char *typed : {"10", "15"}) {
             typeAmount(typed);
             const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
             add();
