@@ -21,10 +21,10 @@ QList<DonorRow> readDonors(Sql &q)
 
 QList<DonorRow> DonorStore::ofCalendarYear(int parishId, int year) const
 {
-    Sql q(m_data.db(), "SELECT " + Person + ", SUM(d.Amount) FROM Parishioner p, Donations d"
-                       " WHERE p.EnvNo = d.EnvNo AND p.ParishID = d.ParishID AND p.ParishID = :parish"
-                       " AND d.DateStamp >= :from AND d.DateStamp <= :to"
-                       " GROUP BY " + Person + " ORDER BY p.EnvNo");
+    Sql q(m_data.db(), "SELECT " + Person + ", t.Total FROM Parishioner p INNER JOIN"
+                       " (SELECT d.EnvNo, SUM(d.Amount) AS Total FROM Donations d WHERE d.ParishID = :parish"
+                       " AND d.DateStamp >= :from AND d.DateStamp <= :to GROUP BY d.EnvNo) t ON t.EnvNo = p.EnvNo"
+                       " WHERE p.ParishID = :parish ORDER BY p.EnvNo");
     q.bind(":parish", parishId).bind(":from", DateCodec::yearStart(year)).bind(":to", DateCodec::yearEnd(year));
     QList<DonorRow> rows = readDonors(q);
     // Surnames as a name index sorts them; within one surname, first names; then envelope numbers.
