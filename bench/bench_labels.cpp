@@ -10,9 +10,9 @@
 #include <benchmark/benchmark.h>
 
 #include "LargeParish.h"
+#include "SqliteShell.h"
 
 #include <QGuiApplication>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <map>
@@ -21,12 +21,11 @@ namespace {
 
 using LargeParish::Parish;
 
-// The labels' statement as the shell runs it, the parish typed in.
+// The labels' statement, as the store runs it.
 const QString ShellStatement = QStringLiteral(
-    "SELECT EnvNo, ParishID, LastName, FirstName, SecondaryFirstName, SecondaryLastName, Addr1, Addr2, Addr3,"
-    " Region, Active, PAYE, RSINum, Notes,"
+    "SELECT EnvNo, FirstName, LastName, SecondaryFirstName, SecondaryLastName, Addr1, Addr2, Addr3,"
     " (SELECT RegionName FROM ParishSubregion WHERE RegionID = Parishioner.Region)"
-    " FROM Parishioner WHERE Active = 1 AND ParishID = %1 ORDER BY EnvNo;");
+    " FROM Parishioner WHERE Active = 1 AND ParishID = :parish ORDER BY EnvNo");
 
 struct World {
     QTemporaryDir dir;
@@ -76,17 +75,17 @@ void BM_AddressLabels(benchmark::State &state)
     state.counters["pages"] = w.labelPages;
 }
 
+// The shell's own timer, per run of the statement.
 void BM_SqliteShell(benchmark::State &state)
 {
-    const QString file = LargeParish::file();
     for (auto _ : state) {
-        QProcess shell;
-        shell.start("sqlite3", {"-readonly", file, ShellStatement.arg(Parish)});
-        if (!shell.waitForFinished(60000) || shell.exitCode() != 0) {
+        const std::optional<double> ms =
+            SqliteShell::millisecondsPerRun(world().data.fileName(), ShellStatement, {{":parish", Parish}});
+        if (!ms) {
             state.SkipWithError("the sqlite3 shell did not run");
             return;
         }
-        benchmark::DoNotOptimize(shell.readAllStandardOutput());
+        state.SetIterationTime(*ms / 1000);
     }
 }
 
@@ -120,7 +119,7 @@ void BM_BarePages(benchmark::State &state)
 }
 
 BENCHMARK(BM_AddressLabels)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SqliteShell)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SqliteShell)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_BarePages)->Unit(benchmark::kMillisecond);
 
 // Prints the report against its two baselines once all three have run.

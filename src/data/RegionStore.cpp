@@ -16,6 +16,13 @@ QList<RegionRow> RegionStore::ofParish(int parishId) const
     return rows;
 }
 
+QList<RegionRow> RegionStore::ofParishByName(int parishId) const
+{
+    QList<RegionRow> rows = ofParish(parishId);
+    NameOrder::sort(rows, [](const RegionRow &r) { return r.regionName; });
+    return rows;
+}
+
 int RegionStore::add(int parishId, const QString &name)
 {
     Sql q(m_data.db(), "INSERT INTO ParishSubregion (ParishID, RegionName) VALUES (:parish, :name)");
@@ -42,16 +49,4 @@ int RegionStore::idByName(int parishId, const QString &name) const
     Sql q(m_data.db(), "SELECT MIN(RegionID) FROM ParishSubregion WHERE ParishID = :parish AND RegionName = :name");
     q.bind(":parish", parishId).bind(":name", name);
     return q.scalar().toInt();
-}
-
-// --- Print dialog ---
-
-QStringList RegionStore::namesOfParish(int parishId) const
-{
-    QList<RegionRow> rows = ofParish(parishId);
-    NameOrder::sort(rows, [](const RegionRow &r) { return r.regionName; });
-    QStringList names;
-    for (const RegionRow &r : rows)
-        names << r.regionName;
-    return names;
 }

@@ -2,7 +2,6 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
-#include <QStringList>
 
 class TTBDataMod;
 
@@ -22,6 +21,8 @@ public:
     // --- Regions editor; the parishioners editor's region list ---
     // The parish's regions in the table's natural (entry) order.
     QList<RegionRow> ofParish(int parishId) const;
+    // The same in name order (as NameOrder sorts).
+    QList<RegionRow> ofParishByName(int parishId) const;
     // Stores a new region of the parish; gives its RegionID.
     int add(int parishId, const QString &name);
     // Only a region of the given parish is changed or deleted.
@@ -31,10 +32,6 @@ public:
     // --- Reports ---
     // The first of the parish's regions named exactly so; 0 when there is none.
     int idByName(int parishId, const QString &name) const;
-
-    // --- Print dialog ---
-    // The names of the parish's regions, in name order (as NameOrder sorts).
-    QStringList namesOfParish(int parishId) const;
 
 private:
     TTBDataMod &m_data;

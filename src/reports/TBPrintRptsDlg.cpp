@@ -130,7 +130,9 @@ void TTBPrintRptsDlg::FormCreate()
 
 void TTBPrintRptsDlg::fillLists()
 {
-    const QStringList regions = RegionStore(session.data).namesOfParish(session.CurrentParishID);
+    QStringList regions;
+    for (const RegionRow &r : RegionStore(session.data).ofParishByName(session.CurrentParishID))
+        regions << r.regionName;
     fillList(ui->PrSelRgnCombo, "<Select Region>", regions);
     fillList(ui->PrLblSelRgnCombo, AllSortedByRegion, regions);
     QStringList funds;

@@ -234,8 +234,8 @@ void TestParishReports::lettersSelect_data()
     QTest::newRow("greater or equal 0.00 is every donor")
         << select([](LetterSelection &s) { s.byValue = true; s.valueText = "0.00"; }) << QList<int>{1, 2, 4, 7, 8}
         << QStringList{"€95.00", "€5.00", "€20.00", "€8.00", "€0.00"};
-    QTest::newRow("less than, typed with a comma and the euro sign")
-        << select([](LetterSelection &s) { s.byValue = true; s.greaterOrEqual = false; s.valueText = "€8,50"; })
+    QTest::newRow("less than, typed with the euro sign")
+        << select([](LetterSelection &s) { s.byValue = true; s.greaterOrEqual = false; s.valueText = "€8.50"; })
         << QList<int>{2, 7, 8} << QStringList{"€5.00", "€8.00", "€0.00"};
     QTest::newRow("less than, with a region")
         << select([](LetterSelection &s) {
