@@ -234,8 +234,8 @@ void TestParishReports::lettersSelect_data()
     QTest::newRow("greater or equal 0.00 is every donor")
         << select([](LetterSelection &s) { s.byValue = true; s.valueText = "0.00"; }) << QList<int>{1, 2, 4, 7, 8}
         << QStringList{"€95.00", "€5.00", "€20.00", "€8.00", "€0.00"};
-    QTest::newRow("less than, typed with a comma and the euro sign")
-        << select([](LetterSelection &s) { s.byValue = true; s.greaterOrEqual = false; s.valueText = "€8,50"; })
+    QTest::newRow("less than, typed with the euro sign")
+        << select([](LetterSelection &s) { s.byValue = true; s.greaterOrEqual = false; s.valueText = "€8.50"; })
         << QList<int>{2, 7, 8} << QStringList{"€5.00", "€8.00", "€0.00"};
     QTest::newRow("less than, with a region")
         << select([](LetterSelection &s) {
@@ -339,15 +339,21 @@ void TestParishReports::letterLayout()
 void TestParishReports::amountThatIsNotOneIsRefused_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::newRow("letters") << "abc";
-    QTest::newRow("empty") << "";
-    QTest::newRow("SQL") << "0 OR 1=1";
-    QTest::newRow("exponent") << "1e3";
+    QTest::addColumn<QString>("message");
+    const QString notANumber = "'%1' is not a valid floating point value";
+    QTest::newRow("letters") << "abc" << notANumber.arg("abc");
+    QTest::newRow("empty") << "" << notANumber.arg("");
+    QTest::newRow("SQL") << "0 OR 1=1" << notANumber.arg("0 OR 1=1");
+    QTest::newRow("exponent") << "1e3" << notANumber.arg("1e3");
+    QTest::newRow("comma") << "8,50"
+                           << "'8,50' is not a valid amount: type it without a comma, with a point before the cents,"
+                              " as in 1000.00";
 }
 
 void TestParishReports::amountThatIsNotOneIsRefused()
 {
     QFETCH(QString, text);
+    QFETCH(QString, message);
     TestEnv env;
     LetterSelection s;
     s.byValue = true;
@@ -356,7 +362,7 @@ void TestParishReports::amountThatIsNotOneIsRefused()
         ParishReports::statementLetters(env.session, s);
         QFAIL("the amount was taken");
     } catch (const ConversionError &e) {
-        QCOMPARE(QString::fromUtf8(e.what()), QString("'%1' is not a valid floating point value").arg(text));
+        QCOMPARE(QString::fromUtf8(e.what()), message);
     }
 }
 
