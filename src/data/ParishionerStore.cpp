@@ -7,11 +7,21 @@
 
 namespace {
 
-const QString Columns = QStringLiteral(
-    "EnvNo, ParishID, LastName, FirstName, SecondaryFirstName, SecondaryLastName,"
-    " Addr1, Addr2, Addr3, Region, Active, PAYE, RSINum, Notes");
+const QString Columns = ParishionerStore::columns(QString());
 
-ParishionerRow readRow(const Sql &q)
+} // namespace
+
+QString ParishionerStore::columns(const QString &alias)
+{
+    QStringList names = {"EnvNo", "ParishID", "LastName", "FirstName", "SecondaryFirstName", "SecondaryLastName",
+                         "Addr1", "Addr2", "Addr3", "Region", "Active", "PAYE", "RSINum", "Notes"};
+    if (!alias.isEmpty())
+        for (QString &name : names)
+            name.prepend(alias + '.');
+    return names.join(", ");
+}
+
+ParishionerRow ParishionerStore::readRow(const Sql &q)
 {
     ParishionerRow r;
     r.envNo = q.value(0).toInt();
@@ -31,12 +41,14 @@ ParishionerRow readRow(const Sql &q)
     return r;
 }
 
+namespace {
+
 QList<ParishionerRow> readAll(Sql &q)
 {
     q.exec();
     QList<ParishionerRow> rows;
     while (q.next())
-        rows.append(readRow(q));
+        rows.append(ParishionerStore::readRow(q));
     return rows;
 }
 

@@ -4,6 +4,7 @@
 #include <QString>
 #include <optional>
 
+class Sql;
 class TTBDataMod;
 
 // A row of Parishioner.
@@ -66,6 +67,12 @@ public:
     static qsizetype nearestEnvNo(const QList<ParishionerListRow> &rows, int envNo);
     static qsizetype nearestLastName(const QList<ParishionerRow> &rows, const QString &lastName);
     static qsizetype nearestLastName(const QList<ParishionerListRow> &rows, const QString &lastName);
+
+    // The columns of a whole row, each prefixed with the table's alias when one is given, and
+    // the row read back from the first of them; for queries that join other tables.
+    static QString columns(const QString &alias);
+    static constexpr int ColumnCount = 14;
+    static ParishionerRow readRow(const Sql &q);
 
 private:
     TTBDataMod &m_data;
