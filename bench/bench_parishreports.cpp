@@ -12,7 +12,6 @@
 #include "reports/output/ReportOutput.h"
 #include "settings/SettingsStore.h"
 #include "ui/Unattended.h"
-#include "core/Messages.h"
 #include "core/Session.h"
 
 #include <QApplication>
@@ -28,6 +27,7 @@
 #include <sqlite3.h>
 
 #include "LargeParish.h"
+#include "SilentMessages.h"
 
 #include <cstdio>
 #include <functional>
@@ -36,12 +36,6 @@ namespace {
 
 using LargeParish::LastYear;
 using LargeParish::Parish;
-
-class SilentMessages : public Messages {
-public:
-    Answer show(const QString &, const QString &, Buttons, Default) override { return Answer::Ok; }
-    void error(const QString &text) override { std::fprintf(stderr, "error: %s\n", qPrintable(text)); }
-};
 
 struct World {
     QTemporaryDir dir;

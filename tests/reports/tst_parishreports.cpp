@@ -339,15 +339,21 @@ void TestParishReports::letterLayout()
 void TestParishReports::amountThatIsNotOneIsRefused_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::newRow("letters") << "abc";
-    QTest::newRow("empty") << "";
-    QTest::newRow("SQL") << "0 OR 1=1";
-    QTest::newRow("exponent") << "1e3";
+    QTest::addColumn<QString>("message");
+    const QString notANumber = "'%1' is not a valid floating point value";
+    QTest::newRow("letters") << "abc" << notANumber.arg("abc");
+    QTest::newRow("empty") << "" << notANumber.arg("");
+    QTest::newRow("SQL") << "0 OR 1=1" << notANumber.arg("0 OR 1=1");
+    QTest::newRow("exponent") << "1e3" << notANumber.arg("1e3");
+    QTest::newRow("comma") << "8,50"
+                           << "'8,50' is not a valid amount: type it without a comma, with a point before the cents,"
+                              " as in 1000.00";
 }
 
 void TestParishReports::amountThatIsNotOneIsRefused()
 {
     QFETCH(QString, text);
+    QFETCH(QString, message);
     TestEnv env;
     LetterSelection s;
     s.byValue = true;
@@ -356,7 +362,7 @@ void TestParishReports::amountThatIsNotOneIsRefused()
         ParishReports::statementLetters(env.session, s);
         QFAIL("the amount was taken");
     } catch (const ConversionError &e) {
-        QCOMPARE(QString::fromUtf8(e.what()), QString("'%1' is not a valid floating point value").arg(text));
+        QCOMPARE(QString::fromUtf8(e.what()), message);
     }
 }
 

@@ -182,8 +182,12 @@ void ReportCanvas::printTab(const QString &text)
     const Tab &tab = m_tabs.at(m_nextTab++);
     const double start = tab.position + tab.margin;
     const double room = tab.width - 2 * tab.margin;
-    const QString shown = fitted(text, room);
-    const double width = textWidth(shown);
+    QString shown = text;
+    double width = textWidth(text);
+    if (width > room + Slack) {
+        shown = fitted(text, room);
+        width = textWidth(shown);
+    }
     double x = start;
     if (tab.justify == Justify::Right)
         x = start + room - width;
