@@ -9,6 +9,8 @@
 #include "reference/TBInactiveParFrm.h"
 #include "reference/TBRegionEdit.h"
 #include "reports/TBDonByPar1.h"
+#include "reports/TBPrintRptsDlg.h"
+#include "reports/TBTaxStats.h"
 #include "transactions/TBAddEnvs.h"
 #include "reference/TBEditFundForm.h"
 #include "transactions/TBAccTransaxFm.h"
@@ -137,6 +139,9 @@ void TTBMainForm::connectMenu()
     connect(ui->Funds1, &QAction::triggered, this, &TTBMainForm::openScreen<TTBEditFundForm>);
     connect(ui->Accounts1, &QAction::triggered, this, &TTBMainForm::openScreen<TTBEditAccFm>);
     connect(ui->IndividualContributions1, &QAction::triggered, this, &TTBMainForm::openScreen<TTBDonByPar1>);
+    connect(ui->TaxStatistics1, &QAction::triggered, this, &TTBMainForm::openScreen<TTBTaxStats>);
+    connect(ui->Print1, &QAction::triggered, this, &TTBMainForm::openScreen<TTBPrintRptsDlg>);
+    connect(ui->PrtFrBtn, &QToolButton::clicked, this, &TTBMainForm::openScreen<TTBPrintRptsDlg>);
     connect(ui->Envelopes1, &QAction::triggered, this, &TTBMainForm::openScreen<TTBAddEnvs>);
     connect(ui->EnvFrBtn, &QToolButton::clicked, this, &TTBMainForm::openScreen<TTBAddEnvs>);
     connect(ui->Fund1, &QAction::triggered, this, &TTBMainForm::openScreen<TTBFundTransaxFrm>);

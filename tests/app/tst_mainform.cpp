@@ -329,6 +329,39 @@ private slots:
             QCOMPARE(funds, QStringList({"Christmas Dues", "Weekly Offertory"}));
     }
 
+    // Each opening makes the window anew, with the title of its own.
+    void printingAndTaxStatisticsOpenTheirWindows_data()
+    {
+        QTest::addColumn<QString>("opener");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("File / Print...") << "Print1" << "Print Reports";
+        QTest::newRow("Printing... button") << "PrtFrBtn" << "Print Reports";
+        QTest::newRow("View / Tax Statistics...") << "TaxStatistics1" << "View Parish Tax Statistics";
+    }
+
+    void printingAndTaxStatisticsOpenTheirWindows()
+    {
+        QFETCH(QString, opener);
+        QFETCH(QString, title);
+        TestEnv env;
+        TTBMainForm w(env.session);
+        for (int opening = 0; opening < 2; ++opening) {
+            QString shown;
+            QTimer::singleShot(0, [&] {
+                QWidget *modal = QApplication::activeModalWidget();
+                shown = modal ? modal->windowTitle() : QString();
+                if (modal)
+                    modal->close();
+            });
+            if (auto *action = w.findChild<QAction *>(opener))
+                action->trigger();
+            else
+                w.findChild<QToolButton *>(opener)->click();
+            QCOMPARE(shown, title);
+        }
+        QVERIFY(env.messages.shown().isEmpty());
+    }
+
     void menuCaptionsAndHelpTopics()
     {
         TestEnv env;
@@ -338,7 +371,8 @@ private slots:
             {"Print1", "&Print..."}, {"Archive1", "&Archive"}, {"Configure1", "&Configure"}, {"Backup1", "&Backup"},
             {"Restore1", "&Restore"}, {"ParishRegions1", "Parish &Regions"}, {"Parishioners1", "&Parishioners"},
             {"Funds1", "Funds"}, {"Accounts1", "Accounts"}, {"IndividualContributions1", "&Parishioner Contributions"},
-            {"InactiveParishioners1", "&Inactive Parishioners"}, {"ArchivedYear1", "&Archived Year..."},
+            {"InactiveParishioners1", "&Inactive Parishioners"}, {"TaxStatistics1", "&Tax Statistics..."},
+            {"ArchivedYear1", "&Archived Year..."},
             {"O", "&Options"}, {"Envelopes1", "&Envelopes"}, {"Fund1", "&Fund"}, {"Account1", "&Account"},
             {"TransfertoDiocese1", "&Transfer to Diocese"}, {"Minimal1", "&Minimal"}, {"Basic1", "&Basic"},
             {"Verbose1", "&Verbose"}, {"Supportdetails1", "&Support details"},
