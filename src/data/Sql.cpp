@@ -1,5 +1,6 @@
 #include "data/Sql.h"
 #include "data/DbError.h"
+#include "data/TBDataMod.h"
 
 #include <QSqlError>
 
@@ -12,7 +13,7 @@ QString failure(const QString &statement, const QSqlError &error)
 } // namespace
 
 Sql::Sql(const QSqlDatabase &db, const QString &statement)
-    : m_statement(statement), m_query(db)
+    : m_statement(statement), m_connection(db.connectionName()), m_query(db)
 {
     if (!db.isOpen())
         throw DbError(QStringLiteral("The database is not open."));
@@ -29,8 +30,13 @@ Sql &Sql::bind(const QString &placeholder, const QVariant &value)
 
 Sql &Sql::exec()
 {
-    if (!m_query.exec())
+    if (!m_query.exec()) {
+        // SQLITE_READONLY: a change to an archive, refused in the program's own words.
+        const QString refusal = TTBDataMod::readOnlyRefusal(m_connection);
+        if (m_query.lastError().nativeErrorCode() == QLatin1String("8") && !refusal.isEmpty())
+            throw DbError(refusal);
         throw DbError(failure(m_statement, m_query.lastError()));
+    }
     return *this;
 }
 

@@ -24,6 +24,7 @@ public:
 
 private:
     QString m_statement;
+    QString m_connection;
     QSqlQuery m_query;
 };
 
