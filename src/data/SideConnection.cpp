@@ -21,6 +21,9 @@ SideConnection::SideConnection(const QString &path, bool readOnly)
         Sql(d, QStringLiteral("PRAGMA journal_mode=DELETE")).exec();
         Sql(d, QStringLiteral("PRAGMA synchronous=FULL")).exec();
     }
+    // Stripping or checking years touches every index of the big tables: room for their pages
+    // saves reading and writing them twice.
+    Sql(d, QStringLiteral("PRAGMA cache_size=%1").arg(LargeCache)).exec();
 }
 
 SideConnection::~SideConnection()

@@ -6,6 +6,9 @@
 // that are stripped or checked before they are put in place. Gone with the object.
 class SideConnection {
 public:
+    // The page cache, in KiB as SQLite counts a negative size, for work on whole years.
+    static constexpr int LargeCache = -65536;
+
     // A DbError names the file when it cannot be opened.
     SideConnection(const QString &path, bool readOnly);
     ~SideConnection();

@@ -38,9 +38,15 @@ void checkArchive(const QString &current, const QString &copy, int year)
 
 void stripCurrent(TTBDataMod &data, int year)
 {
-    SqlTransaction tx(data.db());
-    YearEndStore::stripUpTo(data.db(), year);
-    tx.commit();
+    const QSqlDatabase db = data.db();
+    const QVariant cache = Sql(db, "PRAGMA cache_size").scalar();
+    Sql(db, QStringLiteral("PRAGMA cache_size=%1").arg(SideConnection::LargeCache)).exec();
+    {
+        SqlTransaction tx(db);
+        YearEndStore::stripUpTo(db, year);
+        tx.commit();
+    }
+    Sql(db, "PRAGMA cache_size=" + QString::number(cache.toInt())).exec();
 }
 
 } // namespace
