@@ -21,6 +21,7 @@
 #include "transactions/TBAccTransaxFm.h"
 #include "transactions/TBFundTransaxFrm.h"
 #include "transactions/TBTrx2Dc.h"
+#include "yearend/TBArch.h"
 #include "data/TBDataMod.h"
 #include "settings/SettingsStore.h"
 #include "ui/Unattended.h"
@@ -143,6 +144,7 @@ int main(int argc, char **argv)
     shoot<TTBFundTransaxFrm>(session, dir, "TBFundTransaxFrm");
     shoot<TTBAccTransaxFm>(session, dir, "TBAccTransaxFm");
     shoot<TTBTrx2Dc>(session, dir, "TBTrx2Dc");
+    shoot<TSelArchYr>(session, dir, "TBArch");
     try {
         shootDialogs(session, dir);
     } catch (const std::exception &e) {
