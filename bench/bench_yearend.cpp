@@ -20,8 +20,9 @@
 #include <benchmark/benchmark.h>
 
 #include "LargeParish.h"
+#include "SilentMessages.h"
+#include "Timing.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -30,17 +31,11 @@ namespace {
 
 constexpr double Limit = 1.5;
 
-class Confirming : public Messages {
-public:
-    Answer show(const QString &, const QString &, Buttons b) override { return b == Buttons::YesNo ? Answer::No : Answer::Ok; }
-    void error(const QString &text) override { std::fprintf(stderr, "error: %s\n", qPrintable(text)); }
-};
-
 struct World {
     QTemporaryDir dir;
     SettingsStore settings{dir.filePath("settings")};
     TTBDataMod data{settings};
-    Confirming messages;
+    SilentMessages messages; // re-use questions are declined: only Yes re-uses
     CancelledFileDialogs files;
     NoHelp help;
     Session session{data, settings, messages, files, help};
@@ -75,12 +70,7 @@ void shell(const QString &command)
 
 QString quoted(const QString &path) { return "'" + path + "'"; }
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
+// Each of body and baseline gets its own untimed prepare: both start from the same files.
 template <typename Prepare, typename Body, typename Baseline>
 void timeEach(benchmark::State &state, const char *what, Prepare prepare, Body body, Baseline baseline)
 {
@@ -100,11 +90,8 @@ void timeEach(benchmark::State &state, const char *what, Prepare prepare, Body b
         baseline();
         bare.push_back(t.nsecsElapsed() / 1e6);
     }
-    const double m = median(ours), b = median(bare);
-    state.counters["median_ms"] = m;
-    state.counters["baseline_ms"] = b;
-    state.counters["ratio"] = b > 0 ? m / b : 0;
-    state.counters["limit_ratio"] = Limit;
+    const double m = Timing::median(ours), b = Timing::median(bare);
+    Timing::report(state, m, Limit * b, b);
     std::printf("%s: %.0f ms, baseline %.0f ms, ratio %.2f (limit %.1f)\n", what, m, b, b > 0 ? m / b : 0, Limit);
 }
 

@@ -1,3 +1,4 @@
+#include "InterruptCleanup.h"
 #include "SetupCommandLine.h"
 
 #include "data/DbError.h"
@@ -17,7 +18,7 @@ int install(const InstallationOptions &options, QTextStream &out, QTextStream &e
 {
     try {
         SettingsStore settings;
-        for (const QString &line : Installation(settings).run(options))
+        for (const QString &line : Installation(settings).run(options, InterruptCleanup::watch))
             out << line << '\n';
         return Done;
     } catch (const InstallationError &e) {
@@ -36,6 +37,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName("tithebook-setup");
+    QCoreApplication::setApplicationVersion(TITHEBOOK_VERSION);
     QTextStream out(stdout);
     QTextStream err(stderr);
 
@@ -44,11 +46,15 @@ int main(int argc, char **argv)
     case SetupCommandLine::Outcome::Help:
         out << commandLine.helpText();
         return Done;
+    case SetupCommandLine::Outcome::Version:
+        out << QCoreApplication::applicationName() << ' ' << QCoreApplication::applicationVersion() << '\n';
+        return Done;
     case SetupCommandLine::Outcome::Refused:
         err << "tithebook-setup: " << commandLine.error() << "\nSee tithebook-setup --help.\n";
         return BadCommandLine;
     case SetupCommandLine::Outcome::Run:
         break;
     }
+    InterruptCleanup::install();
     return install(commandLine.options(), out, err);
 }

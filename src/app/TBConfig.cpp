@@ -7,6 +7,7 @@
 #include "settings/SettingsStore.h"
 #include "core/FileDialogs.h"
 #include "ui/HelpPanel.h"
+#include "ui/ProgressWindow.h"
 #include "core/Messages.h"
 
 #include <QDir>
@@ -123,8 +124,9 @@ void TTBConfig::changeDatabase()
     const QString path = session.files.openFile(openDialog1(session.settings.databasePath()));
     if (path.isEmpty())
         return;
-    // A file of another kind would leave every screen failing; the connection stays where it was.
-    QString reason = TTBDataMod::checkDatabaseFile(path);
+    // A file of another kind, or a damaged one, would leave every screen failing; so would one
+    // another program holds. The connection stays where it was.
+    QString reason = checkFile(path);
     if (reason.isEmpty())
         reason = session.data.inUseBy(path);
     if (!reason.isEmpty()) {
@@ -133,6 +135,14 @@ void TTBConfig::changeDatabase()
     }
     ui->DBFilenameEdit->setText(path);
     pointDataSourceAt(path);
+}
+
+QString TTBConfig::checkFile(const QString &path)
+{
+    ProgressWindow progress(QStringLiteral("Checking database file"),
+                            QStringLiteral("Checking the database file \"%1\"...").arg(QDir::toNativeSeparators(path)),
+                            this);
+    return TTBDataMod::checkDatabaseFile(path, [&](int done, int steps) { progress.step(done, steps); });
 }
 
 void TTBConfig::pointDataSourceAt(const QString &path)

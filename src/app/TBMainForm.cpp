@@ -29,7 +29,6 @@
 #include <QDate>
 #include <QDir>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStatusBar>
@@ -47,6 +46,11 @@ const QString NotPermitted = QStringLiteral("Action not permitted");
 
 QString now() { return DateCodec::displayMoment(QDateTime::currentDateTime()); }
 
+// Looking and printing still work on such a file, so the work menus stay on.
+const QString ReadOnlyText = QStringLiteral(
+    "The database file \"%1\" cannot be changed: the file, or its folder, is read-only. Its information can be "
+    "looked at and printed, but nothing new can be stored in it.\r\n\r\nTo work in it, allow changes to the file "
+    "and its folder (or ask whoever looks after this computer to), then start Tithebook again.");
 const QStringList HelpStatus = {QStringLiteral("Help: Minimal"), QStringLiteral("Help: Basic"), QStringLiteral("Help: Verbose")};
 
 // The two large buttons' glyphs; the icon engine draws the disabled state from the normal one.
@@ -133,10 +137,9 @@ void TTBMainForm::setStatusText(int panel, const QString &text) { m_panels.at(pa
 
 void TTBMainForm::connectMenu()
 {
-    // Every change of the text counts, also while a year is being typed or the box is empty.
-    connect(ui->AccYearSpinEdit->findChild<QLineEdit *>(), &QLineEdit::textChanged, this,
-            &TTBMainForm::AccYearSpinEditChange);
-    connect(ui->AccYearSpinEdit, &QSpinBox::textChanged, this, &TTBMainForm::AccYearSpinEditChange);
+    // Every year typed counts, also while a longer one is being typed; text that is not a year
+    // changes no value, so the year in use stays the one the box goes back to.
+    connect(ui->AccYearSpinEdit, &QSpinBox::valueChanged, this, &TTBMainForm::AccYearSpinEditChange);
     connect(ui->Minimal1, &QAction::triggered, this, [this] { HelpLevelClick(Session::Minimal); });
     connect(ui->Basic1, &QAction::triggered, this, [this] { HelpLevelClick(Session::Basic); });
     connect(ui->Verbose1, &QAction::triggered, this, [this] { HelpLevelClick(Session::Verbose); });
@@ -183,6 +186,8 @@ void TTBMainForm::FormCreate()
         session.SetupIncomplete = true;
     if (!heading.isEmpty())
         session.messages.show("Configuration required", heading + lines.join(QString()), Messages::Buttons::Ok);
+    if (session.data.isOpen() && session.data.isReadOnly())
+        session.messages.show("Database file read-only", ReadOnlyText.arg(session.data.fileName()), Messages::Buttons::Ok);
     finishInterruptedArchive();
     setWorkEnabled(!session.SetupIncomplete);
     if (!session.SetupIncomplete)
@@ -252,12 +257,11 @@ void TTBMainForm::showCurrentParish()
     session.CurrentParishName = ui->ParishCombo->currentText();
 }
 
-void TTBMainForm::AccYearSpinEditChange(const QString &text)
-{
-    bool ok = false;
-    const int year = text.trimmed().toInt(&ok);
-    session.CurrentAccountPeriod = ok ? year : 0;
-}
+void TTBMainForm::AccYearSpinEditChange(int year) { session.CurrentAccountPeriod = year; }
+
+// A screen opened from the menu leaves the box its focus only afterwards: put the year in use back
+// over text that is not a year first, so the screen and the box show the same year.
+void TTBMainForm::showAccountYearInUse() { ui->AccYearSpinEdit->interpretText(); }
 
 void TTBMainForm::HelpLevelClick(int level)
 {
@@ -268,8 +272,11 @@ void TTBMainForm::HelpLevelClick(int level)
 void TTBMainForm::Configure1Click()
 {
     openScreen<TTBConfig>();
-    // The configuration screen is the way out of the incomplete state; menus stay off while the
-    // database file cannot be opened, since every screen would fail on it.
+    // The configuration screen is the way out of the incomplete state. The work stays off without
+    // a parish, as at start-up, since what was entered would be stored under no parish; and while
+    // the database file cannot be opened, since every screen would fail on it.
+    if (session.CurrentParishID == Session::NoParish)
+        session.SetupIncomplete = true;
     if (!session.SetupIncomplete && session.data.isOpen()) {
         setWorkEnabled(true);
         ui::guarded(session.messages, [this] { showCurrentParish(); });
@@ -281,7 +288,7 @@ void TTBMainForm::finishInterruptedArchive()
     if (!session.data.isOpen())
         return;
     ui::guarded(session.messages, [this] {
-        ProgressWindow progress(this, QStringLiteral("Archive"));
+        ProgressWindow progress(QStringLiteral("Archive"), QString(), this);
         YearEnd(session, progress.reporter()).finishInterruptedArchive();
     });
 }
@@ -296,7 +303,7 @@ void TTBMainForm::Archive1Click()
 {
     setStatusText(0, "Creating archive, please wait...");
     bool made = false;
-    ProgressWindow progress(this, QStringLiteral("Archive"));
+    ProgressWindow progress(QStringLiteral("Archive"), QString(), this);
     const bool ran = ui::guarded(session.messages,
                                  [&] { made = YearEnd(session, progress.reporter()).CreateArchiveFile(); });
     if (made)
@@ -323,7 +330,7 @@ void TTBMainForm::Backup1Click()
         setStatusText(0, "Back up cancelled");
         return;
     }
-    ProgressWindow progress(this, QStringLiteral("Backup"));
+    ProgressWindow progress(QStringLiteral("Backup"), QString(), this);
     QString date;
     if (ui::guarded(session.messages, [&] { date = Backup::run(session, destination, progress.reporter()); }))
         setStatusText(0, "Backup complete, " + date);
@@ -367,7 +374,7 @@ void TTBMainForm::restoreFrom(const QString &backup)
     if (!session.messages.confirmed("Confirm restore", question, Messages::Buttons::OkCancel))
         return;
     setStatusText(0, "Restoring, please wait...");
-    ProgressWindow progress(this, QStringLiteral("Restore"));
+    ProgressWindow progress(QStringLiteral("Restore"), QString(), this);
     if (!ui::guarded(session.messages, [&] { Restore::run(session, backup, progress.reporter()); })) {
         setStatusText(0, "Restore failed");
         return;

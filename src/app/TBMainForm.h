@@ -22,7 +22,7 @@ public:
     void setStatusText(int panel, const QString &text);
 
 private slots:
-    void AccYearSpinEditChange(const QString &text);
+    void AccYearSpinEditChange(int year);
     void HelpLevelClick(int level);
     void Configure1Click();
     void Archive1Click();
@@ -42,12 +42,14 @@ private:
     void finishInterruptedArchive();
     void showArchiveInUse();
     void restoreFrom(const QString &backup);
+    void showAccountYearInUse();
 
     // Creates the screen anew, colours it, shows it modally and releases it.
     template <typename Screen>
     void openScreen()
     {
         ui::guarded(session.messages, [this] {
+            showAccountYearInUse();
             Screen screen(session, this);
             ui::prepareScreen(&screen, session);
             screen.exec();

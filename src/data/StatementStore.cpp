@@ -3,6 +3,8 @@
 #include "data/Sql.h"
 #include "data/TBDataMod.h"
 
+#include <algorithm>
+
 namespace {
 
 // Both detail queries: the envelope's donations to the year's funds shown on reports, itemised or
@@ -20,6 +22,12 @@ QList<StatementLine> lines(const QSqlDatabase &db, const QString &statement, int
 }
 
 } // namespace
+
+bool StatementRows::listNoDonation() const
+{
+    return std::all_of(years.cbegin(), years.cend(),
+                       [](const StatementYear &y) { return y.itemised.isEmpty() && y.aggregated.isEmpty(); });
+}
 
 QList<int> StatementStore::statementYears(int parishId, int envNo) const
 {

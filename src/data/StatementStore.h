@@ -29,6 +29,9 @@ struct StatementYear {
 struct StatementRows {
     ParishionerRow parishioner;
     QList<StatementYear> years;
+
+    // No year lists a donation: the statements would be blank pages.
+    bool listNoDonation() const;
 };
 
 // The queries behind the statements of donations and the contributions view.

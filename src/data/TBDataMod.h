@@ -1,6 +1,7 @@
 #pragma once
 #include <QSqlDatabase>
 #include <QString>
+#include <functional>
 #include <memory>
 
 class QLockFile;
@@ -20,9 +21,10 @@ public:
     TTBDataMod(const TTBDataMod &) = delete;
     TTBDataMod &operator=(const TTBDataMod &) = delete;
 
-    // Opens the file "DBQ" names; a DbError names the file and the reason.
+    // Opens the file "DBQ" names; a DbError names the file and the reason, also when another
+    // program holds it.
     void open();
-    // Opens the given file; one opened for writing is refused while another program holds it.
+    // Opens the given file.
     void openFile(const QString &path, bool readOnly = false);
     // Opens an archive read-only; every change to it is refused with one plain message.
     void openArchive(const QString &path, int year);
@@ -30,6 +32,7 @@ public:
     void reopen();
     void close();
     bool isOpen() const;
+    // True when the open file takes no changes: an archive, or a file or folder that is read-only.
     bool isReadOnly() const { return m_readOnly; }
     QString fileName() const { return m_fileName; }
     // The file reopen() opens: the one open now or last.
@@ -41,8 +44,11 @@ public:
     // The text a change to a read-only connection is refused with; empty for a writable one.
     static QString readOnlyRefusal(const QString &connectionName);
 
-    // Empty when the file is a database of this program; otherwise the reason it is not.
-    static QString checkDatabaseFile(const QString &path);
+    // Told how many of the check's steps are done, out of how many.
+    using CheckProgress = std::function<void(int done, int steps)>;
+    // Empty when the file is an undamaged database of this program; otherwise the reason it is
+    // not ("it is damaged"). Reads the whole file, which takes a while on a large one.
+    static QString checkDatabaseFile(const QString &path, const CheckProgress &progress = {});
     // Writes a new, empty database file with the schema; refuses an existing file.
     static void createDatabaseFile(const QString &path);
 
@@ -52,8 +58,9 @@ private:
     SettingsStore &m_settings;
     QString m_connectionName;
     QString m_fileName;
-    QString m_lastFile;
     bool m_readOnly = false;
+    QString m_lastFile;
+    bool m_lastOpenedReadOnly = false;
     QString m_refusal;
     std::unique_ptr<QLockFile> m_lock;
     QString m_lockedFile;

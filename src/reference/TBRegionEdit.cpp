@@ -155,7 +155,7 @@ void TTBRegionEdit::BitBtn3Click()
         if (!item)
             return;
         if (!session.messages.confirmed(item->text(), QStringLiteral("Delete this region?"),
-                                        Messages::Buttons::OkCancel))
+                                        Messages::Buttons::OkCancel, Messages::Default::Decline))
             return;
         const int id = item->data(IdRole).toInt();
         if (id == 0) {

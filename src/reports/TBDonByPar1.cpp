@@ -138,6 +138,12 @@ void TTBDonByPar1::BitBtn1Click()
 {
     guard([&] {
         const StatementRows rows = StatementStore(session.data).statements(session.CurrentParishID, selectedEnvNo());
+        if (rows.listNoDonation()) {
+            session.messages.show(QStringLiteral("Report"),
+                                  QStringLiteral("There are no donations for %1.")
+                                      .arg(StatementReport::addresseeName(rows.parishioner)));
+            return;
+        }
         const QDate today = QDate::currentDate();
         ReportOutput output(session, this);
         output.setChooser(m_chooser);

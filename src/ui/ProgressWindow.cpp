@@ -1,39 +1,38 @@
 #include "ui/ProgressWindow.h"
 
-#include <QApplication>
-#include <QDialog>
-#include <QLabel>
-#include <QProgressBar>
-#include <QVBoxLayout>
+#include <QCoreApplication>
 
-ProgressWindow::ProgressWindow(QWidget *parent, const QString &title) : m_dialog(std::make_unique<QDialog>(parent))
+ProgressWindow::ProgressWindow(const QString &title, const QString &text, QWidget *parent)
+    : QProgressDialog(text, QString(), 0, 0, parent)
 {
-    m_dialog->setObjectName(QStringLiteral("ProgressWindow"));
-    m_dialog->setWindowTitle(title);
-    m_dialog->setWindowModality(Qt::ApplicationModal);
-    // Nothing to cancel: a step stopped halfway is what the operation guards against.
-    m_dialog->setWindowFlags(m_dialog->windowFlags() & ~Qt::WindowCloseButtonHint);
-    m_dialog->setMinimumWidth(380);
-    auto *layout = new QVBoxLayout(m_dialog.get());
-    m_step = new QLabel(m_dialog.get());
-    m_step->setObjectName(QStringLiteral("StepLbl"));
-    auto *bar = new QProgressBar(m_dialog.get());
-    bar->setRange(0, 0); // steps of unknown length: a moving bar
-    layout->addWidget(m_step);
-    layout->addWidget(bar);
+    setObjectName(QStringLiteral("ProgressWindow"));
+    setWindowTitle(title);
+    setWindowModality(Qt::WindowModal);
+    setWindowFlag(Qt::WindowCloseButtonHint, false);
+    setCancelButton(nullptr);
+    setAutoClose(false);
+    setAutoReset(false);
+    setMinimumDuration(0);
+    setMinimumWidth(360);
     m_started.start();
 }
 
-ProgressWindow::~ProgressWindow() = default;
-
-bool ProgressWindow::isShown() const { return m_dialog->isVisible(); }
+void ProgressWindow::step(int done, int steps)
+{
+    setMaximum(steps);
+    setValue(done);
+    if (!isVisible())
+        show();
+    drawn();
+}
 
 void ProgressWindow::step(const QString &name)
 {
-    m_step->setText(name + QStringLiteral("..."));
-    if (!m_dialog->isVisible() && m_started.elapsed() >= ShowAfterMs)
-        m_dialog->show();
-    // The work runs on this thread: let the window paint, but take no input meanwhile.
-    if (m_dialog->isVisible())
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    setLabelText(name + QStringLiteral("..."));
+    if (!isVisible() && m_started.elapsed() >= MomentMs)
+        show();
+    if (isVisible())
+        drawn();
 }
+
+void ProgressWindow::drawn() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }

@@ -2,27 +2,26 @@
 #include "core/StepReport.h"
 
 #include <QElapsedTimer>
-#include <memory>
+#include <QProgressDialog>
 
-class QDialog;
-class QLabel;
-class QWidget;
-
-// Shows the step a long operation is at, once it has taken longer than a moment; a quick one
-// never flashes a window. Lives for one operation; reporter() is what the operation is given.
-class ProgressWindow {
+// A bar for long work that runs on this thread: the work reports its steps and the window is
+// drawn as they come, since the event loop gets no other turn. It has no cancel button.
+class ProgressWindow : public QProgressDialog {
+    Q_OBJECT
 public:
-    ProgressWindow(QWidget *parent, const QString &title);
-    ~ProgressWindow();
+    ProgressWindow(const QString &title, const QString &text, QWidget *parent);
 
+    // Shows the window at the first step.
+    void step(int done, int steps);
+    // Shows the step's name, once the work has taken longer than a moment: quick work never
+    // flashes a window.
     void step(const QString &name);
+    // What a long operation of the core is given to name its steps.
     StepReport reporter() { return [this](const QString &name) { step(name); }; }
-    bool isShown() const;
 
-    static constexpr int ShowAfterMs = 400;
+    static constexpr int MomentMs = 400;
 
 private:
-    std::unique_ptr<QDialog> m_dialog;
-    QLabel *m_step = nullptr;
+    void drawn();
     QElapsedTimer m_started;
 };

@@ -1,13 +1,17 @@
 #include "TestEnv.h"
+#include "ReadOnlyPath.h"
 
 #include "app/TBMainForm.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTest>
@@ -50,7 +54,7 @@ private slots:
         QTest::addColumn<bool>("enabled");
         QTest::addColumn<QString>("parishName");
 
-        const QString unreadable = "\r\n - The database file \"%1\" cannot be opened: it is not a database file";
+        const QString unreadable = "\r\n - The database file \"%1\" cannot be opened: it is not a database.";
         QTest::newRow("first start") << "none" << 255 << Welcome + NoOdbc + NoParish << false << "";
         QTest::newRow("no data source, parish chosen") << "none" << 1 << Welcome + NoOdbc << false << "";
         QTest::newRow("no parish yet") << "good" << 255 << Incomplete + NoParish << false << "";
@@ -105,21 +109,59 @@ private slots:
         QCOMPARE(env.session.CurrentAccountPeriod, QDate::currentDate().year());
     }
 
+    // A file that takes no changes is said at start; it can still be looked at and printed.
+    void readOnlyFileIsAnnouncedAtStart_data()
+    {
+        QTest::addColumn<bool>("folder");
+        QTest::newRow("read-only file") << false;
+        QTest::newRow("read-only folder") << true;
+    }
+
+    void readOnlyFileIsAnnouncedAtStart()
+    {
+        QFETCH(bool, folder);
+        TestEnv env;
+        env.data.close();
+        QDir().mkdir(env.path("files"));
+        const QString file = env.path("files/Parish.mdb");
+        Fixture::build(file);
+        env.pointDataSourceAt(file);
+        ReadOnlyPath readOnly(folder ? env.path("files") : file);
+        if (!readOnly.made())
+            QSKIP("this machine lets the test write to a read-only file");
+        env.messages.answer(Messages::Answer::Ok);
+
+        TTBMainForm w(env.session);
+
+        QCOMPARE(env.messages.shown().size(), 1);
+        QCOMPARE(env.messages.last().title, QString("Database file read-only"));
+        QCOMPARE(env.messages.last().text,
+                 QString("The database file \"%1\" cannot be changed: the file, or its folder, is read-only. Its "
+                         "information can be looked at and printed, but nothing new can be stored in it.\r\n\r\n"
+                         "To work in it, allow changes to the file and its folder (or ask whoever looks after this "
+                         "computer to), then start Tithebook again.").arg(file));
+        QVERIFY(workEnabled(w));
+        QCOMPARE(env.session.CurrentParishName, QString("St. Brigid's, Kilmore"));
+    }
+
     // Closing the configuration screen is the way out of the incomplete state, but not onto a
-    // file that cannot be opened.
+    // file that cannot be opened, nor without a parish to store the work under.
     void configurationEnablesTheWork_data()
     {
         QTest::addColumn<QString>("dataSource");
         QTest::addColumn<bool>("enabled");
-        QTest::newRow("no parish yet") << "good" << true;
-        QTest::newRow("database file missing") << "missing" << false;
-        QTest::newRow("no data source") << "none" << false;
+        QTest::addColumn<bool>("choosesParish");
+        QTest::newRow("parish chosen") << "good" << true << true;
+        QTest::newRow("no parish yet") << "good" << false << false;
+        QTest::newRow("database file missing") << "missing" << false << false;
+        QTest::newRow("no data source") << "none" << false << false;
     }
 
     void configurationEnablesTheWork()
     {
         QFETCH(QString, dataSource);
         QFETCH(bool, enabled);
+        QFETCH(bool, choosesParish);
         TestEnv env(TestEnv::Start::EmptySettings);
         env.writeInstallSettings(Session::NoParish);
         const QString file = env.path("Parish.mdb");
@@ -131,12 +173,26 @@ private slots:
         TTBMainForm w(env.session);
         QVERIFY(!workEnabled(w));
 
-        QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+        QTimer::singleShot(0, [&] {
+            QWidget *config = QApplication::activeModalWidget();
+            if (choosesParish) {
+                env.messages.answer(Messages::Answer::Ok);
+                QTimer::singleShot(0, [] {
+                    QWidget *list = QApplication::activeModalWidget();
+                    list->findChild<QListWidget *>("ParishListBox")->setCurrentRow(0);
+                    list->findChild<QPushButton *>("FinBtn")->click();
+                });
+                config->findChild<QPushButton *>("ParishChangeBtn")->click();
+            }
+            config->close();
+        });
         w.findChild<QAction *>("Configure1")->trigger();
 
         QCOMPARE(workEnabled(w), enabled);
-        QCOMPARE(env.session.CurrentParishID, int(Session::NoParish));
-        QCOMPARE(w.findChild<QComboBox *>("ParishCombo")->currentText(), QString());
+        QCOMPARE(env.session.SetupIncomplete, !enabled);
+        QCOMPARE(env.session.CurrentParishID, choosesParish ? int(Fixture::Parish) : int(Session::NoParish));
+        QCOMPARE(w.findChild<QComboBox *>("ParishCombo")->currentText(),
+                 choosesParish ? QString("St. Brigid's, Kilmore") : QString());
     }
 
     void statusAndHelpLevel()
@@ -220,14 +276,19 @@ private slots:
         QCOMPARE(env.settings.helpLevel(), 1);
     }
 
+    // The box and the year in use never disagree: text that is not a year leaves the year in use,
+    // which the box shows again before a screen opens on it.
     void accountingYearBox_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("period");
         QTest::newRow("a year") << "2003" << 2003;
-        QTest::newRow("empty") << "" << 0;
-        QTest::newRow("a minus sign alone") << "-" << 0;
         QTest::newRow("part of a year") << "20" << 20;
+        QTest::newRow("empty") << "" << int(Fixture::PreviousYear);
+        QTest::newRow("a minus sign alone") << "-" << int(Fixture::PreviousYear);
+        QTest::newRow("year 0") << "0" << int(Fixture::PreviousYear);
+        QTest::newRow("a minus sign refused") << "-5" << 5;
+        QTest::newRow("letters") << "abc" << int(Fixture::PreviousYear);
     }
 
     void accountingYearBox()
@@ -239,12 +300,33 @@ private slots:
         auto *box = w.findChild<QSpinBox *>("AccYearSpinEdit");
         QCOMPARE(box->value(), QDate::currentDate().year());
         auto *edit = box->findChild<QLineEdit *>();
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, typed);
+        const auto retype = [&](const QString &text) {
+            edit->selectAll();
+            QTest::keyClick(edit, Qt::Key_Delete);
+            QTest::keyClicks(edit, text);
+        };
+        retype(QString::number(Fixture::PreviousYear));
+        QCOMPARE(env.session.CurrentAccountPeriod, int(Fixture::PreviousYear));
+        retype(typed);
         QCOMPARE(env.session.CurrentAccountPeriod, period);
-        box->setValue(2010);
-        QCOMPARE(env.session.CurrentAccountPeriod, 2010);
+
+        QString boxText;
+        int screenPeriod = 0;
+        QStringList funds;
+        QTimer::singleShot(0, [&] {
+            QWidget *screen = QApplication::activeModalWidget();
+            boxText = edit->text();
+            screenPeriod = env.session.CurrentAccountPeriod;
+            auto *combo = screen->findChild<QComboBox *>("FundsCombo");
+            for (int i = 0; i < combo->count(); ++i)
+                funds << combo->itemText(i);
+            screen->close();
+        });
+        w.findChild<QAction *>("Funds1")->trigger();
+        QCOMPARE(screenPeriod, period);
+        QCOMPARE(boxText, QString::number(period));
+        if (period == Fixture::PreviousYear)
+            QCOMPARE(funds, QStringList({"Christmas Dues", "Weekly Offertory"}));
     }
 
     void menuCaptionsAndHelpTopics()

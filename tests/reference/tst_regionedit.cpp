@@ -229,6 +229,7 @@ private slots:
         QCOMPARE(env->messages.last().title, QString("Ballinacurra Road"));
         QCOMPARE(env->messages.last().text, QString("Delete this region?"));
         QCOMPARE(env->messages.last().buttons, Messages::Buttons::OkCancel);
+        QCOMPARE(env->messages.last().byDefault, Messages::Default::Decline);
         QCOMPARE(stored(Fixture::Parish), expected);
         QCOMPARE(shown(grid(s)), expected);
         QCOMPARE(stored(Fixture::OtherParish), QStringList{"Church Lane"});

@@ -9,6 +9,7 @@
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -55,6 +56,7 @@ private slots:
     void notANumberInEnvelopeOrderIsRefused();
     void clearSearchGoesBackToTheFirstRow();
     void viewStatementPrintsOneStatementPerYear();
+    void noDonationsIsSaidAndNothingPrinted();
     void enterOnAButtonPressesIt_data();
     void enterOnAButtonPressesIt();
     void helpPanelFollowsHelpLevel();
@@ -180,6 +182,26 @@ void TestDonByPar1::viewStatementPrintsOneStatementPerYear()
     QVERIFY(pages[1].contains("to the Parish of\nSt. Brigid's, Kilmore"));
     QVERIFY(pages[1].contains("Envelope Number: 1"));
     QVERIFY(pages[1].contains("Date: " + QDate::currentDate().toString("dd/MM/yyyy")));
+}
+
+void TestDonByPar1::noDonationsIsSaidAndNothingPrinted()
+{
+    TestEnv env;
+    TTBDonByPar1 screen(env.session);
+    FileChooser chooser;
+    chooser.choice.destination = OutputChoice::Destination::File;
+    chooser.choice.fileName = env.path("Patrick.pdf");
+    screen.setOutputChooser(&chooser);
+    screen.findChild<QLineEdit *>("SearchEdit")->setText(QString::number(Fixture::EnvRetired));
+    QCOMPARE(screen.selectedEnvNo(), Fixture::EnvRetired);
+    env.messages.answer(Messages::Answer::Ok);
+    screen.findChild<QPushButton *>("BitBtn1")->click();
+
+    QCOMPARE(env.messages.shown().size(), 1);
+    QCOMPARE(env.messages.last().title, QString("Report"));
+    QCOMPARE(env.messages.last().text, QString("There are no donations for Patrick Murphy."));
+    QCOMPARE(chooser.asked, 0);
+    QVERIFY(!QFile::exists(chooser.choice.fileName));
 }
 
 // "View Statement" is the default only while no other button has the focus.

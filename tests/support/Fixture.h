@@ -1,6 +1,7 @@
 #pragma once
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 // A small database built in code: three parishes, and for parish 1 regions, parishioners
@@ -47,6 +48,12 @@ constexpr int FundOther = 7;        // "Weekly Offertory" of Holy Cross
 
 // Writes the fixture database to a new file at path.
 void build(const QString &path);
+
+// Runs the statements on the file at path, on a connection of their own.
+void alter(const QString &path, const QStringList &statements);
+
+// Overwrites the first page of the table's rows in the file with junk, as a failing disk would.
+void damage(const QString &path, const QString &table);
 
 // Runs one INSERT with positional values; gives the number the database assigned.
 int insert(const QSqlDatabase &db, const QString &statement, const QVariantList &values);

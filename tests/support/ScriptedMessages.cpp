@@ -11,9 +11,10 @@ Messages::Answer ScriptedMessages::next(const QString &what)
     return m_answers.dequeue();
 }
 
-Messages::Answer ScriptedMessages::show(const QString &title, const QString &text, Buttons buttons)
+Messages::Answer ScriptedMessages::show(const QString &title, const QString &text, Buttons buttons,
+                                        Default byDefault)
 {
-    m_shown.append({title, text, buttons, false});
+    m_shown.append({title, text, buttons, false, byDefault});
     return next(title + ": " + text);
 }
 

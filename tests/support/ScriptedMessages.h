@@ -12,13 +12,14 @@ public:
         QString text;
         Buttons buttons;
         bool isError;
+        Default byDefault = Default::Accept;  // the button Enter would press
     };
 
     // Queue the answer for the next box (an error box takes any answer, conventionally Ok).
     ScriptedMessages &answer(Answer a) { m_answers.enqueue(a); return *this; }
     ScriptedMessages &expectError() { return answer(Answer::Ok); }
 
-    Answer show(const QString &title, const QString &text, Buttons buttons) override;
+    Answer show(const QString &title, const QString &text, Buttons buttons, Default byDefault) override;
     void error(const QString &text) override;
 
     const QList<Shown> &shown() const { return m_shown; }

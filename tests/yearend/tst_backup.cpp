@@ -160,8 +160,8 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("not a database") << "garbage" << "it is not a database file";
-        QTest::newRow("newer version") << "newer" << "it was made by a newer version of Tithebook";
+        QTest::newRow("not a database") << "garbage" << "it is not a database";
+        QTest::newRow("newer version") << "newer" << "it belongs to a newer version of the program";
         QTest::newRow("damaged") << "damaged" << "";
     }
 

@@ -29,7 +29,7 @@ namespace {
 // Nobody at the keyboard: every box is printed and confirmed, every re-use question declined.
 class AutoMessages : public Messages {
 public:
-    Answer show(const QString &title, const QString &text, Buttons buttons) override
+    Answer show(const QString &title, const QString &text, Buttons buttons, Default) override
     {
         std::printf("[%s] %s\n", qPrintable(title), qPrintable(QString(text).replace("\r\n", " ")));
         return buttons == Buttons::YesNo ? Answer::No : Answer::Ok;

@@ -1,5 +1,6 @@
 // Renders the program's screens, on the data source the settings name, to PNG files under the
 // offscreen platform: tithebook-screens OUTDIR [HELPLEVEL]
+#include "app/StartUp.h"
 #include "app/TBConfig.h"
 #include "app/TBEdtOptFrm.h"
 #include "app/TBMainForm.h"
@@ -41,7 +42,7 @@ namespace {
 // Screens are looked at, not used: every box is answered and reported on the console.
 class ConsoleMessages : public Messages {
 public:
-    Answer show(const QString &title, const QString &text, Buttons buttons) override
+    Answer show(const QString &title, const QString &text, Buttons buttons, Default) override
     {
         QTextStream(stdout) << "[" << title << "] " << QString(text).replace("\r\n", " / ") << "\n";
         return buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
@@ -116,7 +117,7 @@ void shootDialogs(Session &session, const QString &dir)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName("Tithebook");
+    setApplicationTitle();
     const QStringList args = QApplication::arguments();
     const QString dir = args.value(1, "screens-out");
     QDir().mkpath(dir);

@@ -157,7 +157,8 @@ void YearEnd::offerEnvelopesForReuse()
                                             "Warning: This change cannot be undone.\r\n\r\n"
                                             "Do you wish to delete this parishioner?")
                                  .arg(r.firstName, r.lastName);
-        if (session.messages.show(title, text, Messages::Buttons::YesNo) == Messages::Answer::Yes)
+        if (session.messages.show(title, text, Messages::Buttons::YesNo, Messages::Default::Decline) ==
+            Messages::Answer::Yes)
             YearEndStore::makePlaceholder(db, session.CurrentParishID, r.envNo);
     }
 }
