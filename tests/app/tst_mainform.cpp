@@ -369,7 +369,7 @@ private slots:
         QCOMPARE(w.windowTitle(), QString("Quillmont Tithebook Software"));
         const QList<QPair<const char *, QString>> captions = {
             {"Print1", "&Print..."}, {"Archive1", "&Archive"}, {"Configure1", "&Configure"}, {"Backup1", "&Backup"},
-            {"Restore1", "&Restore"}, {"ParishRegions1", "Parish &Regions"}, {"Parishioners1", "&Parishioners"},
+            {"Restore1", "&Restore..."}, {"ParishRegions1", "Parish &Regions"}, {"Parishioners1", "&Parishioners"},
             {"Funds1", "Funds"}, {"Accounts1", "Accounts"}, {"IndividualContributions1", "&Parishioner Contributions"},
             {"InactiveParishioners1", "&Inactive Parishioners"}, {"TaxStatistics1", "&Tax Statistics..."},
             {"ArchivedYear1", "&Archived Year..."},
@@ -385,7 +385,7 @@ private slots:
         QCOMPARE(w.findChild<QAction *>("Help2")->shortcut(), QKeySequence(Qt::Key_F1));
         QCOMPARE(w.findChild<QMenu *>("SetHelpLevelMenu")->title(), QString("Set help le&vel"));
 
-        for (const char *name : {"Help2", "QuestionsAnswers1", "Supportdetails1", "Restore1", "About1"})
+        for (const char *name : {"Help2", "QuestionsAnswers1", "Supportdetails1", "About1"})
             w.findChild<QAction *>(name)->trigger();
         QCOMPARE(env.help.topics, QStringList({"tbkhelp0020", "qanda", "contact"}));
         QVERIFY(env.messages.shown().isEmpty());

@@ -24,6 +24,7 @@
 #include "transactions/TBAccTransaxFm.h"
 #include "transactions/TBFundTransaxFrm.h"
 #include "transactions/TBTrx2Dc.h"
+#include "yearend/TBArch.h"
 #include "data/TBDataMod.h"
 #include "settings/SettingsStore.h"
 #include "ui/Unattended.h"
@@ -163,6 +164,7 @@ int main(int argc, char **argv)
     shoot<TTBTrx2Dc>(session, dir, "TBTrx2Dc");
     shootPrintPages(session, dir);
     shoot<TTBTaxStats>(session, dir, "TBTaxStats");
+    shoot<TSelArchYr>(session, dir, "TBArch");
     try {
         shootDialogs(session, dir);
     } catch (const std::exception &e) {
