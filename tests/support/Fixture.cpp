@@ -103,6 +103,20 @@ int insert(const QSqlDatabase &db, const QString &statement, const QVariantList 
     return q.lastInsertId().toInt();
 }
 
+void addQuay(const QSqlDatabase &db)
+{
+    insert(db, "INSERT INTO ParishSubregion (RegionID, ParishID, RegionName) VALUES (?, ?, ?)",
+           {RegionQuay, Parish, "Cé an Phobail, St. Anne's Quay"});
+    const QString person = "INSERT INTO Parishioner (EnvNo, ParishID, FirstName, LastName, Addr1, Addr2, Addr3,"
+                           " Region, Active) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 1)";
+    insert(db, person, {EnvQuay, Parish, "Siobhán", "D'Arcy", "2 The Quay", "", "", RegionQuay});
+    insert(db, person, {EnvZeroGift, Parish, "Peadar", "Ó Sé", "5 The Quay", "Kilmore", "", RegionQuay});
+    const QString gift = "INSERT INTO Donations (ParishID, FundID, EnvNo, DateStamp, Amount) VALUES (?, ?, ?, ?, ?)";
+    insert(db, gift, {Parish, FundOffertory, EnvQuay, DateCodec::toDb(QDate(Year, 4, 5)), 8.0});
+    insert(db, gift, {Parish, FundOffertory, EnvZeroGift, DateCodec::toDb(QDate(Year, 4, 5)), 0.0});
+    insert(db, gift, {Parish, FundOffertoryPrev, EnvZeroGift, DateCodec::toDb(QDate(PreviousYear, 4, 6)), 6.0});
+}
+
 template <typename Body>
 void onFile(const QString &path, Body body)
 {
