@@ -9,6 +9,7 @@
 #include "reports/drawing/DonationsSummary.h"
 #include "reports/drawing/FundReports.h"
 #include "reports/drawing/StatementLetters.h"
+#include "settings/SettingsStore.h"
 
 #include <QDate>
 
@@ -41,8 +42,8 @@ PreparedReport donationsSummary(Session &session)
                                                                            session.CurrentAccountPeriod);
     return {"Parishioners Donations Summary Report",
             [donors, parish = session.CurrentParishName, year = session.CurrentAccountPeriod,
-             today = QDate::currentDate()](ReportCanvas &canvas) {
-                drawDonationsSummary(canvas, donors, parish, year, today);
+             details = session.settings.parishDetails(), today = QDate::currentDate()](ReportCanvas &canvas) {
+                drawDonationsSummary(canvas, donors, parish, year, details, today);
             }};
 }
 
@@ -63,9 +64,9 @@ PreparedReport statementLetters(Session &session, const LetterSelection &selecti
         letters.append({donor, std::move(statement)});
     }
     return {"Statement of Donations Made",
-            [letters, parish = session.CurrentParishName, comment = selection.comment,
-             today = QDate::currentDate()](ReportCanvas &canvas) {
-                drawStatementLetters(canvas, letters, parish, comment, today);
+            [letters, parish = session.CurrentParishName, details = session.settings.parishDetails(),
+             comment = selection.comment, today = QDate::currentDate()](ReportCanvas &canvas) {
+                drawStatementLetters(canvas, letters, parish, details, comment, today);
             }};
 }
 
@@ -75,8 +76,8 @@ PreparedReport fundSummary(Session &session)
                                                                                    session.CurrentAccountPeriod);
     return {"Fund Summary",
             [rows, parish = session.CurrentParishName, year = session.CurrentAccountPeriod,
-             today = QDate::currentDate()](ReportCanvas &canvas) {
-                drawFundSummary(canvas, rows, parish, year, today);
+             details = session.settings.parishDetails(), today = QDate::currentDate()](ReportCanvas &canvas) {
+                drawFundSummary(canvas, rows, parish, year, details, today);
             }};
 }
 
@@ -86,8 +87,8 @@ PreparedReport fundDetail(Session &session)
                                                                              session.CurrentAccountPeriod);
     return {"Fund Detail",
             [rows, parish = session.CurrentParishName, year = session.CurrentAccountPeriod,
-             today = QDate::currentDate()](ReportCanvas &canvas) {
-                drawFundDetail(canvas, rows, parish, year, today);
+             details = session.settings.parishDetails(), today = QDate::currentDate()](ReportCanvas &canvas) {
+                drawFundDetail(canvas, rows, parish, year, details, today);
             }};
 }
 

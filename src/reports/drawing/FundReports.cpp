@@ -4,6 +4,7 @@
 
 #include "data/DateCodec.h"
 #include "data/Money.h"
+#include "settings/ParishDetails.h"
 
 #include <QStringList>
 
@@ -11,7 +12,6 @@ namespace {
 
 using Justify = ReportCanvas::Justify;
 constexpr double Left = ReportPage::Left;
-const QString FooterText = QStringLiteral("Confidential, Diocese of Ardnavell");
 
 void setColumns(ReportCanvas &c)
 {
@@ -77,9 +77,9 @@ void printFundTotal(ReportPage &page, double total)
 } // namespace
 
 void drawFundSummary(ReportCanvas &canvas, const QList<FundTotalRow> &rows, const QString &parishName, int year,
-                     const QDate &printedOn)
+                     const ParishDetails &details, const QDate &printedOn)
 {
-    ReportPage page(canvas, FooterText);
+    ReportPage page(canvas, details.fundReportFooter());
     printStart(page, "Fund Summary Report", {"Account", "Fund", "Total"}, parishName, year, printedOn);
     QString account;
     for (const FundTotalRow &row : rows) {
@@ -99,9 +99,9 @@ void drawFundSummary(ReportCanvas &canvas, const QList<FundTotalRow> &rows, cons
 }
 
 void drawFundDetail(ReportCanvas &canvas, const QList<FundDayRow> &rows, const QString &parishName, int year,
-                    const QDate &printedOn)
+                    const ParishDetails &details, const QDate &printedOn)
 {
-    ReportPage page(canvas, FooterText);
+    ReportPage page(canvas, details.fundReportFooter());
     printStart(page, "Fund Detail Report", {"Fund", "Date", "Total"}, parishName, year, printedOn);
     QString fund;
     bool begun = false;

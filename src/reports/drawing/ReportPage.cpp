@@ -1,9 +1,11 @@
 #include "reports/drawing/ReportPage.h"
 #include "reports/engine/ReportCanvas.h"
 
-ReportPage::ReportPage(ReportCanvas &canvas, QString footerText) : m_canvas(canvas), m_footerText(std::move(footerText))
+ReportPage::ReportPage(ReportCanvas &canvas, QString footerText, double left)
+    : m_canvas(canvas), m_footerText(std::move(footerText)), m_left(left)
 {
-    m_canvas.setMarginLeft(Left);
+    m_canvas.startPageNumbers();
+    m_canvas.setMarginLeft(left);
     m_canvas.setMarginRight(0.5);
     m_canvas.setMarginTop(0.5);
     m_canvas.setMarginBottom(1.0);
@@ -12,6 +14,14 @@ ReportPage::ReportPage(ReportCanvas &canvas, QString footerText) : m_canvas(canv
 void ReportPage::printFooter() { m_canvas.printFooter(m_footerText, ReportCanvas::Justify::Center); }
 
 void ReportPage::endPage()
+{
+    printFooter();
+    m_canvas.newPage();
+    if (!m_continuation.isEmpty())
+        m_canvas.printLeft(m_continuation, m_left);
+}
+
+void ReportPage::close()
 {
     printFooter();
     m_canvas.newPage();
