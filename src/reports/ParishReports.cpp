@@ -1,11 +1,13 @@
 #include "reports/ParishReports.h"
 
 #include "core/Session.h"
+#include "data/AccountReportStore.h"
 #include "data/DonorStore.h"
 #include "data/FieldText.h"
 #include "data/FundReportStore.h"
 #include "data/RegionStore.h"
 #include "data/StatementStore.h"
+#include "reports/drawing/AccountReports.h"
 #include "reports/drawing/DonationsSummary.h"
 #include "reports/drawing/FundReports.h"
 #include "reports/drawing/StatementLetters.h"
@@ -89,6 +91,33 @@ PreparedReport fundDetail(Session &session)
             [rows, parish = session.CurrentParishName, year = session.CurrentAccountPeriod,
              details = session.settings.parishDetails(), today = QDate::currentDate()](ReportCanvas &canvas) {
                 drawFundDetail(canvas, rows, parish, year, details, today);
+            }};
+}
+
+PreparedReport accountSummary(Session &session)
+{
+    const QList<AccountTotalRow> rows = AccountReportStore(session.data).totals(session.CurrentParishID,
+                                                                                session.CurrentAccountPeriod);
+    return {"Account Summary",
+            [rows, parish = session.CurrentParishName, year = session.CurrentAccountPeriod,
+             details = session.settings.parishDetails(), today = QDate::currentDate()](ReportCanvas &canvas) {
+                drawAccountSummary(canvas, rows, parish, year, details, today);
+            }};
+}
+
+PreparedReport accountExpenditure(Session &session, const ExpenditureSelection &selection)
+{
+    const int year = session.CurrentAccountPeriod;
+    const QList<ExpenditureRow> rows = AccountReportStore(session.data)
+                                           .expenditure(session.CurrentParishID, year, selection.month,
+                                                        selection.accountId);
+    const QString period = (selection.month > 0 ? Months.at(selection.month - 1) + " " : QString())
+                           + QString::number(year);
+    const ExpenditureScope scope{selection.accountId ? selection.accountName : QString(), period};
+    return {"Account Detail",
+            [rows, scope, parish = session.CurrentParishName, details = session.settings.parishDetails(),
+             today = QDate::currentDate()](ReportCanvas &canvas) {
+                drawAccountExpenditure(canvas, rows, scope, parish, details, today);
             }};
 }
 

@@ -32,33 +32,9 @@ void printGroupName(ReportCanvas &c, const QString &name)
 void printStart(ReportPage &page, const QString &title, const QStringList &headings, const QString &parishName,
                 int year, const QDate &printedOn)
 {
-    ReportCanvas &c = page.canvas();
-    c.setFont("Arial", 15);
-    c.newLine();
-    c.printLeft(title, Left);
-    c.newLine();
-    c.printLeft("for the Parish of", Left);
-    c.newLine();
-    c.printLeft(parishName + ", " + QString::number(year), Left);
-    page.newLines(2);
-    c.setFont("Arial", 13);
-    c.printLeft(DateCodec::display(printedOn), Left);
-    page.newLines(2);
-    setColumns(c);
-    c.setFont("Arial", 10);
-    c.newLine();
-    c.setBold(true);
-    for (const QString &heading : headings)
-        c.printTab(heading);
-    c.setBold(false);
-}
-
-// Each row begins with a new page when three lines or fewer are left, then a new line.
-void startRow(ReportPage &page)
-{
-    if (page.canvas().linesLeft() <= 3)
-        page.endPage();
-    page.canvas().newLine();
+    page.printReportHeading(title, parishName + ", " + QString::number(year), {DateCodec::display(printedOn)});
+    setColumns(page.canvas());
+    page.printColumnHeadings(headings);
 }
 
 QString amount(const std::optional<double> &total) { return total ? Money::euro(*total) : QString(); }
@@ -83,7 +59,7 @@ void drawFundSummary(ReportCanvas &canvas, const QList<FundTotalRow> &rows, cons
     printStart(page, "Fund Summary Report", {"Account", "Fund", "Total"}, parishName, year, printedOn);
     QString account;
     for (const FundTotalRow &row : rows) {
-        startRow(page);
+        page.startRow();
         if (row.accountName != account) {
             canvas.newLine();
             printGroupName(canvas, row.accountName);
@@ -107,7 +83,7 @@ void drawFundDetail(ReportCanvas &canvas, const QList<FundDayRow> &rows, const Q
     bool begun = false;
     double total = 0;
     for (const FundDayRow &row : rows) {
-        startRow(page);
+        page.startRow();
         if (row.fundName != fund) {
             if (begun) {
                 printFundTotal(page, total);

@@ -40,3 +40,37 @@ void ReportPage::newLines(int count)
     for (int i = 0; i < count; ++i)
         m_canvas.newLine();
 }
+
+void ReportPage::startRow()
+{
+    if (m_canvas.linesLeft() <= 3)
+        endPage();
+    m_canvas.newLine();
+}
+
+void ReportPage::printReportHeading(const QString &title, const QString &parishLine, const QStringList &below)
+{
+    m_canvas.setFont("Arial", 15);
+    m_canvas.newLine();
+    for (const QString &line : {title, QStringLiteral("for the Parish of"), parishLine}) {
+        m_canvas.printLeft(line, m_left);
+        m_canvas.newLine();
+    }
+    m_canvas.newLine();
+    m_canvas.setFont("Arial", 13);
+    for (const QString &line : below) {
+        m_canvas.printLeft(line, m_left);
+        m_canvas.newLine();
+    }
+    m_canvas.newLine();
+}
+
+void ReportPage::printColumnHeadings(const QStringList &headings)
+{
+    m_canvas.setFont("Arial", 10);
+    m_canvas.newLine();
+    m_canvas.setBold(true);
+    for (const QString &heading : headings)
+        m_canvas.printTab(heading);
+    m_canvas.setBold(false);
+}

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 class ReportCanvas;
 
@@ -25,6 +26,14 @@ public:
     void close();
     // The next line when more than the given lines are left; otherwise endPage().
     void check(int lines);
+    // A row of the fund and account reports begins with a new page when three lines or fewer are
+    // left, then a new line.
+    void startRow();
+    // The heading of the fund and account reports, at the left margin: the title, "for the Parish
+    // of" and the parish line in Arial 15, then each line below (the date printed first) in Arial 13.
+    void printReportHeading(const QString &title, const QString &parishLine, const QStringList &below);
+    // The columns' headings in bold Arial 10, on the line after the cursor's, in the tabs set.
+    void printColumnHeadings(const QStringList &headings);
     void newLines(int count);
 
 private:
