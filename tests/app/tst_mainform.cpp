@@ -66,7 +66,7 @@ private slots:
         QTest::newRow("damaged file") << "damaged" << 1
                                       << Incomplete + "\r\n - The database file \"%1\" cannot be opened: it is damaged."
                                          "\r\n   Restore your last backup in place of the damaged file (File / Configure "
-                                         "shows the backup's\r\n   name and date), or choose another database file "
+                                         "shows the backup's name and date), or choose another database file "
                                          "under File / Configure." << false << "";
     }
 
