@@ -32,10 +32,15 @@ Factory make()
     return [](Session &s) { return std::make_unique<Screen>(s); };
 }
 
+// Whether the screen's controls and its help panel fit in the screen's width with help. Where they
+// do not, the screen takes the least width they need: the controls are never squeezed.
+enum class Fit { Fits, NeedsMore };
+
 struct ScreenCase {
     const char *name;
     Factory create;
     int width;
+    Fit fit;
     QString topic; // empty: "More help..." does nothing
     int shownFrom = Session::Basic;
     bool outerWidth = false;
@@ -44,17 +49,17 @@ struct ScreenCase {
 const QList<ScreenCase> &screens()
 {
     static const QList<ScreenCase> list = {
-        {"TTBConfig", make<TTBConfig>(), 620, {}},
-        {"TTBRegionEdit", make<TTBRegionEdit>(), 448, "TBRegionEdit"},
-        {"TTBEditParishionerFrm", make<TTBEditParishionerFrm>(), 659, "TBEditParishionerFrm"},
-        {"TTBInactiveParFrm", make<TTBInactiveParFrm>(), 600, "TBInactiveParFrm"},
-        {"TTBEditFundForm", make<TTBEditFundForm>(), 494, "TBEditFundForm"},
-        {"TTBEditAccFm", make<TTBEditAccFm>(), 530, "TBEditAccFm"},
-        {"TTBAddEnvs", make<TTBAddEnvs>(), 480, "TBAddEnvs"},
-        {"TTBFundTransaxFrm", make<TTBFundTransaxFrm>(), 691, "TBFundTransaxFrm"},
-        {"TTBAccTransaxFm", make<TTBAccTransaxFm>(), 688, "TBAccTransaxFm"},
-        {"TTBTrx2Dc", make<TTBTrx2Dc>(), 431, "TBTrx2Dc"},
-        {"TTBDonByPar1", make<TTBDonByPar1>(), 518, "TBDonByPar1", Session::Verbose, true},
+        {"TTBConfig", make<TTBConfig>(), 620, Fit::NeedsMore, {}},
+        {"TTBRegionEdit", make<TTBRegionEdit>(), 448, Fit::Fits, "TBRegionEdit"},
+        {"TTBEditParishionerFrm", make<TTBEditParishionerFrm>(), 659, Fit::NeedsMore, "TBEditParishionerFrm"},
+        {"TTBInactiveParFrm", make<TTBInactiveParFrm>(), 600, Fit::Fits, "TBInactiveParFrm"},
+        {"TTBEditFundForm", make<TTBEditFundForm>(), 494, Fit::NeedsMore, "TBEditFundForm"},
+        {"TTBEditAccFm", make<TTBEditAccFm>(), 530, Fit::NeedsMore, "TBEditAccFm"},
+        {"TTBAddEnvs", make<TTBAddEnvs>(), 480, Fit::NeedsMore, "TBAddEnvs"},
+        {"TTBFundTransaxFrm", make<TTBFundTransaxFrm>(), 691, Fit::Fits, "TBFundTransaxFrm"},
+        {"TTBAccTransaxFm", make<TTBAccTransaxFm>(), 688, Fit::Fits, "TBAccTransaxFm"},
+        {"TTBTrx2Dc", make<TTBTrx2Dc>(), 431, Fit::NeedsMore, "TBTrx2Dc"},
+        {"TTBDonByPar1", make<TTBDonByPar1>(), 518, Fit::NeedsMore, "TBDonByPar1", Session::Verbose, true},
     };
     return list;
 }
@@ -146,10 +151,14 @@ private slots:
 
         QTest::mouseClick(help, Qt::LeftButton);
         QVERIFY(panel->isVisible());
-        // The screen's own width, unless its controls and the panel need more.
         const int frame = screen->frameGeometry().width() - screen->width();
-        QCOMPARE(screen->width(), std::max(c.width - (c.outerWidth ? frame : 0),
-                                           screen->minimumSizeHint().width()));
+        const int width = c.width - (c.outerWidth ? frame : 0);
+        if (c.fit == Fit::Fits) {
+            QCOMPARE(screen->width(), width);
+        } else {
+            QVERIFY2(screen->width() > width, "the screen fits its width with help now: mark it so");
+            QCOMPARE(screen->width(), screen->minimumSizeHint().width());
+        }
         QVERIFY(screen->width() > narrow);
 
         QTest::mouseClick(panel->moreHelpButton(), Qt::LeftButton);
