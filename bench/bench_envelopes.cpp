@@ -13,13 +13,13 @@
 #include "reports/output/OutputChooser.h"
 #include "settings/SettingsStore.h"
 #include "transactions/TBAddEnvs.h"
+#include "ui/DateBox.h"
 #include "ui/Unattended.h"
 #include "core/Messages.h"
 #include "core/Session.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
@@ -122,7 +122,7 @@ struct EntryScreen {
     {
         auto *funds = screen.findChild<QComboBox *>("FundsCombo");
         funds->setCurrentIndex(fundId ? funds->findData(fundId) : 0);
-        screen.findChild<QDateEdit *>("EnvelopeDatePicker")->setDate(day);
+        screen.findChild<DateBox *>("EnvelopeDatePicker")->setDate(day);
         screen.show();
         QApplication::setActiveWindow(&screen);
         QApplication::processEvents();

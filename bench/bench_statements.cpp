@@ -42,9 +42,11 @@ void BM_StatementsFiveYears(benchmark::State &state)
 {
     World &w = world();
     const QString file = w.dir.filePath("statements.pdf");
+    PdfReport::Options options;
+    options.title = "Statement of Donations Made";
     for (auto _ : state) {
         const StatementRows rows = StatementStore(w.data).statements(Parish, EnvelopeMeasured);
-        w.statementPages = PdfReport::write(file, {"Statement of Donations Made"}, [&](ReportCanvas &c) {
+        w.statementPages = PdfReport::write(file, options, [&](ReportCanvas &c) {
             StatementReport::printStatements(c, rows, "St. Brigid's, Kilmore", QDate(2027, 1, 15));
         });
     }
@@ -56,8 +58,10 @@ void BM_BarePages(benchmark::State &state)
 {
     const int pages = world().statementPages;
     const QString file = world().dir.filePath("bare.pdf");
+    PdfReport::Options options;
+    options.title = "Bare pages";
     for (auto _ : state) {
-        PdfReport::write(file, {"Bare pages"}, [&](ReportCanvas &c) {
+        PdfReport::write(file, options, [&](ReportCanvas &c) {
             c.setFont("Arial", 10);
             for (int p = 0; p < pages; ++p) {
                 for (int line = 0; line < 30; ++line) {

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Configures and builds into build/.
+# Configures and builds into build/; arguments go to the configure step (say, -DTITHEBOOK_WERROR=ON).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
 cmake --build build -j"$(nproc)"

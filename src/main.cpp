@@ -10,11 +10,64 @@
 #include "core/Session.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QIcon>
+#include <QTextStream>
+#include <cstdlib>
+
+namespace {
+
+// --version and --help are answered before the window system is reached, so they work on a machine without a
+// display. Qt's own options (-platform, -style ...) pass through to QApplication untouched. True when one was.
+bool answeredInformationOption(int argc, char **argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Book-keeping for a parish.");
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help({"h", "help"}, "Show these options.");
+    const QCommandLineOption version({"v", "version"}, "Show the version.");
+    parser.addOptions({help, version});
+    parser.parse(arguments);
+    QTextStream out(stdout);
+    if (parser.isSet(version)) {
+        out << QApplication::applicationName() << ' ' << QApplication::applicationVersion() << '\n';
+        return true;
+    }
+    if (parser.isSet(help)) {
+        // Without an application object the parser cannot know the program's name.
+        out << parser.helpText().replace("<executable_name>", QFileInfo(arguments.first()).fileName());
+        return true;
+    }
+    return false;
+}
+
+// Every size the build rendered from the one drawing, so the window system picks the sharpest.
+QIcon programIcon()
+{
+    QIcon icon;
+    QDirIterator pngs(":/icons", {"*.png"}, QDir::Files, QDirIterator::Subdirectories);
+    while (pngs.hasNext())
+        icon.addFile(pngs.next());
+    return icon;
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
     setApplicationTitle();
+    QApplication::setApplicationVersion(TITHEBOOK_VERSION);
+    if (answeredInformationOption(argc, argv))
+        return EXIT_SUCCESS;
+
+    QApplication app(argc, argv);
+    QApplication::setDesktopFileName(TITHEBOOK_APP_ID);
+    QApplication::setWindowIcon(programIcon());
 
     SettingsStore settings;
     TTBDataMod data(settings);

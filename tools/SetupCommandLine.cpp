@@ -11,12 +11,14 @@ SetupCommandLine::SetupCommandLine()
       m_parishioners("parishioners", "With --demo: the number of parishioners (default 300).", "N"),
       m_years("years", "With --demo: the number of accounting years, ending with the current one (default 2).", "N"),
       m_ifMissing("if-missing", "Do nothing when the data source exists already."),
-      m_help(QStringList{"h", "help"}, "Show these options.")
+      m_help(QStringList{"h", "help"}, "Show these options."),
+      m_version(QStringList{"v", "version"}, "Show the version.")
 {
     m_parser.setApplicationDescription(
         "Installs Tithebook for a parish: creates the database file with the diocese's parishes and the\n"
         "expenditure categories, points the data source at it, and writes the starting settings.");
-    m_parser.addOptions({m_database, m_parishes, m_force, m_demo, m_parishioners, m_years, m_ifMissing, m_help});
+    m_parser.addOptions(
+        {m_database, m_parishes, m_force, m_demo, m_parishioners, m_years, m_ifMissing, m_help, m_version});
 }
 
 SetupCommandLine::Outcome SetupCommandLine::parse(const QStringList &arguments)
@@ -27,6 +29,8 @@ SetupCommandLine::Outcome SetupCommandLine::parse(const QStringList &arguments)
     }
     if (m_parser.isSet(m_help))
         return Outcome::Help;
+    if (m_parser.isSet(m_version))
+        return Outcome::Version;
     if (!m_parser.positionalArguments().isEmpty()) {
         m_error = QString("Unexpected argument \"%1\".").arg(m_parser.positionalArguments().first());
         return Outcome::Refused;

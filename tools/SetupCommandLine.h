@@ -9,7 +9,7 @@ class SetupCommandLine {
 public:
     SetupCommandLine();
 
-    enum class Outcome { Run, Help, Refused };
+    enum class Outcome { Run, Help, Version, Refused };
     // On Refused, error() says what is wrong with the command line.
     Outcome parse(const QStringList &arguments);
 
@@ -21,7 +21,8 @@ private:
     std::optional<int> number(const QCommandLineOption &option);
 
     QCommandLineParser m_parser;
-    QCommandLineOption m_database, m_parishes, m_force, m_demo, m_parishioners, m_years, m_ifMissing, m_help;
+    QCommandLineOption m_database, m_parishes, m_force, m_demo, m_parishioners, m_years, m_ifMissing, m_help,
+        m_version;
     InstallationOptions m_options;
     QString m_error;
 };

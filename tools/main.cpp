@@ -36,6 +36,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName("tithebook-setup");
+    QCoreApplication::setApplicationVersion(TITHEBOOK_VERSION);
     QTextStream out(stdout);
     QTextStream err(stderr);
 
@@ -43,6 +44,9 @@ int main(int argc, char **argv)
     switch (commandLine.parse(QCoreApplication::arguments())) {
     case SetupCommandLine::Outcome::Help:
         out << commandLine.helpText();
+        return Done;
+    case SetupCommandLine::Outcome::Version:
+        out << QCoreApplication::applicationName() << ' ' << QCoreApplication::applicationVersion() << '\n';
         return Done;
     case SetupCommandLine::Outcome::Refused:
         err << "tithebook-setup: " << commandLine.error() << "\nSee tithebook-setup --help.\n";

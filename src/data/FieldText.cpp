@@ -10,6 +10,12 @@ ConversionError refusal(const QString &text, const char *what)
 {
     return ConversionError(QStringLiteral("'%1' is not a valid %2").arg(text, QString::fromLatin1(what)));
 }
+std::optional<int> wholeNumber(const QString &text)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
 } // namespace
 
 std::optional<int> integer(const QString &text)
@@ -17,6 +23,16 @@ std::optional<int> integer(const QString &text)
     if (text.trimmed().isEmpty())
         return std::nullopt;
     return requiredInteger(text);
+}
+
+std::optional<int> envelopeNumber(const QString &text)
+{
+    if (text.trimmed().isEmpty())
+        return std::nullopt;
+    const std::optional<int> number = wholeNumber(text);
+    if (!number)
+        throw ConversionError(QStringLiteral("'%1' is not a valid envelope number.").arg(text.trimmed()));
+    return number;
 }
 
 std::optional<double> amount(const QString &text)
@@ -35,19 +51,28 @@ std::optional<QDateTime> moment(const QString &text)
 
 int requiredInteger(const QString &text)
 {
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    if (!ok)
+    const std::optional<int> value = wholeNumber(text);
+    if (!value)
         throw refusal(text, "integer value");
-    return value;
+    return *value;
 }
 
 double requiredAmount(const QString &text)
 {
     const std::optional<double> value = Money::parse(text);
-    if (!value)
-        throw refusal(text, "floating point value");
-    return *value;
+    if (value)
+        return *value;
+    switch (Money::refusal(text)) {
+    case Money::Refusal::Comma:
+        throw ConversionError(QStringLiteral("'%1' is not a valid amount: type it without a comma, with a point "
+                                             "before the cents, as in 1000.00").arg(text.trimmed()));
+    case Money::Refusal::TooLarge:
+        throw ConversionError(QStringLiteral("'%1' is not a valid amount: an amount is less than %2")
+                                  .arg(text.trimmed(), Money::plain(Money::MaxAmount)));
+    case Money::Refusal::NotANumber:
+        break;
+    }
+    throw refusal(text, "floating point value");
 }
 
 QDateTime requiredMoment(const QString &text)
@@ -65,6 +90,14 @@ QDateTime requiredMoment(const QString &text)
     if (!date || !time.isValid())
         throw refusal(text, "date");
     return QDateTime(*date, time);
+}
+
+QDate requiredDate(const QString &text)
+{
+    const std::optional<QDate> date = DateCodec::parseDisplay(text);
+    if (!date)
+        throw refusal(text, "date");
+    return *date;
 }
 
 int chequeNumber(const QString &text)

@@ -15,21 +15,39 @@ QString plain(double amount)
     return text == "-0.00" ? QStringLiteral("0.00") : text;
 }
 
+namespace {
+
+QString withoutEuroSign(const QString &text)
+{
+    const QString t = text.trimmed();
+    return t.startsWith(QString::fromUtf8("€")) ? t.mid(1).trimmed() : t;
+}
+
+// Plain decimal notation only: no exponents, no grouping.
+std::optional<double> decimal(const QString &t)
+{
+    static const QRegularExpression form(QStringLiteral("^-?(\\d+(\\.\\d*)?|\\.\\d+)$"));
+    bool ok = false;
+    const double value = form.match(t).hasMatch() ? t.toDouble(&ok) : 0;
+    return ok ? std::optional<double>(value) : std::nullopt;
+}
+
+} // namespace
+
 std::optional<double> parse(const QString &text)
 {
-    QString t = text.trimmed();
-    if (t.startsWith(QString::fromUtf8("€")))
-        t = t.mid(1).trimmed();
-    t.replace(',', '.');
-    // Plain decimal notation only: no exponents, no grouping, and no amount beyond any parish's.
-    static const QRegularExpression decimal(QStringLiteral("^-?(\\d+(\\.\\d*)?|\\.\\d+)$"));
-    if (!decimal.match(t).hasMatch())
-        return std::nullopt;
-    bool ok = false;
-    const double value = t.toDouble(&ok);
-    if (!ok || std::fabs(value) >= MaxAmount)
+    const std::optional<double> value = decimal(withoutEuroSign(text));
+    if (!value || std::fabs(*value) >= MaxAmount)
         return std::nullopt;
     return value;
+}
+
+Refusal refusal(const QString &text)
+{
+    const QString t = withoutEuroSign(text);
+    if (t.contains(','))
+        return Refusal::Comma;
+    return decimal(t) ? Refusal::TooLarge : Refusal::NotANumber;
 }
 
 long long whole(double amount)

@@ -1,4 +1,5 @@
 #include "data/RegionStore.h"
+#include "data/NameOrder.h"
 #include "data/Sql.h"
 #include "data/TBDataMod.h"
 
@@ -12,6 +13,13 @@ QList<RegionRow> RegionStore::ofParish(int parishId) const
     QList<RegionRow> rows;
     while (q.next())
         rows.append({q.value(0).toInt(), q.value(1).toInt(), q.value(2).toString(), q.value(3).toString()});
+    return rows;
+}
+
+QList<RegionRow> RegionStore::ofParishByName(int parishId) const
+{
+    QList<RegionRow> rows = ofParish(parishId);
+    NameOrder::sort(rows, [](const RegionRow &r) { return r.regionName; });
     return rows;
 }
 

@@ -21,6 +21,8 @@ public:
     // --- Regions editor; the parishioners editor's region list ---
     // The parish's regions in the table's natural (entry) order.
     QList<RegionRow> ofParish(int parishId) const;
+    // The same in name order (as NameOrder sorts).
+    QList<RegionRow> ofParishByName(int parishId) const;
     // Stores a new region of the parish; gives its RegionID.
     int add(int parishId, const QString &name);
     // Only a region of the given parish is changed or deleted.

@@ -81,7 +81,7 @@ void TTBEditParishionerFrm::fillRegionList()
 {
     QComboBox *box = ui->DBLookupComboBox1;
     box->addItem(QString(), 0); // no region
-    for (const RegionRow &r : m_regions.ofParish(session.CurrentParishID))
+    for (const RegionRow &r : m_regions.ofParishByName(session.CurrentParishID))
         box->addItem(r.regionName, r.regionId);
 }
 

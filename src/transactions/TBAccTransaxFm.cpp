@@ -7,8 +7,8 @@
 #include "data/DateCodec.h"
 #include "data/ExpCatStore.h"
 #include "data/FieldText.h"
-#include "data/Money.h"
 #include "data/TransactionStore.h"
+#include "transactions/AmountRules.h"
 #include "transactions/TBEditAccTransax.h"
 #include "ui/HelpPanel.h"
 
@@ -42,6 +42,8 @@ TTBAccTransaxFm::TTBAccTransaxFm(Session &session, QWidget *parent)
     QFont bold = ui->DBGrid1->horizontalHeader()->font();
     bold.setBold(true);
     ui->DBGrid1->horizontalHeader()->setFont(bold);
+    showTenRows();
+    m_listViewport = ui->DBGrid1->viewport();
 
     connect(ui->AccountNameCombo, &QComboBox::currentIndexChanged, this, &TTBAccTransaxFm::AccountNameComboChange);
     connect(ui->CreditCheckBox, &QCheckBox::toggled, this, &TTBAccTransaxFm::CreditCheckBoxClick);
@@ -114,8 +116,8 @@ bool TTBAccTransaxFm::CheckTransaction()
     QString message;
     if (!date || date->date() < QDate(year, 1, 1) || date->date() > QDate(year, 12, 31)) {
         message = "Date not valid for current year";
-    } else if (Money::whole(amount) == 0) {
-        message = "Enter amount.";
+    } else if (!AmountRules::isTransactionAmount(amount)) {
+        message = AmountRules::NoTransactionAmount;
     } else if (ui->CreditCheckBox->isChecked()) {
         if (noPayee)
             message = "Enter payer information.";
@@ -163,7 +165,8 @@ void TTBAccTransaxFm::newEntry()
 {
     ui->CreditCheckBox->setChecked(false);
     CreditCheckBoxClick();
-    for (QLineEdit *edit : {ui->ChqNoEdit, ui->DBEdit5, ui->DBEdit2, ui->DBEdit3, ui->DBEdit4})
+    const QList<QLineEdit *> boxes = {ui->ChqNoEdit, ui->DBEdit5, ui->DBEdit2, ui->DBEdit3, ui->DBEdit4};
+    for (QLineEdit *edit : boxes)
         edit->clear();
 }
 
@@ -189,15 +192,37 @@ void TTBAccTransaxFm::refreshList()
         grid->setCurrentCell(0, CrColumn);
 }
 
+void TTBAccTransaxFm::showTenRows()
+{
+    QTableWidget *grid = ui->DBGrid1;
+    grid->setMinimumHeight(grid->horizontalHeader()->sizeHint().height()
+                           + 10 * grid->verticalHeader()->defaultSectionSize() + 2 * grid->frameWidth());
+}
+
 void TTBAccTransaxFm::fitColumns()
 {
     QTableWidget *grid = ui->DBGrid1;
     grid->resizeColumnsToContents();
-    // Fitting undoes the stretch of the notes column until the grid is next resized.
+    // Cr, date, cheque number and amount are never cut. Payee and notes share what is left of the
+    // width, the notes keeping up to half of it, so the list never scrolls sideways; a longer text
+    // is cut short and reads whole in the edit dialog.
     QHeaderView *header = grid->horizontalHeader();
-    const int spare = grid->viewport()->width() - header->length();
-    if (spare > 0)
-        header->resizeSection(NotesColumn, header->sectionSize(NotesColumn) + spare);
+    int whole = 0;
+    for (const int c : {CrColumn, DateColumn, ChequeColumn, AmountColumn})
+        whole += header->sectionSize(c);
+    const int left = std::max(0, grid->viewport()->width() - whole);
+    const int notes = std::min(header->sectionSize(NotesColumn), left / 2);
+    const int payee = std::min(header->sectionSize(PayeeColumn), left - notes);
+    header->resizeSection(PayeeColumn, payee);
+    header->resizeSection(NotesColumn, std::max(0, left - payee));
+}
+
+bool TTBAccTransaxFm::eventFilter(QObject *watched, QEvent *event)
+{
+    // The list's width changes as the screen is laid out and as its vertical scroll bar comes and goes.
+    if (watched == m_listViewport && event->type() == QEvent::Resize)
+        fitColumns();
+    return TBScreen::eventFilter(watched, event);
 }
 
 void TTBAccTransaxFm::EditTxBtnClick()

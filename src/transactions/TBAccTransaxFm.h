@@ -19,6 +19,9 @@ public slots:
     void AddThisBtnClick();
     void EditTxBtnClick();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void FormCreate();
     // Shows the one "Information required" box when the entry is refused.
@@ -27,10 +30,14 @@ private:
     // Empties the entry boxes for the next transaction; method and category stay.
     void newEntry();
     void refreshList();
-    // Columns as wide as their texts, the notes taking what is left.
+    // The list's height holds ten rows.
+    void showTenRows();
+    // Columns as wide as their texts within the list's width, the notes taking what is left.
     void fitColumns();
     int chequeNoOfEntry() const;
 
     std::unique_ptr<Ui::TTBAccTransaxFm> ui;
     int m_accountId = 0; // 0 until an account is chosen
+    // Watched for its width; events of the whole program pass by before the screen is built.
+    QObject *m_listViewport = nullptr;
 };

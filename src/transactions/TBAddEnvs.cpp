@@ -2,27 +2,19 @@
 #include "ui_TBAddEnvs.h"
 
 #include "data/DonationStore.h"
+#include "data/FieldText.h"
 #include "data/FundStore.h"
-#include "data/Money.h"
 #include "data/ParishionerStore.h"
 #include "reports/drawing/CheckSheet.h"
 #include "reports/output/ReportOutput.h"
 #include "settings/SettingsStore.h"
+#include "transactions/AmountRules.h"
 #include "transactions/TBCxEnv.h"
 #include "ui/HelpPanel.h"
-
-#include <QFocusEvent>
-#include <QScopedValueRollback>
+#include "ui/LeaveCheck.h"
 
 namespace {
 const QString ErrorTitle = QStringLiteral("Error!");
-
-bool movesOn(Qt::FocusReason reason)
-{
-    // The window losing the focus to a message box or another program is not leaving the box.
-    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::MouseFocusReason
-           || reason == Qt::ShortcutFocusReason || reason == Qt::OtherFocusReason;
-}
 } // namespace
 
 TTBAddEnvs::TTBAddEnvs(Session &session, QWidget *parent)
@@ -45,6 +37,9 @@ TTBAddEnvs::TTBAddEnvs(Session &session, QWidget *parent)
     connect(ui->AddBtn, &QPushButton::clicked, this, &TTBAddEnvs::AddBtnClick);
     connect(ui->BitBtn1, &QPushButton::clicked, this, &TTBAddEnvs::BitBtn1Click);
     connect(ui->BitBtn2, &QPushButton::clicked, this, &TTBAddEnvs::BitBtn2Click);
+    LeaveCheck::install(ui->EnvelopeDatePicker, [this] { return guard([this] { typedDate(); }); });
+    LeaveCheck::install(ui->EnvNoEdit, [this] { return EnvNoEditExit(); });
+    LeaveCheck::install(ui->AmountDBEdit, [this] { return guard([this] { typedAmount(); }); });
     FormCreate();
 }
 
@@ -72,7 +67,6 @@ void TTBAddEnvs::loadFunds()
 
 void TTBAddEnvs::startPendingRow()
 {
-    m_pending = {};
     ui->EnvNoEdit->clear();
     ui->AmountDBEdit->clear();
 }
@@ -82,54 +76,31 @@ void TTBAddEnvs::FundsComboChange(int index)
     m_selectedFundId = ui->FundsCombo->itemData(index).toInt();
 }
 
-bool TTBAddEnvs::readEnvNo()
-{
-    const QString text = ui->EnvNoEdit->text().trimmed();
-    bool ok = true;
-    const int envNo = text.isEmpty() ? 0 : text.toInt(&ok);
-    if (!ok) {
-        session.messages.error(QStringLiteral("'%1' is not a valid envelope number.").arg(text));
-        return false;
-    }
-    m_pending.envNo = envNo;
-    return true;
-}
+int TTBAddEnvs::typedEnvNo() const { return FieldText::envelopeNumber(ui->EnvNoEdit->text()).value_or(0); }
 
-bool TTBAddEnvs::readAmount()
-{
-    const QString text = ui->AmountDBEdit->text().trimmed();
-    const std::optional<double> amount = Money::parse(text);
-    if (!text.isEmpty() && !amount) {
-        session.messages.error(QStringLiteral("'%1' is not a valid amount.").arg(text));
-        return false;
-    }
-    m_pending.amount = amount;
-    return true;
-}
+std::optional<double> TTBAddEnvs::typedAmount() const { return FieldText::amount(ui->AmountDBEdit->text()); }
 
-bool TTBAddEnvs::leaveBox(QWidget *box)
+QDate TTBAddEnvs::typedDate() const { return FieldText::requiredDate(ui->EnvelopeDatePicker->text()); }
+
+bool TTBAddEnvs::accepted(QWidget *box, const std::function<void()> &read)
 {
-    if (box == ui->EnvNoEdit) {
-        if (!readEnvNo())
-            return false;
-        EnvNoEditExit();
+    if (guard(read))
         return true;
-    }
-    if (box == ui->AmountDBEdit)
-        return readAmount();
-    return true;
+    LeaveCheck::focusQuietly(box);
+    return false;
 }
 
-void TTBAddEnvs::EnvNoEditExit()
+bool TTBAddEnvs::EnvNoEditExit()
 {
-    guard([&] {
-        if (m_pending.envNo <= 0) {
+    return guard([&] {
+        const int envNo = typedEnvNo();
+        if (envNo <= 0) {
             showOwner(std::nullopt);
             return;
         }
         // Removed parishioners are found too: their old envelopes still come in.
         const std::optional<ParishionerRow> owner =
-            ParishionerStore(session.data).envelopeOwner(session.CurrentParishID, m_pending.envNo);
+            ParishionerStore(session.data).envelopeOwner(session.CurrentParishID, envNo);
         showOwner(owner);
         if (!owner)
             session.messages.show(ErrorTitle, QStringLiteral("No envelope matching this number."));
@@ -151,39 +122,30 @@ void TTBAddEnvs::AddBtnClick()
             ui->FundsCombo->setFocus();
             return;
         }
-        if (!moveFocusTo(ui->AddBtn))
+        // Leaving the box the cursor is in runs its check, and the look-up of an envelope number.
+        if (!LeaveCheck::moveFocus(focusWidget(), ui->AddBtn))
+            return;
+        // What the boxes show now is what is stored, wherever the focus went in between.
+        int envNo = 0;
+        std::optional<double> amount;
+        QDate day;
+        if (!accepted(ui->EnvNoEdit, [&] { envNo = typedEnvNo(); })
+            || !accepted(ui->AmountDBEdit, [&] { amount = typedAmount(); })
+            || !accepted(ui->EnvelopeDatePicker, [&] { day = typedDate(); }))
             return;
         // The whole-number view only decides whether there is an amount; the amount is stored as typed.
-        if (Money::whole(m_pending.amount.value_or(0)) <= 0) {
-            session.messages.show(ErrorTitle, QStringLiteral("No amount specified."));
-            focusQuietly(ui->AmountDBEdit);
+        if (!AmountRules::isEnvelopeAmount(amount.value_or(0))) {
+            session.messages.show(ErrorTitle, AmountRules::NoEnvelopeAmount);
+            LeaveCheck::focusQuietly(ui->AmountDBEdit);
             return;
         }
         // An envelope carries its entry date alone, at midnight.
         DonationStore(session.data)
-            .insert({0, session.CurrentParishID, m_selectedFundId, m_pending.envNo,
-                     QDateTime(ui->EnvelopeDatePicker->date(), QTime(0, 0)), *m_pending.amount});
+            .insert({0, session.CurrentParishID, m_selectedFundId, envNo, QDateTime(day, QTime(0, 0)), *amount});
         startPendingRow();
         showOwner(std::nullopt);
-        focusQuietly(ui->EnvNoEdit);
+        LeaveCheck::focusQuietly(ui->EnvNoEdit);
     });
-}
-
-bool TTBAddEnvs::moveFocusTo(QWidget *target)
-{
-    QWidget *from = focusWidget();
-    if (from != target && !leaveBox(from)) {
-        focusQuietly(from);
-        return false;
-    }
-    focusQuietly(target);
-    return true;
-}
-
-void TTBAddEnvs::focusQuietly(QWidget *box)
-{
-    const QScopedValueRollback quiet(m_movingFocus, true);
-    box->setFocus();
 }
 
 void TTBAddEnvs::BitBtn1Click()
@@ -192,7 +154,7 @@ void TTBAddEnvs::BitBtn1Click()
         // Read before the output starts: the drawing asks the database nothing.
         const QList<EnvelopeRow> rows = DonationStore(session.data)
                                             .envelopesOfDay(session.CurrentParishID, m_selectedFundId,
-                                                            ui->EnvelopeDatePicker->date());
+                                                            typedDate());
         const QDate printedOn = QDate::currentDate();
         ReportOutput output(session, this);
         output.setChooser(m_outputChooser);
@@ -208,24 +170,7 @@ void TTBAddEnvs::BitBtn2Click()
             session.messages.show(ErrorTitle, QStringLiteral("Select a fund before proceeding."));
             return;
         }
-        TTBCxEnv corrections(session, m_selectedFundId, ui->EnvelopeDatePicker->date(), this);
+        TTBCxEnv corrections(session, m_selectedFundId, typedDate(), this);
         corrections.exec();
     });
-}
-
-bool TTBAddEnvs::isEntryBox(QObject *object) const
-{
-    return object == ui->EnvNoEdit || object == ui->AmountDBEdit;
-}
-
-bool TTBAddEnvs::eventFilter(QObject *watched, QEvent *event)
-{
-    // TBScreen watches the whole application, so the boxes' focus changes arrive here.
-    if (event->type() == QEvent::FocusOut && !m_movingFocus && isEntryBox(watched)
-        && movesOn(static_cast<QFocusEvent *>(event)->reason())) {
-        auto *box = static_cast<QWidget *>(watched);
-        if (!leaveBox(box))
-            focusQuietly(box);
-    }
-    return TBScreen::eventFilter(watched, event);
 }

@@ -1,6 +1,9 @@
 #pragma once
 #include "ui/TBScreen.h"
 
+#include <QDate>
+
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -22,38 +25,26 @@ public:
 
 private slots:
     void FundsComboChange(int index);
-    void EnvNoEditExit();
+    // Looks the typed envelope up; false, after the standard error box, when it is not a number.
+    bool EnvNoEditExit();
     void AddBtnClick();
     void BitBtn1Click();
     void BitBtn2Click();
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
-    // The row being typed, as its boxes last wrote it.
-    struct Pending {
-        int envNo = 0;                  // 0 when the box is empty
-        std::optional<double> amount;   // empty when the box is empty
-    };
-
     void FormCreate();
     void loadFunds();
     void startPendingRow();
-    // Writes a box's text into the pending row (and looks the envelope up on leaving its box);
-    // false, after a message, when the text is not a number.
-    bool leaveBox(QWidget *box);
-    bool readEnvNo();
-    bool readAmount();
-    // Leaves the box that has the focus for target, as a click on target would.
-    bool moveFocusTo(QWidget *target);
-    void focusQuietly(QWidget *box);
+    // The boxes' texts as the readers take them; a text that is not a value is a ConversionError.
+    int typedEnvNo() const;
+    std::optional<double> typedAmount() const;
+    QDate typedDate() const;
+    // Runs a box's reader; a refusal is shown in the standard error box and the cursor goes back
+    // to the box.
+    bool accepted(QWidget *box, const std::function<void()> &read);
     void showOwner(const std::optional<ParishionerRow> &owner);
-    bool isEntryBox(QObject *object) const;
 
     std::unique_ptr<Ui::TTBAddEnvs> ui;
-    Pending m_pending;
     int m_selectedFundId = 0;
     OutputChooser *m_outputChooser = nullptr;
-    bool m_movingFocus = false;
 };

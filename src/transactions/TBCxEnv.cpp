@@ -1,19 +1,28 @@
 #include "transactions/TBCxEnv.h"
 #include "ui_TBCxEnv.h"
 
+#include "data/FieldText.h"
 #include "data/Money.h"
+#include "transactions/AmountRules.h"
 
+#include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QStyledItemDelegate>
+
+#include <functional>
 
 namespace {
 
 enum Column { EnvNoColumn = 0, AmountColumn = 1 };
 
-// Numbers shown and typed the same way whatever the system's locale: amounts as "0.00",
-// envelope numbers without grouping. The editors are spin boxes, so a cell only ever holds a number.
+// Cells shown and typed as the entry boxes show and read them, whatever the system's locale:
+// amounts as "0.00", envelope numbers without grouping. The screen reads what is typed; a refused
+// text leaves the cell as it was.
 class CorrectionDelegate : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using Reader = std::function<std::optional<QVariant>(int column, const QString &text)>;
+
+    CorrectionDelegate(Reader read, QObject *parent) : QStyledItemDelegate(parent), m_read(std::move(read)) {}
 
     QString displayText(const QVariant &value, const QLocale &locale) const override
     {
@@ -24,12 +33,31 @@ public:
         return QStyledItemDelegate::displayText(value, locale);
     }
 
-    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const override
     {
-        QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
-        editor->setLocale(QLocale::c());
+        auto *editor = new QLineEdit(parent);
+        editor->setFrame(false);
         return editor;
     }
+
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override
+    {
+        static_cast<QLineEdit *>(editor)->setText(displayText(index.data(Qt::EditRole), QLocale::c()));
+    }
+
+    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override
+    {
+        // The editor losing the focus to the refusal's message box commits it once more.
+        if (m_reading)
+            return;
+        const QScopedValueRollback reading(m_reading, true);
+        if (const std::optional<QVariant> value = m_read(index.column(), static_cast<QLineEdit *>(editor)->text()))
+            model->setData(index, *value, Qt::EditRole);
+    }
+
+private:
+    Reader m_read;
+    mutable bool m_reading = false;
 };
 
 QTableWidgetItem *numberItem(const QVariant &value)
@@ -51,7 +79,8 @@ TTBCxEnv::TTBCxEnv(Session &session, int fundId, const QDate &day, QWidget *pare
     fundFont.setPixelSize(13);
     fundFont.setBold(true);
     ui->DBText1->setFont(fundFont);
-    ui->DBGrid1->setItemDelegate(new CorrectionDelegate(ui->DBGrid1));
+    ui->DBGrid1->setItemDelegate(new CorrectionDelegate(
+        [this](int column, const QString &text) { return readCell(column, text); }, ui->DBGrid1));
     connect(ui->BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
 
     loadRows(fundId, day);
@@ -71,6 +100,23 @@ void TTBCxEnv::loadRows(int fundId, const QDate &day)
     }
     if (!m_rows.isEmpty())
         ui->DBGrid1->setCurrentCell(0, AmountColumn);
+}
+
+std::optional<QVariant> TTBCxEnv::readCell(int column, const QString &text)
+{
+    std::optional<QVariant> value;
+    guard([&] {
+        if (column == EnvNoColumn) {
+            value = FieldText::envelopeNumber(text).value_or(0);
+            return;
+        }
+        const double amount = FieldText::amount(text).value_or(0);
+        if (AmountRules::isEnvelopeAmount(amount))
+            value = amount;
+        else
+            session.messages.show(QStringLiteral("Error!"), AmountRules::NoEnvelopeAmount);
+    });
+    return value;
 }
 
 void TTBCxEnv::DBGrid1RowChange(int currentRow, int, int previousRow, int)

@@ -3,7 +3,9 @@
 #include "ui/TBScreen.h"
 
 #include <QDate>
+#include <QVariant>
 #include <memory>
+#include <optional>
 
 namespace Ui { class TTBCxEnv; }
 
@@ -23,6 +25,8 @@ protected:
 
 private:
     void loadRows(int fundId, const QDate &day);
+    // A typed cell as the entry boxes read it; nothing, after saying why, when it is refused.
+    std::optional<QVariant> readCell(int column, const QString &text);
     // Stores the row's number and amount when they differ from what is stored.
     void postRow(int row);
 

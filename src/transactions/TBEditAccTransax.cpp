@@ -1,10 +1,10 @@
 #include "transactions/TBEditAccTransax.h"
 #include "ui_TBEditAccTransax.h"
 
-#include "data/DateCodec.h"
 #include "data/ExpCatStore.h"
 #include "data/FieldText.h"
 #include "data/Money.h"
+#include "transactions/AmountRules.h"
 
 TTBEditAccTransax::TTBEditAccTransax(Session &session, const TransactionRow &transaction, QWidget *parent)
     : TBScreen(session, {}, parent), ui(std::make_unique<Ui::TTBEditAccTransax>()), m_row(transaction)
@@ -20,7 +20,7 @@ TTBEditAccTransax::~TTBEditAccTransax() = default;
 void TTBEditAccTransax::showTransaction()
 {
     ui->DBCheckBox1->setChecked(m_row.credit);
-    ui->DBEdit5->setText(DateCodec::displayMoment(m_row.transactionDate));
+    ui->DBEdit5->setMoment(m_row.transactionDate);
     ui->DBEdit2->setText(m_row.chequeNo ? QString::number(m_row.chequeNo) : QString());
     ui->DBEdit3->setText(m_row.payee);
     ui->DBEdit1->setText(Money::plain(m_row.amount));
@@ -51,12 +51,14 @@ void TTBEditAccTransax::Button1Click()
     });
 }
 
-QString TTBEditAccTransax::leavesTheList() const
+QString TTBEditAccTransax::refusal() const
 {
     const int year = session.CurrentAccountPeriod;
     const std::optional<QDateTime> date = FieldText::moment(ui->DBEdit5->text());
     if (date && (date->date() < QDate(year, 1, 1) || date->date() > QDate(year, 12, 31)))
         return QStringLiteral("Date not valid for current year");
+    if (!AmountRules::isTransactionAmount(FieldText::amount(ui->DBEdit1->text()).value_or(0)))
+        return AmountRules::NoTransactionAmount;
     if (ui->DBCheckBox1->isChecked())
         return {};
     const std::optional<int> cheque = FieldText::integer(ui->DBEdit2->text());
@@ -66,12 +68,13 @@ QString TTBEditAccTransax::leavesTheList() const
 }
 
 // A change that would take the transaction out of the account's list of the year could never be
-// opened again from there: it is refused, and the dialog stays open to be mended or deleted.
+// opened again from there, and one without an amount could not have been entered: either is
+// refused, and the dialog stays open to be mended or deleted.
 void TTBEditAccTransax::done(int result)
 {
     if (!m_deleted) {
         QString reason;
-        if (!guard([&] { reason = leavesTheList(); }))
+        if (!guard([&] { reason = refusal(); }))
             return;
         if (!reason.isEmpty()) {
             session.messages.show("Information required", reason);

@@ -23,8 +23,9 @@ protected:
 
 private:
     void showTransaction();
-    // The reason the typed transaction would drop out of the account's list, or empty.
-    QString leavesTheList() const;
+    // Why the typed transaction is refused (it would drop out of the account's list, or it has no
+    // amount, as the entry screen would say), or empty.
+    QString refusal() const;
 
     std::unique_ptr<Ui::TTBEditAccTransax> ui;
     TransactionRow m_row;

@@ -5,6 +5,7 @@
 #include "data/FieldText.h"
 #include "data/FundStore.h"
 #include "ui/HelpPanel.h"
+#include "ui/LeaveCheck.h"
 
 TTBFundTransaxFrm::TTBFundTransaxFrm(Session &session, QWidget *parent)
     : TBScreen(session, {Session::Basic, 691, "TBFundTransaxFrm"}, parent),
@@ -27,6 +28,7 @@ TTBFundTransaxFrm::TTBFundTransaxFrm(Session &session, QWidget *parent)
 
     connect(ui->FundNameCombo, &QComboBox::currentIndexChanged, this, &TTBFundTransaxFrm::FundNameComboChange);
     connect(ui->AddThisBtn, &QPushButton::clicked, this, &TTBFundTransaxFrm::AddThisBtnClick);
+    LeaveCheck::install(ui->DBEdit1, [this] { return guard([this] { FieldText::amount(ui->DBEdit1->text()); }); });
     guard([this] { FormCreate(); });
 }
 

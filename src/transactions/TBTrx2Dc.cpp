@@ -9,6 +9,11 @@
 #include "data/TransactionStore.h"
 #include "ui/HelpPanel.h"
 
+namespace {
+// The fund's own name, without the year the list may add to it.
+constexpr int FundNameRole = Qt::UserRole + 1;
+} // namespace
+
 TTBTrx2Dc::TTBTrx2Dc(Session &session, QWidget *parent)
     : TBScreen(session, {Session::Basic, 431, "TBTrx2Dc"}, parent), ui(std::make_unique<Ui::TTBTrx2Dc>())
 {
@@ -37,8 +42,14 @@ void TTBTrx2Dc::FormCreate()
 {
     const QSignalBlocker quiet(ui->FundNameCombo);
     ui->FundNameCombo->clear();
-    for (const FundRow &fund : FundStore(session.data).activeCentral(session.CurrentParishID))
-        ui->FundNameCombo->addItem(fund.name, fund.fundId);
+    // Funds of every year stand in the list: one of another year than the one in use says which.
+    for (const FundRow &fund : FundStore(session.data).activeCentral(session.CurrentParishID)) {
+        const bool otherYear = fund.accountPeriod != session.CurrentAccountPeriod;
+        ui->FundNameCombo->addItem(otherYear ? QStringLiteral("%1 (%2)").arg(fund.name).arg(fund.accountPeriod)
+                                             : fund.name,
+                                   fund.fundId);
+        ui->FundNameCombo->setItemData(ui->FundNameCombo->count() - 1, fund.name, FundNameRole);
+    }
     ui->FundNameCombo->setCurrentIndex(-1);
     ui->AccountsNameCombo->clear();
     for (const AccountRow &account : AccountStore(session.data).activeLocal(session.CurrentParishID))
@@ -66,7 +77,7 @@ void TTBTrx2Dc::BitBtn1Click()
         row.accountId = ui->AccountsNameCombo->currentData().toInt();
         row.credit = false;
         row.chequeNo = chequeNoOfTransfer();
-        row.payee = ui->FundNameCombo->currentText();
+        row.payee = ui->FundNameCombo->currentData(FundNameRole).toString();
         row.amount = *m_total;
         row.notes = "Funds transfer to Diocese";
         row.transactionDate = QDateTime::currentDateTime();

@@ -41,14 +41,17 @@ private slots:
         QTest::addColumn<double>("value");
         QTest::newRow("whole") << "12" << true << 12.0;
         QTest::newRow("decimal point") << "1.49" << true << 1.49;
-        QTest::newRow("decimal comma") << "12,50" << true << 12.5;
+        // A comma could be the cents or a thousands separator: no reading is safe.
+        QTest::newRow("decimal comma") << "12,50" << false << 0.0;
+        QTest::newRow("thousands comma") << "1,000" << false << 0.0;
         QTest::newRow("euro sign") << QString::fromUtf8("€7.00") << true << 7.0;
         QTest::newRow("negative") << "-10" << true << -10.0;
         QTest::newRow("empty") << "" << false << 0.0;
         QTest::newRow("letters") << "ten" << false << 0.0;
         QTest::newRow("grouping") << "1,234.56" << false << 0.0;
         QTest::newRow("exponent") << "1e300" << false << 0.0;
-        QTest::newRow("beyond any parish") << "1000000000000" << false << 0.0;
+        QTest::newRow("beyond any parish") << "99999999999" << false << 0.0;
+        QTest::newRow("largest taken") << "999999999.99" << true << 999999999.99;
         QTest::newRow("leading point") << ".5" << true << 0.5;
     }
     void moneyParse()

@@ -122,11 +122,11 @@ private slots:
         QCOMPARE(find<QComboBox>(s, "DBLookupComboBox1")->currentText(), QString("Ballinacurra Road"));
     }
 
-    void regionListHoldsOnlyTheParishsRegions()
+    void regionListHoldsOnlyTheParishsRegionsByName()
     {
         TTBEditParishionerFrm s(env->session);
         QCOMPARE(EditorDriver::entries(find<QComboBox>(s, "DBLookupComboBox1")),
-                 (QStringList{"", "Kilmore Village", "Ballinacurra Road"}));
+                 (QStringList{"", "Ballinacurra Road", "Kilmore Village"}));
     }
 
     void sortByLastNameKeepsTheChosenParishioner()

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
 #include <QtTest>
@@ -32,6 +33,8 @@ const QString PayerMsg = "Enter payer information.";
 const QString PayeeMsg = "Enter payee information.";
 const QString ChequeMsg = "Cheque transaction selected\r\n - please enter cheque number.";
 const QString CategoryMsg = "Select an expenditure category for this entry.";
+const QString CommaMsg =
+    "'%1' is not a valid amount: type it without a comma, with a point before the cents, as in 1000.00";
 
 struct Entry {
     bool credit = false;
@@ -377,6 +380,9 @@ private slots:
         e.amount = "ten";
         QTest::newRow("amount in words") << e << "'ten' is not a valid floating point value";
         e = chequeEntry();
+        e.amount = "1,000";
+        QTest::newRow("amount with a comma") << e << CommaMsg.arg("1,000");
+        e = chequeEntry();
         e.date = QString("31/02/%1").arg(Y);
         QTest::newRow("no such day") << e << QString("'31/02/%1' is not a valid date").arg(Y);
     }
@@ -452,13 +458,23 @@ private slots:
         QCOMPARE(grid()->item(shownRow, 4)->text(), "330.00");
     }
 
+    void editRefusesTextThatIsNotAnAmount_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("words") << "lots" << "'lots' is not a valid floating point value";
+        QTest::newRow("comma") << "1,000" << CommaMsg.arg("1,000");
+    }
+
     void editRefusesTextThatIsNotAnAmount()
     {
+        QFETCH(QString, typed);
+        QFETCH(QString, error);
         open();
         chooseAccount(*screen, "Parish Current Account");
         bool stayedOpen = false;
         onEditDialog(child<QPushButton>(*screen, "EditTxBtn"), [&](TTBEditAccTransax &d) {
-            type(d, "DBEdit1", "lots");
+            type(d, "DBEdit1", typed);
             env->messages.expectError();
             child<QPushButton>(d, "FinBtn")->click();
             stayedOpen = d.isVisible();
@@ -466,7 +482,7 @@ private slots:
             child<QPushButton>(d, "FinBtn")->click();
         });
         QVERIFY(stayedOpen);
-        QCOMPARE(env->messages.last().text, "'lots' is not a valid floating point value");
+        QCOMPARE(env->messages.last().text, error);
         QCOMPARE(grid()->item(0, 4)->text(), "99.00");
     }
 
@@ -480,9 +496,13 @@ private slots:
         QTest::newRow("cheque number 0") << "DBEdit2" << "0" << cheque;
         QTest::newRow("date in another year") << "DBEdit5" << QString("10/02/%1").arg(Y + 1)
                                               << "Date not valid for current year";
+        // What the entry refuses, the edit refuses too.
+        QTest::newRow("amount 0") << "DBEdit1" << "0" << AmountMsg;
+        QTest::newRow("amount 0.40") << "DBEdit1" << "0.40" << AmountMsg;
+        QTest::newRow("amount emptied") << "DBEdit1" << "" << AmountMsg;
     }
 
-    // Such a transaction could never be opened from the list again.
+    // Such a transaction could never be opened from the list again, or never have been entered.
     void editRefusesAChangeThatWouldLeaveTheList()
     {
         QFETCH(QString, box);
@@ -559,6 +579,41 @@ private slots:
             Sql(env->data.db(), "DELETE FROM \"Transaction\" WHERE AccountID = :a").bind(":a", Fixture::AccParish).exec();
         QVERIFY(!onEditDialog(child<QPushButton>(*screen, "EditTxBtn"), [](TTBEditAccTransax &) {}));
         QVERIFY(env->messages.shown().isEmpty());
+    }
+
+    // At the size it opens at, the list shows whole amounts, the notes without scrolling sideways,
+    // and ten rows.
+    void listFitsWhatItHolds()
+    {
+        for (int i = 0; i < 12; ++i)
+            Sql(env->data.db(), "INSERT INTO \"Transaction\" (ParishID, AccountID, Credit, ChequeNo, Payee, Amount,"
+                                " Notes, TransactionDate) VALUES (:parish, :account, 0, 1234, :payee, :amount, :notes,"
+                                " :date)")
+                .bind(":parish", Fixture::Parish)
+                .bind(":account", Fixture::AccParish)
+                .bind(":payee", "Kilmore Builders and Plasterers Ltd")
+                .bind(":amount", 123456.5)
+                .bind(":notes", "Second payment for the new roof of the sacristy")
+                .bind(":date", DateCodec::toDb(QDate(Y, 4, 1 + i)))
+                .exec();
+        screen = std::make_unique<TTBAccTransaxFm>(env->session);
+        ui::prepareScreen(screen.get(), env->session);
+        screen->show();
+        QVERIFY(QTest::qWaitForWindowExposed(screen.get()));
+        chooseAccount(*screen, "Parish Current Account");
+        QCoreApplication::processEvents();
+
+        QTableWidget *list = grid();
+        for (const int c : {0, 1, 2, 4}) {
+            const int text = list->fontMetrics().horizontalAdvance(list->item(0, c)->text());
+            QVERIFY2(list->columnWidth(c) > text, qPrintable(list->item(0, c)->text()));
+        }
+        // Payee and notes share the rest; a long text is cut, but both columns are in view.
+        const int width = list->viewport()->width();
+        QVERIFY(list->columnViewportPosition(5) + list->columnWidth(5) <= width);
+        QVERIFY(list->columnWidth(5) >= width / 5);
+        QVERIFY(list->columnWidth(3) >= width / 5);
+        QVERIFY2(list->viewport()->height() >= 10 * list->rowHeight(0), qPrintable(QString::number(list->viewport()->height())));
     }
 
     void helpFollowsTheHelpLevel()

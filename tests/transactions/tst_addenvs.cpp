@@ -5,11 +5,11 @@
 #include "reports/output/OutputChooser.h"
 #include "transactions/TBAddEnvs.h"
 #include "transactions/TBCxEnv.h"
+#include "ui/DateBox.h"
 #include "ui/HelpPanel.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -23,6 +23,7 @@
 namespace {
 
 const QString NoMatch = "No envelope matching this number.";
+const QString CommaMsg = "'%1' is not a valid amount: type it without a comma, with a point before the cents, as in 1000.00";
 
 struct Stored {
     int parishId;
@@ -122,7 +123,7 @@ private slots:
         QCOMPARE(names, QStringList({"Christmas Dues", "Diocesan Collection", "Roof Appeal", "Weekly Offertory"}));
         QCOMPARE(combo->currentIndex(), -1);
         QCOMPARE(combo->placeholderText(), QString("<Select fund>"));
-        QCOMPARE(child<QDateEdit>(w, "EnvelopeDatePicker")->date(), QDate::currentDate());
+        QCOMPARE(child<DateBox>(w, "EnvelopeDatePicker")->date(), QDate::currentDate());
         QCOMPARE(w.selectedFundId(), 0);
 
         w.helpPanel()->moreHelpButton()->click();
@@ -156,7 +157,7 @@ private slots:
         TTBAddEnvs w(env.session);
         QVERIFY(showActive(w));
         chooseFund(w, "Roof Appeal");
-        child<QDateEdit>(w, "EnvelopeDatePicker")->setDate(QDate(Fixture::Year, 3, 8));
+        child<DateBox>(w, "EnvelopeDatePicker")->setDate(QDate(Fixture::Year, 3, 8));
         startAtEnvelope(w);
 
         type("1\t");
@@ -189,7 +190,6 @@ private slots:
         QTest::newRow("just over half a euro") << "0.51" << 0.51;
         QTest::newRow("kept as typed, not rounded") << "1.49" << 1.49;
         QTest::newRow("one and a half rounds to two") << "1.50" << 1.5;
-        QTest::newRow("decimal comma") << "2,50" << 2.5;
         QTest::newRow("empty") << "" << 0.0;
         QTest::newRow("zero") << "0" << 0.0;
         QTest::newRow("negative") << "-5" << 0.0;
@@ -328,7 +328,12 @@ private slots:
         QTest::newRow("envelope with decimals") << "Weekly Offertory" << "1.5\t" << "EnvNoEdit" << ""
                                                 << "'1.5' is not a valid envelope number.";
         QTest::newRow("letters for an amount") << "Weekly Offertory" << "1\tten\n" << "AmountDBEdit" << ""
-                                               << "'ten' is not a valid amount.";
+                                               << "'ten' is not a valid floating point value";
+        // Cents or thousands: a comma is not guessed at.
+        QTest::newRow("comma in an amount") << "Weekly Offertory" << "1\t1,000\n" << "AmountDBEdit" << ""
+                                            << CommaMsg.arg("1,000");
+        QTest::newRow("decimal comma") << "Weekly Offertory" << "1\t2,50\t" << "AmountDBEdit" << ""
+                                       << CommaMsg.arg("2,50");
     }
 
     void refusals()
@@ -354,6 +359,99 @@ private slots:
         QCOMPARE(env.messages.last().text, message);
         QCOMPARE(QApplication::focusWidget()->objectName(), box);
         QVERIFY(added(env).isEmpty());
+    }
+
+    // Without a window manager the focus may never come back after a message box: the keys still
+    // reach the boxes, but no box is ever left. What the boxes show is what is stored.
+    void addThisReadsTheBoxesWhereverTheFocusIs()
+    {
+        TestEnv env;
+        TTBAddEnvs w(env.session);
+        QVERIFY(showActive(w));
+        chooseFund(w, "Weekly Offertory");
+        child<DateBox>(w, "EnvelopeDatePicker")->setDate(QDate(Fixture::Year, 3, 8));
+        startAtEnvelope(w);
+        env.messages.expectError();
+        type("abc\t");
+        QCOMPARE(env.messages.last().text, QString("'abc' is not a valid envelope number."));
+
+        QWidget elsewhere;
+        QVERIFY(showActive(elsewhere));
+        auto *envNo = child<QLineEdit>(w, "EnvNoEdit");
+        auto *amount = child<QLineEdit>(w, "AmountDBEdit");
+        for (const auto &[number, money] : {std::pair("1", "20.00"), std::pair("2", "21.00")}) {
+            envNo->selectAll();
+            QTest::keyClicks(envNo, number);
+            QTest::keyClick(envNo, Qt::Key_Tab);
+            QTest::keyClicks(amount, money);
+            QTest::keyClick(amount, Qt::Key_Return);
+        }
+
+        const QString day = QString("%1-03-08 00:00:00").arg(Fixture::Year);
+        QCOMPARE(added(env), (QList<Stored>{{Fixture::Parish, Fixture::FundOffertory, 1, day, 20.0},
+                                            {Fixture::Parish, Fixture::FundOffertory, 2, day, 21.0}}));
+        QCOMPARE(env.messages.shown().size(), 1);
+    }
+
+    void oneTabLeavesTheDateBox()
+    {
+        TestEnv env;
+        TTBAddEnvs w(env.session);
+        QVERIFY(showActive(w));
+        chooseFund(w, "Weekly Offertory");
+        child<QComboBox>(w, "FundsCombo")->setFocus(Qt::MouseFocusReason);
+        type("\t");
+        auto *date = child<DateBox>(w, "EnvelopeDatePicker");
+        QCOMPARE(QApplication::focusWidget(), date);
+        // Its parts are reached by typing and by the arrow keys.
+        date->selectAll();
+        type(QString("15/06/%1").arg(Fixture::Year));
+        QTest::keyClick(date, Qt::Key_Home);
+        QTest::keyClick(date, Qt::Key_Right);
+        QTest::keyClick(date, Qt::Key_Right);
+        QTest::keyClick(date, Qt::Key_Right);
+        QTest::keyClick(date, Qt::Key_Up);  // the month
+        QCOMPARE(date->date(), QDate(Fixture::Year, 7, 15));
+        type("\t");
+        QCOMPARE(QApplication::focusWidget(), child<QLineEdit>(w, "EnvNoEdit"));
+        type("1\t10\n");
+        QCOMPARE(added(env).constFirst().dateStamp, QString("%1-07-15 00:00:00").arg(Fixture::Year));
+    }
+
+    void aDayThatDoesNotExistIsRefused_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("31 February") << "31/02/2026";
+        QTest::newRow("29 February of a common year") << "29/02/2027";
+        QTest::newRow("month first") << "1/13/2026";
+        QTest::newRow("words") << "next Sunday";
+    }
+
+    void aDayThatDoesNotExistIsRefused()
+    {
+        QFETCH(QString, typed);
+        TestEnv env;
+        TTBAddEnvs w(env.session);
+        QVERIFY(showActive(w));
+        chooseFund(w, "Weekly Offertory");
+        auto *date = child<DateBox>(w, "EnvelopeDatePicker");
+        date->setFocus(Qt::MouseFocusReason);
+        date->selectAll();
+        env.messages.expectError();
+        type(typed + "\t");
+        QCOMPARE(env.messages.last().isError, true);
+        QCOMPARE(env.messages.last().text, QString("'%1' is not a valid date").arg(typed));
+        QCOMPARE(QApplication::focusWidget(), date);
+
+        // Nor is an envelope stored on it when the date box is not left first.
+        child<QLineEdit>(w, "EnvNoEdit")->setText("1");
+        child<QLineEdit>(w, "AmountDBEdit")->setText("10");
+        env.messages.expectError();
+        child<QPushButton>(w, "AddBtn")->click();
+        QCOMPARE(env.messages.shown().size(), 2);
+        QCOMPARE(QApplication::focusWidget(), date);
+        QVERIFY(added(env).isEmpty());
+        QVERIFY(env.messages.allAnswered());
     }
 
     // Enter on a button the user has tabbed to presses that button, not "Add This".
@@ -423,7 +521,7 @@ private slots:
 
         chooseFund(w, "Weekly Offertory");
         const auto listed = [&](const QDate &day) {
-            child<QDateEdit>(w, "EnvelopeDatePicker")->setDate(day);
+            child<DateBox>(w, "EnvelopeDatePicker")->setDate(day);
             QList<int> envNos;
             QString fundName;
             QTimer::singleShot(0, [&] {
@@ -446,7 +544,7 @@ private slots:
         // Entered now, listed after the day's earlier envelopes.
         QVERIFY(showActive(w));
         startAtEnvelope(w);
-        child<QDateEdit>(w, "EnvelopeDatePicker")->setDate(QDate(Fixture::Year, 3, 1));
+        child<DateBox>(w, "EnvelopeDatePicker")->setDate(QDate(Fixture::Year, 3, 1));
         type("3\t8\n");
         QCOMPARE(listed(QDate(Fixture::Year, 3, 1)).first, (QList<int>{1, 2, 4, 3}));
     }
@@ -458,7 +556,7 @@ private slots:
         FileChooser chooser;
         w.setOutputChooser(&chooser);
         chooseFund(w, "Weekly Offertory");
-        child<QDateEdit>(w, "EnvelopeDatePicker")->setDate(QDate(Fixture::Year, 3, 1));
+        child<DateBox>(w, "EnvelopeDatePicker")->setDate(QDate(Fixture::Year, 3, 1));
         auto *print = child<QPushButton>(w, "BitBtn1");
         QCOMPARE(print->toolTip(), QString("Print today's donations to check against envelopes"));
 
@@ -511,6 +609,86 @@ private slots:
         QCOMPARE(std::pair(rows[2].envNo, rows[2].amount), std::pair(4, 20.0));
         // The rows keep their fund, parish and date.
         QCOMPARE(rows[1].dateStamp, QDateTime(day, QTime(0, 0)));
+    }
+
+    void correctionsReadCellsAsTheEntryBoxes_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");  // empty: taken
+        QTest::addColumn<QVariant>("stored");
+
+        const QVariant was = 10.0;  // envelope 1's amount on 1 March
+        QTest::newRow("amount") << 1 << "12.5" << "" << QVariant(12.5);
+        QTest::newRow("decimal comma") << 1 << "12,50" << CommaMsg.arg("12,50") << was;
+        QTest::newRow("exponent") << 1 << "1e300" << "'1e300' is not a valid floating point value" << was;
+        QTest::newRow("a date") << 1 << "31/02/2026" << "'31/02/2026' is not a valid floating point value" << was;
+        QTest::newRow("zero") << 1 << "0" << "No amount specified." << was;
+        QTest::newRow("negative") << 1 << "-5" << "No amount specified." << was;
+        QTest::newRow("beyond any parish") << 1 << "99999999999"
+                                           << "'99999999999' is not a valid amount: an amount is less than 1000000000.00"
+                                           << was;
+        QTest::newRow("envelope number") << 0 << "7" << "" << QVariant(7);
+        QTest::newRow("envelope with a comma") << 0 << "12,50" << "'12,50' is not a valid envelope number." << QVariant(1);
+    }
+
+    // The keys go to the cell's editor; leaving the row stores it.
+    void correctionsReadCellsAsTheEntryBoxes()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QFETCH(QVariant, stored);
+
+        TestEnv env;
+        const QDate day(Fixture::Year, 3, 1);
+        {
+            TTBCxEnv cx(env.session, Fixture::FundOffertory, day);
+            QVERIFY(showActive(cx));
+            auto *grid = child<QTableWidget>(cx, "DBGrid1");
+            grid->setCurrentCell(0, column);
+            grid->setFocus();
+            if (!message.isEmpty())
+                env.messages.answer(Messages::Answer::Ok);
+            type(typed + "\n");
+            QCoreApplication::processEvents();  // Enter ends the edit once the key is handled
+            QCOMPARE(env.messages.shown().size(), message.isEmpty() ? 0 : 1);
+            if (!message.isEmpty())
+                QCOMPARE(env.messages.last().text, message);
+            QCOMPARE(grid->item(0, column)->data(Qt::EditRole), stored);
+            grid->setCurrentCell(1, column);
+        }
+        const EnvelopeRow first =
+            DonationStore(env.data).envelopesOfDay(Fixture::Parish, Fixture::FundOffertory, day).constFirst();
+        QCOMPARE(column == 0 ? QVariant(first.envNo) : QVariant(first.amount), stored);
+    }
+
+    void correctionsAreFinishedFromTheKeyboard_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Tab to Finished, Enter") << int(Qt::Key_Tab);
+        QTest::newRow("Escape") << int(Qt::Key_Escape);
+    }
+
+    void correctionsAreFinishedFromTheKeyboard()
+    {
+        QFETCH(int, key);
+        TestEnv env;
+        const QDate day(Fixture::Year, 3, 1);
+        TTBCxEnv cx(env.session, Fixture::FundOffertory, day);
+        QVERIFY(showActive(cx));
+        QCOMPARE(child<QPushButton>(cx, "BitBtn1")->shortcut(), QKeySequence("Alt+F"));
+        auto *grid = child<QTableWidget>(cx, "DBGrid1");
+        grid->setFocus();
+        type("15\n");
+        QCoreApplication::processEvents();
+        QTest::keyClick(grid, Qt::Key(key));
+        if (key == Qt::Key_Tab) {
+            QCOMPARE(QApplication::focusWidget(), child<QPushButton>(cx, "BitBtn1"));
+            type("\n");
+        }
+        QVERIFY(!cx.isVisible());
+        QCOMPARE(DonationStore(env.data).envelopesOfDay(Fixture::Parish, Fixture::FundOffertory, day)[0].amount, 15.0);
     }
 };
 

@@ -6,6 +6,7 @@
 #include "transactions/TBFundTransaxFrm.h"
 #include "ui/HelpPanel.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -134,7 +135,7 @@ private slots:
         chooseFund("Christmas Dues");
         child<QRadioButton>(*screen, "AdjRBtn")->click();
         QList<QPair<QDateTime, QDateTime>> windows;
-        for (const QString &typed : {"10", "15"}) {
+        for (const char *typed : {"10", "15"}) {
             typeAmount(typed);
             const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
             add();
@@ -185,6 +186,9 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("empty") << "" << false << "Enter amount.";
         QTest::newRow("words") << "ten euro" << true << "'ten euro' is not a valid floating point value";
+        QTest::newRow("comma") << "1,000" << true
+                               << "'1,000' is not a valid amount: type it without a comma, with a point before "
+                                  "the cents, as in 1000.00";
     }
 
     void anAmountThatIsNotANumberIsRefused()
@@ -204,6 +208,27 @@ private slots:
             QCOMPARE(env->messages.last().title, "Information required");
         QCOMPARE(env->messages.last().text, text);
         QVERIFY(addedDonations(*env, first).isEmpty());
+    }
+
+    // Text that is not an amount is refused on leaving the box, and the cursor stays in it.
+    void anAmountIsReadOnLeavingTheBox()
+    {
+        open();
+        QApplication::setActiveWindow(screen.get());
+        QVERIFY(QTest::qWaitForWindowActive(screen.get()));
+        chooseFund("Weekly Offertory");
+        amount()->setFocus(Qt::MouseFocusReason);
+        typeAmount("ten");
+        env->messages.expectError();
+        QTest::keyClick(amount(), Qt::Key_Tab);
+        QCOMPARE(env->messages.shown().size(), 1);
+        QCOMPARE(env->messages.last().text, QString("'ten' is not a valid floating point value"));
+        QCOMPARE(QApplication::focusWidget(), amount());
+
+        typeAmount("-20");
+        QTest::keyClick(amount(), Qt::Key_Tab);
+        QCOMPARE(env->messages.shown().size(), 1);
+        QVERIFY(QApplication::focusWidget() != amount());
     }
 
     void helpFollowsTheHelpLevel()

@@ -20,6 +20,8 @@ namespace {
 // Rows added to the fixture: central funds of another year, without donations, retired and of
 // another parish, and a second local account; two names carry an apostrophe.
 const QString PetersPence = "Peter's Pence";        // previous year, donations 37.16 + 1197.40
+// Last year's money is not sent by mistake for this year's: the fund box names its year.
+const QString PetersPenceShown = QString("Peter's Pence (%1)").arg(Fixture::PreviousYear);
 const QString Trocaire = "Trócaire Lent";           // no donations
 const QString BuildingAccount = "St. Brigid's Building Account";
 
@@ -107,7 +109,7 @@ private slots:
     {
         open();
         QCOMPARE(items(child<QComboBox>(*screen, "FundNameCombo")),
-                 QStringList({"Diocesan Collection", PetersPence, Trocaire}));
+                 QStringList({"Diocesan Collection", PetersPenceShown, Trocaire}));
         QCOMPARE(items(child<QComboBox>(*screen, "AccountsNameCombo")),
                  QStringList({"Parish Current Account", BuildingAccount}));
         QCOMPARE(child<QComboBox>(*screen, "FundNameCombo")->currentIndex(), -1);
@@ -118,7 +120,7 @@ private slots:
     {
         QTest::addColumn<QString>("fund");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("envelope and aggregated donations") << PetersPence << QString::fromUtf8("€1234.56");
+        QTest::newRow("envelope and aggregated donations") << PetersPenceShown << QString::fromUtf8("€1234.56");
         QTest::newRow("fund of the current year") << "Diocesan Collection" << QString::fromUtf8("€15.00");
         QTest::newRow("no donations") << Trocaire << "";
     }
@@ -146,7 +148,7 @@ private slots:
         QFETCH(int, chequeNo);
         env->session.CurrentAccountPeriod = Fixture::Year - 6; // the entry is dated today all the same
         open();
-        choose(*screen, "FundNameCombo", PetersPence);
+        choose(*screen, "FundNameCombo", PetersPenceShown);
         choose(*screen, "AccountsNameCombo", BuildingAccount);
         if (byCheque)
             QTest::keyClicks(child<QLineEdit>(*screen, "ChqNoEdit"), QString::number(chequeNo));
@@ -164,7 +166,7 @@ private slots:
         QCOMPARE(q.value(1).toInt(), buildingAccount);
         QCOMPARE(q.value(2).toInt(), 0);
         QCOMPARE(q.value(3).toInt(), chequeNo);
-        QCOMPARE(q.value(4).toString(), PetersPence);
+        QCOMPARE(q.value(4).toString(), PetersPence);  // the fund's name
         QVERIFY2(q.value(5).toDouble() == 1234.56, qPrintable(QString::number(q.value(5).toDouble(), 'g', 17)));
         QCOMPARE(q.value(6).toString(), "Funds transfer to Diocese");
         const QDateTime when = DateCodec::fromDb(q.value(7));
@@ -188,12 +190,12 @@ private slots:
         QTest::newRow("no fund") << "" << BuildingAccount << "42" << info << "Select the fund to transfer.";
         QTest::newRow("no donations") << Trocaire << BuildingAccount << "42" << "Action not permitted"
                                       << "There is no sum to transfer for this fund.";
-        QTest::newRow("no account") << PetersPence << "" << "42" << info << "Select the account to debit.";
-        QTest::newRow("cheque without number") << PetersPence << BuildingAccount << "" << ""
+        QTest::newRow("no account") << PetersPenceShown << "" << "42" << info << "Select the account to debit.";
+        QTest::newRow("cheque without number") << PetersPenceShown << BuildingAccount << "" << ""
                                                << "'' is not a valid integer value";
-        QTest::newRow("cheque number with letters") << PetersPence << BuildingAccount << "12a" << ""
+        QTest::newRow("cheque number with letters") << PetersPenceShown << BuildingAccount << "12a" << ""
                                                     << "'12a' is not a valid integer value";
-        QTest::newRow("cheque number 0") << PetersPence << BuildingAccount << "0" << ""
+        QTest::newRow("cheque number 0") << PetersPenceShown << BuildingAccount << "0" << ""
                                          << "'0' is not a valid cheque number";
     }
 

@@ -1,0 +1,18 @@
+#pragma once
+#include "data/Money.h"
+
+#include <QString>
+
+// When an amount counts as given, judged on its whole-number view (halves to even). Each rule is
+// kept by every box and grid cell that takes such an amount.
+namespace AmountRules {
+
+// An envelope: at least one euro, so 0.50 is nothing and 0.51 an amount.
+inline const QString NoEnvelopeAmount = QStringLiteral("No amount specified.");
+inline bool isEnvelopeAmount(double amount) { return Money::whole(amount) >= 1; }
+
+// An account transaction: anything that does not round to nothing; -10 is a correction.
+inline const QString NoTransactionAmount = QStringLiteral("Enter amount.");
+inline bool isTransactionAmount(double amount) { return Money::whole(amount) != 0; }
+
+} // namespace AmountRules

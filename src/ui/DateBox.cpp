@@ -1,0 +1,81 @@
+#include "ui/DateBox.h"
+
+#include "data/DateCodec.h"
+
+#include <QAction>
+#include <QCalendarWidget>
+#include <QKeyEvent>
+#include <QStyle>
+
+DateBox::DateBox(QWidget *parent) : QLineEdit(parent)
+{
+    setPlaceholderText(QStringLiteral("dd/mm/yyyy"));
+    QAction *open = addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
+    open->setToolTip(QStringLiteral("Calendar (Alt+Down)"));
+    connect(open, &QAction::triggered, this, &DateBox::showCalendar);
+}
+
+void DateBox::setDate(const QDate &date) { setText(DateCodec::display(date)); }
+
+void DateBox::setMoment(const QDateTime &moment) { setText(DateCodec::displayMoment(moment)); }
+
+QDate DateBox::date() const
+{
+    return DateCodec::parseDisplay(text().section(' ', 0, 0)).value_or(QDate());
+}
+
+void DateBox::keyPressEvent(QKeyEvent *event)
+{
+    const bool alt = event->modifiers() & Qt::AltModifier;
+    if (event->key() == Qt::Key_F4 || (alt && event->key() == Qt::Key_Down)) {
+        showCalendar();
+        return;
+    }
+    if (!alt && (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)) {
+        step(event->key() == Qt::Key_Up ? 1 : -1);
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void DateBox::step(int by)
+{
+    const QDate day = date();
+    if (!day.isValid())
+        return;
+    const QString datePart = text().section(' ', 0, 0);
+    const int cursor = cursorPosition();
+    const int firstSlash = datePart.indexOf('/');
+    const int secondSlash = datePart.indexOf('/', firstSlash + 1);
+    const int part = cursor <= firstSlash ? 0 : cursor <= secondSlash ? 1 : 2;
+    const QDate moved = part == 0 ? day.addDays(by) : part == 1 ? day.addMonths(by) : day.addYears(by);
+    const QString rest = text().mid(datePart.size());
+    setText(DateCodec::display(moved) + rest);
+    // The cursor stays in the part it was in: dd/MM/yyyy puts the parts at fixed places.
+    setCursorPosition(part == 0 ? 2 : part == 1 ? 5 : 10);
+}
+
+void DateBox::showCalendar()
+{
+    if (!m_calendar) {
+        m_calendar = new QCalendarWidget(this);
+        m_calendar->setWindowFlag(Qt::Popup);
+        m_calendar->setFirstDayOfWeek(Qt::Monday);
+        connect(m_calendar, &QCalendarWidget::activated, this, &DateBox::calendarChose);
+        connect(m_calendar, &QCalendarWidget::clicked, this, &DateBox::calendarChose);
+    }
+    const QDate day = date();
+    m_calendar->setSelectedDate(day.isValid() ? day : QDate::currentDate());
+    m_calendar->adjustSize();
+    m_calendar->move(mapToGlobal(QPoint(0, height())));
+    m_calendar->show();
+    m_calendar->setFocus();
+}
+
+void DateBox::calendarChose(const QDate &date)
+{
+    m_calendar->hide();
+    const QString rest = text().mid(text().section(' ', 0, 0).size());
+    setText(DateCodec::display(date) + rest);
+    setFocus(Qt::PopupFocusReason);
+}

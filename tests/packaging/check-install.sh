@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch prefix, checks that a desktop finds the entry, the icons and the metainfo
+# where it looks for them, and that the installed programs run from there.
+# check-install.sh CMAKE BUILD_DIR APP_ID VERSION
+set -euo pipefail
+cmake=$1 build=$2 id=$3 version=$4
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+"$cmake" --install "$build" --prefix "$prefix" >/dev/null
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+expect_file() { [ -f "$prefix/$1" ] || fail "$1 is not installed"; }
+
+desktop=share/applications/$id.desktop
+metainfo=share/metainfo/$id.metainfo.xml
+for f in bin/tithebook bin/tithebook-setup "$desktop" "$metainfo" "share/icons/hicolor/scalable/apps/$id.svg"; do
+  expect_file "$f"
+done
+for size in 16 22 24 32 48 64 128 256 512; do
+  png=share/icons/hicolor/${size}x${size}/apps/$id.png
+  expect_file "$png"
+  file "$prefix/$png" | grep -q "$size x $size" || fail "$png is not ${size}x${size}"
+done
+
+desktop-file-validate "$prefix/$desktop" || fail "$desktop does not validate"
+grep -q "^Icon=$id$" "$prefix/$desktop" || fail "$desktop does not name the installed icon"
+appstreamcli validate --no-net "$prefix/$metainfo" >/dev/null || fail "$metainfo does not validate"
+grep -q "<release version=\"$version\"" "$prefix/$metainfo" || fail "$metainfo does not name version $version"
+
+# The menu entry's command, as the desktop would run it, from the prefix alone.
+command=$(sed -n 's/^Exec=//p' "$prefix/$desktop")
+[ "$("$prefix/bin/$command" --version)" = "Tithebook $version" ] || fail "$command --version"
+[ "$("$prefix/bin/tithebook-setup" --version)" = "tithebook-setup $version" ] || fail "tithebook-setup --version"
+echo "installed and checked under $prefix"
