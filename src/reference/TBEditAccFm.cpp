@@ -15,7 +15,7 @@ TTBEditAccFm::TTBEditAccFm(Session &session, QWidget *parent)
       ui(std::make_unique<Ui::TBEditAccFm>()), m_accounts(session.data)
 {
     ui->setupUi(this);
-    initConventions();
+    initConventions(ui->HelpBtn, ui->FinBtn);
     // The help lines run together, so the panel wraps them at its own width.
     helpPanel()->setHelpParagraphs({
         {"To add a new account, click on " "the Add Account button, then " "insert details. If Account is "

@@ -33,7 +33,7 @@ TTBEditFundForm::TTBEditFundForm(Session &session, QWidget *parent)
       m_accounts(session.data)
 {
     ui->setupUi(this);
-    initConventions();
+    initConventions(ui->HelpBtn, ui->FinBtn);
     // The help lines run together, so the panel wraps them at its own width.
     helpPanel()->setHelpParagraphs({
         {"To add a new fund, click on the 'Add " "Fund' button, then insert details. If "
