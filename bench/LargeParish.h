@@ -2,17 +2,26 @@
 #include <QDate>
 #include <QString>
 
-// The database of a large parish for the benchmarks, made once per run by the demo generator:
-// 5,000 households, about 250,000 envelopes a year, five accounting years ending in LastYear.
+// The databases of a large parish for the benchmarks, made by the demo generator once per build
+// (kept in the build folder until the generator changes) and copied for each run, so that what a
+// benchmark stores never reaches the next one.
 namespace LargeParish {
 
 constexpr int Parish = 1;
-constexpr int Parishioners = 5000;
-constexpr int Years = 5;
-constexpr int EnvelopesPerYear = 250000;
 constexpr int LastYear = 2026;
 
-// The path of the generated file; it lives until the program ends.
-QString file();
+struct Size {
+    int parishioners;
+    int years;            // accounting years, ending in LastYear
+    int envelopesPerYear;
+};
+
+// 5,000 households, about 250,000 envelopes a year, five accounting years.
+constexpr Size Large{5000, 5, 250000};
+// A register of 25,000 parishioners with a year of light giving, for the screens that list it.
+constexpr Size LargeRegister{25000, 1, 25000};
+
+// The path of this run's copy of a database of that size; it lives until the program ends.
+QString file(const Size &size = Large);
 
 } // namespace LargeParish

@@ -1,6 +1,7 @@
 // Envelope entry on a large parish: storing one envelope through the screen's add path, the
-// owner look-up on leaving the number box, and a 500-envelope check sheet written to PDF, each
-// printed beside the target and a bare baseline on the same machine.
+// owner look-up on leaving the number box, and the check sheet written to PDF for a day of 500
+// envelopes and for the busiest Sunday of the file, each printed beside the target and a bare
+// baseline on the same machine.
 //
 // Bench data: the demo parish generator at the size of a large parish (5,000 households, about
 // 250,000 envelopes a year, five years).
@@ -20,7 +21,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,22 +30,18 @@
 #include <benchmark/benchmark.h>
 
 #include "LargeParish.h"
+#include "SilentMessages.h"
+#include "Timing.h"
 
-#include <algorithm>
 #include <cstdio>
-#include <vector>
 
 namespace {
 
 using LargeParish::LastYear;
 using LargeParish::Parish;
 constexpr int SheetEnvelopes = 500;
+const QDate QuietDay(LastYear, 12, 30); // a weekday: no generated envelopes
 
-class SilentMessages : public Messages {
-public:
-    Answer show(const QString &, const QString &, Buttons, Default) override { return Answer::Ok; }
-    void error(const QString &text) override { std::fprintf(stderr, "error: %s\n", qPrintable(text)); }
-};
 struct World {
     QTemporaryDir dir;
     SettingsStore settings{dir.filePath("settings")};
@@ -76,39 +72,6 @@ struct World {
     }
 };
 World *world = nullptr;
-
-double median(std::vector<double> samples)
-{
-    std::sort(samples.begin(), samples.end());
-    return samples.empty() ? 0 : samples[samples.size() / 2];
-}
-
-// Times body once per iteration, after an untimed prepare; reports the medians of body and
-// baseline in milliseconds.
-template <typename Prepare, typename Body, typename Baseline>
-void timeEach(benchmark::State &state, double targetMs, Prepare prepare, Body body, Baseline baseline)
-{
-    std::vector<double> samples;
-    std::vector<double> bare;
-    QElapsedTimer t;
-    for (auto _ : state) {
-        state.PauseTiming();
-        prepare();
-        state.ResumeTiming();
-        t.start();
-        body();
-        samples.push_back(t.nsecsElapsed() / 1e6);
-        t.start();
-        baseline();
-        bare.push_back(t.nsecsElapsed() / 1e6);
-    }
-    const double m = median(samples);
-    const double b = median(bare);
-    state.counters["median_ms"] = m;
-    state.counters["target_ms"] = targetMs;
-    state.counters["baseline_ms"] = b;
-    state.counters["ratio"] = b > 0 ? m / b : 0;
-}
 
 struct EntryScreen {
     TTBAddEnvs screen{world->session};
@@ -156,7 +119,7 @@ void BM_AddEnvelope(benchmark::State &state)
     const QString day = DateCodec::toDb(QDate(LastYear + 1, 1, 10));
     const auto stored = [] { return Sql(world->data.db(), "SELECT COUNT(*) FROM Donations").scalar().toInt(); };
     const int before = stored();
-    timeEach(
+    Timing::timeEach(
         state, 2.0,
         [&] {
             env = numbers[int(state.iterations()) % numbers.size()];
@@ -183,7 +146,7 @@ void BM_OwnerLookUp(benchmark::State &state)
     Sql bare(world->data.db(), "SELECT FirstName, LastName, Addr1 FROM Parishioner WHERE ParishID = :p AND EnvNo = :e");
     auto *owner = entry.screen.findChild<QLabel *>("DBText2");
     bool found = true;
-    timeEach(
+    Timing::timeEach(
         state, 2.0,
         [&] {
             entry.backToNumber();
@@ -200,64 +163,75 @@ void BM_OwnerLookUp(benchmark::State &state)
         state.SkipWithError("the look-up did not show the owner");
 }
 
-// The envelope day of a fund of the last year with the most envelopes up to SheetEnvelopes,
-// topped up to exactly that many.
+// A fund's day of envelopes for the check sheet.
 struct SheetDay {
     int fundId = 0;
     QDate day;
-    int generated = 0;  // envelopes the generator had put on that day
 };
 
-SheetDay sheetDay()
+// SheetEnvelopes envelopes of the first fund of the list, on a day that had none.
+SheetDay topUpDay()
 {
-    Sql q(world->data.db(), "SELECT d.FundID, d.DateStamp, COUNT(*) FROM Donations d"
-                            " INNER JOIN Funds f ON f.FundID = d.FundID"
-                            " WHERE f.AccountPeriod = :y AND d.ParishID = :p AND d.EnvNo > 0"
-                            " GROUP BY d.FundID, d.DateStamp HAVING COUNT(*) <= :n ORDER BY COUNT(*) DESC");
-    q.bind(":y", LastYear).bind(":p", Parish).bind(":n", SheetEnvelopes).exec();
-    if (!q.next())
-        return {};
-    const int fundId = q.value(0).toInt();
-    const QDateTime day = DateCodec::fromDb(q.value(1));
-    const int generated = q.value(2).toInt();
+    const int fundId = EntryScreen().screen.selectedFundId();
     const QList<int> numbers = world->envelopeNumbers();
-    for (int i = generated; i < SheetEnvelopes; ++i)
-        DonationStore(world->data).insert({0, Parish, fundId, numbers[i % numbers.size()], day, 10.0});
-    return {fundId, day.date(), generated};
+    SqlTransaction tx(world->data.db());
+    const QDateTime stamp(QuietDay, QTime(0, 0));
+    for (int i = 0; i < SheetEnvelopes; ++i)
+        DonationStore(world->data).insert({0, Parish, fundId, numbers[i % numbers.size()], stamp, 10.0});
+    tx.commit();
+    return {fundId, QuietDay};
 }
 
-// "Print check sheet" on that day, written to a PDF file; the baseline draws the same number of
-// pages with a bare loop of lines on the same engine.
-void BM_CheckSheetPdf(benchmark::State &state)
+// The fund and Sunday of the year in use with the most envelopes.
+SheetDay busiestSunday()
 {
-    const auto [fundId, day, generated] = sheetDay();
+    Sql q(world->data.db(), "SELECT d.FundID, d.DateStamp FROM Donations d"
+                            " INNER JOIN Funds f ON f.FundID = d.FundID"
+                            " WHERE f.AccountPeriod = :y AND d.ParishID = :p AND d.EnvNo > 0"
+                            " GROUP BY d.FundID, d.DateStamp ORDER BY COUNT(*) DESC");
+    q.bind(":y", LastYear).bind(":p", Parish).exec();
+    if (!q.next())
+        return {};
+    return {q.value(0).toInt(), DateCodec::fromDb(q.value(1)).date()};
+}
+
+// Every text of a drawing put on the same pages again, one by one at its place: the engine's
+// work for the same output without the report around it.
+void replay(ReportCanvas &c, const QList<DrawnText> &texts)
+{
+    int page = 1;
+    for (const DrawnText &t : texts) {
+        for (; page < t.page; ++page)
+            c.newPage();
+        c.setFont(t.font, t.size);
+        c.setBold(t.bold);
+        c.gotoXY(t.x, t.y);
+        c.print(t.text);
+    }
+}
+
+// "Print check sheet" on a day, written to a PDF file; the baseline draws the same texts at the
+// same places with a bare loop on the same engine.
+void BM_CheckSheetPdf(benchmark::State &state, SheetDay (*chooseDay)(), double targetMs)
+{
+    const auto [fundId, day] = chooseDay();
     EntryScreen entry(fundId, day);
     FileChooser chooser;
     chooser.file = world->dir.filePath("sheet.pdf");
     entry.screen.setOutputChooser(&chooser);
     const QList<EnvelopeRow> rows = DonationStore(world->data).envelopesOfDay(Parish, fundId, day);
-    const int pages = PdfReport::write(world->dir.filePath("pages.pdf"), {},
-                                       [&](ReportCanvas &c) { drawCheckSheet(c, rows, day); });
+    QList<DrawnText> texts;
+    const int pages = PdfReport::write(world->dir.filePath("pages.pdf"), {}, [&](ReportCanvas &c) {
+        drawCheckSheet(c, rows, QDate::currentDate());
+        texts = c.drawn();
+    });
     const QString bareFile = world->dir.filePath("bare.pdf");
-    timeEach(
-        state, 200.0, [] {}, [&] { entry.print->click(); },
-        [&] {
-            PdfReport::write(bareFile, {}, [&](ReportCanvas &c) {
-                c.setFont("Arial", 10);
-                for (int page = 1; page <= pages; ++page) {
-                    if (page > 1)
-                        c.newPage();
-                    while (c.linesLeft() > 0) {
-                        c.printLeft("1234    €12.50    1235    €12.50    1236    €12.50", 0.5);
-                        c.newLine();
-                    }
-                }
-            });
-        });
-    if (rows.size() != SheetEnvelopes || !QFileInfo::exists(chooser.file))
-        state.SkipWithError("no check sheet of the intended size was written");
+    Timing::timeEach(
+        state, targetMs, [] {}, [&] { entry.print->click(); },
+        [&] { PdfReport::write(bareFile, {}, [&](ReportCanvas &c) { replay(c, texts); }); });
+    if (rows.isEmpty() || !QFileInfo::exists(chooser.file))
+        state.SkipWithError("no check sheet was written");
     state.counters["envelopes"] = rows.size();
-    state.counters["generated"] = generated;
     state.counters["pages"] = pages;
 }
 
@@ -265,7 +239,8 @@ void BM_CheckSheetPdf(benchmark::State &state)
 
 BENCHMARK(BM_AddEnvelope)->Unit(benchmark::kMillisecond)->Iterations(300);
 BENCHMARK(BM_OwnerLookUp)->Unit(benchmark::kMillisecond)->Iterations(1000);
-BENCHMARK(BM_CheckSheetPdf)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK_CAPTURE(BM_CheckSheetPdf, 500_envelopes, topUpDay, 200.0)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK_CAPTURE(BM_CheckSheetPdf, busiest_Sunday, busiestSunday, 0.0)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 int main(int argc, char **argv)
 {

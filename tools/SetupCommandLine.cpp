@@ -8,8 +8,10 @@ SetupCommandLine::SetupCommandLine()
       m_force("force", "Replace the database file if it exists already."),
       m_demo("demo", "Make a demo installation: the first parish selected, with demo data for the current and "
                      "previous accounting years."),
-      m_parishioners("parishioners", "With --demo: the number of parishioners (default 300).", "N"),
-      m_years("years", "With --demo: the number of accounting years, ending with the current one (default 2).", "N"),
+      m_parishioners("parishioners", QString("With --demo: the number of parishioners (default %1, at most %2).")
+                                         .arg(Installation::DemoParishioners).arg(Installation::MaxDemoParishioners), "N"),
+      m_years("years", QString("With --demo: the number of accounting years, ending with the current one (default "
+                               "%1, at most %2).").arg(Installation::DemoYears).arg(Installation::MaxDemoYears), "N"),
       m_ifMissing("if-missing", "Do nothing when the data source exists already."),
       m_help(QStringList{"h", "help"}, "Show these options."),
       m_version(QStringList{"v", "version"}, "Show the version.")
@@ -36,6 +38,10 @@ SetupCommandLine::Outcome SetupCommandLine::parse(const QStringList &arguments)
         return Outcome::Refused;
     }
     m_options.databasePath = m_parser.value(m_database);
+    if (m_parser.isSet(m_database) && m_options.databasePath.trimmed().isEmpty()) {
+        m_error = QString("--database needs the name of the database file.");
+        return Outcome::Refused;
+    }
     m_options.parishesFile = m_parser.value(m_parishes);
     m_options.force = m_parser.isSet(m_force);
     m_options.demo = m_parser.isSet(m_demo);

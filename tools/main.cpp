@@ -1,3 +1,4 @@
+#include "InterruptCleanup.h"
 #include "SetupCommandLine.h"
 
 #include "data/DbError.h"
@@ -17,7 +18,7 @@ int install(const InstallationOptions &options, QTextStream &out, QTextStream &e
 {
     try {
         SettingsStore settings;
-        for (const QString &line : Installation(settings).run(options))
+        for (const QString &line : Installation(settings).run(options, InterruptCleanup::watch))
             out << line << '\n';
         return Done;
     } catch (const InstallationError &e) {
@@ -54,5 +55,6 @@ int main(int argc, char **argv)
     case SetupCommandLine::Outcome::Run:
         break;
     }
+    InterruptCleanup::install();
     return install(commandLine.options(), out, err);
 }

@@ -7,6 +7,7 @@
 #include "settings/SettingsStore.h"
 #include "core/FileDialogs.h"
 #include "ui/HelpPanel.h"
+#include "ui/ProgressWindow.h"
 #include "core/Messages.h"
 
 #include <QDir>
@@ -115,13 +116,22 @@ void TTBConfig::changeDatabase()
     const QString path = session.files.openFile(openDialog1(session.settings.databasePath()));
     if (path.isEmpty())
         return;
-    // A file of another kind would leave every screen failing; the connection stays where it was.
-    if (const QString reason = TTBDataMod::checkDatabaseFile(path); !reason.isEmpty()) {
+    // A file of another kind, or a damaged one, would leave every screen failing; the connection
+    // stays where it was.
+    if (const QString reason = checkFile(path); !reason.isEmpty()) {
         session.messages.show("Error!", refusedFileText(path, reason), Messages::Buttons::Ok);
         return;
     }
     ui->DBFilenameEdit->setText(path);
     pointDataSourceAt(path);
+}
+
+QString TTBConfig::checkFile(const QString &path)
+{
+    ProgressWindow progress(QStringLiteral("Checking database file"),
+                            QStringLiteral("Checking the database file \"%1\"...").arg(QDir::toNativeSeparators(path)),
+                            this);
+    return TTBDataMod::checkDatabaseFile(path, [&](int done, int steps) { progress.step(done, steps); });
 }
 
 void TTBConfig::pointDataSourceAt(const QString &path)

@@ -22,6 +22,8 @@ private:
     void showParish();
     void showBackup();
     void changeDatabase();
+    // The reason the file cannot be the database file, or empty; a long check shows its progress.
+    QString checkFile(const QString &path);
     void pointDataSourceAt(const QString &path);
     void changeParish();
 

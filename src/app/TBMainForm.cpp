@@ -34,6 +34,11 @@ const QString IncompleteHeading = QStringLiteral("Program setup not complete. \r
 // How a newcomer does the missing steps: the installation step makes the link, Configure the rest.
 const QString SetupToolLine = QStringLiteral("   Run tithebook-setup to create the database file and the link to it,\r\n"
                                              "   then choose your parish under File / Configure.");
+// Looking and printing still work on such a file, so the work menus stay on.
+const QString ReadOnlyText = QStringLiteral(
+    "The database file \"%1\" cannot be changed: the file, or its folder, is read-only. Its information can be "
+    "looked at and printed, but nothing new can be stored in it.\r\n\r\nTo work in it, allow changes to the file "
+    "and its folder (or ask whoever looks after this computer to), then start Tithebook again.");
 const QStringList HelpStatus = {QStringLiteral("Help: Minimal"), QStringLiteral("Help: Basic"), QStringLiteral("Help: Verbose")};
 
 // The two large buttons' glyphs; the icon engine draws the disabled state from the normal one.
@@ -160,6 +165,8 @@ void TTBMainForm::FormCreate()
         session.SetupIncomplete = true;
     if (!heading.isEmpty())
         session.messages.show("Configuration required", heading + lines.join(QString()), Messages::Buttons::Ok);
+    if (session.data.isOpen() && session.data.isReadOnly())
+        session.messages.show("Database file read-only", ReadOnlyText.arg(session.data.fileName()), Messages::Buttons::Ok);
     setWorkEnabled(!session.SetupIncomplete);
     if (!session.SetupIncomplete)
         ui::guarded(session.messages, [this] { showCurrentParish(); });

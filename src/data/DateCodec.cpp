@@ -1,5 +1,7 @@
 #include "data/DateCodec.h"
 
+#include <QHash>
+
 namespace DateCodec {
 
 namespace {
@@ -19,13 +21,11 @@ QVariant toDbValue(const QDateTime &moment)
     return moment.isValid() ? QVariant(toDb(moment)) : QVariant(QMetaType(QMetaType::QString));
 }
 
-QDateTime fromDb(const QVariant &stored)
+namespace {
+
+// Fixed positions: reading long lists of rows must not pay for a format parser.
+QDateTime parseStored(QStringView v)
 {
-    if (stored.isNull())
-        return {};
-    // Fixed positions: reading long lists of rows must not pay for a format parser.
-    const QString text = stored.toString();
-    const QStringView v(text);
     const auto field = [&](qsizetype from, qsizetype length) {
         bool ok = false;
         const int n = v.size() >= from + length ? v.mid(from, length).toInt(&ok) : 0;
@@ -37,6 +37,24 @@ QDateTime fromDb(const QVariant &stored)
     if (v.size() < 19)
         return QDateTime(date, QTime(0, 0));
     return QDateTime(date, QTime(field(11, 2), field(14, 2), field(17, 2)));
+}
+
+} // namespace
+
+QDateTime fromDb(const QVariant &stored)
+{
+    if (stored.isNull())
+        return {};
+    // Making a local date-time asks the C library's time-zone rules, which re-check the zone file
+    // on every call while TZ is unset. Lists repeat few distinct stamps (a day's envelopes share
+    // one), so each stamp is made once; the bound only keeps a long session's memory in check.
+    thread_local QHash<QString, QDateTime> made;
+    const QString text = stored.toString();
+    if (const auto it = made.constFind(text); it != made.cend())
+        return *it;
+    if (made.size() >= 65536)
+        made.clear();
+    return *made.insert(text, parseStored(text));
 }
 
 QString yearStart(int year) { return toDb(QDate(year, 1, 1)); }

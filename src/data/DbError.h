@@ -2,10 +2,30 @@
 #include <stdexcept>
 #include <QString>
 
-// A refusal of the database layer: the text names what failed and the engine's reason.
+// A refusal of the database layer, in the program's words: what happened and what to do.
+// The engine's own text never reaches the user.
 class DbError : public std::runtime_error {
 public:
-    explicit DbError(const QString &message) : std::runtime_error(message.toStdString()) {}
+    enum class Kind {
+        Refused,        // the engine refused for a reason the user cannot mend
+        NotOpen,
+        ReadOnlyFile,
+        ReadOnlyFolder, // no journal can be made beside the file
+        NoRoom,         // the disk is full, or takes no larger file
+        DiskFault,      // the disk could not be read or written
+        Gone,           // deleted or moved while open
+        Replaced,       // another file now stands under its name
+        Damaged,
+        NotADatabase,
+        Locked,         // in use by another program
+    };
+
+    explicit DbError(const QString &message, Kind kind = Kind::Refused)
+        : std::runtime_error(message.toStdString()), m_kind(kind) {}
+    Kind kind() const { return m_kind; }
+
+private:
+    Kind m_kind;
 };
 
 // A text that could not be read as a number or a date.

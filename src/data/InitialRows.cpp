@@ -128,17 +128,24 @@ QString decode(QByteArray bytes)
     return utf8.hasError() ? QString::fromLatin1(bytes) : text;
 }
 
-// The parish on one line; nothing for a header line, which only the first line may be.
+// Only a first line that names the two columns is a header; any other line is a parish.
+bool isHeader(const Record &r)
+{
+    return r.fields.size() == 2 && r.fields[0].compare(QLatin1String("ParishID"), Qt::CaseInsensitive) == 0
+           && r.fields[1].trimmed().compare(QLatin1String("ParishName"), Qt::CaseInsensitive) == 0;
+}
+
+// The parish on one line; nothing for the header line.
 std::optional<ParishRow> parishOn(Record r, bool first, const QString &source)
 {
     while (r.fields.size() > 2 && r.fields.last().isEmpty())
         r.fields.removeLast();
+    if (first && isHeader(r))
+        return std::nullopt;
     if (r.fields.size() != 2)
         throw listFault(source, r.line, QStringLiteral("expected a parish number and a name, separated by a comma"));
     bool ok = false;
     const int id = r.fields[0].toInt(&ok);
-    if (!ok && first)
-        return std::nullopt;
     if (!ok)
         throw listFault(source, r.line, QStringLiteral("\"%1\" is not a parish number").arg(r.fields[0]));
     if (id == SettingsStore::NoParish)

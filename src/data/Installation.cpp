@@ -24,6 +24,10 @@ void removeDatabaseFile(const QString &path)
 
 QString checkedPath(const QString &given)
 {
+    if (QFileInfo(given).isDir())
+        throw InstallationError(
+            QStringLiteral("\"%1\" is a folder; name the database file itself, such as \"%2\".")
+                .arg(QDir::toNativeSeparators(given), QDir::toNativeSeparators(QDir(given).filePath("Parish.mdb"))));
     const QString path = QFileInfo(given.isEmpty() ? Installation::defaultDatabasePath() : given).absoluteFilePath();
     if (!path.endsWith(QStringLiteral(".mdb"), Qt::CaseInsensitive))
         throw InstallationError(
@@ -39,8 +43,23 @@ void checkDemoSize(const InstallationOptions &o)
             QStringLiteral("The number of parishioners and of years size a demo installation only; add --demo."));
     if (o.parishioners.value_or(1) < 1)
         throw InstallationError(QStringLiteral("A demo needs at least one parishioner."));
+    if (o.parishioners.value_or(1) > Installation::MaxDemoParishioners)
+        throw InstallationError(QStringLiteral("A demo has at most %1 parishioners.").arg(Installation::MaxDemoParishioners));
     if (o.years.value_or(1) < 1)
         throw InstallationError(QStringLiteral("A demo needs at least one accounting year."));
+    if (o.years.value_or(1) > Installation::MaxDemoYears)
+        throw InstallationError(QStringLiteral("A demo has at most %1 accounting years.").arg(Installation::MaxDemoYears));
+}
+
+// A run that was stopped (Ctrl+C, a kill, a power cut) can leave its half-built file beside the
+// database file; no one needs it.
+void removeUnfinished(const QString &path)
+{
+    const QFileInfo target(path);
+    const QString pattern = target.fileName() + ".new-";
+    QDir folder = target.absoluteDir();
+    for (const QString &name : folder.entryList({pattern + "*"}, QDir::Files | QDir::Hidden))
+        folder.remove(name);
 }
 
 struct Written {
@@ -130,9 +149,10 @@ QStringList report(const QString &shown, bool replaced, const Written &w, const 
                    const std::optional<DemoData::Options> &demo)
 {
     QStringList lines;
-    lines << QStringLiteral("%1 the database file \"%2\" with %3 parishes and %4 expenditure categories.")
+    lines << QStringLiteral("%1 the database file \"%2\" with %3 and %4.")
                  .arg(replaced ? QStringLiteral("Replaced") : QStringLiteral("Created"), shown,
-                      QString::number(w.parishes), QString::number(w.categories));
+                      quantity(w.parishes, "parish", "parishes"),
+                      quantity(w.categories, "expenditure category", "expenditure categories"));
     if (demo)
         lines << demoLine(demoParish, *demo, *w.demo);
     lines << QStringLiteral("The data source now names that file (\"DBQ\").");
@@ -151,7 +171,7 @@ QString Installation::defaultDatabasePath()
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/Parish.mdb";
 }
 
-QStringList Installation::run(const InstallationOptions &o)
+QStringList Installation::run(const InstallationOptions &o, const BuildWatcher &watcher)
 {
     if (o.ifMissing && m_settings.dataSourceExists())
         return {QStringLiteral("The data source already exists (its database file is \"%1\"); nothing was changed.")
@@ -173,14 +193,22 @@ QStringList Installation::run(const InstallationOptions &o)
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         throw InstallationError(QStringLiteral("The folder of \"%1\" cannot be made.").arg(shown));
 
+    removeUnfinished(path);
     const QString built = path + ".new-" + shortId();
+    const auto watch = [&](const QString &building) {
+        if (watcher)
+            watcher(building);
+    };
     Written w;
+    watch(built);
     try {
         w = build(m_settings, built, parishes, demo);
+        putInPlace(m_settings, built, path, demo ? demo->parishId : SettingsStore::NoParish);
     } catch (...) {
         removeDatabaseFile(built);
+        watch({});
         throw;
     }
-    putInPlace(m_settings, built, path, demo ? demo->parishId : SettingsStore::NoParish);
+    watch({});
     return report(shown, replacing, w, parishes.first(), demo);
 }

@@ -2,6 +2,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 class SettingsStore;
@@ -25,11 +26,19 @@ class Installation {
 public:
     static constexpr int DemoParishioners = 300;
     static constexpr int DemoYears = 2;
+    // The largest parishes, for a decade: a file of some hundreds of MB at most.
+    static constexpr int MaxDemoParishioners = 25000;
+    static constexpr int MaxDemoYears = 10;
 
     explicit Installation(SettingsStore &settings) : m_settings(settings) {}
 
-    // Lines saying what was done. Throws InstallationError, DbError or SettingsError.
-    QStringList run(const InstallationOptions &options);
+    // Told the name of the file being built beside the database file before it is made, and an
+    // empty name once it is in place or removed; whoever stops the run removes it (and its journal).
+    using BuildWatcher = std::function<void(const QString &building)>;
+
+    // Lines saying what was done. Throws InstallationError, DbError or SettingsError. Removes
+    // what an earlier run that was stopped left half-built beside the database file.
+    QStringList run(const InstallationOptions &options, const BuildWatcher &watcher = {});
 
     static QString defaultDatabasePath();
 

@@ -5,14 +5,20 @@
 
 namespace NameOrder {
 
-int compare(const QString &a, const QString &b)
+namespace {
+const QCollator &collator()
 {
-    static const QCollator collator = [] {
-        QCollator c(QLocale(QLocale::English, QLocale::Ireland));
-        c.setCaseSensitivity(Qt::CaseInsensitive);
-        return c;
+    static const QCollator c = [] {
+        QCollator made(QLocale(QLocale::English, QLocale::Ireland));
+        made.setCaseSensitivity(Qt::CaseInsensitive);
+        return made;
     }();
-    return collator.compare(a, b);
+    return c;
 }
+} // namespace
+
+int compare(const QString &a, const QString &b) { return collator().compare(a, b); }
+
+QCollatorSortKey sortKey(const QString &name) { return collator().sortKey(name); }
 
 } // namespace NameOrder

@@ -1,21 +1,37 @@
 #pragma once
+#include <QCollatorSortKey>
 #include <QList>
 #include <QString>
 
 #include <algorithm>
+#include <numeric>
+#include <vector>
 
 // Names compare as a name index compares them, whatever the user's locale: case does not count,
 // and accented letters sort beside their plain ones ("Ó Briain" among the O's, "Éigse" among the E's).
 namespace NameOrder {
 
 int compare(const QString &a, const QString &b);
+// The name's key: keys compare as compare() compares the names.
+QCollatorSortKey sortKey(const QString &name);
 
-// Sorts rows by the name key(row) gives; rows of equal names keep their order.
+// Sorts rows by the name key(row) gives; rows of equal names keep their order. Each name is
+// keyed once: comparing keys costs far less than comparing names.
 template <typename Row, typename Key>
 void sort(QList<Row> &rows, Key key)
 {
-    std::stable_sort(rows.begin(), rows.end(),
-                     [&key](const Row &a, const Row &b) { return compare(key(a), key(b)) < 0; });
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(rows.size());
+    for (const Row &r : rows)
+        keys.push_back(sortKey(key(r)));
+    std::vector<qsizetype> order(rows.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&keys](qsizetype a, qsizetype b) { return keys[a].compare(keys[b]) < 0; });
+    QList<Row> sorted;
+    sorted.reserve(rows.size());
+    for (qsizetype i : order)
+        sorted.append(std::move(rows[i]));
+    rows = std::move(sorted);
 }
 
 } // namespace NameOrder

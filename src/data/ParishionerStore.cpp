@@ -7,11 +7,21 @@
 
 namespace {
 
-const QString Columns = QStringLiteral(
-    "EnvNo, ParishID, LastName, FirstName, SecondaryFirstName, SecondaryLastName,"
-    " Addr1, Addr2, Addr3, Region, Active, PAYE, RSINum, Notes");
+const QString Columns = ParishionerStore::columns(QString());
 
-ParishionerRow readRow(const Sql &q)
+} // namespace
+
+QString ParishionerStore::columns(const QString &alias)
+{
+    QStringList names = {"EnvNo", "ParishID", "LastName", "FirstName", "SecondaryFirstName", "SecondaryLastName",
+                         "Addr1", "Addr2", "Addr3", "Region", "Active", "PAYE", "RSINum", "Notes"};
+    if (!alias.isEmpty())
+        for (QString &name : names)
+            name.prepend(alias + '.');
+    return names.join(", ");
+}
+
+ParishionerRow ParishionerStore::readRow(const Sql &q)
 {
     ParishionerRow r;
     r.envNo = q.value(0).toInt();
@@ -31,21 +41,33 @@ ParishionerRow readRow(const Sql &q)
     return r;
 }
 
+namespace {
+
 QList<ParishionerRow> readAll(Sql &q)
 {
     q.exec();
     QList<ParishionerRow> rows;
     while (q.next())
-        rows.append(readRow(q));
+        rows.append(ParishionerStore::readRow(q));
     return rows;
 }
 
-// Rows come in envelope order; surname order keeps equal surnames by envelope number.
-QList<ParishionerRow> inOrder(QList<ParishionerRow> rows, ParishionerStore::Order order)
+// Rows come in envelope order.
+template <typename Row>
+QList<Row> inOrder(QList<Row> rows, ParishionerStore::Order order)
 {
     if (order == ParishionerStore::Order::LastName)
-        NameOrder::sort(rows, [](const ParishionerRow &r) { return r.lastName; });
+        NameOrder::sort(rows, [](const Row &r) { return r.lastName; });
     return rows;
+}
+
+bool byEnvNo(const ParishionerListRow &a, const ParishionerListRow &b) { return a.envNo < b.envNo; }
+
+// Surname order keeps equal surnames by envelope number.
+bool bySurname(const ParishionerListRow &a, const ParishionerListRow &b)
+{
+    const int c = NameOrder::compare(a.lastName, b.lastName);
+    return c < 0 || (c == 0 && a.envNo < b.envNo);
 }
 
 // The details the editor writes; "none" is stored as an empty region.
@@ -66,12 +88,15 @@ void bindDetails(Sql &q, const ParishionerRow &row)
 
 } // namespace
 
-QList<ParishionerRow> ParishionerStore::activeOfParish(int parishId, Order order) const
+QList<ParishionerListRow> ParishionerStore::activeList(int parishId, Order order) const
 {
-    Sql q(m_data.db(), "SELECT " + Columns + " FROM Parishioner WHERE Active = 1 AND ParishID = :parish"
+    Sql q(m_data.db(), "SELECT EnvNo, LastName, FirstName FROM Parishioner WHERE Active = 1 AND ParishID = :parish"
                        " ORDER BY EnvNo");
-    q.bind(":parish", parishId);
-    return inOrder(readAll(q), order);
+    q.bind(":parish", parishId).exec();
+    QList<ParishionerListRow> rows;
+    while (q.next())
+        rows.append({q.value(0).toInt(), q.value(1).toString(), q.value(2).toString()});
+    return inOrder(std::move(rows), order);
 }
 
 std::optional<ParishionerRow> ParishionerStore::envelopeOwner(int parishId, int envNo) const
@@ -125,25 +150,55 @@ void ParishionerStore::setActive(int envNo, bool active)
     q.bind(":active", active ? 1 : 0).bind(":env", envNo).exec();
 }
 
+void ParishionerStore::arrange(QList<ParishionerListRow> &rows, Order order)
+{
+    std::sort(rows.begin(), rows.end(), byEnvNo);
+    rows = inOrder(std::move(rows), order);
+}
+
+qsizetype ParishionerStore::insertionPoint(const QList<ParishionerListRow> &rows, const ParishionerListRow &row,
+                                           Order order)
+{
+    const auto before = order == Order::LastName ? bySurname : byEnvNo;
+    return std::upper_bound(rows.begin(), rows.end(), row, before) - rows.begin();
+}
+
 namespace {
-template <typename Before>
-qsizetype nearest(const QList<ParishionerRow> &rows, Before before)
+template <typename Row, typename Before>
+qsizetype nearest(const QList<Row> &rows, Before before)
 {
     if (rows.isEmpty())
         return -1;
     const auto it = std::partition_point(rows.begin(), rows.end(), before);
     return it == rows.end() ? rows.size() - 1 : it - rows.begin();
 }
+
+template <typename Row>
+qsizetype nearestEnv(const QList<Row> &rows, int envNo)
+{
+    return nearest(rows, [envNo](const Row &r) { return r.envNo < envNo; });
+}
+
+template <typename Row>
+qsizetype nearestName(const QList<Row> &rows, const QString &lastName)
+{
+    return nearest(rows, [&lastName](const Row &r) { return NameOrder::compare(r.lastName, lastName) < 0; });
+}
 } // namespace
 
-qsizetype ParishionerStore::nearestEnvNo(const QList<ParishionerRow> &rows, int envNo)
+qsizetype ParishionerStore::nearestEnvNo(const QList<ParishionerRow> &rows, int envNo) { return nearestEnv(rows, envNo); }
+
+qsizetype ParishionerStore::nearestEnvNo(const QList<ParishionerListRow> &rows, int envNo)
 {
-    return nearest(rows, [envNo](const ParishionerRow &r) { return r.envNo < envNo; });
+    return nearestEnv(rows, envNo);
 }
 
 qsizetype ParishionerStore::nearestLastName(const QList<ParishionerRow> &rows, const QString &lastName)
 {
-    return nearest(rows, [&lastName](const ParishionerRow &r) {
-        return NameOrder::compare(r.lastName, lastName) < 0;
-    });
+    return nearestName(rows, lastName);
+}
+
+qsizetype ParishionerStore::nearestLastName(const QList<ParishionerListRow> &rows, const QString &lastName)
+{
+    return nearestName(rows, lastName);
 }

@@ -4,6 +4,7 @@
 #include <QString>
 #include <optional>
 
+class Sql;
 class TTBDataMod;
 
 // A row of Parishioner.
@@ -24,6 +25,13 @@ struct ParishionerRow {
     QString notes;
 };
 
+// A parishioner as the register's list shows them.
+struct ParishionerListRow {
+    int envNo = 0;
+    QString lastName;
+    QString firstName;
+};
+
 // Reads and writes Parishioner.
 class ParishionerStore {
 public:
@@ -35,9 +43,10 @@ public:
     std::optional<ParishionerRow> envelopeOwner(int parishId, int envNo) const;
     // Every parishioner of the parish, retired ones too, in the order asked for (as below).
     QList<ParishionerRow> ofParish(int parishId, Order order) const;
-    // The parish's active parishioners by envelope number, or by surname as a name index sorts it
-    // (case-insensitive, accented letters beside their plain ones), equal surnames by envelope number.
-    QList<ParishionerRow> activeOfParish(int parishId, Order order) const;
+    // The list of the parish's active parishioners by envelope number, or by surname as a name
+    // index sorts it (case-insensitive, accented letters beside their plain ones), equal surnames
+    // by envelope number. Only what the list shows is read: a large register reads in a blink.
+    QList<ParishionerListRow> activeList(int parishId, Order order) const;
     // The retired parishioners of every parish, by envelope number.
     QList<ParishionerRow> inactive() const;
     // Stores a new, active parishioner of row.parishId in one insert and gives the envelope
@@ -47,10 +56,23 @@ public:
     void updateDetails(const ParishionerRow &row);
     void setActive(int envNo, bool active);
 
+    // Puts a list in the order activeList gives.
+    static void arrange(QList<ParishionerListRow> &rows, Order order);
+    // Where row belongs in a list of that order, the row itself not in it.
+    static qsizetype insertionPoint(const QList<ParishionerListRow> &rows, const ParishionerListRow &row, Order order);
+
     // Nearest-key search in a list of the given order: the first row at or after the key, the last
     // row when every row is before it, -1 for an empty list.
     static qsizetype nearestEnvNo(const QList<ParishionerRow> &rows, int envNo);
+    static qsizetype nearestEnvNo(const QList<ParishionerListRow> &rows, int envNo);
     static qsizetype nearestLastName(const QList<ParishionerRow> &rows, const QString &lastName);
+    static qsizetype nearestLastName(const QList<ParishionerListRow> &rows, const QString &lastName);
+
+    // The columns of a whole row, each prefixed with the table's alias when one is given, and
+    // the row read back from the first of them; for queries that join other tables.
+    static QString columns(const QString &alias);
+    static constexpr int ColumnCount = 14;
+    static ParishionerRow readRow(const Sql &q);
 
 private:
     TTBDataMod &m_data;

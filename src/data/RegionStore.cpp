@@ -41,3 +41,12 @@ void RegionStore::remove(int regionId, int parishId)
     Sql q(m_data.db(), "DELETE FROM ParishSubregion WHERE RegionID = :id AND ParishID = :parish");
     q.bind(":id", regionId).bind(":parish", parishId).exec();
 }
+
+// --- Reports ---
+
+int RegionStore::idByName(int parishId, const QString &name) const
+{
+    Sql q(m_data.db(), "SELECT MIN(RegionID) FROM ParishSubregion WHERE ParishID = :parish AND RegionName = :name");
+    q.bind(":parish", parishId).bind(":name", name);
+    return q.scalar().toInt();
+}

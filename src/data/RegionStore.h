@@ -29,6 +29,10 @@ public:
     void rename(int regionId, int parishId, const QString &name);
     void remove(int regionId, int parishId);
 
+    // --- Reports ---
+    // The first of the parish's regions named exactly so; 0 when there is none.
+    int idByName(int parishId, const QString &name) const;
+
 private:
     TTBDataMod &m_data;
 };

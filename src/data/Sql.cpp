@@ -1,24 +1,16 @@
 #include "data/Sql.h"
-#include "data/DbError.h"
+#include "data/DbFailure.h"
 
 #include <QSqlError>
 
-namespace {
-QString failure(const QString &statement, const QSqlError &error)
-{
-    return QStringLiteral("The database refused the request: %1\n(%2)")
-        .arg(error.text().trimmed(), statement.simplified().left(120));
-}
-} // namespace
-
 Sql::Sql(const QSqlDatabase &db, const QString &statement)
-    : m_statement(statement), m_query(db)
+    : m_statement(statement), m_path(db.databaseName()), m_query(db)
 {
     if (!db.isOpen())
-        throw DbError(QStringLiteral("The database is not open."));
+        throw DbError(DbFailure::message(DbError::Kind::NotOpen, m_path), DbError::Kind::NotOpen);
     m_query.setForwardOnly(true);
     if (!m_query.prepare(statement))
-        throw DbError(failure(statement, m_query.lastError()));
+        throw DbFailure::from(m_query.lastError(), m_path, statement);
 }
 
 Sql &Sql::bind(const QString &placeholder, const QVariant &value)
@@ -30,7 +22,7 @@ Sql &Sql::bind(const QString &placeholder, const QVariant &value)
 Sql &Sql::exec()
 {
     if (!m_query.exec())
-        throw DbError(failure(m_statement, m_query.lastError()));
+        throw DbFailure::from(m_query.lastError(), m_path, m_statement);
     return *this;
 }
 
@@ -43,7 +35,7 @@ QVariant Sql::scalar()
 SqlTransaction::SqlTransaction(QSqlDatabase db) : m_db(std::move(db))
 {
     if (!m_db.transaction())
-        throw DbError(failure(QStringLiteral("BEGIN"), m_db.lastError()));
+        throw DbFailure::from(m_db.lastError(), m_db.databaseName(), QStringLiteral("BEGIN"));
 }
 
 SqlTransaction::~SqlTransaction()
@@ -55,6 +47,6 @@ SqlTransaction::~SqlTransaction()
 void SqlTransaction::commit()
 {
     if (!m_db.commit())
-        throw DbError(failure(QStringLiteral("COMMIT"), m_db.lastError()));
+        throw DbFailure::from(m_db.lastError(), m_db.databaseName(), QStringLiteral("COMMIT"));
     m_done = true;
 }

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QVariant>
 
-// One prepared statement with bound values; every failure becomes a DbError.
+// One prepared statement with bound values; every failure becomes a DbError in the program's words.
 class Sql {
 public:
     Sql(const QSqlDatabase &db, const QString &statement);
@@ -24,6 +24,7 @@ public:
 
 private:
     QString m_statement;
+    QString m_path;
     QSqlQuery m_query;
 };
 

@@ -7,13 +7,29 @@
 
 namespace {
 
-// Both detail queries: the envelope's donations to the year's funds shown on reports, itemised or
-// aggregated as the fund says.
-QList<StatementLine> lines(const QSqlDatabase &db, const QString &statement, int parishId, int envNo, int year,
-                           bool aggregated)
+// Both detail queries: donations to the year's funds shown on reports, itemised or aggregated as
+// the fund says; %1 is empty for every envelope of the parish, or the envelope's condition.
+const QString Itemised = QStringLiteral(
+    "SELECT d.EnvNo, d.DateStamp, f.Name, d.Amount FROM Donations d, Funds f"
+    " WHERE f.FundID = d.FundID AND d.ParishID = f.ParishID"
+    " AND d.ParishID = :parish%1 AND f.AccountPeriod = :year"
+    " AND f.ShowOnRpt = 1 AND f.AggrOnRpt = 0"
+    " ORDER BY d.EnvNo, d.DateStamp, d.DonationID");
+const QString Aggregated = QStringLiteral(
+    "SELECT d.EnvNo, NULL, f.Name, SUM(d.Amount) FROM Donations d, Funds f"
+    " WHERE f.FundID = d.FundID AND d.ParishID = f.ParishID"
+    " AND d.ParishID = :parish%1 AND f.AccountPeriod = :year"
+    " AND f.ShowOnRpt = 1 AND f.AggrOnRpt = 1"
+    " GROUP BY d.EnvNo, f.Name ORDER BY d.EnvNo, f.Name");
+const QString OneEnvelope = QStringLiteral(" AND d.EnvNo = :env");
+
+QList<StatementLine> lines(const QSqlDatabase &db, const QString &statement, int parishId, int accountYear,
+                           std::optional<int> envNo)
 {
-    Sql q(db, statement);
-    q.bind(":parish", parishId).bind(":env", envNo).bind(":year", year).bind(":aggr", aggregated ? 1 : 0);
+    Sql q(db, statement.arg(envNo ? OneEnvelope : QString()));
+    q.bind(":parish", parishId).bind(":year", accountYear);
+    if (envNo)
+        q.bind(":env", *envNo);
     q.exec();
     QList<StatementLine> rows;
     while (q.next())
@@ -43,24 +59,28 @@ QList<int> StatementStore::statementYears(int parishId, int envNo) const
 
 QList<StatementLine> StatementStore::itemisedLines(int parishId, int envNo, int accountYear) const
 {
-    return lines(m_data.db(),
-                 "SELECT d.EnvNo, d.DateStamp, f.Name, d.Amount FROM Donations d, Funds f"
-                 " WHERE f.FundID = d.FundID AND d.ParishID = f.ParishID"
-                 " AND d.ParishID = :parish AND d.EnvNo = :env AND f.AccountPeriod = :year"
-                 " AND f.ShowOnRpt = 1 AND f.AggrOnRpt = :aggr"
-                 " ORDER BY d.EnvNo, d.DateStamp, d.DonationID",
-                 parishId, envNo, accountYear, false);
+    return lines(m_data.db(), Itemised, parishId, accountYear, envNo);
 }
 
 QList<StatementLine> StatementStore::aggregatedLines(int parishId, int envNo, int accountYear) const
 {
-    return lines(m_data.db(),
-                 "SELECT d.EnvNo, NULL, f.Name, SUM(d.Amount) FROM Donations d, Funds f"
-                 " WHERE f.FundID = d.FundID AND d.ParishID = f.ParishID"
-                 " AND d.ParishID = :parish AND d.EnvNo = :env AND f.AccountPeriod = :year"
-                 " AND f.ShowOnRpt = 1 AND f.AggrOnRpt = :aggr"
-                 " GROUP BY d.EnvNo, f.Name ORDER BY d.EnvNo, f.Name",
-                 parishId, envNo, accountYear, true);
+    return lines(m_data.db(), Aggregated, parishId, accountYear, envNo);
+}
+
+QHash<int, StatementYear> StatementStore::everyEnvelope(int parishId, int accountYear) const
+{
+    QHash<int, StatementYear> years;
+    const auto yearOf = [&](int envNo) -> StatementYear & {
+        StatementYear &year = years[envNo];
+        year.year = accountYear;
+        year.envNo = envNo;
+        return year;
+    };
+    for (StatementLine &line : lines(m_data.db(), Itemised, parishId, accountYear, std::nullopt))
+        yearOf(line.envNo).itemised.append(std::move(line));
+    for (StatementLine &line : lines(m_data.db(), Aggregated, parishId, accountYear, std::nullopt))
+        yearOf(line.envNo).aggregated.append(std::move(line));
+    return years;
 }
 
 StatementRows StatementStore::statements(int parishId, int envNo) const

@@ -2,6 +2,7 @@
 #include "data/ParishionerStore.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <optional>
@@ -45,6 +46,9 @@ public:
     QList<StatementLine> itemisedLines(int parishId, int envNo, int accountYear) const;
     // One total per fund of the accounting year that is shown on reports as one line, by fund name.
     QList<StatementLine> aggregatedLines(int parishId, int envNo, int accountYear) const;
+    // The accounting year's lines of every envelope of the parish that has any, by envelope
+    // number: for each, what itemisedLines() and aggregatedLines() give, in two queries.
+    QHash<int, StatementYear> everyEnvelope(int parishId, int accountYear) const;
     // A statement for each year of statementYears(): the lines of the funds of that accounting year.
     StatementRows statements(int parishId, int envNo) const;
 

@@ -1,5 +1,6 @@
 #include "data/TBDataMod.h"
 #include "data/DbError.h"
+#include "data/DbFailure.h"
 #include "data/Sql.h"
 #include "settings/SettingsStore.h"
 
@@ -9,10 +10,9 @@
 #include <QSqlQuery>
 #include <QUuid>
 
-namespace {
+#include <exception>
 
-const QStringList Tables = {"Parishes", "Parishioner", "ParishSubregion", "Funds",
-                            "Accounts", "ExpCat", "Donations", "Transaction"};
+namespace {
 
 QStringList schemaStatements()
 {
@@ -30,19 +30,132 @@ QStringList schemaStatements()
     return statements;
 }
 
+void createSchema(const QSqlDatabase &db)
+{
+    SqlTransaction tx(db);
+    for (const QString &statement : schemaStatements())
+        Sql(db, statement).exec();
+    tx.commit();
+}
+
+QStringList columnsOf(const QSqlDatabase &db, const QString &table)
+{
+    Sql q(db, QStringLiteral("SELECT name FROM pragma_table_info(:table)"));
+    q.bind(":table", table).exec();
+    QStringList names;
+    while (q.next())
+        names << q.value(0).toString();
+    return names;
+}
+
+struct Table {
+    QString name;
+    QStringList columns;
+};
+
+// Runs body on a connection of its own to path (a file, or ":memory:"); closes it whatever happens.
+template <typename Body>
+void withConnection(const QString &path, const QString &options, Body body)
+{
+    const QString name = "check-" + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    std::exception_ptr failure;
+    {
+        QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        d.setDatabaseName(path);
+        d.setConnectOptions(options);
+        try {
+            if (!d.open())
+                throw DbFailure::from(d.lastError(), path, QStringLiteral("open"));
+            body(d);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        d.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+// The tables and their columns as the schema makes them: read once from a database built in memory.
+const QList<Table> &expectedTables()
+{
+    static const QList<Table> tables = [] {
+        QList<Table> found;
+        withConnection(QStringLiteral(":memory:"), QString(), [&](const QSqlDatabase &d) {
+            createSchema(d);
+            Sql q(d, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%' "
+                                    "ORDER BY rootpage"));
+            q.exec();
+            while (q.next())
+                found.append({q.value(0).toString(), {}});
+            for (Table &t : found)
+                t.columns = columnsOf(d, t.name);
+        });
+        return found;
+    }();
+    return tables;
+}
+
+// Why a file that the engine refused at opening cannot be used, in a few words.
+QString refusalReason(const DbError &e)
+{
+    switch (e.kind()) {
+    case DbError::Kind::NotADatabase:
+        return QStringLiteral("it is not a database");
+    case DbError::Kind::Damaged:
+        return QStringLiteral("it is damaged");
+    case DbError::Kind::Locked:
+        return QStringLiteral("it is in use by another program");
+    case DbError::Kind::Gone:
+        return QStringLiteral("the file does not exist");
+    default:
+        return QStringLiteral("it cannot be read");
+    }
+}
+
 // Reason the open connection is not a database of this schema, or empty.
 QString schemaProblem(const QSqlDatabase &db)
 {
-    QSqlQuery q(db);
-    if (!q.exec("PRAGMA user_version") || !q.next())
-        return QStringLiteral("it is not a database file (%1)").arg(q.lastError().text().trimmed());
-    const int version = q.value(0).toInt();
-    if (version > TTBDataMod::SchemaVersion)
-        return QStringLiteral("it was made by a newer version of Tithebook");
-    const QStringList present = db.tables();
-    for (const QString &t : Tables)
-        if (!present.contains(t, Qt::CaseInsensitive))
-            return QStringLiteral("it is not a Tithebook database (the table %1 is missing)").arg(t);
+    try {
+        const int version = Sql(db, QStringLiteral("PRAGMA user_version")).scalar().toInt();
+        if (version > TTBDataMod::SchemaVersion)
+            return QStringLiteral("it belongs to a newer version of the program");
+        for (const Table &t : expectedTables()) {
+            const QStringList present = columnsOf(db, t.name);
+            if (present.isEmpty())
+                return QStringLiteral("it is not a Tithebook database (it has no table %1)").arg(t.name);
+            for (const QString &column : t.columns)
+                if (!present.contains(column, Qt::CaseInsensitive))
+                    return QStringLiteral("it is not a Tithebook database (the table %1 has no column %2)")
+                        .arg(t.name, column);
+        }
+        if (version != TTBDataMod::SchemaVersion)
+            return QStringLiteral("it is not a Tithebook database (it carries no version of the program)");
+    } catch (const DbError &e) {
+        return refusalReason(e);
+    }
+    return {};
+}
+
+// Reads every table and its indexes, one step each; a damaged page anywhere in them shows.
+QString damage(const QSqlDatabase &db, const TTBDataMod::CheckProgress &progress)
+{
+    const QList<Table> &tables = expectedTables();
+    try {
+        for (qsizetype i = 0; i < tables.size(); ++i) {
+            if (progress)
+                progress(int(i), int(tables.size()));
+            Sql check(db, QStringLiteral("SELECT * FROM pragma_quick_check(:table)"));
+            check.bind(":table", tables[i].name).exec();
+            if (!check.next() || check.value(0).toString() != QLatin1String("ok"))
+                return QStringLiteral("it is damaged");
+        }
+    } catch (const DbError &e) {
+        return refusalReason(e);
+    }
+    if (progress)
+        progress(int(tables.size()), int(tables.size()));
     return {};
 }
 
@@ -63,6 +176,19 @@ QString fileProblem(const QString &path)
 QString openFailure(const QString &path, const QString &reason)
 {
     return QStringLiteral("The database file \"%1\" cannot be opened: %2.").arg(path, reason);
+}
+
+// Whether the engine can write to the file: a change made and taken back, which needs the
+// file and a journal beside it.
+bool writable(const QSqlDatabase &db)
+{
+    try {
+        SqlTransaction tx(db);
+        Sql(db, QStringLiteral("PRAGMA user_version = %1").arg(TTBDataMod::SchemaVersion)).exec();
+    } catch (const DbError &e) {
+        return e.kind() != DbError::Kind::ReadOnlyFile && e.kind() != DbError::Kind::ReadOnlyFolder;
+    }
+    return true;
 }
 
 } // namespace
@@ -94,7 +220,7 @@ void TTBDataMod::openFile(const QString &path, bool readOnly)
     d.setDatabaseName(path);
     d.setConnectOptions(readOnly ? QStringLiteral("QSQLITE_OPEN_READONLY") : QString());
     if (!d.open())
-        throw DbError(openFailure(path, d.lastError().text().trimmed()));
+        throw DbError(openFailure(path, refusalReason(DbFailure::from(d.lastError(), path, QStringLiteral("open")))));
     if (const QString problem = schemaProblem(d); !problem.isEmpty()) {
         d.close();
         throw DbError(openFailure(path, problem));
@@ -105,6 +231,7 @@ void TTBDataMod::openFile(const QString &path, bool readOnly)
         pragma.exec("PRAGMA journal_mode=DELETE");
         pragma.exec("PRAGMA synchronous=FULL");
     }
+    m_readOnly = readOnly || !writable(d);
     m_fileName = path;
 }
 
@@ -112,28 +239,32 @@ void TTBDataMod::close()
 {
     QSqlDatabase d = db();
     if (d.isOpen()) {
-        // Keeps the planner's statistics fresh as the parish's tables grow.
-        if (!d.connectOptions().contains("READONLY"))
-            QSqlQuery(d).exec("PRAGMA optimize");
+        // Keeps the planner's statistics fresh as the parish's tables grow. Each index is sampled,
+        // not read whole: unbounded, the first close of a large file would analyse every donation.
+        if (!d.connectOptions().contains("READONLY")) {
+            QSqlQuery q(d);
+            q.exec("PRAGMA analysis_limit=400");
+            q.exec("PRAGMA optimize");
+        }
         d.close();
     }
     m_fileName.clear();
 }
 
-QString TTBDataMod::checkDatabaseFile(const QString &path)
+QString TTBDataMod::checkDatabaseFile(const QString &path, const CheckProgress &progress)
 {
     if (const QString problem = fileProblem(path); !problem.isEmpty())
         return problem;
-    const QString name = "check-" + QUuid::createUuid().toString(QUuid::WithoutBraces);
     QString problem;
-    {
-        QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        d.setDatabaseName(path);
-        d.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        problem = d.open() ? schemaProblem(d) : d.lastError().text().trimmed();
-        d.close();
+    try {
+        withConnection(path, QStringLiteral("QSQLITE_OPEN_READONLY"), [&](const QSqlDatabase &d) {
+            problem = schemaProblem(d);
+            if (problem.isEmpty())
+                problem = damage(d, progress);
+        });
+    } catch (const DbError &e) {
+        problem = refusalReason(e);
     }
-    QSqlDatabase::removeDatabase(name);
     return problem;
 }
 
@@ -141,28 +272,10 @@ void TTBDataMod::createDatabaseFile(const QString &path)
 {
     if (QFileInfo::exists(path))
         throw DbError(QStringLiteral("The database file \"%1\" already exists.").arg(path));
-    const QString name = "create-" + QUuid::createUuid().toString(QUuid::WithoutBraces);
-    QString error;
-    {
-        QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        d.setDatabaseName(path);
-        if (!d.open()) {
-            error = d.lastError().text();
-        } else {
-            try {
-                SqlTransaction tx(d);
-                for (const QString &statement : schemaStatements())
-                    Sql(d, statement).exec();
-                tx.commit();
-            } catch (const DbError &e) {
-                error = QString::fromStdString(e.what());
-            }
-            d.close();
-        }
-    }
-    QSqlDatabase::removeDatabase(name);
-    if (!error.isEmpty()) {
+    try {
+        withConnection(path, QString(), createSchema);
+    } catch (const DbError &e) {
         QFile::remove(path);
-        throw DbError(QStringLiteral("The database file \"%1\" could not be created: %2").arg(path, error));
+        throw DbError(QStringLiteral("The database file \"%1\" could not be created: %2").arg(path, e.what()), e.kind());
     }
 }

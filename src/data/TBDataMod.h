@@ -1,6 +1,7 @@
 #pragma once
 #include <QSqlDatabase>
 #include <QString>
+#include <functional>
 
 class SettingsStore;
 
@@ -21,11 +22,16 @@ public:
     void openFile(const QString &path, bool readOnly = false);
     void close();
     bool isOpen() const;
+    // True when the open file takes no changes: an archive, or a file or folder that is read-only.
+    bool isReadOnly() const { return m_readOnly; }
     QString fileName() const { return m_fileName; }
     QSqlDatabase db() const;
 
-    // Empty when the file is a database of this program; otherwise the reason it is not.
-    static QString checkDatabaseFile(const QString &path);
+    // Told how many of the check's steps are done, out of how many.
+    using CheckProgress = std::function<void(int done, int steps)>;
+    // Empty when the file is an undamaged database of this program; otherwise the reason it is
+    // not ("it is damaged"). Reads the whole file, which takes a while on a large one.
+    static QString checkDatabaseFile(const QString &path, const CheckProgress &progress = {});
     // Writes a new, empty database file with the schema; refuses an existing file.
     static void createDatabaseFile(const QString &path);
 
@@ -33,4 +39,5 @@ private:
     SettingsStore &m_settings;
     QString m_connectionName;
     QString m_fileName;
+    bool m_readOnly = false;
 };

@@ -29,6 +29,8 @@ const QStringList RemoveQuestion = {
 
 using ui::cell;
 
+ParishionerListRow listed(const ParishionerRow &row) { return {row.envNo, row.lastName, row.firstName}; }
+
 } // namespace
 
 TTBEditParishionerFrm::TTBEditParishionerFrm(Session &session, QWidget *parent)
@@ -87,17 +89,53 @@ void TTBEditParishionerFrm::fillRegionList()
 
 void TTBEditParishionerFrm::reload()
 {
-    m_rows = m_store.activeOfParish(session.CurrentParishID, order());
+    m_rows = m_store.activeList(session.CurrentParishID, order());
+    fillGrid();
+}
+
+void TTBEditParishionerFrm::fillGrid()
+{
     QScopedValueRollback loading(m_loading, true);
     QTableWidget *grid = ui->ParGrid;
-    grid->setRowCount(0);
-    grid->setRowCount(int(m_rows.size()));
-    for (int i = 0; i < m_rows.size(); ++i) {
-        grid->setItem(i, 0, cell(QString::number(m_rows[i].envNo), Qt::AlignRight | Qt::AlignVCenter));
-        grid->setItem(i, 1, cell(m_rows[i].lastName));
-        grid->setItem(i, 2, cell(m_rows[i].firstName));
+    if (grid->rowCount() == m_rows.size()) {
+        // The same rows in another order: new texts cost less than new cells.
+        for (int i = 0; i < m_rows.size(); ++i) {
+            grid->item(i, 0)->setText(QString::number(m_rows[i].envNo));
+            grid->item(i, 1)->setText(m_rows[i].lastName);
+            grid->item(i, 2)->setText(m_rows[i].firstName);
+        }
+    } else {
+        grid->setRowCount(0);
+        grid->setRowCount(int(m_rows.size()));
+        for (int i = 0; i < m_rows.size(); ++i)
+            setGridRow(i, m_rows[i]);
     }
     m_current = -1;
+}
+
+void TTBEditParishionerFrm::setGridRow(int index, const ParishionerListRow &row)
+{
+    QTableWidget *grid = ui->ParGrid;
+    grid->setItem(index, 0, cell(QString::number(row.envNo), Qt::AlignRight | Qt::AlignVCenter));
+    grid->setItem(index, 1, cell(row.lastName));
+    grid->setItem(index, 2, cell(row.firstName));
+}
+
+qsizetype TTBEditParishionerFrm::insertRow(const ParishionerListRow &row)
+{
+    const qsizetype index = ParishionerStore::insertionPoint(m_rows, row, order());
+    m_rows.insert(index, row);
+    QScopedValueRollback loading(m_loading, true);
+    ui->ParGrid->insertRow(int(index));
+    setGridRow(int(index), row);
+    return index;
+}
+
+void TTBEditParishionerFrm::removeRow(qsizetype index)
+{
+    m_rows.removeAt(index);
+    QScopedValueRollback loading(m_loading, true);
+    ui->ParGrid->removeRow(int(index));
 }
 
 void TTBEditParishionerFrm::highlight(qsizetype index)
@@ -115,15 +153,20 @@ void TTBEditParishionerFrm::showRow(qsizetype index)
         index = m_rows.size() - 1;
     highlight(index);
     m_current = index;
-    loadDetails(index >= 0 ? m_rows[index] : ParishionerRow{});
+    loadDetails(index >= 0 ? storedRow(m_rows[index].envNo) : ParishionerRow{});
     ui->WorkPanel2->setEnabled(index >= 0);
 }
 
 void TTBEditParishionerFrm::showEnvNo(int envNo)
 {
     const auto it = std::find_if(m_rows.cbegin(), m_rows.cend(),
-                                 [envNo](const ParishionerRow &r) { return r.envNo == envNo; });
+                                 [envNo](const ParishionerListRow &r) { return r.envNo == envNo; });
     showRow(it == m_rows.cend() ? 0 : it - m_rows.cbegin());
+}
+
+ParishionerRow TTBEditParishionerFrm::storedRow(int envNo) const
+{
+    return m_store.envelopeOwner(session.CurrentParishID, envNo).value_or(ParishionerRow{});
 }
 
 void TTBEditParishionerFrm::loadDetails(const ParishionerRow &row)
@@ -184,8 +227,10 @@ bool TTBEditParishionerFrm::storePending()
     const ParishionerRow row = editedRow();
     m_store.updateDetails(row);
     m_modified = false;
-    reload();
-    showEnvNo(row.envNo);
+    // The list takes the stored row where its order puts it; reading the register again would
+    // cost a large parish far more than the change.
+    removeRow(m_current);
+    showRow(insertRow(listed(row)));
     return true;
 }
 
@@ -207,7 +252,8 @@ void TTBEditParishionerFrm::ParSortRgrpClick()
     guard([this] {
         const int envNo = m_current >= 0 ? m_rows[m_current].envNo : 0;
         storePending();
-        reload();
+        ParishionerStore::arrange(m_rows, order());
+        fillGrid();
         showEnvNo(envNo);
     });
 }
@@ -263,10 +309,9 @@ void TTBEditParishionerFrm::finishAdding()
 {
     ParishionerRow row = editedRow();
     row.parishId = session.CurrentParishID;
-    const int envNo = m_store.addActive(row);
+    row.envNo = m_store.addActive(row);
     setAddMode(false);
-    reload();
-    showEnvNo(envNo);
+    showRow(insertRow(listed(row)));
 }
 
 void TTBEditParishionerFrm::AddPar2BtnClick()
@@ -286,7 +331,7 @@ void TTBEditParishionerFrm::RemvParBtnClick()
         storePending();
         m_store.setActive(m_rows[m_current].envNo, false);
         const qsizetype index = m_current;
-        reload();
+        removeRow(index);
         showRow(index);
     });
 }

@@ -35,15 +35,23 @@ private:
     void ParGridRowChange(int row);
     void EtPrPrDSDataChange();
     void fillRegionList();
+    // Reads the register in the order chosen.
     void reload();
+    void fillGrid();
+    void setGridRow(int index, const ParishionerListRow &row);
+    // A row into the list and the grid where the order puts it; gives its index.
+    qsizetype insertRow(const ParishionerListRow &row);
+    void removeRow(qsizetype index);
     void showRow(qsizetype index);
     void showEnvNo(int envNo);
     void highlight(qsizetype index);
+    // The details of a parishioner of the list, as stored.
+    ParishionerRow storedRow(int envNo) const;
     void loadDetails(const ParishionerRow &row);
     ParishionerRow editedRow() const;
     bool hasName() const;
     // Stores the changed details of the parishioner shown; true when something was stored
-    // (the list is then re-read, standing on the same parishioner).
+    // (the list then stands on the same parishioner, in its place for the order).
     bool storePending();
     void finishAdding();
     void setAddMode(bool adding);
@@ -53,9 +61,9 @@ private:
     QButtonGroup *m_sortGroup;
     ParishionerStore m_store;
     RegionStore m_regions;
-    QList<ParishionerRow> m_rows; // the list, in the grid's order
-    qsizetype m_current = -1;     // the list row shown in the details
-    ParishionerRow m_shown;       // the row shown as stored (the new row in add mode)
+    QList<ParishionerListRow> m_rows; // the list, in the grid's order
+    qsizetype m_current = -1;         // the list row shown in the details
+    ParishionerRow m_shown;           // the row shown, as read when chosen (the new row in add mode)
     int m_shownRegionIndex = 0;   // region list entry at loading
     bool m_modified = false;
     bool m_adding = false;

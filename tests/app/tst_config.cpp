@@ -55,6 +55,15 @@ QString makeFile(TestEnv &env, const QString &kind)
         QSqlDatabase::removeDatabase("foreign");
         return path;
     }
+    if (kind == "damaged" || kind == "newer") {
+        const QString path = env.path("Kilmore copy.mdb");
+        Fixture::build(path);
+        if (kind == "damaged")
+            Fixture::damage(path, "Donations");
+        else
+            Fixture::alter(path, {"PRAGMA user_version = 2"});
+        return path;
+    }
     if (kind == "missing")
         return env.path("nowhere/Parish.mdb");
     return {}; // the user cancels the dialog
@@ -69,6 +78,18 @@ void onParishList(std::function<void(QDialog &)> act)
         act(*dialog);
     });
 }
+
+// Records the titles of the progress windows that were shown.
+struct ProgressSeen : QObject {
+    QStringList titles;
+    ProgressSeen() { qApp->installEventFilter(this); }
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Show && o->objectName() == "ProgressWindow")
+            titles << static_cast<QWidget *>(o)->windowTitle();
+        return false;
+    }
+};
 
 } // namespace
 
@@ -135,12 +156,17 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<bool>("dialogShown");
         QTest::addColumn<bool>("refused");
-        QTest::newRow("No to the warning") << Answer::No << "" << false << false;
-        QTest::newRow("file dialog cancelled") << Answer::Yes << "" << true << false;
-        QTest::newRow("a text file") << Answer::Yes << "text" << true << true;
-        QTest::newRow("a database of another program") << Answer::Yes << "foreign" << true << true;
-        QTest::newRow("a file that is not there") << Answer::Yes << "missing" << true << true;
-        QTest::newRow("another database of ours") << Answer::Yes << "valid" << true << false;
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("No to the warning") << Answer::No << "" << false << false << "";
+        QTest::newRow("file dialog cancelled") << Answer::Yes << "" << true << false << "";
+        QTest::newRow("a text file") << Answer::Yes << "text" << true << true << "it is not a database";
+        QTest::newRow("a database of another program") << Answer::Yes << "foreign" << true << true
+                                                       << "it is not a Tithebook database (it has no table Parishes)";
+        QTest::newRow("a file that is not there") << Answer::Yes << "missing" << true << true << "the file does not exist";
+        QTest::newRow("a damaged copy") << Answer::Yes << "damaged" << true << true << "it is damaged";
+        QTest::newRow("from a newer program") << Answer::Yes << "newer" << true << true
+                                              << "it belongs to a newer version of the program";
+        QTest::newRow("another database of ours") << Answer::Yes << "valid" << true << false << "";
     }
 
     void changeDatabase()
@@ -149,8 +175,10 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(bool, dialogShown);
         QFETCH(bool, refused);
+        QFETCH(QString, reason);
         TestEnv env;
         const QString chosen = makeFile(env, kind);
+        ProgressSeen progress;
         TTBConfig screen(env.session);
         env.messages.answer(confirm);
         if (dialogShown)
@@ -177,9 +205,12 @@ private slots:
         }
         if (refused) {
             QCOMPARE(env.messages.last().title, QString("Error!"));
-            QVERIFY(env.messages.last().text.contains(chosen));
-            QVERIFY(env.messages.last().text.contains("has not been changed"));
+            QCOMPARE(env.messages.last().text, QString("The file \"%1\" cannot be used as the database file: %2.\r\n\r\n"
+                                                       "The database file has not been changed.").arg(chosen, reason));
         }
+        // The whole file is read only when it is a database of ours, which is where time goes.
+        const bool checked = kind == "valid" || kind == "damaged";
+        QCOMPARE(progress.titles, checked ? QStringList{"Checking database file"} : QStringList());
         const QString expected = kind == "valid" ? chosen : env.dbPath;
         QCOMPARE(text(screen, "DBFilenameEdit"), expected);
         QCOMPARE(env.settings.databasePath(), expected);

@@ -1,10 +1,12 @@
 #include "TestEnv.h"
+#include "ReadOnlyPath.h"
 
 #include "app/TBMainForm.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QLineEdit>
@@ -52,7 +54,7 @@ private slots:
         QTest::addColumn<bool>("enabled");
         QTest::addColumn<QString>("parishName");
 
-        const QString unreadable = "\r\n - The database file \"%1\" cannot be opened: it is not a database file";
+        const QString unreadable = "\r\n - The database file \"%1\" cannot be opened: it is not a database.";
         QTest::newRow("first start") << "none" << 255 << Welcome + NoOdbc + NoParish << false << "";
         QTest::newRow("no data source, parish chosen") << "none" << 1 << Welcome + NoOdbc << false << "";
         QTest::newRow("no parish yet") << "good" << 255 << Incomplete + NoParish << false << "";
@@ -105,6 +107,41 @@ private slots:
         QCOMPARE(env.data.isOpen(), dataSource == "good");
         QCOMPARE(w.statusPanel(0)->text(), QString("No data backup"));
         QCOMPARE(env.session.CurrentAccountPeriod, QDate::currentDate().year());
+    }
+
+    // A file that takes no changes is said at start; it can still be looked at and printed.
+    void readOnlyFileIsAnnouncedAtStart_data()
+    {
+        QTest::addColumn<bool>("folder");
+        QTest::newRow("read-only file") << false;
+        QTest::newRow("read-only folder") << true;
+    }
+
+    void readOnlyFileIsAnnouncedAtStart()
+    {
+        QFETCH(bool, folder);
+        TestEnv env;
+        env.data.close();
+        QDir().mkdir(env.path("files"));
+        const QString file = env.path("files/Parish.mdb");
+        Fixture::build(file);
+        env.pointDataSourceAt(file);
+        ReadOnlyPath readOnly(folder ? env.path("files") : file);
+        if (!readOnly.made())
+            QSKIP("this machine lets the test write to a read-only file");
+        env.messages.answer(Messages::Answer::Ok);
+
+        TTBMainForm w(env.session);
+
+        QCOMPARE(env.messages.shown().size(), 1);
+        QCOMPARE(env.messages.last().title, QString("Database file read-only"));
+        QCOMPARE(env.messages.last().text,
+                 QString("The database file \"%1\" cannot be changed: the file, or its folder, is read-only. Its "
+                         "information can be looked at and printed, but nothing new can be stored in it.\r\n\r\n"
+                         "To work in it, allow changes to the file and its folder (or ask whoever looks after this "
+                         "computer to), then start Tithebook again.").arg(file));
+        QVERIFY(workEnabled(w));
+        QCOMPARE(env.session.CurrentParishName, QString("St. Brigid's, Kilmore"));
     }
 
     // Closing the configuration screen is the way out of the incomplete state, but not onto a

@@ -40,6 +40,8 @@ private slots:
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("header line") << QByteArray("ParishID,ParishName\n1,Holy Cross\n2,St. Mary's\n")
                                      << QStringList{"1=Holy Cross", "2=St. Mary's"};
+        QTest::newRow("header line in other capitals") << QByteArray("parishid, PARISHNAME\n1,Holy Cross\n")
+                                                       << QStringList{"1=Holy Cross"};
         QTest::newRow("no header, CRLF, blank and empty lines")
             << QByteArray("1,Holy Cross\r\n\r\n,,\r\n2,St. Mary's\r\n") << QStringList{"1=Holy Cross", "2=St. Mary's"};
         QTest::newRow("quoted names with commas and quotes")
@@ -70,6 +72,8 @@ private slots:
         QTest::newRow("255 means no parish") << QByteArray("255,Holy Cross\n") << "line 1: the number 255 means";
         QTest::newRow("text where a number belongs") << QByteArray("ParishID,ParishName\nx,Holy Cross\n")
                                                      << "line 2: \"x\" is not a parish number.";
+        QTest::newRow("a first line that is not the column names")
+            << QByteArray("l,St. Anne\n2,St. Mary's\n") << "line 1: \"l\" is not a parish number.";
         QTest::newRow("no name") << QByteArray("1,Holy Cross\n2,  \n") << "line 2: parish 2 has no name.";
         QTest::newRow("comma outside quotes") << QByteArray("1,St. Brigid's, Kilmore\n")
                                               << "line 1: expected a parish number and a name, separated by a comma.";

@@ -77,36 +77,104 @@ private slots:
         QCOMPARE(add(), first + 1);
     }
 
+    // Files that look like ours and are not; the reason is in the program's words.
     void openRefusesWhatIsNotOurDatabase_data()
     {
-        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("missing") << QByteArray() << "the file does not exist";
-        QTest::newRow("text file") << QByteArray("just some notes\n") << "it is not a database file";
-        QTest::newRow("empty file") << QByteArray("") << "it is not a Tithebook database";
+        QTest::newRow("missing") << "missing" << "the file does not exist";
+        QTest::newRow("text file") << "text" << "it is not a database";
+        QTest::newRow("empty file") << "empty" << "it is not a Tithebook database (it has no table Parishes)";
+        QTest::newRow("the eight tables with other columns")
+            << "other columns" << "it is not a Tithebook database (the table Parishes has no column ParishID)";
+        QTest::newRow("a table missing") << "no Transaction" << "it is not a Tithebook database (it has no table Transaction)";
+        QTest::newRow("version 0") << "version 0" << "it is not a Tithebook database (it carries no version of the program)";
+        QTest::newRow("version -7") << "version -7" << "it is not a Tithebook database (it carries no version of the program)";
+        QTest::newRow("newer version") << "version 2" << "it belongs to a newer version of the program";
     }
 
     void openRefusesWhatIsNotOurDatabase()
     {
-        QFETCH(QByteArray, content);
+        QFETCH(QString, kind);
         QFETCH(QString, reason);
         TestEnv env;
         const QString path = env.path("Other.mdb");
-        if (!content.isNull()) {
+        if (kind == "text" || kind == "empty") {
             QFile f(path);
             QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(content);
+            f.write(kind == "text" ? "just some notes\n" : "");
+        } else if (kind != "missing") {
+            Fixture::build(path);
+            if (kind == "other columns") {
+                QStringList statements;
+                for (const char *t : {"Parishes", "Parishioner", "ParishSubregion", "Funds", "Accounts", "ExpCat",
+                                      "Donations", "Transaction"})
+                    statements << QString("DROP TABLE \"%1\"").arg(t) << QString("CREATE TABLE \"%1\" (ID INTEGER, Name TEXT)").arg(t);
+                Fixture::alter(path, statements);
+            } else if (kind == "no Transaction") {
+                Fixture::alter(path, {"DROP TABLE \"Transaction\""});
+            } else {
+                Fixture::alter(path, {"PRAGMA user_version = " + kind.mid(8)});
+            }
         }
-        QVERIFY(TTBDataMod::checkDatabaseFile(path).startsWith(reason));
+        QCOMPARE(TTBDataMod::checkDatabaseFile(path), reason);
         try {
             env.data.openFile(path);
             QFAIL("opened a file that is not a Tithebook database");
         } catch (const DbError &e) {
-            QVERIFY(QString::fromUtf8(e.what()).contains(path));
-            QVERIFY(QString::fromUtf8(e.what()).contains(reason));
+            QCOMPARE(QString::fromUtf8(e.what()), QString("The database file \"%1\" cannot be opened: %2.").arg(path, reason));
         }
         QVERIFY(!env.data.isOpen());
         QVERIFY(TTBDataMod::checkDatabaseFile(env.dbPath).isEmpty());
+    }
+
+    // A damaged page is found by the full check, which reports each step it has done.
+    void checkFindsDamageAndReportsProgress_data()
+    {
+        QTest::addColumn<QString>("damaged"); // empty: a sound file
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("sound") << "" << "";
+        QTest::newRow("donations damaged") << "Donations" << "it is damaged";
+        QTest::newRow("an index damaged") << "ParishionerLName" << "it is damaged";
+    }
+
+    void checkFindsDamageAndReportsProgress()
+    {
+        QFETCH(QString, damaged);
+        QFETCH(QString, reason);
+        TestEnv env;
+        const QString path = env.path("Copy.mdb");
+        Fixture::build(path);
+        if (!damaged.isEmpty())
+            Fixture::damage(path, damaged);
+        QList<QPair<int, int>> steps;
+        QCOMPARE(TTBDataMod::checkDatabaseFile(path, [&](int done, int total) { steps.append({done, total}); }), reason);
+        QVERIFY(!steps.isEmpty());
+        QCOMPARE(steps.first().first, 0);
+        for (qsizetype i = 1; i < steps.size(); ++i)
+            QCOMPARE(steps[i].first, steps[i - 1].first + 1);
+        if (reason.isEmpty())
+            QCOMPARE(steps.last(), qMakePair(8, 8));
+    }
+
+    // Opening reads only the schema: the damage shows when the work reaches it, in plain words.
+    void damageMetDuringWorkIsSaidPlainly()
+    {
+        TestEnv env;
+        env.data.close();
+        Fixture::damage(env.dbPath, "Donations");
+        env.data.open();
+        try {
+            Sql(env.data.db(), "SELECT SUM(Amount) FROM Donations").scalar();
+            QFAIL("a damaged table was read without complaint");
+        } catch (const DbError &e) {
+            QCOMPARE(e.kind(), DbError::Kind::Damaged);
+            const QString text = QString::fromUtf8(e.what());
+            QVERIFY2(text.startsWith(QString("The database file \"%1\" is damaged").arg(env.dbPath)), qPrintable(text));
+            QVERIFY(text.contains("restore your last backup"));
+            QVERIFY(!text.contains("malformed"));
+            QVERIFY(!text.contains("SELECT"));
+        }
     }
 
     void createRefusesAnExistingFile()

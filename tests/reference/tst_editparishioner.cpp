@@ -233,6 +233,61 @@ private slots:
             QCOMPARE(envNosShown(s), (QList<int>{Fixture::EnvPaye, Fixture::EnvSean, Fixture::EnvAine}));
     }
 
+    // After a change is stored the list stands as a fresh read of the register would show it,
+    // and every row shown holds what is stored.
+    void changedRowTakesItsPlaceInTheOrder_data()
+    {
+        QTest::addColumn<bool>("byName");
+        QTest::addColumn<int>("changed");
+        QTest::addColumn<QString>("surname");
+        QTest::addColumn<int>("next");
+        QTest::addColumn<QList<int>>("expected");
+        QTest::newRow("by surname: moves to the front") << true << int(Fixture::EnvAine) << "Aherne"
+            << int(Fixture::EnvSean) << QList<int>{Fixture::EnvAine, Fixture::EnvPaye, Fixture::EnvSean};
+        QTest::newRow("by surname: after an equal surname of a lower envelope") << true << int(Fixture::EnvPaye)
+            << "O'Connor" << int(Fixture::EnvSean) << QList<int>{Fixture::EnvSean, Fixture::EnvAine, Fixture::EnvPaye};
+        QTest::newRow("by surname: before an equal surname of a higher envelope") << true << int(Fixture::EnvSean)
+            << "o'connor" << int(Fixture::EnvAine) << QList<int>{Fixture::EnvPaye, Fixture::EnvSean, Fixture::EnvAine};
+        QTest::newRow("by envelope: stays") << false << int(Fixture::EnvAine) << "Aherne" << int(Fixture::EnvSean)
+            << QList<int>{Fixture::EnvSean, Fixture::EnvAine, Fixture::EnvPaye};
+    }
+
+    void changedRowTakesItsPlaceInTheOrder()
+    {
+        QFETCH(bool, byName);
+        QFETCH(int, changed);
+        QFETCH(QString, surname);
+        QFETCH(int, next);
+        QFETCH(QList<int>, expected);
+        TTBEditParishionerFrm s(env->session);
+        s.show();
+        if (byName)
+            sortByName(s);
+        choose(s, changed);
+        type(s, "DBEdit2", surname);
+        type(s, "DBEdit3", "1 New Road");
+        choose(s, next);
+        QCOMPARE(envNosShown(s), expected);
+        QCOMPARE(chosen(s), next);
+        QCOMPARE(find<QLineEdit>(s, "DBEdit2")->text(), column(next, "LastName").toString());
+        QCOMPARE(find<QLineEdit>(s, "DBEdit3")->text(), column(next, "Addr1").toString());
+        QCOMPARE(find<QLineEdit>(s, "EnvEdit")->text(), QString::number(next));
+
+        TTBEditParishionerFrm reread(env->session);
+        if (byName)
+            sortByName(reread);
+        auto *grid = find<QTableWidget>(s, "ParGrid");
+        auto *fresh = find<QTableWidget>(reread, "ParGrid");
+        for (int r = 0; r < grid->rowCount(); ++r)
+            for (int c = 0; c < 3; ++c)
+                QCOMPARE(grid->item(r, c)->text(), fresh->item(r, c)->text());
+
+        choose(s, changed);
+        QCOMPARE(find<QLineEdit>(s, "DBEdit2")->text(), surname);
+        QCOMPARE(find<QLineEdit>(s, "DBEdit3")->text(), QString("1 New Road"));
+        QCOMPARE(find<QLineEdit>(s, "DBEdit1")->text(), column(changed, "FirstName").toString());
+    }
+
     // On closing, a parishioner whose names were both emptied is not stored; one name is enough.
     void closingWithEmptiedNames_data()
     {

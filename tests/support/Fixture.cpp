@@ -5,6 +5,7 @@
 #include "data/Sql.h"
 #include "data/TBDataMod.h"
 
+#include <QFile>
 #include <QSqlDatabase>
 #include <QUuid>
 #include <QVariantList>
@@ -102,21 +103,65 @@ int insert(const QSqlDatabase &db, const QString &statement, const QVariantList 
     return q.lastInsertId().toInt();
 }
 
-void build(const QString &path)
+void addQuay(const QSqlDatabase &db)
 {
-    TTBDataMod::createDatabaseFile(path);
+    insert(db, "INSERT INTO ParishSubregion (RegionID, ParishID, RegionName) VALUES (?, ?, ?)",
+           {RegionQuay, Parish, "Cé an Phobail, St. Anne's Quay"});
+    const QString person = "INSERT INTO Parishioner (EnvNo, ParishID, FirstName, LastName, Addr1, Addr2, Addr3,"
+                           " Region, Active) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 1)";
+    insert(db, person, {EnvQuay, Parish, "Siobhán", "D'Arcy", "2 The Quay", "", "", RegionQuay});
+    insert(db, person, {EnvZeroGift, Parish, "Peadar", "Ó Sé", "5 The Quay", "Kilmore", "", RegionQuay});
+    const QString gift = "INSERT INTO Donations (ParishID, FundID, EnvNo, DateStamp, Amount) VALUES (?, ?, ?, ?, ?)";
+    insert(db, gift, {Parish, FundOffertory, EnvQuay, DateCodec::toDb(QDate(Year, 4, 5)), 8.0});
+    insert(db, gift, {Parish, FundOffertory, EnvZeroGift, DateCodec::toDb(QDate(Year, 4, 5)), 0.0});
+    insert(db, gift, {Parish, FundOffertoryPrev, EnvZeroGift, DateCodec::toDb(QDate(PreviousYear, 4, 6)), 6.0});
+}
+
+template <typename Body>
+void onFile(const QString &path, Body body)
+{
     const QString name = "fixture-" + QUuid::createUuid().toString(QUuid::WithoutBraces);
     {
         QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", name);
         db.setDatabaseName(path);
         if (!db.open())
             throw DbError("fixture: cannot open " + path);
-        SqlTransaction tx(db);
-        fill(db);
-        tx.commit();
+        body(db);
         db.close();
     }
     QSqlDatabase::removeDatabase(name);
+}
+
+void build(const QString &path)
+{
+    TTBDataMod::createDatabaseFile(path);
+    onFile(path, [](QSqlDatabase &db) {
+        SqlTransaction tx(db);
+        fill(db);
+        tx.commit();
+    });
+}
+
+void alter(const QString &path, const QStringList &statements)
+{
+    onFile(path, [&](QSqlDatabase &db) {
+        for (const QString &s : statements)
+            Sql(db, s).exec();
+    });
+}
+
+void damage(const QString &path, const QString &table)
+{
+    qint64 offset = 0;
+    int pageSize = 0;
+    onFile(path, [&](QSqlDatabase &db) {
+        pageSize = Sql(db, "PRAGMA page_size").scalar().toInt();
+        const int root = Sql(db, "SELECT rootpage FROM sqlite_master WHERE name = :t").bind(":t", table).scalar().toInt();
+        offset = qint64(root - 1) * pageSize;
+    });
+    QFile f(path);
+    if (offset <= 0 || !f.open(QIODevice::ReadWrite) || !f.seek(offset) || f.write(QByteArray(pageSize, '\xff')) != pageSize)
+        throw DbError("fixture: cannot damage " + path);
 }
 
 } // namespace Fixture

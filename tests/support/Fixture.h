@@ -1,6 +1,7 @@
 #pragma once
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 // A small database built in code: three parishes, and for parish 1 regions, parishioners
@@ -47,6 +48,20 @@ constexpr int FundOther = 7;        // "Weekly Offertory" of Holy Cross
 
 // Writes the fixture database to a new file at path.
 void build(const QString &path);
+
+// Runs the statements on the file at path, on a connection of their own.
+void alter(const QString &path, const QStringList &statements);
+
+// Overwrites the first page of the table's rows in the file with junk, as a failing disk would.
+void damage(const QString &path, const QString &table);
+
+// Kept out of build(), so the register's own tests see the rows they know: a third region of
+// parish 1 whose name has an apostrophe and a fada, with two active parishioners in it, one who
+// gave this year and one whose only gift to this year's funds is a zero.
+constexpr int RegionQuay = 4;       // "Cé an Phobail, St. Anne's Quay"
+constexpr int EnvQuay = 7;          // Siobhán D'Arcy: €8.00 to this year's offertory
+constexpr int EnvZeroGift = 8;      // Peadar Ó Sé: €0.00 this year, €6.00 the year before
+void addQuay(const QSqlDatabase &db);
 
 // Runs one INSERT with positional values; gives the number the database assigned.
 int insert(const QSqlDatabase &db, const QString &statement, const QVariantList &values);

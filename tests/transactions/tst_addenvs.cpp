@@ -1,5 +1,6 @@
 #include "TestEnv.h"
 #include "Widgets.h"
+#include "ReadOnlyPath.h"
 
 #include "data/Sql.h"
 #include "reports/output/OutputChooser.h"
@@ -10,6 +11,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -359,6 +361,48 @@ private slots:
         QCOMPARE(env.messages.last().text, message);
         QCOMPARE(QApplication::focusWidget()->objectName(), box);
         QVERIFY(added(env).isEmpty());
+    }
+
+    // A file that refuses the write: the user reads why, and the envelope stays in the boxes
+    // to be added again once the file is mended.
+    void writeFailureKeepsTheEntry_data()
+    {
+        QTest::addColumn<bool>("readOnly"); // otherwise deleted while the screen is open
+        QTest::addColumn<QString>("said");
+        QTest::newRow("read-only file") << true << "is read-only, so nothing can be stored in it";
+        QTest::newRow("file deleted") << false << "is no longer there";
+    }
+
+    void writeFailureKeepsTheEntry()
+    {
+        QFETCH(bool, readOnly);
+        QFETCH(QString, said);
+        TestEnv env;
+        std::unique_ptr<ReadOnlyPath> locked;
+        if (readOnly) {
+            env.data.close();
+            locked = std::make_unique<ReadOnlyPath>(env.dbPath);
+            if (!locked->made())
+                QSKIP("this machine lets the test write to a read-only file");
+            env.data.open();
+        }
+        TTBAddEnvs w(env.session);
+        QVERIFY(showActive(w));
+        chooseFund(w, "Weekly Offertory");
+        if (!readOnly)
+            QVERIFY(QFile::remove(env.dbPath));
+        startAtEnvelope(w);
+        env.messages.expectError();
+        type("2\t5.50\n");
+
+        QCOMPARE(env.messages.shown().size(), 1);
+        QVERIFY(env.messages.last().isError);
+        QVERIFY2(env.messages.last().text.contains(said), qPrintable(env.messages.last().text));
+        QVERIFY(!env.messages.last().text.contains("INSERT"));
+        QCOMPARE(child<QLineEdit>(w, "EnvNoEdit")->text(), QString("2"));
+        QCOMPARE(child<QLineEdit>(w, "AmountDBEdit")->text(), QString("5.50"));
+        if (readOnly)
+            QVERIFY(added(env).isEmpty());
     }
 
     // Without a window manager the focus may never come back after a message box: the keys still

@@ -11,7 +11,7 @@ namespace {
 using Justify = ReportCanvas::Justify;
 
 // Every statement prints from this left position, in inches.
-constexpr double X = 0.5;
+constexpr double StatementLeft = 0.5;
 
 void setStatementPage(ReportCanvas &c)
 {
@@ -20,8 +20,6 @@ void setStatementPage(ReportCanvas &c)
     c.setMarginTop(0.5);
     c.setMarginBottom(1.0);
 }
-
-void printStatementFooter(ReportCanvas &c) { c.printFooter(FooterText, Justify::Center); }
 
 void newLines(ReportCanvas &c, int count)
 {
@@ -36,57 +34,9 @@ void pageCheck(ReportCanvas &c)
         c.newLine();
         return;
     }
-    printStatementFooter(c);
+    printFooter(c);
     c.newPage();
     newLines(c, 3);
-}
-
-void printHeading(ReportCanvas &c, const QString &parishName)
-{
-    c.setFont("Arial", 15);
-    c.newLine();
-    c.printLeft("Statement of Donations Made", X);
-    c.newLine();
-    c.printLeft("to the Parish of", X);
-    c.newLine();
-    c.printLeft(parishName, X);
-    newLines(c, 4);
-}
-
-void printAddress(ReportCanvas &c, const ParishionerRow &p)
-{
-    c.setFont("Arial", 13);
-    for (const QString &line : {addresseeName(p), p.addr1, p.addr2, p.addr3}) {
-        c.printLeft(line, X);
-        c.newLine();
-    }
-    newLines(c, 4);
-}
-
-void printParticulars(ReportCanvas &c, const StatementYear &year, const QDate &printedOn)
-{
-    c.setFont("Arial", 10);
-    c.printLeft("Statement Period: " + QString::number(year.year), X);
-    c.newLine();
-    c.printLeft("Envelope Number: " + QString::number(year.envNo), X);
-    c.newLine();
-    c.printLeft("Date: " + DateCodec::display(printedOn), X);
-    newLines(c, 2);
-}
-
-void printColumnHeadings(ReportCanvas &c)
-{
-    c.clearTabs();
-    c.setTab(0.5, Justify::Left, 0.9);
-    c.setTab(ReportCanvas::AfterPrevious, Justify::Left, 3.5);
-    c.setTab(ReportCanvas::AfterPrevious, Justify::Right, 0.9);
-    c.setFont("Arial", 10);
-    c.newLine();
-    c.setBold(true);
-    c.printTab("Date");
-    c.printTab("Fund");
-    c.printTab("Amount");
-    c.setBold(false);
 }
 
 void printLine(ReportCanvas &c, const StatementLine &line)
@@ -98,6 +48,64 @@ void printLine(ReportCanvas &c, const StatementLine &line)
 }
 
 } // namespace
+
+void printFooter(ReportCanvas &c) { c.printFooter(FooterText, Justify::Center); }
+
+void printHeading(ReportCanvas &c, const QString &parishName, double x)
+{
+    c.setFont("Arial", 15);
+    c.newLine();
+    c.printLeft("Statement of Donations Made", x);
+    c.newLine();
+    c.printLeft("to the Parish of", x);
+    c.newLine();
+    c.printLeft(parishName, x);
+    newLines(c, 4);
+}
+
+void printAddress(ReportCanvas &c, const QString &name, const ParishionerRow &p, double x)
+{
+    c.setFont("Arial", 13);
+    for (const QString &line : {name, p.addr1, p.addr2, p.addr3}) {
+        c.printLeft(line, x);
+        c.newLine();
+    }
+    newLines(c, 4);
+}
+
+void printParticulars(ReportCanvas &c, const StatementYear &year, const QDate &printedOn, double x)
+{
+    c.setFont("Arial", 10);
+    c.printLeft("Statement Period: " + QString::number(year.year), x);
+    c.newLine();
+    c.printLeft("Envelope Number: " + QString::number(year.envNo), x);
+    c.newLine();
+    c.printLeft("Date: " + DateCodec::display(printedOn), x);
+    newLines(c, 2);
+}
+
+void printColumnHeadings(ReportCanvas &c, double x)
+{
+    c.clearTabs();
+    c.setTab(x, Justify::Left, 0.9);
+    c.setTab(ReportCanvas::AfterPrevious, Justify::Left, 3.5);
+    c.setTab(ReportCanvas::AfterPrevious, Justify::Right, 0.9);
+    c.setFont("Arial", 10);
+    c.newLine();
+    c.setBold(true);
+    c.printTab("Date");
+    c.printTab("Fund");
+    c.printTab("Amount");
+    c.setBold(false);
+}
+
+void printLines(ReportCanvas &c, const StatementYear &year)
+{
+    for (const StatementLine &line : year.itemised)
+        printLine(c, line);
+    for (const StatementLine &line : year.aggregated)
+        printLine(c, line);
+}
 
 QString addresseeName(const ParishionerRow &p)
 {
@@ -111,15 +119,12 @@ void printStatements(ReportCanvas &c, const StatementRows &rows, const QString &
 {
     for (const StatementYear &year : rows.years) {
         setStatementPage(c);
-        printHeading(c, parishName);
-        printAddress(c, rows.parishioner);
-        printParticulars(c, year, printedOn);
-        printColumnHeadings(c);
-        for (const StatementLine &line : year.itemised)
-            printLine(c, line);
-        for (const StatementLine &line : year.aggregated)
-            printLine(c, line);
-        printStatementFooter(c);
+        printHeading(c, parishName, StatementLeft);
+        printAddress(c, addresseeName(rows.parishioner), rows.parishioner, StatementLeft);
+        printParticulars(c, year, printedOn, StatementLeft);
+        printColumnHeadings(c, StatementLeft);
+        printLines(c, year);
+        printFooter(c);
         c.newPage();
     }
 }

@@ -19,4 +19,17 @@ QString addresseeName(const ParishionerRow &parishioner);
 void printStatements(ReportCanvas &canvas, const StatementRows &rows, const QString &parishName,
                      const QDate &printedOn);
 
+// The blocks of a statement, shared with the statement letters, which print them further right;
+// x is the left edge of their text, in inches.
+void printHeading(ReportCanvas &canvas, const QString &parishName, double x);
+// The name line, then the three address lines (empty ones too).
+void printAddress(ReportCanvas &canvas, const QString &name, const ParishionerRow &parishioner, double x);
+void printParticulars(ReportCanvas &canvas, const StatementYear &year, const QDate &printedOn, double x);
+// Sets the date, fund and amount columns from x and prints their headings.
+void printColumnHeadings(ReportCanvas &canvas, double x);
+// The itemised lines, then the aggregated ones, each after the page check: a page with three
+// lines or fewer left gets the footer, and the lines go on below three empty lines of the next.
+void printLines(ReportCanvas &canvas, const StatementYear &year);
+void printFooter(ReportCanvas &canvas);
+
 } // namespace StatementReport

@@ -169,9 +169,11 @@ void ReportCanvas::printTab(const QString &text)
     const double start = tab.position + tab.margin;
     const double room = tab.width - 2 * tab.margin;
     QString shown = text;
-    if (textWidth(text) > room + Slack)
+    double width = textWidth(text);
+    if (width > room + Slack) {
         shown = m_metrics.elidedText(text, Qt::ElideRight, room * m_dpiX);
-    const double width = textWidth(shown);
+        width = textWidth(shown);
+    }
     double x = start;
     if (tab.justify == Justify::Right)
         x = start + room - width;

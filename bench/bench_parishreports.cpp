@@ -1,0 +1,249 @@
+// The print dialog's parish reports on a large parish: statement letters for every donor of the
+// year, the donations summary and the fund detail report, each read and written to a PDF file.
+// Beside each: (a) the very statements the report ran (traced with their values) in the sqlite3
+// shell on the same file, and (b) a bare loop drawing the same pages on the same engine (the
+// report's own texts put at their places). Goal: report <= 1.5 x (a) + (b). Then the peak memory
+// of the letters run and of a preview of all the letters, with the longest time the event loop
+// waited while the preview's pages were made.
+#include "data/TBDataMod.h"
+#include "reports/ParishReports.h"
+#include "reports/engine/PdfReport.h"
+#include "reports/output/OutputChooser.h"
+#include "reports/output/ReportOutput.h"
+#include "settings/SettingsStore.h"
+#include "ui/Unattended.h"
+#include "core/Session.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPrintPreviewDialog>
+#include <QProcess>
+#include <QSqlDriver>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include "LargeParish.h"
+#include "SilentMessages.h"
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+using LargeParish::LastYear;
+using LargeParish::Parish;
+
+struct World {
+    QTemporaryDir dir;
+    SettingsStore settings{dir.filePath("settings")};
+    TTBDataMod data{settings};
+    SilentMessages messages;
+    CancelledFileDialogs files;
+    NoHelp help;
+    Session session{data, settings, messages, files, help};
+
+    World()
+    {
+        settings.createKey(SettingsStore::SettingsKey);
+        settings.createKey(SettingsStore::DataSourceKey);
+        settings.setDatabasePath(LargeParish::file());
+        data.open();
+        session.CurrentParishID = Parish;
+        session.CurrentParishName = "St. Brigid's, Kilmore";
+        session.CurrentAccountPeriod = LastYear;
+    }
+};
+World *world = nullptr;
+
+// Every statement run on the connection while it lives, with its bound values written in.
+class SqlTrace {
+public:
+    SqlTrace()
+    {
+        const QVariant handle = world->data.db().driver()->handle();
+        m_db = *static_cast<sqlite3 *const *>(handle.constData());
+        sqlite3_trace_v2(m_db, SQLITE_TRACE_STMT, &SqlTrace::onStatement, this);
+    }
+    ~SqlTrace() { sqlite3_trace_v2(m_db, 0, nullptr, nullptr); }
+    const QStringList &statements() const { return m_statements; }
+
+private:
+    static int onStatement(unsigned, void *self, void *stmt, void *)
+    {
+        char *sql = sqlite3_expanded_sql(static_cast<sqlite3_stmt *>(stmt));
+        static_cast<SqlTrace *>(self)->m_statements << QString::fromUtf8(sql);
+        sqlite3_free(sql);
+        return 0;
+    }
+    sqlite3 *m_db = nullptr;
+    QStringList m_statements;
+};
+
+PdfReport::Options titled(const QString &title)
+{
+    PdfReport::Options options;
+    options.title = title;
+    return options;
+}
+
+// The statements in the sqlite3 shell on the same file, their rows printed to nowhere.
+double shellMs(const QStringList &statements)
+{
+    const QString script = world->dir.filePath("report.sql");
+    QFile f(script);
+    f.open(QIODevice::WriteOnly);
+    f.write((statements.join(";\n") + ";\n").toUtf8());
+    f.close();
+    QProcess shell;
+    shell.setStandardInputFile(script);
+    shell.setStandardOutputFile(QProcess::nullDevice());
+    QElapsedTimer t;
+    t.start();
+    shell.start("sqlite3", {"-readonly", LargeParish::file()});
+    shell.waitForFinished(-1);
+    return t.nsecsElapsed() / 1e6;
+}
+
+// The same pages: every text the report drew, put at its place by a bare loop.
+double bareMs(const QList<DrawnText> &texts)
+{
+    QElapsedTimer t;
+    t.start();
+    PdfReport::write(world->dir.filePath("bare.pdf"), titled("Bare pages"), [&](ReportCanvas &c) {
+        int page = 1;
+        for (const DrawnText &text : texts) {
+            for (; page < text.page; ++page)
+                c.newPage();
+            c.setFont(text.font, text.size);
+            c.setBold(text.bold);
+            c.gotoXY(text.x, text.y);
+            c.print(text.text);
+        }
+    });
+    return t.nsecsElapsed() / 1e6;
+}
+
+long peakKiB()
+{
+    QFile status("/proc/self/status");
+    status.open(QIODevice::ReadOnly);
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    return 0;
+}
+
+// The peak resident size starts again from the present size.
+void resetPeak()
+{
+    QFile clear("/proc/self/clear_refs");
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+}
+
+// Reads and writes the report once per iteration; the baselines are measured once, after.
+void measure(benchmark::State &state, const std::function<PreparedReport()> &prepare)
+{
+    QStringList statements;
+    int pages = 0;
+    QList<DrawnText> texts;
+    double readMs = 0;
+    resetPeak();
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        SqlTrace trace;
+        const PreparedReport report = prepare();
+        readMs = t.nsecsElapsed() / 1e6;
+        statements = trace.statements();
+        PdfReport::write(world->dir.filePath("report.pdf"), titled(report.name), [&](ReportCanvas &c) {
+            report.draw(c);
+            texts = c.drawn();
+            pages = c.page();
+        });
+    }
+    state.counters["peak_MiB"] = peakKiB() / 1024.0;
+    state.counters["read_ms"] = readMs;
+    state.counters["pages"] = pages;
+    state.counters["statements"] = statements.size();
+    state.counters["shell_ms"] = shellMs(statements);
+    state.counters["bare_ms"] = bareMs(texts);
+    state.counters["goal_ms"] = 1.5 * state.counters["shell_ms"] + state.counters["bare_ms"];
+}
+
+void BM_StatementLetters(benchmark::State &state)
+{
+    measure(state, [] { return ParishReports::statementLetters(world->session, LetterSelection()); });
+}
+
+void BM_DonationsSummary(benchmark::State &state)
+{
+    measure(state, [] { return ParishReports::donationsSummary(world->session); });
+}
+
+void BM_FundDetail(benchmark::State &state)
+{
+    measure(state, [] { return ParishReports::fundDetail(world->session); });
+}
+
+struct PreviewChooser : OutputChooser {
+    std::optional<OutputChoice> choose(const QString &, QPrinter &) override { return OutputChoice(); }
+};
+
+// "Preview" of every letter: the window is closed as soon as it shows its pages.
+void BM_PreviewAllLetters(benchmark::State &state)
+{
+    double longestWaitMs = 0;
+    double shownMs = 0;
+    resetPeak();
+    for (auto _ : state) {
+        const PreparedReport report = ParishReports::statementLetters(world->session, LetterSelection());
+        PreviewChooser chooser;
+        ReportOutput output(world->session);
+        output.setChooser(&chooser);
+        QElapsedTimer sinceTick;
+        QElapsedTimer total;
+        QTimer tick;
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            longestWaitMs = std::max(longestWaitMs, sinceTick.nsecsElapsed() / 1e6);
+            sinceTick.start();
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *preview = qobject_cast<QPrintPreviewDialog *>(w); preview && preview->isVisible()) {
+                    shownMs = total.nsecsElapsed() / 1e6;
+                    preview->close();
+                }
+        });
+        tick.start(10);
+        sinceTick.start();
+        total.start();
+        output.run(report.name, report.draw);
+    }
+    state.counters["peak_MiB"] = peakKiB() / 1024.0;
+    state.counters["shown_ms"] = shownMs;
+    state.counters["longest_wait_ms"] = longestWaitMs;
+}
+
+} // namespace
+
+BENCHMARK(BM_StatementLetters)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_DonationsSummary)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FundDetail)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PreviewAllLetters)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    World w;
+    world = &w;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    world = nullptr;
+    return 0;
+}

@@ -1,0 +1,135 @@
+#include "data/DbFailure.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QtDebug>
+
+namespace DbFailure {
+
+namespace {
+
+// The engine's result codes; the driver hands back the extended ones.
+enum Code {
+    Busy = 5,
+    Locked = 6,
+    ReadOnly = 8,
+    IoError = 10,
+    Corrupt = 11,
+    Full = 13,
+    CantOpen = 14,
+    NotADb = 26,
+    IoErrorWrite = IoError | (3 << 8),
+    ReadOnlyMoved = ReadOnly | (4 << 8),
+    ReadOnlyDirectory = ReadOnly | (6 << 8),
+};
+
+bool folderWritable(const QString &path) { return QFileInfo(QFileInfo(path).absolutePath()).isWritable(); }
+
+// The engine cannot write: the file itself, or the folder where its journal goes.
+DbError::Kind cannotWrite(const QString &path)
+{
+    if (!QFileInfo::exists(path))
+        return DbError::Kind::Gone;
+    return folderWritable(path) && !QFileInfo(path).isWritable() ? DbError::Kind::ReadOnlyFile
+                                                                 : DbError::Kind::ReadOnlyFolder;
+}
+
+} // namespace
+
+DbError::Kind kind(const QSqlError &error, const QString &path)
+{
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok);
+    if (!ok)
+        return DbError::Kind::Refused;
+    switch (code) {
+    case ReadOnlyMoved:
+        return QFileInfo::exists(path) ? DbError::Kind::Replaced : DbError::Kind::Gone;
+    case ReadOnlyDirectory:
+        return DbError::Kind::ReadOnlyFolder;
+    case IoErrorWrite:
+        return QFileInfo::exists(path) ? DbError::Kind::NoRoom : DbError::Kind::Gone;
+    }
+    switch (code & 0xff) {
+    case ReadOnly:
+    case CantOpen: // the journal cannot be made
+        return cannotWrite(path);
+    case Full:
+        return DbError::Kind::NoRoom;
+    case IoError:
+        return QFileInfo::exists(path) ? DbError::Kind::DiskFault : DbError::Kind::Gone;
+    case Corrupt:
+        return DbError::Kind::Damaged;
+    case NotADb:
+        return DbError::Kind::NotADatabase;
+    case Busy:
+    case Locked:
+        return DbError::Kind::Locked;
+    }
+    return DbError::Kind::Refused;
+}
+
+QString message(DbError::Kind kind, const QString &path)
+{
+    const QString file = QDir::toNativeSeparators(path);
+    switch (kind) {
+    case DbError::Kind::ReadOnlyFile:
+        return QStringLiteral(
+                   "The database file \"%1\" is read-only, so nothing can be stored in it. What you entered has not "
+                   "been stored.\r\n\r\nAllow changes to the file (or ask whoever looks after this computer to), "
+                   "then try again.").arg(file);
+    case DbError::Kind::ReadOnlyFolder:
+        return QStringLiteral(
+                   "The folder of the database file \"%1\" does not allow changes, so nothing can be stored in the "
+                   "file. What you entered has not been stored.\r\n\r\nAllow changes to the folder (or ask whoever "
+                   "looks after this computer to), then try again.").arg(file);
+    case DbError::Kind::NoRoom:
+        return QStringLiteral(
+                   "There is no room for the database file \"%1\" to grow: its disk is full, or takes no larger "
+                   "file. What you entered has not been stored.\r\n\r\nMake room on the disk (remove files you no "
+                   "longer need), then try again.").arg(file);
+    case DbError::Kind::DiskFault:
+        return QStringLiteral(
+                   "The disk that holds the database file \"%1\" could not be read or written; it may have been "
+                   "removed, or be failing. What you entered may not have been stored.\r\n\r\nCheck that the disk "
+                   "is in place, then try again. If this keeps happening, restore your last backup to another "
+                   "disk.").arg(file);
+    case DbError::Kind::Gone:
+        return QStringLiteral(
+                   "The database file \"%1\" is no longer there: it was deleted or moved while Tithebook was using "
+                   "it. What you entered has not been stored.\r\n\r\nClose Tithebook, put the file back (or restore "
+                   "your last backup in its place), then start Tithebook again.").arg(file);
+    case DbError::Kind::Replaced:
+        return QStringLiteral(
+                   "The database file \"%1\" was replaced by another file while Tithebook was using it. What you "
+                   "entered has not been stored.\r\n\r\nClose Tithebook and start it again to work in the file that "
+                   "is there now.").arg(file);
+    case DbError::Kind::Damaged:
+    case DbError::Kind::NotADatabase:
+        return QStringLiteral(
+                   "The database file \"%1\" is damaged, so Tithebook cannot use it safely.\r\n\r\nClose Tithebook "
+                   "and restore your last backup in place of the damaged file (File / Configure shows the backup's "
+                   "name and date). Keep the damaged file aside until the backup is back in place.").arg(file);
+    case DbError::Kind::Locked:
+        return QStringLiteral(
+                   "The database file \"%1\" is in use by another program, so this could not be done just now.\r\n\r\n"
+                   "Close the other program (or the other copy of Tithebook), then try again.").arg(file);
+    case DbError::Kind::NotOpen:
+        return QStringLiteral("No database file is open. Choose the database file under File / Configure.");
+    case DbError::Kind::Refused:
+        break;
+    }
+    return QStringLiteral(
+               "Tithebook could not do this in the database file \"%1\"; nothing was changed by this step.\r\n\r\n"
+               "If it happens again, note what you were doing and contact Quillmont Technical Support.").arg(file);
+}
+
+DbError from(const QSqlError &error, const QString &path, const QString &statement)
+{
+    qWarning().noquote() << "database:" << error.text().trimmed() << "| code" << error.nativeErrorCode() << "|"
+                         << statement.simplified().left(200);
+    const DbError::Kind k = kind(error, path);
+    return DbError(message(k, path), k);
+}
+
+} // namespace DbFailure

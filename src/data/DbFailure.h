@@ -1,0 +1,19 @@
+#pragma once
+#include "data/DbError.h"
+
+#include <QSqlError>
+#include <QString>
+
+// Turns the engine's failure on a database file into the program's words: what happened to the
+// file and what the user can do about it.
+namespace DbFailure {
+
+DbError::Kind kind(const QSqlError &error, const QString &path);
+
+// The message for a failure while working in the file at path.
+QString message(DbError::Kind kind, const QString &path);
+
+// The error to throw; the engine's text and the statement go to the diagnostic output only.
+DbError from(const QSqlError &error, const QString &path, const QString &statement);
+
+} // namespace DbFailure

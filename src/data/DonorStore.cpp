@@ -1,0 +1,77 @@
+#include "data/DonorStore.h"
+#include "data/DateCodec.h"
+#include "data/NameOrder.h"
+#include "data/Sql.h"
+#include "data/TBDataMod.h"
+
+namespace {
+
+const QString Person = ParishionerStore::columns("p");
+
+QList<DonorRow> readDonors(Sql &q)
+{
+    q.exec();
+    QList<DonorRow> rows;
+    while (q.next())
+        rows.append({ParishionerStore::readRow(q), q.value(ParishionerStore::ColumnCount).toDouble()});
+    return rows;
+}
+
+} // namespace
+
+QList<DonorRow> DonorStore::ofCalendarYear(int parishId, int year) const
+{
+    Sql q(m_data.db(), "SELECT " + Person + ", t.Total FROM Parishioner p INNER JOIN"
+                       " (SELECT d.EnvNo, SUM(d.Amount) AS Total FROM Donations d WHERE d.ParishID = :parish"
+                       " AND d.DateStamp >= :from AND d.DateStamp <= :to GROUP BY d.EnvNo) t ON t.EnvNo = p.EnvNo"
+                       " WHERE p.ParishID = :parish ORDER BY p.EnvNo");
+    q.bind(":parish", parishId).bind(":from", DateCodec::yearStart(year)).bind(":to", DateCodec::yearEnd(year));
+    QList<DonorRow> rows = readDonors(q);
+    // Surnames as a name index sorts them; within one surname, first names; then envelope numbers.
+    std::stable_sort(rows.begin(), rows.end(), [](const DonorRow &a, const DonorRow &b) {
+        const int last = NameOrder::compare(a.parishioner.lastName, b.parishioner.lastName);
+        return last != 0 ? last < 0 : NameOrder::compare(a.parishioner.firstName, b.parishioner.firstName) < 0;
+    });
+    return rows;
+}
+
+QList<DonorRow> DonorStore::ofAccountingYear(int parishId, int accountYear, const DonorFilter &filter) const
+{
+    QString statement = "SELECT " + Person + ", SUM(d.Amount) FROM Parishioner p, Donations d, Funds f"
+                        " WHERE p.EnvNo = d.EnvNo AND p.ParishID = d.ParishID AND p.ParishID = :parish"
+                        " AND p.Active = 1 AND d.FundID = f.FundID AND f.ParishID = d.ParishID"
+                        " AND f.ShowOnRpt = 1 AND f.AccountPeriod = :year";
+    if (filter.region)
+        statement += " AND p.Region = :region";
+    statement += " GROUP BY " + Person;
+    // Totals are compared as they are printed, to the cent.
+    if (filter.total == DonorFilter::Total::AtLeast)
+        statement += " HAVING ROUND(SUM(d.Amount), 2) >= :amount";
+    else if (filter.total == DonorFilter::Total::Below)
+        statement += " HAVING ROUND(SUM(d.Amount), 2) < :amount";
+    statement += " ORDER BY p.EnvNo";
+    Sql q(m_data.db(), statement);
+    q.bind(":parish", parishId).bind(":year", accountYear);
+    if (filter.region)
+        q.bind(":region", *filter.region);
+    if (filter.total != DonorFilter::Total::Any)
+        q.bind(":amount", filter.amount);
+    return readDonors(q);
+}
+
+QList<DonorRow> DonorStore::withoutDonations(int parishId, int accountYear, std::optional<int> region) const
+{
+    QString statement = "SELECT " + Person + ", 0 FROM Parishioner p"
+                        " WHERE p.ParishID = :parish AND p.Active = 1"
+                        " AND NOT EXISTS (SELECT d.DonationID FROM Donations d, Funds f"
+                        " WHERE d.EnvNo = p.EnvNo AND d.ParishID = p.ParishID AND d.FundID = f.FundID"
+                        " AND f.AccountPeriod = :year AND d.Amount <> 0)";
+    if (region)
+        statement += " AND p.Region = :region";
+    statement += " ORDER BY p.EnvNo";
+    Sql q(m_data.db(), statement);
+    q.bind(":parish", parishId).bind(":year", accountYear);
+    if (region)
+        q.bind(":region", *region);
+    return readDonors(q);
+}

@@ -1,0 +1,59 @@
+#include "data/FundReportStore.h"
+#include "data/NameOrder.h"
+#include "data/Sql.h"
+#include "data/TBDataMod.h"
+
+#include <algorithm>
+
+namespace {
+
+std::optional<double> total(const QVariant &sum)
+{
+    return sum.isNull() ? std::nullopt : std::optional<double>(sum.toDouble());
+}
+
+// Names as a name index sorts them; names that differ only in case or accents stay apart, so
+// each name's rows stay together.
+int compareNames(const QString &a, const QString &b)
+{
+    const int c = NameOrder::compare(a, b);
+    return c != 0 ? c : QString::compare(a, b);
+}
+
+} // namespace
+
+QList<FundTotalRow> FundReportStore::totalsByAccount(int parishId, int accountPeriod) const
+{
+    Sql q(m_data.db(), "SELECT a.AccName, f.Name, SUM(d.Amount)"
+                       " FROM Accounts a INNER JOIN (Funds f LEFT JOIN Donations d ON f.FundID = d.FundID)"
+                       " ON a.AccountID = f.AccountID"
+                       " WHERE f.ParishID = :parish AND f.AccountPeriod = :year"
+                       " GROUP BY a.AccName, f.Name");
+    q.bind(":parish", parishId).bind(":year", accountPeriod).exec();
+    QList<FundTotalRow> rows;
+    while (q.next())
+        rows.append({q.value(0).toString(), q.value(1).toString(), total(q.value(2))});
+    std::sort(rows.begin(), rows.end(), [](const FundTotalRow &a, const FundTotalRow &b) {
+        const int account = compareNames(a.accountName, b.accountName);
+        return account != 0 ? account < 0 : compareNames(a.fundName, b.fundName) < 0;
+    });
+    return rows;
+}
+
+QList<FundDayRow> FundReportStore::dailyTotals(int parishId, int accountPeriod) const
+{
+    // A day is the date part of the stored text, whatever the time of day of its donations.
+    Sql q(m_data.db(), "SELECT f.Name, SUBSTR(d.DateStamp, 1, 10), SUM(d.Amount)"
+                       " FROM Funds f LEFT JOIN Donations d ON f.FundID = d.FundID"
+                       " WHERE f.ParishID = :parish AND f.AccountPeriod = :year"
+                       " GROUP BY f.Name, SUBSTR(d.DateStamp, 1, 10)");
+    q.bind(":parish", parishId).bind(":year", accountPeriod).exec();
+    QList<FundDayRow> rows;
+    while (q.next())
+        rows.append({q.value(0).toString(), QDate::fromString(q.value(1).toString(), Qt::ISODate), total(q.value(2))});
+    std::sort(rows.begin(), rows.end(), [](const FundDayRow &a, const FundDayRow &b) {
+        const int fund = compareNames(a.fundName, b.fundName);
+        return fund != 0 ? fund < 0 : a.day < b.day;
+    });
+    return rows;
+}

@@ -1,0 +1,94 @@
+#include "reports/ParishReports.h"
+
+#include "core/Session.h"
+#include "data/DonorStore.h"
+#include "data/FieldText.h"
+#include "data/FundReportStore.h"
+#include "data/RegionStore.h"
+#include "data/StatementStore.h"
+#include "reports/drawing/DonationsSummary.h"
+#include "reports/drawing/FundReports.h"
+#include "reports/drawing/StatementLetters.h"
+
+#include <QDate>
+
+namespace ParishReports {
+
+namespace {
+
+// The donors the letters go to, as the selection asks; a typed amount that is not one is refused
+// before anything is read.
+QList<DonorRow> letterDonors(Session &session, const LetterSelection &selection)
+{
+    DonorFilter filter;
+    if (selection.byValue && !selection.isZero) {
+        filter.total = selection.greaterOrEqual ? DonorFilter::Total::AtLeast : DonorFilter::Total::Below;
+        filter.amount = FieldText::requiredAmount(selection.valueText);
+    }
+    if (selection.byRegion)
+        filter.region = RegionStore(session.data).idByName(session.CurrentParishID, selection.regionName);
+    DonorStore donors(session.data);
+    if (selection.isZero)
+        return donors.withoutDonations(session.CurrentParishID, session.CurrentAccountPeriod, filter.region);
+    return donors.ofAccountingYear(session.CurrentParishID, session.CurrentAccountPeriod, filter);
+}
+
+} // namespace
+
+PreparedReport donationsSummary(Session &session)
+{
+    const QList<DonorRow> donors = DonorStore(session.data).ofCalendarYear(session.CurrentParishID,
+                                                                           session.CurrentAccountPeriod);
+    return {"Parishioners Donations Summary Report",
+            [donors, parish = session.CurrentParishName, year = session.CurrentAccountPeriod,
+             today = QDate::currentDate()](ReportCanvas &canvas) {
+                drawDonationsSummary(canvas, donors, parish, year, today);
+            }};
+}
+
+PreparedReport statementLetters(Session &session, const LetterSelection &selection)
+{
+    const int year = session.CurrentAccountPeriod;
+    const QList<DonorRow> donors = letterDonors(session, selection);
+    // Those who gave nothing have no lines to show.
+    const QHash<int, StatementYear> lines = selection.isZero || donors.isEmpty()
+        ? QHash<int, StatementYear>()
+        : StatementStore(session.data).everyEnvelope(session.CurrentParishID, year);
+    QList<StatementLetter> letters;
+    letters.reserve(donors.size());
+    for (const DonorRow &donor : donors) {
+        StatementYear statement = lines.value(donor.parishioner.envNo);
+        statement.year = year;
+        statement.envNo = donor.parishioner.envNo;
+        letters.append({donor, std::move(statement)});
+    }
+    return {"Statement of Donations Made",
+            [letters, parish = session.CurrentParishName, comment = selection.comment,
+             today = QDate::currentDate()](ReportCanvas &canvas) {
+                drawStatementLetters(canvas, letters, parish, comment, today);
+            }};
+}
+
+PreparedReport fundSummary(Session &session)
+{
+    const QList<FundTotalRow> rows = FundReportStore(session.data).totalsByAccount(session.CurrentParishID,
+                                                                                   session.CurrentAccountPeriod);
+    return {"Fund Summary",
+            [rows, parish = session.CurrentParishName, year = session.CurrentAccountPeriod,
+             today = QDate::currentDate()](ReportCanvas &canvas) {
+                drawFundSummary(canvas, rows, parish, year, today);
+            }};
+}
+
+PreparedReport fundDetail(Session &session)
+{
+    const QList<FundDayRow> rows = FundReportStore(session.data).dailyTotals(session.CurrentParishID,
+                                                                             session.CurrentAccountPeriod);
+    return {"Fund Detail",
+            [rows, parish = session.CurrentParishName, year = session.CurrentAccountPeriod,
+             today = QDate::currentDate()](ReportCanvas &canvas) {
+                drawFundDetail(canvas, rows, parish, year, today);
+            }};
+}
+
+} // namespace ParishReports

@@ -1,0 +1,84 @@
+#include "reports/drawing/DonationsSummary.h"
+#include "reports/drawing/ReportPage.h"
+#include "reports/engine/ReportCanvas.h"
+
+#include "data/DateCodec.h"
+#include "data/Money.h"
+
+namespace {
+
+using Justify = ReportCanvas::Justify;
+constexpr double Left = ReportPage::Left;
+
+void printHeading(ReportPage &page, const QString &parishName, int year, const QDate &printedOn)
+{
+    ReportCanvas &c = page.canvas();
+    c.setFont("Arial", 15);
+    c.newLine();
+    c.printLeft("Parishioners Donations Summary Report", Left);
+    c.newLine();
+    c.setFont("Arial", 13);
+    c.printLeft(parishName, Left);
+    c.newLine();
+    c.printLeft(QString::number(year), Left);
+    page.newLines(2);
+    c.setFont("Arial", 10);
+    c.printLeft(DateCodec::display(printedOn), Left);
+    page.newLines(2);
+}
+
+// The total's column is an amount wide, so its heading takes two lines.
+void printColumnHeadings(ReportPage &page)
+{
+    ReportCanvas &c = page.canvas();
+    c.clearTabs();
+    c.setTab(Left, Justify::Left, 2.0);
+    c.setTab(ReportCanvas::AfterPrevious, Justify::Right, 0.7);
+    c.setTab(ReportCanvas::AfterPrevious, Justify::Right, 3.1);
+    c.setTab(ReportCanvas::AfterPrevious, Justify::Right, 0.7);
+    c.setBold(true);
+    for (const char *heading : {"Name", "Env. No.", "Address", "Total"})
+        c.printTab(heading);
+    c.newLine();
+    for (const char *heading : {"", "", "", "Donations"})
+        c.printTab(heading);
+    c.setBold(false);
+    c.newLine();
+}
+
+void printDonor(ReportCanvas &c, const DonorRow &donor)
+{
+    const ParishionerRow &p = donor.parishioner;
+    c.printTab(p.lastName + ", " + p.firstName);
+    c.printTab(QString::number(p.envNo));
+    c.printTab(p.addr1 + ", " + p.addr2 + ", " + p.addr3);
+    c.printTab(Money::euro(donor.total));
+}
+
+// The line after a row, or three lines down a new page when three lines or fewer are left. It is
+// made when the next row comes, so no page is left with a footer alone.
+void nextRow(ReportPage &page)
+{
+    if (page.canvas().linesLeft() > 3) {
+        page.canvas().newLine();
+        return;
+    }
+    page.endPage();
+    page.newLines(3);
+}
+
+} // namespace
+
+void drawDonationsSummary(ReportCanvas &canvas, const QList<DonorRow> &donors, const QString &parishName, int year,
+                          const QDate &printedOn)
+{
+    ReportPage page(canvas, QStringLiteral("Confidential, Diocese of Ardnavell"));
+    printHeading(page, parishName, year, printedOn);
+    printColumnHeadings(page);
+    for (qsizetype i = 0; i < donors.size(); ++i) {
+        if (i > 0)
+            nextRow(page);
+        printDonor(canvas, donors.at(i));
+    }
+    page.printFooter();
+}

@@ -1,0 +1,20 @@
+#pragma once
+#include "data/DonorStore.h"
+#include "data/StatementStore.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+class ReportCanvas;
+
+// One donor's letter: the year's lines and total.
+struct StatementLetter {
+    DonorRow donor;
+    StatementYear year;
+};
+
+// The statement letters, each from the top of a new page: the statement's heading, address,
+// particulars and lines, the year's total, and the comment (the same in every letter).
+void drawStatementLetters(ReportCanvas &canvas, const QList<StatementLetter> &letters, const QString &parishName,
+                          const QString &comment, const QDate &printedOn);

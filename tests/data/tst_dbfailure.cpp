@@ -1,0 +1,132 @@
+#include "TestEnv.h"
+#include "ReadOnlyPath.h"
+
+#include "data/DbError.h"
+#include "data/Sql.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+#include <csignal>
+#include <memory>
+#include <sys/resource.h>
+
+Q_DECLARE_METATYPE(DbError::Kind)
+
+namespace {
+
+// Lowers the largest file this process may write, so the next write that grows a file fails
+// as on a full disk; puts the old limit back after.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit lowered{bytes, m_old.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, SIG_DFL);
+    }
+
+private:
+    rlimit m_old{};
+};
+
+constexpr int FixtureTransactions = 5;
+
+// A payment with a long note, so the file has to grow to take it.
+void storePayment(TTBDataMod &data)
+{
+    Sql(data.db(), "INSERT INTO \"Transaction\" (ParishID, AccountID, Credit, ChequeNo, Payee, Amount, Notes, "
+                   "TransactionDate) VALUES (1, 1, 0, 12, 'Kilmore Oil Ltd', 100, :notes, '2026-03-09 00:00:00')")
+        .bind(":notes", QString(200000, 'x'))
+        .exec();
+}
+
+int payments(TTBDataMod &data) { return Sql(data.db(), "SELECT COUNT(*) FROM \"Transaction\"").scalar().toInt(); }
+
+} // namespace
+
+// A write that the engine refuses is told in the program's words: what happened to the file
+// and what to do; never the engine's text or the statement.
+class TestDbFailure : public QObject {
+    Q_OBJECT
+
+private slots:
+    void writeFailureIsSaidPlainly_data()
+    {
+        QTest::addColumn<QString>("condition");
+        QTest::addColumn<DbError::Kind>("kind");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("read-only file") << "read-only file" << DbError::Kind::ReadOnlyFile << "\" is read-only";
+        QTest::newRow("read-only folder") << "read-only folder" << DbError::Kind::ReadOnlyFolder
+                                          << "does not allow changes";
+        QTest::newRow("deleted while open") << "deleted" << DbError::Kind::Gone << "\" is no longer there";
+        QTest::newRow("replaced while open") << "replaced" << DbError::Kind::Replaced << "was replaced by another file";
+        QTest::newRow("disk full") << "full" << DbError::Kind::NoRoom << "its disk is full";
+        QTest::newRow("damaged") << "damaged" << DbError::Kind::Damaged << "\" is damaged";
+    }
+
+    void writeFailureIsSaidPlainly()
+    {
+        QFETCH(QString, condition);
+        QFETCH(DbError::Kind, kind);
+        QFETCH(QString, said);
+        TestEnv env;
+        std::unique_ptr<ReadOnlyPath> readOnly;
+        std::unique_ptr<FileSizeLimit> limit;
+        if (condition.startsWith("read-only") || condition == "damaged") {
+            env.data.close();
+            if (condition == "damaged")
+                Fixture::damage(env.dbPath, "Transaction");
+            else
+                readOnly = std::make_unique<ReadOnlyPath>(condition == "read-only file" ? env.dbPath : env.dir.path());
+            if (readOnly && !readOnly->made())
+                QSKIP("this machine lets the test write to a read-only file");
+            env.data.open();
+        } else if (condition == "deleted") {
+            QVERIFY(QFile::remove(env.dbPath));
+        } else if (condition == "replaced") {
+            QVERIFY(QFile::rename(env.dbPath, env.path("Moved.mdb")));
+            QVERIFY(QFile::copy(env.path("Moved.mdb"), env.dbPath));
+        } else if (condition == "full") {
+            limit = std::make_unique<FileSizeLimit>(QFileInfo(env.dbPath).size() + 16384);
+        }
+        QCOMPARE(env.data.isReadOnly(), bool(readOnly));
+
+        try {
+            storePayment(env.data);
+            QFAIL("the write was taken");
+        } catch (const DbError &e) {
+            const QString text = QString::fromUtf8(e.what());
+            QCOMPARE(e.kind(), kind);
+            QVERIFY2(text.contains(said), qPrintable(text));
+            QVERIFY2(text.contains(env.dbPath), qPrintable(text));
+            for (const char *engine : {"INSERT", "readonly", "Unable", "I/O", "malformed", "full of"})
+                QVERIFY2(!text.contains(engine), engine);
+        }
+        limit.reset();
+        readOnly.reset();
+        if (condition != "deleted" && condition != "damaged") {
+            env.data.open();
+            QCOMPARE(payments(env.data), FixtureTransactions);
+        }
+    }
+
+    void soundFileTakesWrites()
+    {
+        TestEnv env;
+        QVERIFY(!env.data.isReadOnly());
+        storePayment(env.data);
+        QCOMPARE(payments(env.data), FixtureTransactions + 1);
+        QVERIFY(!QFileInfo::exists(env.dbPath + "-journal"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDbFailure)
+#include "tst_dbfailure.moc"

@@ -1,0 +1,226 @@
+#include "data/TBDataMod.h"
+#include "settings/SettingsStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+
+namespace {
+
+enum ExitCode { Done = 0, Failed = 1, BadCommandLine = 2 };
+
+// One run of tithebook-setup with settings of its own in a temporary folder.
+struct Setup {
+    QTemporaryDir dir;
+    QProcess process;
+
+    Setup()
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("TITHEBOOK_CONFIG_DIR", dir.filePath("settings"));
+        env.insert("HOME", dir.path());
+        process.setProcessEnvironment(env);
+        process.setWorkingDirectory(dir.path());
+    }
+
+    QString path(const QString &name) const { return dir.filePath(name); }
+    SettingsStore settings() const { return SettingsStore(dir.filePath("settings")); }
+
+    void start(const QStringList &arguments) { process.start(SETUP_TOOL, arguments); }
+
+    int run(const QStringList &arguments)
+    {
+        start(arguments);
+        if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
+            return -1;
+        return process.exitCode();
+    }
+
+    QString out() { return QString::fromUtf8(process.readAllStandardOutput()); }
+    QString err() { return QString::fromUtf8(process.readAllStandardError()); }
+
+    // Everything in the folder except the settings.
+    QStringList files() const
+    {
+        QStringList names = QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+        names.removeAll("settings");
+        names.sort();
+        return names;
+    }
+
+    QString write(const QString &name, const QByteArray &bytes) const
+    {
+        QFile f(path(name));
+        if (f.open(QIODevice::WriteOnly))
+            f.write(bytes);
+        return path(name);
+    }
+};
+
+bool halfBuiltLeft(const QStringList &files)
+{
+    for (const QString &f : files)
+        if (f.contains(".mdb.new-") || f.endsWith("-journal"))
+            return true;
+    return false;
+}
+
+} // namespace
+
+class TestSetup : public QObject {
+    Q_OBJECT
+
+private slots:
+    void commandLineRefused_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("unknown option") << QStringList{"--frobnicate"} << "Unknown option 'frobnicate'.";
+        QTest::newRow("stray argument") << QStringList{"Parish.mdb"} << "Unexpected argument \"Parish.mdb\".";
+        QTest::newRow("option without its value") << QStringList{"--database"} << "Missing value after '--database'.";
+        QTest::newRow("empty database") << QStringList{"--database", ""} << "--database needs the name of the database file.";
+        QTest::newRow("blank database") << QStringList{"--database", "  "} << "--database needs the name of the database file.";
+        QTest::newRow("letters for a number") << QStringList{"--demo", "--parishioners", "many"}
+                                              << "--parishioners takes a whole number, not \"many\".";
+        QTest::newRow("a number too big to hold") << QStringList{"--demo", "--years", "99999999999"}
+                                                  << "--years takes a whole number, not \"99999999999\".";
+    }
+
+    void commandLineRefused()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, said);
+        Setup setup;
+        QCOMPARE(setup.run(arguments), int(BadCommandLine));
+        const QString err = setup.err();
+        QVERIFY2(err.startsWith("tithebook-setup: " + said + "\nSee tithebook-setup --help."), qPrintable(err));
+        QVERIFY(setup.files().isEmpty());
+        QVERIFY(!setup.settings().dataSourceExists());
+    }
+
+    // What the installation refuses leaves no file and no settings behind.
+    void installationRefused_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("parishList"); // written to parishes.csv when given
+        QTest::addColumn<QString>("said");
+        QTest::newRow("a folder for the database") << QStringList{"--database", "Data"} << QByteArray()
+                                                   << "is a folder; name the database file itself";
+        QTest::newRow("a folder named like a database") << QStringList{"--database", "Old.mdb"} << QByteArray()
+                                                        << "is a folder; name the database file itself";
+        QTest::newRow("not an .mdb name") << QStringList{"--database", "Parish.db"} << QByteArray()
+                                          << "must end in \".mdb\"";
+        QTest::newRow("too many parishioners") << QStringList{"--database", "Parish.mdb", "--demo", "--parishioners", "2000000000"}
+                                               << QByteArray() << "A demo has at most 25000 parishioners.";
+        QTest::newRow("too many years") << QStringList{"--database", "Parish.mdb", "--demo", "--years", "11"}
+                                        << QByteArray() << "A demo has at most 10 accounting years.";
+        QTest::newRow("no years") << QStringList{"--database", "Parish.mdb", "--demo", "--years", "0"}
+                                  << QByteArray() << "A demo needs at least one accounting year.";
+        QTest::newRow("a size without --demo") << QStringList{"--database", "Parish.mdb", "--parishioners", "50"}
+                                               << QByteArray() << "size a demo installation only; add --demo.";
+        QTest::newRow("a first line that is no header") << QStringList{"--database", "Parish.mdb", "--parishes", "parishes.csv"}
+                                                        << QByteArray("l,St. Anne\n2,St. Mary's\n")
+                                                        << "line 1: \"l\" is not a parish number.";
+        QTest::newRow("a bad line further down") << QStringList{"--database", "Parish.mdb", "--parishes", "parishes.csv"}
+                                                 << QByteArray("ParishID,ParishName\n1,St. Anne\n1,St. Mary's\n")
+                                                 << "line 3: the parish number 1 is already used on line 2.";
+        QTest::newRow("a parish list that is not there") << QStringList{"--database", "Parish.mdb", "--parishes", "none.csv"}
+                                                         << QByteArray() << "cannot be read";
+    }
+
+    void installationRefused()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, parishList);
+        QFETCH(QString, said);
+        Setup setup;
+        QDir(setup.dir.path()).mkdir("Data");
+        QDir(setup.dir.path()).mkdir("Old.mdb");
+        if (!parishList.isEmpty())
+            setup.write("parishes.csv", parishList);
+        QCOMPARE(setup.run(arguments), int(Failed));
+        const QString err = setup.err();
+        QVERIFY2(err.startsWith("tithebook-setup: ") && err.contains(said), qPrintable(err));
+        QStringList left = setup.files();
+        left.removeAll("parishes.csv");
+        QCOMPARE(left, (QStringList{"Data", "Old.mdb"}));
+        QVERIFY(!setup.settings().dataSourceExists());
+    }
+
+    void headerLineAndParishes()
+    {
+        Setup setup;
+        setup.write("parishes.csv", "ParishID,ParishName\n4,St. Anne's\n");
+        QCOMPARE(setup.run({"--database", "Parish.mdb", "--parishes", "parishes.csv"}), int(Done));
+        const QString out = setup.out();
+        QVERIFY2(out.startsWith(QString("Created the database file \"%1\" with 1 parish and 16 expenditure categories.")
+                                    .arg(setup.path("Parish.mdb"))), qPrintable(out));
+        QCOMPARE(setup.settings().databasePath(), setup.path("Parish.mdb"));
+        QCOMPARE(setup.files(), (QStringList{"Parish.mdb", "parishes.csv"}));
+    }
+
+    void existingFileNeedsForce()
+    {
+        Setup setup;
+        const QString file = setup.write("Parish.mdb", "the parish's history");
+        QCOMPARE(setup.run({"--database", "Parish.mdb"}), int(Failed));
+        QVERIFY(setup.err().contains("already exists; nothing was changed. Give --force"));
+        QFile kept(file);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("the parish's history"));
+        kept.close();
+
+        QCOMPARE(setup.run({"--database", "Parish.mdb", "--force"}), int(Done));
+        QVERIFY(setup.out().startsWith("Replaced the database file"));
+        QVERIFY(TTBDataMod::checkDatabaseFile(file).isEmpty());
+        QCOMPARE(setup.files(), QStringList{"Parish.mdb"});
+    }
+
+    void ifMissingLeavesAnInstallationAlone()
+    {
+        Setup setup;
+        QCOMPARE(setup.run({"--database", "First.mdb", "--if-missing"}), int(Done));
+        QCOMPARE(setup.run({"--database", "Second.mdb", "--if-missing", "--demo"}), int(Done));
+        QVERIFY(setup.out().contains("nothing was changed"));
+        QCOMPARE(setup.settings().databasePath(), setup.path("First.mdb"));
+        QCOMPARE(setup.files(), QStringList{"First.mdb"});
+    }
+
+    // A run stopped while it builds leaves nothing half-built: Ctrl+C and a polite kill clean
+    // up at once; a hard kill cannot, so the next run does.
+    void stoppedRunLeavesNothingHalfBuilt_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("Ctrl+C") << SIGINT;
+        QTest::newRow("kill") << SIGTERM;
+        QTest::newRow("kill -9") << SIGKILL;
+    }
+
+    void stoppedRunLeavesNothingHalfBuilt()
+    {
+        QFETCH(int, signal);
+        Setup setup;
+        setup.start({"--database", "Parish.mdb", "--demo", "--parishioners", "25000", "--years", "10"});
+        QVERIFY(setup.process.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(halfBuiltLeft(setup.files()), 30000);
+        ::kill(pid_t(setup.process.processId()), signal);
+        QVERIFY(setup.process.waitForFinished(30000));
+        QCOMPARE(setup.process.exitStatus(), QProcess::CrashExit);
+        QVERIFY(!setup.settings().dataSourceExists());
+        if (signal != SIGKILL) {
+            QVERIFY2(setup.files().isEmpty(), qPrintable(setup.files().join(", ")));
+            QCOMPARE(setup.err(), QString("tithebook-setup: stopped; nothing was installed.\n"));
+            return;
+        }
+        QVERIFY(halfBuiltLeft(setup.files()));
+        QCOMPARE(setup.run({"--database", "Parish.mdb"}), int(Done));
+        QCOMPARE(setup.files(), QStringList{"Parish.mdb"});
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSetup)
+#include "tst_setup.moc"
