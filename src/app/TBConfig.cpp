@@ -111,14 +111,25 @@ void TTBConfig::changeDatabase()
         session.messages.show(NoDriverTitle, NoDriverText, Messages::Buttons::Ok);
         return;
     }
+    // The archive in use would be left open on top of the newly chosen file.
+    if (session.ArchiveInUse) {
+        session.messages.show("Action not permitted",
+                              "The database file cannot be changed while the archive of " + session.ArchiveYearInUse +
+                                  " is in use.\r\n\r\nChoose View / Archived Year... and \"Use current year\" first.",
+                              Messages::Buttons::Ok);
+        return;
+    }
     if (!session.messages.confirmed("Confirm database change", ConfirmChangeText, Messages::Buttons::YesNo))
         return;
     const QString path = session.files.openFile(openDialog1(session.settings.databasePath()));
     if (path.isEmpty())
         return;
-    // A file of another kind, or a damaged one, would leave every screen failing; the connection
-    // stays where it was.
-    if (const QString reason = checkFile(path); !reason.isEmpty()) {
+    // A file of another kind, or a damaged one, would leave every screen failing; so would one
+    // another program holds. The connection stays where it was.
+    QString reason = checkFile(path);
+    if (reason.isEmpty())
+        reason = session.data.inUseBy(path);
+    if (!reason.isEmpty()) {
         session.messages.show("Error!", refusedFileText(path, reason), Messages::Buttons::Ok);
         return;
     }

@@ -9,6 +9,8 @@
 #include "reference/TBInactiveParFrm.h"
 #include "reference/TBRegionEdit.h"
 #include "reports/TBDonByPar1.h"
+#include "reports/TBPrintRptsDlg.h"
+#include "reports/TBTaxStats.h"
 #include "transactions/TBAddEnvs.h"
 #include "reference/TBEditFundForm.h"
 #include "transactions/TBAccTransaxFm.h"
@@ -17,9 +19,17 @@
 #include "data/ParishStore.h"
 #include "data/TBDataMod.h"
 #include "settings/SettingsStore.h"
+#include "core/FileDialogs.h"
 #include "core/Help.h"
+#include "data/DateCodec.h"
+#include "ui/ProgressWindow.h"
+#include "yearend/TBArch.h"
+#include "yearend/logic/ArchiveView.h"
+#include "yearend/logic/Backup.h"
+#include "yearend/logic/YearEnd.h"
 
 #include <QDate>
+#include <QDir>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -34,6 +44,10 @@ const QString IncompleteHeading = QStringLiteral("Program setup not complete. \r
 // How a newcomer does the missing steps: the installation step makes the link, Configure the rest.
 const QString SetupToolLine = QStringLiteral("   Run tithebook-setup to create the database file and the link to it,\r\n"
                                              "   then choose your parish under File / Configure.");
+const QString NotPermitted = QStringLiteral("Action not permitted");
+
+QString now() { return DateCodec::displayMoment(QDateTime::currentDateTime()); }
+
 // Looking and printing still work on such a file, so the work menus stay on.
 const QString ReadOnlyText = QStringLiteral(
     "The database file \"%1\" cannot be changed: the file, or its folder, is read-only. Its information can be "
@@ -86,6 +100,7 @@ TTBMainForm::TTBMainForm(Session &session, QWidget *parent)
     : QMainWindow(parent), session(session), ui(std::make_unique<Ui::TTBMainForm>())
 {
     ui->setupUi(this);
+    m_caption = windowTitle();
     ui->EnvFrBtn->setIcon(envelopeGlyph());
     ui->PrtFrBtn->setIcon(printerGlyph());
     for (const auto &[text, width] : {std::pair{QStringLiteral("Backup last done:"), 300},
@@ -112,7 +127,11 @@ TTBMainForm::TTBMainForm(Session &session, QWidget *parent)
     FormCreate();
 }
 
-TTBMainForm::~TTBMainForm() { writeHelpLevel(); }
+TTBMainForm::~TTBMainForm()
+{
+    writeHelpLevel();
+    ui::guarded(session.messages, [this] { ArchiveView::ArchiveResetToCurrentData(session); });
+}
 
 QLabel *TTBMainForm::statusPanel(int index) const { return m_panels.value(index); }
 
@@ -130,6 +149,10 @@ void TTBMainForm::connectMenu()
     connect(ui->QuestionsAnswers1, &QAction::triggered, this, [this] { session.help.showTopic("qanda"); });
     connect(ui->Supportdetails1, &QAction::triggered, this, [this] { session.help.showTopic("contact"); });
     connect(ui->Configure1, &QAction::triggered, this, &TTBMainForm::Configure1Click);
+    connect(ui->Archive1, &QAction::triggered, this, &TTBMainForm::Archive1Click);
+    connect(ui->ArchivedYear1, &QAction::triggered, this, &TTBMainForm::ArchivedYear1Click);
+    connect(ui->Backup1, &QAction::triggered, this, &TTBMainForm::Backup1Click);
+    connect(ui->Restore1, &QAction::triggered, this, &TTBMainForm::Restore1Click);
     connect(ui->O, &QAction::triggered, this, &TTBMainForm::openScreen<TTBEdtOptFrm>);
     connect(ui->ParishRegions1, &QAction::triggered, this, &TTBMainForm::openScreen<TTBRegionEdit>);
     connect(ui->Parishioners1, &QAction::triggered, this, &TTBMainForm::openScreen<TTBEditParishionerFrm>);
@@ -137,6 +160,9 @@ void TTBMainForm::connectMenu()
     connect(ui->Funds1, &QAction::triggered, this, &TTBMainForm::openScreen<TTBEditFundForm>);
     connect(ui->Accounts1, &QAction::triggered, this, &TTBMainForm::openScreen<TTBEditAccFm>);
     connect(ui->IndividualContributions1, &QAction::triggered, this, &TTBMainForm::openScreen<TTBDonByPar1>);
+    connect(ui->TaxStatistics1, &QAction::triggered, this, &TTBMainForm::openScreen<TTBTaxStats>);
+    connect(ui->Print1, &QAction::triggered, this, &TTBMainForm::openScreen<TTBPrintRptsDlg>);
+    connect(ui->PrtFrBtn, &QToolButton::clicked, this, &TTBMainForm::openScreen<TTBPrintRptsDlg>);
     connect(ui->Envelopes1, &QAction::triggered, this, &TTBMainForm::openScreen<TTBAddEnvs>);
     connect(ui->EnvFrBtn, &QToolButton::clicked, this, &TTBMainForm::openScreen<TTBAddEnvs>);
     connect(ui->Fund1, &QAction::triggered, this, &TTBMainForm::openScreen<TTBFundTransaxFrm>);
@@ -167,6 +193,7 @@ void TTBMainForm::FormCreate()
         session.messages.show("Configuration required", heading + lines.join(QString()), Messages::Buttons::Ok);
     if (session.data.isOpen() && session.data.isReadOnly())
         session.messages.show("Database file read-only", ReadOnlyText.arg(session.data.fileName()), Messages::Buttons::Ok);
+    finishInterruptedArchive();
     setWorkEnabled(!session.SetupIncomplete);
     if (!session.SetupIncomplete)
         ui::guarded(session.messages, [this] { showCurrentParish(); });
@@ -259,6 +286,106 @@ void TTBMainForm::Configure1Click()
         setWorkEnabled(true);
         ui::guarded(session.messages, [this] { showCurrentParish(); });
     }
+}
+
+void TTBMainForm::finishInterruptedArchive()
+{
+    if (!session.data.isOpen())
+        return;
+    ui::guarded(session.messages, [this] {
+        ProgressWindow progress(QStringLiteral("Archive"), QString(), this);
+        YearEnd(session, progress.reporter()).finishInterruptedArchive();
+    });
+}
+
+void TTBMainForm::showArchiveInUse()
+{
+    setWindowTitle(session.ArchiveInUse ? m_caption + " - archive of " + session.ArchiveYearInUse + " (view only)"
+                                        : m_caption);
+}
+
+void TTBMainForm::Archive1Click()
+{
+    setStatusText(0, "Creating archive, please wait...");
+    bool made = false;
+    ProgressWindow progress(QStringLiteral("Archive"), QString(), this);
+    const bool ran = ui::guarded(session.messages,
+                                 [&] { made = YearEnd(session, progress.reporter()).CreateArchiveFile(); });
+    if (made)
+        setStatusText(0, "Archive complete, " + now());
+    else if (!ran)
+        setStatusText(0, "Archive failed");
+}
+
+void TTBMainForm::ArchivedYear1Click()
+{
+    {
+        TSelArchYr dialog(session, this);
+        dialog.exec();
+    }
+    showArchiveInUse();
+    ui::guarded(session.messages, [this] { showCurrentParish(); });
+}
+
+void TTBMainForm::Backup1Click()
+{
+    setStatusText(0, "Backing up, please wait...");
+    const QString destination = session.files.saveFile({"Backup", "Tithebook Backup", {}, {}, false});
+    if (destination.isEmpty()) {
+        setStatusText(0, "Back up cancelled");
+        return;
+    }
+    ProgressWindow progress(QStringLiteral("Backup"), QString(), this);
+    QString date;
+    if (ui::guarded(session.messages, [&] { date = Backup::run(session, destination, progress.reporter()); }))
+        setStatusText(0, "Backup complete, " + date);
+    else
+        setStatusText(0, "Backup failed");
+}
+
+void TTBMainForm::Restore1Click()
+{
+    if (session.ArchiveInUse) {
+        session.messages.show(NotPermitted,
+                              "A backup cannot be restored while the archive of " + session.ArchiveYearInUse +
+                                  " is in use.\r\n\r\nChoose View / Archived Year... and \"Use current year\" first.",
+                              Messages::Buttons::Ok);
+        return;
+    }
+    const QString backup = session.files.openFile({"Restore from Backup", "Tithebook Backup", {}, {}, false});
+    if (!backup.isEmpty())
+        ui::guarded(session.messages, [&] { restoreFrom(backup); });
+}
+
+void TTBMainForm::restoreFrom(const QString &backup)
+{
+    const QString name = QDir::toNativeSeparators(backup);
+    if (const QString problem = Restore::problem(backup); !problem.isEmpty()) {
+        session.messages.show("Error!",
+                              QString("The file \"%1\" cannot be restored: %2.\r\n\r\nThe current data has not been "
+                                      "changed.").arg(name, problem),
+                              Messages::Buttons::Ok);
+        return;
+    }
+    const Restore::Summary summary = Restore::summary(backup);
+    const QString safety = QDir::toNativeSeparators(Restore::safetyCopyName(session.settings.databasePath()));
+    const QString question =
+        QString("Restore the backup \"%1\" of %2?\r\n\r\nIt holds %3 parishioners and %4 donations.\r\n\r\n"
+                "The current data will be replaced by the backup; it is kept as \"%5\".")
+            .arg(name, DateCodec::displayMoment(summary.written))
+            .arg(summary.parishioners)
+            .arg(summary.donations)
+            .arg(safety);
+    if (!session.messages.confirmed("Confirm restore", question, Messages::Buttons::OkCancel))
+        return;
+    setStatusText(0, "Restoring, please wait...");
+    ProgressWindow progress(QStringLiteral("Restore"), QString(), this);
+    if (!ui::guarded(session.messages, [&] { Restore::run(session, backup, progress.reporter()); })) {
+        setStatusText(0, "Restore failed");
+        return;
+    }
+    setStatusText(0, "Restore complete, " + now());
+    showCurrentParish();
 }
 
 void TTBMainForm::writeHelpLevel()

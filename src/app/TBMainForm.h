@@ -25,6 +25,10 @@ private slots:
     void AccYearSpinEditChange(int year);
     void HelpLevelClick(int level);
     void Configure1Click();
+    void Archive1Click();
+    void ArchivedYear1Click();
+    void Backup1Click();
+    void Restore1Click();
 
 private:
     void FormCreate();
@@ -35,6 +39,9 @@ private:
     void showCurrentParish();
     void connectMenu();
     void writeHelpLevel();
+    void finishInterruptedArchive();
+    void showArchiveInUse();
+    void restoreFrom(const QString &backup);
     void showAccountYearInUse();
 
     // Creates the screen anew, colours it, shows it modally and releases it.
@@ -52,4 +59,5 @@ private:
     Session &session;
     std::unique_ptr<Ui::TTBMainForm> ui;
     QList<QLabel *> m_panels;
+    QString m_caption;
 };

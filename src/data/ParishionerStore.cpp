@@ -109,6 +109,47 @@ QList<ParishionerListRow> ParishionerStore::activeList(int parishId, Order order
     return inOrder(std::move(rows), order);
 }
 
+// Only what a label shows is read.
+QList<LabelRow> ParishionerStore::labels(int parishId, Order order, LabelRegions regions,
+                                         const QString &regionName) const
+{
+    QString statement = "SELECT EnvNo, FirstName, LastName, SecondaryFirstName, SecondaryLastName, Addr1, Addr2, Addr3,"
+                        " (SELECT RegionName FROM ParishSubregion WHERE RegionID = Parishioner.Region)"
+                        " FROM Parishioner WHERE Active = 1 AND ParishID = :parish";
+    if (regions == LabelRegions::OneRegion)
+        statement += " AND Region IN (SELECT RegionID FROM ParishSubregion"
+                     " WHERE ParishID = :regionParish AND RegionName = :region)";
+    Sql q(m_data.db(), statement + " ORDER BY EnvNo");
+    q.bind(":parish", parishId);
+    if (regions == LabelRegions::OneRegion)
+        q.bind(":regionParish", parishId).bind(":region", regionName);
+    q.exec();
+    QList<LabelRow> rows;
+    while (q.next()) {
+        LabelRow r;
+        r.parishioner.envNo = q.value(0).toInt();
+        r.parishioner.parishId = parishId;
+        r.parishioner.firstName = q.value(1).toString();
+        r.parishioner.lastName = q.value(2).toString();
+        r.parishioner.secondaryFirstName = q.value(3).toString();
+        r.parishioner.secondaryLastName = q.value(4).toString();
+        r.parishioner.addr1 = q.value(5).toString();
+        r.parishioner.addr2 = q.value(6).toString();
+        r.parishioner.addr3 = q.value(7).toString();
+        r.regionName = q.value(8).toString();
+        rows.append(std::move(r));
+    }
+    if (order == Order::LastName)
+        NameOrder::sort(rows, [](const LabelRow &r) { return r.parishioner.lastName; });
+    if (regions == LabelRegions::SortedByRegion)
+        std::stable_sort(rows.begin(), rows.end(), [](const LabelRow &a, const LabelRow &b) {
+            if (a.regionName.isEmpty() || b.regionName.isEmpty())
+                return b.regionName.isEmpty() && !a.regionName.isEmpty();
+            return NameOrder::compare(a.regionName, b.regionName) < 0;
+        });
+    return rows;
+}
+
 std::optional<ParishionerRow> ParishionerStore::envelopeOwner(int parishId, int envNo) const
 {
     Sql q(m_data.db(), "SELECT " + Columns + " FROM Parishioner WHERE ParishID = :parish AND EnvNo = :env");

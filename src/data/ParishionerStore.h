@@ -27,6 +27,13 @@ struct ParishionerRow {
     bool operator==(const ParishionerRow &) const = default;
 };
 
+// A parishioner on an address label (envelope, names and address), with the name of the region
+// (empty when there is none).
+struct LabelRow {
+    ParishionerRow parishioner;
+    QString regionName;
+};
+
 // A parishioner as the register's list shows them.
 struct ParishionerListRow {
     int envNo = 0;
@@ -40,6 +47,9 @@ public:
     explicit ParishionerStore(TTBDataMod &data) : m_data(data) {}
 
     enum class Order { EnvNo, LastName };
+    // Which parishioners get an address label: all of them, all sorted by region name first
+    // (those without a region last), or those of one region of the parish.
+    enum class LabelRegions { All, SortedByRegion, OneRegion };
 
     // The holder of an envelope of the parish, active or removed.
     std::optional<ParishionerRow> envelopeOwner(int parishId, int envNo) const;
@@ -49,6 +59,9 @@ public:
     // index sorts it (case-insensitive, accented letters beside their plain ones), equal surnames
     // by envelope number. Only what the list shows is read: a large register reads in a blink.
     QList<ParishionerListRow> activeList(int parishId, Order order) const;
+    // The parish's active parishioners for address labels, with or without a region, in the
+    // order asked for (as activeList sorts).
+    QList<LabelRow> labels(int parishId, Order order, LabelRegions regions, const QString &regionName = {}) const;
     // The retired parishioners of every parish, by envelope number.
     QList<ParishionerRow> inactive() const;
     // Stores a new, active parishioner of row.parishId in one insert and gives the envelope

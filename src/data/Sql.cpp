@@ -1,11 +1,12 @@
 #include "data/Sql.h"
 #include "data/DbFailure.h"
+#include "data/TBDataMod.h"
 
 #include <QSqlError>
 #include <QSqlRecord>
 
 Sql::Sql(const QSqlDatabase &db, const QString &statement)
-    : m_statement(statement), m_path(db.databaseName()), m_query(db)
+    : m_statement(statement), m_path(db.databaseName()), m_connection(db.connectionName()), m_query(db)
 {
     if (!db.isOpen())
         throw DbError(DbFailure::message(DbError::Kind::NotOpen, m_path), DbError::Kind::NotOpen);
@@ -22,8 +23,13 @@ Sql &Sql::bind(const QString &placeholder, const QVariant &value)
 
 Sql &Sql::exec()
 {
-    if (!m_query.exec())
+    if (!m_query.exec()) {
+        // SQLITE_READONLY on an archive: refused in the program's own words.
+        const QString refusal = TTBDataMod::readOnlyRefusal(m_connection);
+        if (!refusal.isEmpty() && (m_query.lastError().nativeErrorCode().toInt() & 0xff) == 8)
+            throw DbError(refusal, DbError::Kind::ReadOnlyFile);
         throw DbFailure::from(m_query.lastError(), m_path, m_statement);
+    }
     return *this;
 }
 

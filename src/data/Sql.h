@@ -28,6 +28,7 @@ public:
 private:
     QString m_statement;
     QString m_path;
+    QString m_connection;
     QSqlQuery m_query;
 };
 

@@ -6,6 +6,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QLockFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
@@ -178,6 +180,29 @@ QString openFailure(const QString &path, const QString &reason)
     return QStringLiteral("The database file \"%1\" cannot be opened: %2.").arg(path, reason);
 }
 
+QString lockName(const QString &path) { return path + QStringLiteral(".lock"); }
+
+QString sameFile(const QString &path) { return QFileInfo(path).absoluteFilePath(); }
+
+// The refusal text of each read-only connection, by connection name; the statements only know
+// their connection.
+QHash<QString, QString> &refusals()
+{
+    static QHash<QString, QString> texts;
+    return texts;
+}
+
+// Who holds the lock, as far as its file tells; a lock whose owner has gone is taken over.
+QString ownerOf(QLockFile &lock)
+{
+    qint64 pid = 0;
+    QString host, app;
+    if (!lock.getLockInfo(&pid, &host, &app))
+        return QStringLiteral("it is in use by another program");
+    return QStringLiteral("it is in use by another copy of Tithebook on the computer \"%1\" (process %2)")
+        .arg(host, QString::number(pid));
+}
+
 // Whether the engine can write to the file: a change made and taken back, which needs the
 // file and a journal beside it.
 bool writable(const QSqlDatabase &db)
@@ -202,6 +227,7 @@ TTBDataMod::TTBDataMod(SettingsStore &settings, QString connectionName)
 TTBDataMod::~TTBDataMod()
 {
     close();
+    refusals().remove(m_connectionName);
     QSqlDatabase::removeDatabase(m_connectionName);
 }
 
@@ -209,11 +235,65 @@ QSqlDatabase TTBDataMod::db() const { return QSqlDatabase::database(m_connection
 
 bool TTBDataMod::isOpen() const { return db().isOpen(); }
 
-void TTBDataMod::open() { openFile(m_settings.databasePath()); }
+void TTBDataMod::open()
+{
+    // The data source's file is the one a second program must keep off.
+    const QString path = m_settings.databasePath();
+    lock(path);
+    openFile(path);
+}
+
+void TTBDataMod::openArchive(const QString &path, int year)
+{
+    openFile(path, true);
+    m_refusal = QStringLiteral("The archive of %1 can be viewed but not changed.").arg(year);
+    refusals().insert(m_connectionName, m_refusal);
+}
+
+void TTBDataMod::reopen()
+{
+    const QString refusal = m_refusal;
+    openFile(m_lastFile, m_lastOpenedReadOnly);
+    if (!refusal.isEmpty()) {
+        m_refusal = refusal;
+        refusals().insert(m_connectionName, m_refusal);
+    }
+}
+
+QString TTBDataMod::readOnlyRefusal(const QString &connectionName) { return refusals().value(connectionName); }
+
+QString TTBDataMod::inUseBy(const QString &path) const
+{
+    if (!m_lockedFile.isEmpty() && sameFile(path) == m_lockedFile)
+        return {};
+    QLockFile probe(lockName(path));
+    probe.setStaleLockTime(0);
+    if (probe.tryLock(0) || probe.error() != QLockFile::LockFailedError)
+        return {};
+    return ownerOf(probe);
+}
+
+void TTBDataMod::lock(const QString &path)
+{
+    if (sameFile(path) == m_lockedFile)
+        return;
+    auto next = std::make_unique<QLockFile>(lockName(path));
+    // A lock is never stale by age, only when its owner's process has gone.
+    next->setStaleLockTime(0);
+    if (!next->tryLock(0)) {
+        // A folder that takes no lock file takes no journal either: nothing can change the file.
+        if (next->error() != QLockFile::LockFailedError)
+            return;
+        throw DbError(openFailure(path, ownerOf(*next)), DbError::Kind::Locked);
+    }
+    m_lock = std::move(next);
+    m_lockedFile = sameFile(path);
+}
 
 void TTBDataMod::openFile(const QString &path, bool readOnly)
 {
     close();
+    m_refusal.clear();
     if (const QString problem = fileProblem(path); !problem.isEmpty())
         throw DbError(openFailure(path, problem));
     QSqlDatabase d = db();
@@ -233,6 +313,8 @@ void TTBDataMod::openFile(const QString &path, bool readOnly)
     }
     m_readOnly = readOnly || !writable(d);
     m_fileName = path;
+    m_lastFile = path;
+    m_lastOpenedReadOnly = readOnly;
 }
 
 void TTBDataMod::close()
@@ -249,6 +331,7 @@ void TTBDataMod::close()
         d.close();
     }
     m_fileName.clear();
+    refusals().remove(m_connectionName);
 }
 
 QString TTBDataMod::checkDatabaseFile(const QString &path, const CheckProgress &progress)

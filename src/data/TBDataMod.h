@@ -2,11 +2,16 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <functional>
+#include <memory>
+
+class QLockFile;
 
 class SettingsStore;
 
 // The shared data module: the program's one connection, DIVozedaDB, on the file that the
-// data source's "DBQ" names at the moment it is opened.
+// data source's "DBQ" names at the moment it is opened, or on an archive opened by its path.
+// One program per database file: a lock beside the file is held from its first opening until
+// another file is opened for writing or the module goes, so closing for a copy keeps it.
 class TTBDataMod {
 public:
     static constexpr int SchemaVersion = 1;
@@ -16,16 +21,28 @@ public:
     TTBDataMod(const TTBDataMod &) = delete;
     TTBDataMod &operator=(const TTBDataMod &) = delete;
 
-    // Opens the file "DBQ" names; a DbError names the file and the reason.
+    // Opens the file "DBQ" names; a DbError names the file and the reason, also when another
+    // program holds it.
     void open();
-    // Opens the given file (archives open read-only).
+    // Opens the given file.
     void openFile(const QString &path, bool readOnly = false);
+    // Opens an archive read-only; every change to it is refused with one plain message.
+    void openArchive(const QString &path, int year);
+    // Opens again what was open last: the current file, or the archive read-only.
+    void reopen();
     void close();
     bool isOpen() const;
     // True when the open file takes no changes: an archive, or a file or folder that is read-only.
     bool isReadOnly() const { return m_readOnly; }
     QString fileName() const { return m_fileName; }
+    // The file reopen() opens: the one open now or last.
+    QString lastFileName() const { return m_lastFile; }
     QSqlDatabase db() const;
+
+    // Empty when nobody else holds the file; otherwise who does, as far as it can be told.
+    QString inUseBy(const QString &path) const;
+    // The text a change to a read-only connection is refused with; empty for a writable one.
+    static QString readOnlyRefusal(const QString &connectionName);
 
     // Told how many of the check's steps are done, out of how many.
     using CheckProgress = std::function<void(int done, int steps)>;
@@ -36,8 +53,15 @@ public:
     static void createDatabaseFile(const QString &path);
 
 private:
+    void lock(const QString &path);
+
     SettingsStore &m_settings;
     QString m_connectionName;
     QString m_fileName;
     bool m_readOnly = false;
+    QString m_lastFile;
+    bool m_lastOpenedReadOnly = false;
+    QString m_refusal;
+    std::unique_ptr<QLockFile> m_lock;
+    QString m_lockedFile;
 };

@@ -14,6 +14,7 @@ ProgressWindow::ProgressWindow(const QString &title, const QString &text, QWidge
     setAutoReset(false);
     setMinimumDuration(0);
     setMinimumWidth(360);
+    m_started.start();
 }
 
 void ProgressWindow::step(int done, int steps)
@@ -22,5 +23,16 @@ void ProgressWindow::step(int done, int steps)
     setValue(done);
     if (!isVisible())
         show();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    drawn();
 }
+
+void ProgressWindow::step(const QString &name)
+{
+    setLabelText(name + QStringLiteral("..."));
+    if (!isVisible() && m_started.elapsed() >= MomentMs)
+        show();
+    if (isVisible())
+        drawn();
+}
+
+void ProgressWindow::drawn() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }

@@ -1,4 +1,7 @@
 #pragma once
+#include "core/StepReport.h"
+
+#include <QElapsedTimer>
 #include <QProgressDialog>
 
 // A bar for long work that runs on this thread: the work reports its steps and the window is
@@ -10,4 +13,15 @@ public:
 
     // Shows the window at the first step.
     void step(int done, int steps);
+    // Shows the step's name, once the work has taken longer than a moment: quick work never
+    // flashes a window.
+    void step(const QString &name);
+    // What a long operation of the core is given to name its steps.
+    StepReport reporter() { return [this](const QString &name) { step(name); }; }
+
+    static constexpr int MomentMs = 400;
+
+private:
+    void drawn();
+    QElapsedTimer m_started;
 };

@@ -329,6 +329,39 @@ private slots:
             QCOMPARE(funds, QStringList({"Christmas Dues", "Weekly Offertory"}));
     }
 
+    // Each opening makes the window anew, with the title of its own.
+    void printingAndTaxStatisticsOpenTheirWindows_data()
+    {
+        QTest::addColumn<QString>("opener");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("File / Print...") << "Print1" << "Print Reports";
+        QTest::newRow("Printing... button") << "PrtFrBtn" << "Print Reports";
+        QTest::newRow("View / Tax Statistics...") << "TaxStatistics1" << "View Parish Tax Statistics";
+    }
+
+    void printingAndTaxStatisticsOpenTheirWindows()
+    {
+        QFETCH(QString, opener);
+        QFETCH(QString, title);
+        TestEnv env;
+        TTBMainForm w(env.session);
+        for (int opening = 0; opening < 2; ++opening) {
+            QString shown;
+            QTimer::singleShot(0, [&] {
+                QWidget *modal = QApplication::activeModalWidget();
+                shown = modal ? modal->windowTitle() : QString();
+                if (modal)
+                    modal->close();
+            });
+            if (auto *action = w.findChild<QAction *>(opener))
+                action->trigger();
+            else
+                w.findChild<QToolButton *>(opener)->click();
+            QCOMPARE(shown, title);
+        }
+        QVERIFY(env.messages.shown().isEmpty());
+    }
+
     void menuCaptionsAndHelpTopics()
     {
         TestEnv env;
@@ -336,9 +369,10 @@ private slots:
         QCOMPARE(w.windowTitle(), QString("Quillmont Tithebook Software"));
         const QList<QPair<const char *, QString>> captions = {
             {"Print1", "&Print..."}, {"Archive1", "&Archive"}, {"Configure1", "&Configure"}, {"Backup1", "&Backup"},
-            {"Restore1", "&Restore"}, {"ParishRegions1", "Parish &Regions"}, {"Parishioners1", "&Parishioners"},
+            {"Restore1", "&Restore..."}, {"ParishRegions1", "Parish &Regions"}, {"Parishioners1", "&Parishioners"},
             {"Funds1", "Funds"}, {"Accounts1", "Accounts"}, {"IndividualContributions1", "&Parishioner Contributions"},
-            {"InactiveParishioners1", "&Inactive Parishioners"}, {"ArchivedYear1", "&Archived Year..."},
+            {"InactiveParishioners1", "&Inactive Parishioners"}, {"TaxStatistics1", "&Tax Statistics..."},
+            {"ArchivedYear1", "&Archived Year..."},
             {"O", "&Options"}, {"Envelopes1", "&Envelopes"}, {"Fund1", "&Fund"}, {"Account1", "&Account"},
             {"TransfertoDiocese1", "&Transfer to Diocese"}, {"Minimal1", "&Minimal"}, {"Basic1", "&Basic"},
             {"Verbose1", "&Verbose"}, {"Supportdetails1", "&Support details"},
@@ -351,7 +385,7 @@ private slots:
         QCOMPARE(w.findChild<QAction *>("Help2")->shortcut(), QKeySequence(Qt::Key_F1));
         QCOMPARE(w.findChild<QMenu *>("SetHelpLevelMenu")->title(), QString("Set help le&vel"));
 
-        for (const char *name : {"Help2", "QuestionsAnswers1", "Supportdetails1", "Restore1", "About1"})
+        for (const char *name : {"Help2", "QuestionsAnswers1", "Supportdetails1", "About1"})
             w.findChild<QAction *>(name)->trigger();
         QCOMPARE(env.help.topics, QStringList({"tbkhelp0020", "qanda", "contact"}));
         QVERIFY(env.messages.shown().isEmpty());

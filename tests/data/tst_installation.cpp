@@ -71,7 +71,8 @@ private slots:
         QCOMPARE(rows(env, "Parishes"), 13);
         QCOMPARE(rows(env, "ExpCat"), 16);
         QCOMPARE(rows(env, "Parishioner"), 0);
-        QCOMPARE(filesIn(env), QStringList{"Parish.mdb"});
+        // Beside the file only the lock of the program that has it open.
+        QCOMPARE(filesIn(env), (QStringList{"Parish.mdb", "Parish.mdb.lock"}));
     }
 
     void demoHasAParishSelectedAndItsYears()

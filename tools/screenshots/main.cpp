@@ -17,11 +17,14 @@
 #include "reference/TBInactiveParFrm.h"
 #include "reference/TBRegionEdit.h"
 #include "reports/TBDonByPar1.h"
+#include "reports/TBPrintRptsDlg.h"
+#include "reports/TBTaxStats.h"
 #include "transactions/TBAddEnvs.h"
 #include "reference/TBEditFundForm.h"
 #include "transactions/TBAccTransaxFm.h"
 #include "transactions/TBFundTransaxFrm.h"
 #include "transactions/TBTrx2Dc.h"
+#include "yearend/TBArch.h"
 #include "data/TBDataMod.h"
 #include "settings/SettingsStore.h"
 #include "ui/Unattended.h"
@@ -30,6 +33,8 @@
 #include "core/Session.h"
 
 #include <QApplication>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QDir>
 #include <QTextStream>
 #include <QPrinter>
@@ -111,6 +116,19 @@ void shootDialogs(Session &session, const QString &dir)
     });
 }
 
+// The print dialog once for each of its pages, and the labels page with other label sizes.
+void shootPrintPages(Session &session, const QString &dir)
+{
+    for (int page = 0; page < 5; ++page)
+        shootMade(session, dir, QString("TBPrintRptsDlg-%1").arg(page + 1), [&] {
+            auto dlg = std::make_unique<TTBPrintRptsDlg>(session, nullptr);
+            dlg->findChild<QTabWidget *>("PageControl")->setCurrentIndex(std::min(page, 3));
+            if (page == 4)
+                dlg->findChild<QPushButton *>("CustomLabelButton")->click();
+            return dlg;
+        });
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -144,6 +162,9 @@ int main(int argc, char **argv)
     shoot<TTBFundTransaxFrm>(session, dir, "TBFundTransaxFrm");
     shoot<TTBAccTransaxFm>(session, dir, "TBAccTransaxFm");
     shoot<TTBTrx2Dc>(session, dir, "TBTrx2Dc");
+    shootPrintPages(session, dir);
+    shoot<TTBTaxStats>(session, dir, "TBTaxStats");
+    shoot<TSelArchYr>(session, dir, "TBArch");
     try {
         shootDialogs(session, dir);
     } catch (const std::exception &e) {

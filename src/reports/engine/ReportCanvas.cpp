@@ -139,11 +139,25 @@ void ReportCanvas::printLeft(const QString &text, double x)
     print(text);
 }
 
-void ReportCanvas::print(const QString &text)
+void ReportCanvas::print(const QString &text) { printMeasured(text, textWidth(text)); }
+
+void ReportCanvas::printMeasured(const QString &text, double width)
 {
     draw(text, m_x, m_lineTop);
-    m_x += textWidth(text);
+    m_x += width;
     m_atPageStart = false;
+}
+
+void ReportCanvas::printWithin(const QString &text, double right)
+{
+    const double room = toInches(right) - m_x;
+    const double width = textWidth(text);
+    if (width <= room + Slack) {
+        printMeasured(text, width);
+        return;
+    }
+    const QString shown = fitted(text, room);
+    printMeasured(shown, textWidth(shown));
 }
 
 void ReportCanvas::clearTabs()
@@ -171,7 +185,7 @@ void ReportCanvas::printTab(const QString &text)
     QString shown = text;
     double width = textWidth(text);
     if (width > room + Slack) {
-        shown = m_metrics.elidedText(text, Qt::ElideRight, room * m_dpiX);
+        shown = fitted(text, room);
         width = textWidth(shown);
     }
     double x = start;
@@ -247,6 +261,13 @@ QStringList ReportCanvas::wrap(const QString &text, double width) const
 }
 
 double ReportCanvas::textWidth(const QString &text) const { return m_metrics.horizontalAdvance(text) / m_dpiX; }
+
+QString ReportCanvas::fitted(const QString &text, double room) const
+{
+    if (textWidth(text) <= room + Slack)
+        return text;
+    return room > 0 ? m_metrics.elidedText(text, Qt::ElideRight, room * m_dpiX) : QString();
+}
 
 void ReportCanvas::draw(const QString &text, double x, double lineTop)
 {

@@ -92,11 +92,14 @@ public:
     double xPos() const;
     double yPos() const;
     int page() const { return m_page; }
+    double pageWidth() const { return fromInches(m_pageWidth); }
 
     // Left-aligned at x on the cursor's line; the cursor moves past the text.
     void printLeft(const QString &text, double x);
     // At the cursor; the cursor moves past the text.
     void print(const QString &text);
+    // At the cursor, shortened with "…" where it would run past right.
+    void printWithin(const QString &text, double right);
 
     void clearTabs();
     // A column at position (or AfterPrevious) of the given width; margin keeps text off its edges.
@@ -134,6 +137,9 @@ private:
     void draw(const QString &text, double x, double lineTop);
     bool openDevicePage();
     double textWidth(const QString &text) const;
+    void printMeasured(const QString &text, double width);
+    // The text as it fits into room (inches): whole, or shortened with "…".
+    QString fitted(const QString &text, double room) const;
     QStringList wrap(const QString &text, double width) const;
     void applyFont();
 

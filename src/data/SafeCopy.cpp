@@ -1,0 +1,145 @@
+#include "data/SafeCopy.h"
+#include "data/FileError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace SafeCopy {
+
+namespace {
+
+// Large blocks: a copy of a big parish file costs little more than the disk's own time.
+constexpr qint64 Block = 1 << 20;
+// How often a long copy names its step again.
+constexpr qint64 ReportEvery = 16 * Block;
+
+[[noreturn]] void fail(const QString &what, const QString &path, const QString &reason)
+{
+    throw FileError(QStringLiteral("The file \"%1\" could not be %2: %3.").arg(QDir::toNativeSeparators(path), what,
+                                                                               reason));
+}
+
+void flushToDisk(QFile &file)
+{
+    if (!file.flush())
+        fail("written", file.fileName(), file.errorString());
+#ifdef Q_OS_WIN
+    if (_commit(file.handle()) != 0)
+#else
+    if (::fsync(file.handle()) != 0)
+#endif
+        fail("written", file.fileName(), QString::fromLocal8Bit(std::strerror(errno)));
+}
+
+void syncFolder(const QString &folder)
+{
+#ifndef Q_OS_WIN
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+#else
+    Q_UNUSED(folder);
+#endif
+}
+
+} // namespace
+
+QString besideName(const QString &finalName) { return finalName + QStringLiteral(".part"); }
+
+void copy(const QString &from, const QString &to, const QString &step, const StepReport &report)
+{
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly))
+        fail("read", from, source.errorString());
+    QFile target(to);
+    if (!target.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        fail("written", to, target.errorString());
+    std::vector<char> buffer(Block);
+    qint64 copied = 0;
+    if (report)
+        report(step);
+    for (;;) {
+        const qint64 got = source.read(buffer.data(), Block);
+        if (got < 0)
+            fail("read", from, source.errorString());
+        if (got == 0)
+            break;
+        const qint64 put = target.write(buffer.data(), got);
+        if (put != got)
+            fail("written", to, put < 0 ? target.errorString() : QStringLiteral("the disk is full"));
+        copied += got;
+        if (report && copied % ReportEvery == 0)
+            report(step);
+    }
+    flushToDisk(target);
+    if (target.size() != source.size())
+        fail("written", to, QStringLiteral("the copy is shorter than the original"));
+}
+
+bool sameBytes(const QString &a, const QString &b)
+{
+    QFile fa(a), fb(b);
+    if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly) || fa.size() != fb.size())
+        return false;
+    std::vector<char> ba(Block), bb(Block);
+    for (;;) {
+        const qint64 ga = fa.read(ba.data(), Block);
+        const qint64 gb = fb.read(bb.data(), Block);
+        if (ga != gb || ga < 0)
+            return false;
+        if (ga == 0)
+            return true;
+        if (std::memcmp(ba.data(), bb.data(), size_t(ga)) != 0)
+            return false;
+    }
+}
+
+void sync(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        fail("written", path, file.errorString());
+    flushToDisk(file);
+}
+
+void putInPlace(const QString &copy, const QString &finalName)
+{
+    std::error_code error;
+    // Replaces the final name in one step: it names the old file or the new, never a part.
+    std::filesystem::rename(std::filesystem::path(copy.toStdWString()), std::filesystem::path(finalName.toStdWString()),
+                            error);
+    if (error)
+        fail("put in place", finalName, QString::fromLocal8Bit(error.message().c_str()));
+    syncFolder(QFileInfo(finalName).absolutePath());
+}
+
+void discard(const QString &copy)
+{
+    QFile::remove(copy);
+    QFile::remove(copy + QStringLiteral("-journal"));
+}
+
+bool sameFile(const QString &a, const QString &b)
+{
+    const QFileInfo fa(a), fb(b);
+    if (fa.exists() && fb.exists())
+        return fa.canonicalFilePath() == fb.canonicalFilePath();
+    return fa.absoluteFilePath() == fb.absoluteFilePath();
+}
+
+} // namespace SafeCopy

@@ -1,0 +1,88 @@
+#include "data/YearEndStore.h"
+#include "data/DateCodec.h"
+#include "data/Sql.h"
+
+#include <cmath>
+
+namespace YearEndStore {
+
+namespace {
+qint64 cents(const QVariant &sum) { return std::llround(sum.toDouble() * 100.0); }
+} // namespace
+
+void stripAfter(const QSqlDatabase &db, int year)
+{
+    Sql(db, "DELETE FROM Donations WHERE FundID IN (SELECT FundID FROM Funds WHERE AccountPeriod > :year)")
+        .bind(":year", year)
+        .exec();
+    Sql(db, "DELETE FROM Funds WHERE AccountPeriod > :year").bind(":year", year).exec();
+    Sql(db, "DELETE FROM \"Transaction\" WHERE TransactionDate >= :start")
+        .bind(":start", DateCodec::yearStart(year + 1))
+        .exec();
+}
+
+void stripUpTo(const QSqlDatabase &db, int year)
+{
+    const QString start = DateCodec::yearStart(year + 1);
+    Sql(db, "DELETE FROM Parishioner WHERE EnvNo IN ("
+            " SELECT EnvNo FROM Donations"
+            " WHERE EnvNo IN (SELECT EnvNo FROM Parishioner WHERE Active = 0)"
+            " GROUP BY EnvNo, ParishID"
+            " HAVING MAX(DateStamp) < :start)")
+        .bind(":start", start)
+        .exec();
+    Sql(db, "DELETE FROM Donations WHERE FundID IN (SELECT FundID FROM Funds WHERE AccountPeriod <= :year)")
+        .bind(":year", year)
+        .exec();
+    Sql(db, "DELETE FROM Funds WHERE AccountPeriod <= :year").bind(":year", year).exec();
+    Sql(db, "DELETE FROM \"Transaction\" WHERE TransactionDate < :start").bind(":start", start).exec();
+}
+
+Holding holdingUpTo(const QSqlDatabase &db, int year)
+{
+    Holding h;
+    Sql funds(db, "SELECT f.FundID, f.ParishID, f.AccountPeriod, f.Name, COUNT(d.DonationID), SUM(d.Amount)"
+                  " FROM Funds f LEFT JOIN Donations d ON d.FundID = f.FundID"
+                  " WHERE f.AccountPeriod <= :year"
+                  " GROUP BY f.FundID, f.ParishID, f.AccountPeriod, f.Name ORDER BY f.FundID");
+    funds.bind(":year", year).exec();
+    while (funds.next())
+        h.funds.append({funds.value(0).toInt(), funds.value(1).toInt(), funds.value(2).toInt(),
+                        funds.value(3).toString(), funds.value(4).toInt(), cents(funds.value(5))});
+    Sql tx(db, "SELECT COUNT(*), SUM(Amount) FROM \"Transaction\" WHERE TransactionDate < :start");
+    tx.bind(":start", DateCodec::yearStart(year + 1)).exec();
+    if (tx.next()) {
+        h.transactions = tx.value(0).toInt();
+        h.transactionCents = cents(tx.value(1));
+    }
+    return h;
+}
+
+QList<Retired> retiredOfParish(const QSqlDatabase &db, int parishId)
+{
+    Sql q(db, "SELECT p.EnvNo, p.FirstName, p.LastName,"
+              " (SELECT SUM(d.Amount) FROM Donations d WHERE d.EnvNo = p.EnvNo AND d.ParishID = p.ParishID)"
+              " FROM Parishioner p WHERE p.Active = 0 AND p.ParishID = :parish ORDER BY p.EnvNo");
+    q.bind(":parish", parishId).exec();
+    QList<Retired> rows;
+    while (q.next())
+        rows.append({q.value(0).toInt(), q.value(1).toString(), q.value(2).toString(), q.value(3).toDouble()});
+    return rows;
+}
+
+void makePlaceholder(const QSqlDatabase &db, int parishId, int envNo)
+{
+    Sql(db, "UPDATE Parishioner SET FirstName = 'Unused', LastName = 'Unused', SecondaryFirstName = '',"
+            " SecondaryLastName = '', Addr1 = '', Addr2 = '', Addr3 = '', RSINum = '', Notes = '',"
+            " Region = 0, PAYE = 0, Active = 1"
+            " WHERE ParishID = :parish AND EnvNo = :env")
+        .bind(":parish", parishId)
+        .bind(":env", envNo)
+        .exec();
+}
+
+int parishionerCount(const QSqlDatabase &db) { return Sql(db, "SELECT COUNT(*) FROM Parishioner").scalar().toInt(); }
+
+int donationCount(const QSqlDatabase &db) { return Sql(db, "SELECT COUNT(*) FROM Donations").scalar().toInt(); }
+
+} // namespace YearEndStore

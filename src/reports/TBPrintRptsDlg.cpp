@@ -1,0 +1,333 @@
+#include "reports/TBPrintRptsDlg.h"
+#include "ui_TBPrintRptsDlg.h"
+
+#include "data/AccountStore.h"
+#include "data/FieldText.h"
+#include "data/FundStore.h"
+#include "data/ParishionerStore.h"
+#include "data/RegionStore.h"
+#include "core/Messages.h"
+#include "reports/output/ReportOutput.h"
+#include "ui/HelpPanel.h"
+
+#include <QButtonGroup>
+
+namespace {
+
+const QString AllSortedByRegion = QStringLiteral("All (Sorted by region)");
+const QStringList Months = {"January", "February", "March", "April", "May", "June",
+                            "July", "August", "September", "October", "November", "December"};
+
+// The standard sheets: label pitch down the sheet and labels per column.
+constexpr int Height2x7 = 38, Rows2x7 = 7;
+constexpr int Height2x8 = 33, Rows2x8 = 8;
+
+QButtonGroup *buttonGroup(QObject *parent, std::initializer_list<QAbstractButton *> buttons)
+{
+    auto *group = new QButtonGroup(parent);
+    int id = 0;
+    for (QAbstractButton *b : buttons)
+        group->addButton(b, id++);
+    return group;
+}
+
+void fillList(QComboBox *list, const QString &first, const QStringList &names)
+{
+    list->clear();
+    list->addItem(first);
+    list->addItems(names);
+    list->setCurrentIndex(0);
+}
+
+} // namespace
+
+TTBPrintRptsDlg::TTBPrintRptsDlg(Session &session, QWidget *parent)
+    : TBScreen(session, {Session::Verbose, 522, QStringLiteral("TBPrintRpts")}, parent),
+      ui(new Ui::TTBPrintRptsDlg)
+{
+    ui->setupUi(this);
+    initConventions();
+    helpPanel()->setHelpParagraphs({{"1 - Select group tab at top of ", "page."},
+                                    {"2 - Select style and content ", "required in report; not all options ",
+                                     "will be available, depending on ", "the ", "type of report selected."},
+                                    {"3 - Click 'Preview' button if ", "desired, to see how the printed ",
+                                     "report will look."},
+                                    {"4 - Click 'Print' button to send ", "report to printer. A subset of ",
+                                     "pages can be selected at this ", "stage."},
+                                    {"5 - Print other reports as ", "required."},
+                                    {"6 - Click 'Finished' when ", "complete."}});
+    // Room for the help text's longest lines as they stand.
+    helpPanel()->setMinimumWidth(250);
+    m_parishionerType = buttonGroup(this, {ui->PrRptTypeSummaryRBtn, ui->PrRptTypeLettersRBtn});
+    m_valueChoice = buttonGroup(this, {ui->PrSelValGTRBtn, ui->PrSelValLTRBtn, ui->PrSelValZeroRBtn});
+    m_fundType = buttonGroup(this, {ui->FdRptTypeSummaryRBtn, ui->FdRptTypeDetailRBtn});
+    m_accountType = buttonGroup(this, {ui->AtRptTypeSummaryRBtn, ui->AtRptTypeDetailRBtn});
+    m_labelType = buttonGroup(this, {ui->PrLblType2x7RBtn, ui->PrLblType2x8RBtn});
+    m_labelSort = buttonGroup(this, {ui->PrLblSortEnvNoRBtn, ui->PrLblSortLastNameRBtn});
+    buttonGroup(this, {ui->PrSelLocalRBtn, ui->PrSelCentralRBtn});
+    ui->PrSelMonthCombo->addItems(Months);
+    ui->PrSelMonthCombo->setCurrentIndex(-1);
+    ui->PrSelMonthCombo->setEditText("<Select a month>");
+    connectControls();
+    FormCreate();
+}
+
+TTBPrintRptsDlg::~TTBPrintRptsDlg() = default;
+
+void TTBPrintRptsDlg::connectControls()
+{
+    // A radio group's handler runs when its choice changes; a check box's when its state does.
+    const auto onChoice = [this](QButtonGroup *group, void (TTBPrintRptsDlg::*handler)()) {
+        connect(group, &QButtonGroup::idToggled, this, [this, handler](int, bool checked) {
+            if (checked)
+                (this->*handler)();
+        });
+    };
+    const auto onSelected = [this](QAbstractButton *radio, void (TTBPrintRptsDlg::*handler)()) {
+        connect(radio, &QAbstractButton::toggled, this, [this, handler](bool checked) {
+            if (checked)
+                (this->*handler)();
+        });
+    };
+    onChoice(m_parishionerType, &TTBPrintRptsDlg::PrRptTypeRGrpClick);
+    onChoice(m_fundType, &TTBPrintRptsDlg::FdRptTypeRGrpClick);
+    onChoice(m_accountType, &TTBPrintRptsDlg::AtRptTypeRGrpClick);
+    onChoice(m_labelType, &TTBPrintRptsDlg::PrLblTypeRGrpClick);
+    onSelected(ui->PrSelValZeroRBtn, &TTBPrintRptsDlg::PrSelValZeroRBtnClick);
+    onSelected(ui->PrSelValGTRBtn, &TTBPrintRptsDlg::PrSelValGTRBtnClick);
+    onSelected(ui->PrSelValLTRBtn, &TTBPrintRptsDlg::PrSelValLTRBtnClick);
+    connect(ui->PrSelRgnChk, &QCheckBox::toggled, this, &TTBPrintRptsDlg::PrSelRgnChkClick);
+    connect(ui->PrSelValChk, &QCheckBox::toggled, this, &TTBPrintRptsDlg::PrSelValChkClick);
+    connect(ui->PrSelFundChk, &QCheckBox::toggled, this, &TTBPrintRptsDlg::PrSelFundChkClick);
+    connect(ui->PrSelLocalChk, &QCheckBox::toggled, this, &TTBPrintRptsDlg::PrSelLocalChkClick);
+    connect(ui->PrSelAccountChk, &QCheckBox::toggled, this, &TTBPrintRptsDlg::PrSelAccountChkClick);
+    connect(ui->PrSelMonthChk, &QCheckBox::toggled, this, &TTBPrintRptsDlg::PrSelMonthChkClick);
+    connect(ui->PrLblSelRgnChk, &QCheckBox::toggled, this, &TTBPrintRptsDlg::PrLblSelRgnChkClick);
+    connect(ui->CustomLabelButton, &QPushButton::clicked, this, &TTBPrintRptsDlg::CustomLabelButtonClick);
+    connect(ui->StandardLabelButton, &QPushButton::clicked, this, &TTBPrintRptsDlg::StandardLabelButtonClick);
+    connect(ui->PrPrintBtn, &QPushButton::clicked, this, &TTBPrintRptsDlg::PrPrintBtnClick);
+    connectLabelEdit(ui->EditTopMargin, &LabelSheet::LblTopMargin);
+    connectLabelEdit(ui->EditLeftMargin, &LabelSheet::LblLeftMargin);
+    connectLabelEdit(ui->EditLabelHeight, &LabelSheet::LblHeight);
+    connectLabelEdit(ui->EditLabelWidth, &LabelSheet::LblWidth);
+    connectLabelEdit(ui->EditLabelRows, &LabelSheet::LblRows);
+    connectLabelEdit(ui->EditLabelCols, &LabelSheet::LblCols);
+}
+
+// Every change of a box's text sets its value; text that is no whole number keeps the last good one.
+void TTBPrintRptsDlg::connectLabelEdit(QLineEdit *edit, int LabelSheet::*value)
+{
+    connect(edit, &QLineEdit::textChanged, this, [this, value](const QString &text) {
+        guard([&] { m_labels.*value = FieldText::requiredInteger(text); });
+    });
+}
+
+void TTBPrintRptsDlg::FormCreate()
+{
+    guard([&] { fillLists(); });
+    m_labels = LabelSheet();
+}
+
+void TTBPrintRptsDlg::fillLists()
+{
+    QStringList regions;
+    for (const RegionRow &r : RegionStore(session.data).ofParishByName(session.CurrentParishID))
+        regions << r.regionName;
+    fillList(ui->PrSelRgnCombo, "<Select Region>", regions);
+    fillList(ui->PrLblSelRgnCombo, AllSortedByRegion, regions);
+    QStringList funds;
+    for (const FundRow &f : FundStore(session.data).activeInYear(session.CurrentParishID, session.CurrentAccountPeriod))
+        funds << f.name;
+    fillList(ui->PrSelFundCombo, "<Select Fund>", funds);
+    QStringList accounts;
+    for (const AccountRow &a : AccountStore(session.data).activeOfParish(session.CurrentParishID))
+        accounts << a.accName;
+    fillList(ui->PrSelAccountCombo, "<Select Account>", accounts);
+}
+
+// --- Parishioners ---
+
+void TTBPrintRptsDlg::PrRptTypeRGrpClick()
+{
+    const bool letters = ui->PrRptTypeLettersRBtn->isChecked();
+    for (QWidget *w : {static_cast<QWidget *>(ui->PrAddCmntText), static_cast<QWidget *>(ui->PrAddCmntMemo),
+                       static_cast<QWidget *>(ui->PrSelRgnChk), static_cast<QWidget *>(ui->PrSelValChk)})
+        w->setEnabled(letters);
+    if (letters) {
+        PrSelRgnChkClick();
+        PrSelValChkClick();
+        return;
+    }
+    for (QWidget *w : {static_cast<QWidget *>(ui->PrSelRgnCombo), static_cast<QWidget *>(ui->PrSelValGTRBtn),
+                       static_cast<QWidget *>(ui->PrSelValLTRBtn), static_cast<QWidget *>(ui->PrSelValLbl),
+                       static_cast<QWidget *>(ui->PrSelValEdit)})
+        w->setEnabled(false);
+}
+
+void TTBPrintRptsDlg::PrSelRgnChkClick() { ui->PrSelRgnCombo->setEnabled(ui->PrSelRgnChk->isChecked()); }
+
+void TTBPrintRptsDlg::PrSelValChkClick()
+{
+    const bool byValue = ui->PrSelValChk->isChecked();
+    ui->PrSelValGTRBtn->setEnabled(byValue);
+    ui->PrSelValLTRBtn->setEnabled(byValue);
+    ui->PrSelValLbl->setEnabled(byValue);
+    ui->PrSelValEdit->setEnabled(byValue && !ui->PrSelValZeroRBtn->isChecked());
+}
+
+void TTBPrintRptsDlg::PrSelValZeroRBtnClick() { ui->PrSelValEdit->setEnabled(false); }
+void TTBPrintRptsDlg::PrSelValGTRBtnClick() { ui->PrSelValEdit->setEnabled(true); }
+void TTBPrintRptsDlg::PrSelValLTRBtnClick() { ui->PrSelValEdit->setEnabled(true); }
+
+LetterSelection TTBPrintRptsDlg::letterSelection() const
+{
+    LetterSelection s;
+    s.byRegion = ui->PrSelRgnChk->isChecked();
+    s.regionName = ui->PrSelRgnCombo->currentText();
+    s.byValue = ui->PrSelValChk->isChecked();
+    s.greaterOrEqual = ui->PrSelValGTRBtn->isChecked();
+    s.isZero = ui->PrSelValZeroRBtn->isChecked();
+    s.valueText = ui->PrSelValEdit->text();
+    s.comment = ui->PrAddCmntMemo->toPlainText();
+    return s;
+}
+
+// --- Funds ---
+
+void TTBPrintRptsDlg::FdRptTypeRGrpClick()
+{
+    if (ui->FdRptTypeDetailRBtn->isChecked()) {
+        ui->PrSelFundChk->setEnabled(true);
+        return;
+    }
+    ui->PrSelFundChk->setChecked(false);
+    ui->PrSelFundChk->setEnabled(false);
+    ui->PrSelFundCombo->setEnabled(false);
+}
+
+void TTBPrintRptsDlg::PrSelFundChkClick() { ui->PrSelFundCombo->setEnabled(ui->PrSelFundChk->isChecked()); }
+
+void TTBPrintRptsDlg::PrSelLocalChkClick()
+{
+    ui->PrSelLocalRBtn->setEnabled(ui->PrSelLocalChk->isChecked());
+    ui->PrSelCentralRBtn->setEnabled(ui->PrSelLocalChk->isChecked());
+}
+
+// --- Accounts ---
+
+void TTBPrintRptsDlg::AtRptTypeRGrpClick()
+{
+    const bool detailed = ui->AtRptTypeDetailRBtn->isChecked();
+    ui->PrSelAccountChk->setEnabled(detailed);
+    ui->PrSelMonthChk->setEnabled(detailed);
+    ui->PrSelAccountCombo->setEnabled(false);
+    ui->PrSelMonthCombo->setEnabled(false);
+    if (!detailed)
+        return;
+    ui->PrSelAccountChk->setChecked(true);
+    // Also when the box was ticked already: the account list follows it.
+    PrSelAccountChkClick();
+}
+
+void TTBPrintRptsDlg::PrSelAccountChkClick() { ui->PrSelAccountCombo->setEnabled(ui->PrSelAccountChk->isChecked()); }
+void TTBPrintRptsDlg::PrSelMonthChkClick() { ui->PrSelMonthCombo->setEnabled(ui->PrSelMonthChk->isChecked()); }
+
+PreparedReport TTBPrintRptsDlg::accountsReport()
+{
+    if (ui->AtRptTypeDetailRBtn->isChecked())
+        return {"Account Detail", [](ReportCanvas &) {}};
+    return {"Account Summary", [this](ReportCanvas &) {
+                session.messages.show("Report", "Not yet implemented", Messages::Buttons::Ok);
+            }};
+}
+
+// --- Labels ---
+
+void TTBPrintRptsDlg::PrLblSelRgnChkClick() { ui->PrLblSelRgnCombo->setEnabled(ui->PrLblSelRgnChk->isChecked()); }
+
+void TTBPrintRptsDlg::PrLblTypeRGrpClick() { setStandardSize(); }
+
+void TTBPrintRptsDlg::setStandardSize()
+{
+    const bool first = ui->PrLblType2x7RBtn->isChecked();
+    m_labels.LblHeight = first ? Height2x7 : Height2x8;
+    m_labels.LblRows = first ? Rows2x7 : Rows2x8;
+}
+
+void TTBPrintRptsDlg::setCustomLabelsShown(bool shown)
+{
+    ui->PrLblTypeRGrp->setVisible(!shown);
+    ui->CustomLabelButton->setVisible(!shown);
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             ui->EditTopMargin, ui->EditLeftMargin, ui->EditLabelHeight, ui->EditLabelWidth, ui->EditLabelRows,
+             ui->EditLabelCols, ui->LblTopMarginLbl, ui->LblLeftMarginLbl, ui->LblHeightLbl, ui->LblWidthLbl,
+             ui->LblRowsLbl, ui->LblColsLbl})
+        w->setVisible(shown);
+    ui->StandardLabelButton->setVisible(shown);
+}
+
+void TTBPrintRptsDlg::CustomLabelButtonClick()
+{
+    setCustomLabelsShown(true);
+    const LabelSheet values = m_labels;
+    ui->EditTopMargin->setText(QString::number(values.LblTopMargin));
+    ui->EditLeftMargin->setText(QString::number(values.LblLeftMargin));
+    ui->EditLabelHeight->setText(QString::number(values.LblHeight));
+    ui->EditLabelWidth->setText(QString::number(values.LblWidth));
+    ui->EditLabelCols->setText(QString::number(values.LblCols));
+    ui->EditLabelRows->setText(QString::number(values.LblRows));
+    ui->EditTopMargin->setFocus();
+}
+
+void TTBPrintRptsDlg::StandardLabelButtonClick()
+{
+    setCustomLabelsShown(false);
+    m_labels.LblTopMargin = LabelSheet().LblTopMargin;
+    m_labels.LblLeftMargin = LabelSheet().LblLeftMargin;
+    m_labels.LblWidth = LabelSheet().LblWidth;
+    m_labels.LblCols = LabelSheet().LblCols;
+    setStandardSize();
+    ui->CustomLabelButton->setFocus();
+}
+
+PreparedReport TTBPrintRptsDlg::addressLabels() const
+{
+    using Regions = ParishionerStore::LabelRegions;
+    const QString region = ui->PrLblSelRgnCombo->currentText();
+    Regions regions = Regions::All;
+    if (ui->PrLblSelRgnChk->isChecked())
+        regions = region == AllSortedByRegion ? Regions::SortedByRegion : Regions::OneRegion;
+    const auto order = ui->PrLblSortLastNameRBtn->isChecked() ? ParishionerStore::Order::LastName
+                                                               : ParishionerStore::Order::EnvNo;
+    const QList<LabelRow> rows = ParishionerStore(session.data).labels(session.CurrentParishID, order, regions, region);
+    return {"Address Labels", [rows, sheet = m_labels, showRegion = ui->PrLblShowRgn->isChecked()](ReportCanvas &c) {
+                printAddressLabels(c, rows, sheet, showRegion);
+            }};
+}
+
+// --- Print ---
+
+void TTBPrintRptsDlg::PrPrintBtnClick()
+{
+    guard([&] {
+        const PreparedReport report = RvSystem1Print();
+        ReportOutput output(session, this);
+        output.setChooser(m_chooser);
+        output.run(report.name, report.draw);
+    });
+}
+
+// The report of the page on top, with its rows read.
+PreparedReport TTBPrintRptsDlg::RvSystem1Print()
+{
+    QWidget *page = ui->PageControl->currentWidget();
+    if (page == ui->ParishionersPage)
+        return ui->PrRptTypeSummaryRBtn->isChecked() ? ParishReports::donationsSummary(session)
+                                                     : ParishReports::statementLetters(session, letterSelection());
+    if (page == ui->FundsPage)
+        return ui->FdRptTypeSummaryRBtn->isChecked() ? ParishReports::fundSummary(session)
+                                                     : ParishReports::fundDetail(session);
+    if (page == ui->AccountsPage)
+        return accountsReport();
+    return addressLabels();
+}

@@ -1,0 +1,34 @@
+#include "reports/TBTaxStats.h"
+#include "ui_TBTaxStats.h"
+
+#include "data/TaxStatsStore.h"
+
+namespace {
+// The figure as a plain number: 1200, 300, 62.5.
+QString plainNumber(double value) { return QString::number(value, 'g', 15); }
+} // namespace
+
+TTBTaxStats::TTBTaxStats(Session &session, QWidget *parent)
+    : TBScreen(session, {}, parent), ui(new Ui::TTBTaxStats)
+{
+    ui->setupUi(this);
+    initConventions();
+    FormCreate();
+}
+
+TTBTaxStats::~TTBTaxStats() = default;
+
+// A figure that cannot be read stops the window from opening, rather than showing blanks that
+// would read as "none".
+void TTBTaxStats::FormCreate()
+{
+    const TaxStats stats = TaxStatsStore(session.data).read();
+    ui->DBText1->setText(QString::number(stats.parishioners));
+    ui->DBText2->setText(QString::number(stats.paye));
+    ui->DBText3->setText(QString::number(stats.payeWithRsi));
+    if (!stats.donations)
+        return;
+    ui->DBText5->setText(QString::number(stats.donations->count));
+    ui->DBText4->setText(plainNumber(stats.donations->total));
+    ui->DBText6->setText(plainNumber(stats.donations->taxBack));
+}

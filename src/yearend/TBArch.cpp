@@ -1,0 +1,55 @@
+#include "yearend/TBArch.h"
+#include "ui_TBArch.h"
+
+#include "core/Messages.h"
+#include "settings/SettingsStore.h"
+#include "ui/Guarded.h"
+#include "ui/ScreenStyle.h"
+#include "yearend/logic/ArchiveView.h"
+
+TSelArchYr::TSelArchYr(Session &session, QWidget *parent)
+    : QDialog(parent), session(session), ui(std::make_unique<Ui::TSelArchYr>())
+{
+    ui->setupUi(this);
+    connect(ui->Button1, &QPushButton::clicked, this, &TSelArchYr::Button1Click);
+    connect(ui->Button2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui->Button3, &QPushButton::clicked, this, &TSelArchYr::Button3Click);
+    ui::guarded(session.messages, [this] { FormCreate(); });
+    adjustSize();
+    ui::centreOnDesktop(this);
+}
+
+TSelArchYr::~TSelArchYr() = default;
+
+void TSelArchYr::FormCreate()
+{
+    const QList<int> years = session.settings.archives();
+    for (int year : years)
+        ui->ArchYearComboBox->addItem(QString::number(year), year);
+    ui->ArchYearComboBox->setCurrentIndex(-1);
+    if (years.isEmpty()) {
+        ui->ArchYearComboBox->setPlaceholderText(NoArchivesText);
+        ui->ArchYearComboBox->setEnabled(false);
+        ui->Button1->setEnabled(false);
+    }
+    if (session.ArchiveInUse)
+        ui->ArchiveInUseYearLbl->setText("Currently using archive for " + session.ArchiveYearInUse);
+}
+
+void TSelArchYr::Button1Click()
+{
+    // "<Select Year>" names no archive: the dialog stays open for a choice.
+    if (ui->ArchYearComboBox->currentIndex() < 0) {
+        session.messages.show("Information required", "Select the year to view from the list.", Messages::Buttons::Ok);
+        return;
+    }
+    const int year = ui->ArchYearComboBox->currentData().toInt();
+    if (ui::guarded(session.messages, [&] { ArchiveView::useArchive(session, year); }))
+        accept();
+}
+
+void TSelArchYr::Button3Click()
+{
+    ui::guarded(session.messages, [this] { ArchiveView::ArchiveResetToCurrentData(session); });
+    accept();
+}

@@ -1,0 +1,46 @@
+#include "yearend/logic/ArchiveView.h"
+#include "yearend/logic/ArchivePath.h"
+
+#include "core/Session.h"
+#include "data/DbError.h"
+#include "data/TBDataMod.h"
+#include "settings/SettingsStore.h"
+
+#include <QDir>
+
+namespace ArchiveView {
+
+void useArchive(Session &session, int year)
+{
+    // Another archive's path is built from the current file's, never from the archive's.
+    const QString current = session.ArchiveInUse ? session.SavedDatabasePath : session.settings.databasePath();
+    const QString path = ArchivePath::of(current, year);
+    const QString stays = QStringLiteral("\r\n\r\nThe program stays on the data it was showing.");
+    if (path.isEmpty())
+        throw DbError(QStringLiteral("The database file \"%1\" has no \".mdb\" in its name, so it has no archives.")
+                          .arg(QDir::toNativeSeparators(current)) + stays);
+    if (const QString problem = TTBDataMod::checkDatabaseFile(path); !problem.isEmpty())
+        throw DbError(QStringLiteral("The archive of %1 cannot be opened: \"%2\": %3.")
+                          .arg(year)
+                          .arg(QDir::toNativeSeparators(path), problem) + stays);
+    try {
+        session.data.openArchive(path, year);
+    } catch (const DbError &) {
+        session.data.reopen();
+        throw;
+    }
+    session.SavedDatabasePath = current;
+    session.ArchiveInUse = true;
+    session.ArchiveYearInUse = QString::number(year);
+}
+
+void ArchiveResetToCurrentData(Session &session)
+{
+    if (!session.ArchiveInUse)
+        return;
+    session.data.openFile(session.SavedDatabasePath);
+    session.ArchiveInUse = false;
+    session.ArchiveYearInUse.clear();
+}
+
+} // namespace ArchiveView

@@ -1,0 +1,37 @@
+#pragma once
+#include "core/StepReport.h"
+
+#include <QDateTime>
+#include <QString>
+
+struct Session;
+
+// A backup is a whole copy of the open database file under a name the user chose, or nothing:
+// it is written beside that name, read back, and only then renamed over it. Failures are
+// FileErrors naming the file and the reason; the settings then stay as they were.
+namespace Backup {
+
+// Copies and records "BackupDate" and "BackupFile"; gives the date recorded. The database file
+// itself, or one of its archives, is refused as the destination.
+QString run(Session &session, const QString &destination, const StepReport &report);
+
+} // namespace Backup
+
+// Restoring puts a backup in the place of the current file, after keeping the current file as
+// a safety copy beside it, and reopens on the restored data.
+namespace Restore {
+
+struct Summary {
+    QDateTime written;
+    int parishioners = 0;
+    int donations = 0;
+};
+
+// Empty when the file is a sound database of this program; otherwise why it is not.
+QString problem(const QString &backup);
+Summary summary(const QString &backup);
+// Where the current data is kept before a restore replaces it.
+QString safetyCopyName(const QString &current);
+void run(Session &session, const QString &backup, const StepReport &report);
+
+} // namespace Restore

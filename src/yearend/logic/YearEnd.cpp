@@ -1,0 +1,197 @@
+#include "yearend/logic/YearEnd.h"
+#include "yearend/logic/ArchivePath.h"
+
+#include "core/Messages.h"
+#include "core/Session.h"
+#include "data/FileError.h"
+#include "data/Money.h"
+#include "data/SafeCopy.h"
+#include "data/SideConnection.h"
+#include "data/Sql.h"
+#include "data/TBDataMod.h"
+#include "data/YearEndStore.h"
+#include "settings/SettingsStore.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+const QString NotPermitted = QStringLiteral("Action not permitted");
+
+QString native(const QString &path) { return QDir::toNativeSeparators(path); }
+
+// The copy holds every fund of the archived years with its donations, and every transaction of
+// those years, exactly as the current file does.
+void checkArchive(const QString &current, const QString &copy, int year)
+{
+    SideConnection archive(copy, true);
+    if (const QString problem = archive.integrityProblem(); !problem.isEmpty())
+        throw FileError(QStringLiteral("The archive \"%1\" failed its check: %2.").arg(native(copy), problem));
+    SideConnection source(current, true);
+    if (YearEndStore::holdingUpTo(archive.db(), year) != YearEndStore::holdingUpTo(source.db(), year))
+        throw FileError(QStringLiteral("The archive \"%1\" does not hold the same funds, donations and transactions "
+                                       "of %2 and before as the current file.")
+                            .arg(native(copy))
+                            .arg(year));
+}
+
+void stripCurrent(TTBDataMod &data, int year)
+{
+    const QSqlDatabase db = data.db();
+    const QVariant cache = Sql(db, "PRAGMA cache_size").scalar();
+    Sql(db, QStringLiteral("PRAGMA cache_size=%1").arg(SideConnection::LargeCache)).exec();
+    {
+        SqlTransaction tx(db);
+        YearEndStore::stripUpTo(db, year);
+        tx.commit();
+    }
+    Sql(db, "PRAGMA cache_size=" + QString::number(cache.toInt())).exec();
+}
+
+} // namespace
+
+YearEnd::YearEnd(Session &session, StepReport report) : session(session), m_report(std::move(report)) {}
+
+void YearEnd::step(const QString &name) const
+{
+    if (m_report)
+        m_report(name);
+}
+
+bool YearEnd::refused(const QString &text)
+{
+    session.messages.show(NotPermitted, text, Messages::Buttons::Ok);
+    return false;
+}
+
+QString YearEnd::question(int archiveCount, int last, int archiveYear)
+{
+    if (archiveCount <= 0)
+        return QStringLiteral("Create archive for %1 and before?").arg(archiveYear);
+    if (last == archiveYear - 1)
+        return QStringLiteral("Create Archive for %1?").arg(archiveYear);
+    if (last == archiveYear)
+        return QStringLiteral("Archive is already up to date");
+    return QStringLiteral("Create Archive for years %1 to %2?").arg(last + 1).arg(archiveYear);
+}
+
+bool YearEnd::CreateArchiveFile()
+{
+    // On an archive the program would take the archive for the current data.
+    if (session.ArchiveInUse)
+        return refused(QStringLiteral("An archive cannot be made while the archive of %1 is in use.\r\n\r\n"
+                                      "Choose View / Archived Year... and \"Use current year\" first.")
+                           .arg(session.ArchiveYearInUse));
+    finishInterruptedArchive();
+    const int year = session.CurrentAccountPeriod - 2;
+    const QString current = session.settings.databasePath();
+    const QList<int> archives = session.settings.archives();
+    const int last = archives.isEmpty() ? 0 : archives.constLast();
+    const bool confirmed = session.messages.confirmed("Confirm", question(int(archives.size()), last, year),
+                                                      Messages::Buttons::OkCancel);
+    if (!confirmed || (!archives.isEmpty() && last == year))
+        return false;
+    const QString archive = ArchivePath::of(current, year);
+    if (archive.isEmpty())
+        return refused(QStringLiteral("The database file \"%1\" has no \".mdb\" in its name, so its archive "
+                                      "would be the database file itself.\r\n\r\nNo archive has been made.")
+                           .arg(native(current)));
+    if (archives.contains(year) && QFileInfo::exists(archive))
+        return refused(QStringLiteral("The archive of %1 already exists as \"%2\".\r\n\r\nNo archive has been made.")
+                           .arg(year)
+                           .arg(native(archive)));
+    buildArchive(current, archive, year);
+    step(QStringLiteral("Recording the archive"));
+    session.settings.addArchive(year);
+    StripCurrentDBOfArchiveData(year);
+    return true;
+}
+
+void YearEnd::buildArchive(const QString &current, const QString &archive, int year)
+{
+    const QString copy = SafeCopy::besideName(archive);
+    session.data.close();
+    try {
+        // An interrupted run's copy, and its journal, must not be taken for this one.
+        SafeCopy::discard(copy);
+        SafeCopy::copy(current, copy, QStringLiteral("Copying the database file to the archive"), m_report);
+        step(QStringLiteral("Removing the later years from the archive"));
+        StripArchiveOfCurrentData(copy, year);
+        step(QStringLiteral("Checking the archive"));
+        checkArchive(current, copy, year);
+        step(QStringLiteral("Putting the archive in place"));
+        SafeCopy::putInPlace(copy, archive);
+    } catch (...) {
+        SafeCopy::discard(copy);
+        session.data.reopen();
+        throw;
+    }
+    session.data.reopen();
+}
+
+void YearEnd::StripArchiveOfCurrentData(const QString &archiveCopy, int archiveYear)
+{
+    SideConnection archive(archiveCopy, false);
+    SqlTransaction tx(archive.db());
+    YearEndStore::stripAfter(archive.db(), archiveYear);
+    tx.commit();
+}
+
+void YearEnd::StripCurrentDBOfArchiveData(int archiveYear)
+{
+    step(QStringLiteral("Removing the archived years from the current file"));
+    stripCurrent(session.data, archiveYear);
+    offerEnvelopesForReuse();
+}
+
+void YearEnd::offerEnvelopesForReuse()
+{
+    const QSqlDatabase db = session.data.db();
+    for (const YearEndStore::Retired &r : YearEndStore::retiredOfParish(db, session.CurrentParishID)) {
+        if (Money::whole(r.given) != 0)
+            continue;
+        const QString title = QStringLiteral("Re-use envelope number %1?").arg(r.envNo);
+        const QString text = QStringLiteral("Inactive parishioner %1 %2 has no current donation information.\r\n"
+                                            "Deletion will allow re-use of this envelope number.\r\n\r\n"
+                                            "Warning: This change cannot be undone.\r\n\r\n"
+                                            "Do you wish to delete this parishioner?")
+                                 .arg(r.firstName, r.lastName);
+        if (session.messages.show(title, text, Messages::Buttons::YesNo, Messages::Default::Decline) ==
+            Messages::Answer::Yes)
+            YearEndStore::makePlaceholder(db, session.CurrentParishID, r.envNo);
+    }
+}
+
+bool YearEnd::finishInterruptedArchive()
+{
+    if (!session.data.isOpen() || session.data.isReadOnly())
+        return false;
+    const QList<int> archives = session.settings.archives();
+    if (archives.isEmpty())
+        return false;
+    const int year = archives.constLast();
+    const YearEndStore::Holding left = YearEndStore::holdingUpTo(session.data.db(), year);
+    if (left.isEmpty())
+        return false;
+    const QString archive = ArchivePath::of(session.settings.databasePath(), year);
+    if (archive.isEmpty() || !QFileInfo::exists(archive))
+        return false;
+    {
+        // Only years the archive holds exactly as they are here go; anything else was entered
+        // after the archive and stays.
+        SideConnection a(archive, true);
+        if (!a.integrityProblem().isEmpty() || YearEndStore::holdingUpTo(a.db(), year) != left)
+            return false;
+    }
+    step(QStringLiteral("Finishing the archive of %1").arg(year));
+    stripCurrent(session.data, year);
+    session.messages.show(QStringLiteral("Archive"),
+                          QStringLiteral("The archive of %1 was interrupted before its years were removed from "
+                                         "the current data.\r\n\r\nThey have now been removed; the archive \"%2\" "
+                                         "holds them.")
+                              .arg(year)
+                              .arg(native(archive)),
+                          Messages::Buttons::Ok);
+    return true;
+}

@@ -1,0 +1,444 @@
+#include "OldYears.h"
+#include "TestEnv.h"
+#include "Widgets.h"
+
+#include "app/TBMainForm.h"
+#include "data/DbError.h"
+#include "data/SafeCopy.h"
+#include "yearend/TBArch.h"
+#include "yearend/logic/ArchivePath.h"
+#include "yearend/logic/ArchiveView.h"
+#include "yearend/logic/YearEnd.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+namespace {
+
+using Answer = Messages::Answer;
+
+// The old-years database as the current file, on parish 1, in the given accounting year.
+std::unique_ptr<TestEnv> yearEndEnv(int period)
+{
+    auto env = std::make_unique<TestEnv>(TestEnv::Start::EmptySettings);
+    env->dbPath = env->path("Parish.mdb");
+    OldYears::build(env->dbPath);
+    env->writeInstallSettings(Fixture::Parish);
+    env->pointDataSourceAt(env->dbPath);
+    env->data.open();
+    env->session.CurrentParishID = Fixture::Parish;
+    env->session.CurrentAccountPeriod = period;
+    env->session.SetupIncomplete = false;
+    return env;
+}
+
+QString archiveOf(const TestEnv &env, int year) { return ArchivePath::of(env.dbPath, year); }
+
+// Runs archive creation, answering the question and then each re-use question in turn.
+bool archive(TestEnv &env, int period, Answer question, const QList<Answer> &reuse = {})
+{
+    env.session.CurrentAccountPeriod = period;
+    env.messages.answer(question);
+    for (Answer a : reuse)
+        env.messages.answer(a);
+    const bool made = YearEnd(env.session).CreateArchiveFile();
+    if (!env.messages.allAnswered())
+        qWarning("answers left over");
+    return made;
+}
+
+QVariant column(const QSqlDatabase &db, int envNo, const QString &name)
+{
+    return Sql(db, "SELECT " + name + " FROM Parishioner WHERE EnvNo = :e").bind(":e", envNo).scalar();
+}
+
+QStringList titlesFrom(const ScriptedMessages &m, int first)
+{
+    QStringList titles;
+    for (qsizetype i = first; i < m.shown().size(); ++i)
+        titles << m.shown().at(i).title;
+    return titles;
+}
+
+} // namespace
+
+class TestArchive : public QObject {
+    Q_OBJECT
+
+private slots:
+    void question_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("last");
+        QTest::addColumn<int>("year");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("first archive") << 0 << 0 << 2006 << "Create archive for 2006 and before?";
+        QTest::newRow("next year") << 1 << 2006 << 2007 << "Create Archive for 2007?";
+        QTest::newRow("up to date") << 1 << 2006 << 2006 << "Archive is already up to date";
+        QTest::newRow("years missed") << 1 << 2006 << 2009 << "Create Archive for years 2007 to 2009?";
+        QTest::newRow("year set back") << 2 << 2009 << 2007 << "Create Archive for years 2010 to 2007?";
+    }
+
+    void question()
+    {
+        QFETCH(int, count);
+        QFETCH(int, last);
+        QFETCH(int, year);
+        QFETCH(QString, text);
+        QCOMPARE(YearEnd::question(count, last, year), text);
+    }
+
+    void archivePath_data()
+    {
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<QString>("archive");
+        QTest::newRow("plain") << "/data/parish.mdb" << "/data/parish2006.mdb";
+        QTest::newRow("any case") << "/data/Parish.MDB" << "/data/Parish2006.mdb";
+        QTest::newRow("every occurrence") << "/x.mdb/parish.Mdb" << "/x2006.mdb/parish2006.mdb";
+        QTest::newRow("no .mdb") << "/data/parish.db" << "";
+    }
+
+    void archivePath()
+    {
+        QFETCH(QString, current);
+        QFETCH(QString, archive);
+        QCOMPARE(ArchivePath::of(current, 2006), archive);
+    }
+
+    // The Part's sequence: 2008 archives 2006 and before, 2009 archives 2007, 2009 again is up
+    // to date, 2011 archives 2008 and 2009 into one file. Every year ends in exactly one file.
+    void yearsMoveToTheirArchive()
+    {
+        auto env = yearEndEnv(2008);
+        QVERIFY(archive(*env, 2008, Answer::Ok, {Answer::No, Answer::No}));
+        QCOMPARE(env->messages.shown().first().text, QString("Create archive for 2006 and before?"));
+        QCOMPARE(env->settings.archives(), QList<int>{2006});
+        QCOMPARE(OldYears::fundYears(archiveOf(*env, 2006)), (QSet<int>{2005, 2006}));
+        QCOMPARE(OldYears::transactionYears(archiveOf(*env, 2006)), (QSet<int>{2005, 2006}));
+        QCOMPARE(OldYears::fundYears(env->dbPath), (QSet<int>{2007, 2008, 2009, 2025, 2026}));
+        QCOMPARE(OldYears::transactionYears(env->dbPath), (QSet<int>{2007, 2008, 2009, 2010, 2025, 2026}));
+        QVERIFY(!QFile::exists(SafeCopy::besideName(archiveOf(*env, 2006))));
+
+        env->messages.clear();
+        QVERIFY(archive(*env, 2009, Answer::Ok, {Answer::No, Answer::No}));
+        QCOMPARE(env->messages.shown().first().text, QString("Create Archive for 2007?"));
+        QCOMPARE(env->settings.archives(), (QList<int>{2006, 2007}));
+        QCOMPARE(OldYears::fundYears(archiveOf(*env, 2007)), QSet<int>{2007});
+        QCOMPARE(OldYears::transactionYears(archiveOf(*env, 2007)), QSet<int>{2007});
+
+        for (Answer a : {Answer::Ok, Answer::Cancel}) {
+            env->messages.clear();
+            const QByteArray before = OldYears::bytes(env->dbPath);
+            QVERIFY(!archive(*env, 2009, a));
+            QCOMPARE(env->messages.last().text, QString("Archive is already up to date"));
+            QCOMPARE(env->settings.archives(), (QList<int>{2006, 2007}));
+            QCOMPARE(OldYears::bytes(env->dbPath), before);
+        }
+
+        env->messages.clear();
+        QVERIFY(archive(*env, 2011, Answer::Ok, {Answer::No, Answer::No}));
+        QCOMPARE(env->messages.shown().first().text, QString("Create Archive for years 2008 to 2009?"));
+        QCOMPARE(env->settings.archives(), (QList<int>{2006, 2007, 2009}));
+        QCOMPARE(OldYears::fundYears(archiveOf(*env, 2009)), (QSet<int>{2008, 2009}));
+        QCOMPARE(OldYears::fundYears(env->dbPath), (QSet<int>{2025, 2026}));
+        QVERIFY(!QFile::exists(archiveOf(*env, 2008)));
+        QVERIFY(env->data.isOpen());
+        QCOMPARE(env->data.fileName(), env->dbPath);
+    }
+
+    void cancelChangesNothing()
+    {
+        auto env = yearEndEnv(2008);
+        const QByteArray before = OldYears::bytes(env->dbPath);
+        QVERIFY(!archive(*env, 2008, Answer::Cancel));
+        QVERIFY(!QFile::exists(archiveOf(*env, 2006)));
+        QVERIFY(env->settings.archives().isEmpty());
+        QCOMPARE(OldYears::bytes(env->dbPath), before);
+    }
+
+    // A transaction at 23:59 on 31/12 belongs to its year: it goes to the archive and leaves
+    // the current file; one at midnight on 01/01 stays.
+    void yearBoundaryOfTransactions()
+    {
+        auto env = yearEndEnv(2008);
+        QVERIFY(archive(*env, 2008, Answer::Ok, {Answer::No, Answer::No}));
+        const auto payees = [](const QSqlDatabase &db) {
+            Sql q(db, "SELECT Payee FROM \"Transaction\" WHERE Payee IN ('Late 2006', 'Early 2007')");
+            q.exec();
+            QStringList p;
+            while (q.next())
+                p << q.value(0).toString();
+            return p;
+        };
+        QCOMPARE(payees(env->data.db()), QStringList{"Early 2007"});
+        SideConnection a(archiveOf(*env, 2006), true);
+        QCOMPARE(payees(a.db()), QStringList{"Late 2006"});
+    }
+
+    // Retired parishioners whose giving ended in the archived years go without a question,
+    // before the funds take their donations; then each retired parishioner of this parish
+    // with nothing left (0.40 rounds to nothing) is offered, and only those.
+    void reuseOfEnvelopes_data()
+    {
+        QTest::addColumn<Answer>("answer");
+        QTest::newRow("yes makes the placeholder") << Answer::Yes;
+        QTest::newRow("no leaves the parishioner") << Answer::No;
+    }
+
+    void reuseOfEnvelopes()
+    {
+        QFETCH(Answer, answer);
+        auto env = yearEndEnv(2008);
+        QVERIFY(archive(*env, 2008, Answer::Ok, {answer, answer}));
+        const QSqlDatabase db = env->data.db();
+
+        QCOMPARE(titlesFrom(env->messages, 1),
+                 (QStringList{QString("Re-use envelope number %1?").arg(Fixture::EnvRetired),
+                              QString("Re-use envelope number %1?").arg(OldYears::EnvFortyCents)}));
+        QCOMPARE(env->messages.shown().at(1).text,
+                 QString("Inactive parishioner Patrick Murphy has no current donation information.\r\n"
+                         "Deletion will allow re-use of this envelope number.\r\n\r\n"
+                         "Warning: This change cannot be undone.\r\n\r\n"
+                         "Do you wish to delete this parishioner?"));
+        QCOMPARE(env->messages.shown().at(1).buttons, Messages::Buttons::YesNo);
+        QVERIFY(column(db, OldYears::EnvLastGave2006, "EnvNo").isNull());
+        QCOMPARE(column(db, OldYears::EnvGave2007, "LastName").toString(), QString("Nolan"));
+        QCOMPARE(column(db, Fixture::EnvRetiredOther, "Active").toInt(), 0);
+        SideConnection a(archiveOf(*env, 2006), true);
+        QCOMPARE(column(a.db(), OldYears::EnvLastGave2006, "LastName").toString(), QString("Doyle"));
+
+        if (answer == Answer::Yes) {
+            for (int env : {int(Fixture::EnvRetired), OldYears::EnvFortyCents}) {
+                QCOMPARE(column(db, env, "FirstName || '/' || LastName || '/' || SecondaryFirstName || '/' || "
+                                         "SecondaryLastName || '/' || Addr1 || Addr2 || Addr3 || RSINum || Notes")
+                             .toString(),
+                         QString("Unused/Unused///"));
+                QCOMPARE(column(db, env, "Region").toInt(), 0);
+                QCOMPARE(column(db, env, "PAYE").toInt(), 0);
+                QCOMPARE(column(db, env, "Active").toInt(), 1);
+                QCOMPARE(column(db, env, "ParishID").toInt(), int(Fixture::Parish));
+            }
+            return;
+        }
+        QCOMPARE(column(db, Fixture::EnvRetired, "LastName").toString(), QString("Murphy"));
+        QCOMPARE(column(db, Fixture::EnvRetired, "Active").toInt(), 0);
+        // The question comes again at the next archive.
+        const qsizetype seen = env->messages.shown().size();
+        QVERIFY(archive(*env, 2009, Answer::Ok, {Answer::No, Answer::No}));
+        QCOMPARE(titlesFrom(env->messages, int(seen) + 1).first(),
+                 QString("Re-use envelope number %1?").arg(Fixture::EnvRetired));
+    }
+
+    void refusals_data()
+    {
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<QString>("start");
+        QTest::newRow("archive in use") << "in use" << "An archive cannot be made while the archive of 2006 is in use.";
+        QTest::newRow("no .mdb in the path") << "no mdb" << "The database file";
+        QTest::newRow("recorded archive exists") << "recorded" << "The archive of 2006 already exists as";
+    }
+
+    void refusals()
+    {
+        QFETCH(QString, situation);
+        QFETCH(QString, start);
+        auto env = yearEndEnv(2008);
+        if (situation == "in use") {
+            env->session.ArchiveInUse = true;
+            env->session.ArchiveYearInUse = "2006";
+        } else if (situation == "no mdb") {
+            const QString plain = env->path("parish.db");
+            env->data.close();
+            QVERIFY(QFile::copy(env->dbPath, plain));
+            env->pointDataSourceAt(plain);
+            env->data.open();
+            env->dbPath = plain;
+            env->messages.answer(Answer::Ok);
+        } else {
+            QVERIFY(archive(*env, 2008, Answer::Ok, {Answer::No, Answer::No}));
+            QVERIFY(archive(*env, 2010, Answer::Ok, {Answer::No}));
+            env->messages.clear();
+            env->session.CurrentAccountPeriod = 2008; // set back: 2006 again
+            env->messages.answer(Answer::Ok);
+        }
+        const QList<int> archives = env->settings.archives();
+        const QByteArray before = OldYears::bytes(env->dbPath);
+        env->messages.answer(Answer::Ok);
+        QVERIFY(!YearEnd(env->session).CreateArchiveFile());
+        QVERIFY(env->messages.allAnswered());
+        QCOMPARE(env->messages.last().title, QString("Action not permitted"));
+        QVERIFY2(env->messages.last().text.startsWith(start), qPrintable(env->messages.last().text));
+        QCOMPARE(env->settings.archives(), archives);
+        QCOMPARE(OldYears::bytes(env->dbPath), before);
+    }
+
+    // A run that recorded its archive and stopped before stripping the current file is finished
+    // at the next start; years entered for an archived year afterwards are never taken.
+    void interruptedRunIsFinished_data()
+    {
+        QTest::addColumn<bool>("enteredSince");
+        QTest::newRow("interrupted") << false;
+        QTest::newRow("a fund entered for 2006 since") << true;
+    }
+
+    void interruptedRunIsFinished()
+    {
+        QFETCH(bool, enteredSince);
+        auto env = yearEndEnv(2008);
+        const QString archive = archiveOf(*env, 2006);
+        env->data.close();
+        QVERIFY(QFile::copy(env->dbPath, archive));
+        YearEnd::StripArchiveOfCurrentData(archive, 2006);
+        env->settings.addArchive(2006);
+        env->data.reopen();
+        if (enteredSince)
+            Fixture::insert(env->data.db(), "INSERT INTO Funds (Name, ParishID, AccountPeriod) VALUES ('Late', 1, 2006)",
+                            {});
+        else
+            env->messages.answer(Answer::Ok);
+
+        QCOMPARE(YearEnd(env->session).finishInterruptedArchive(), !enteredSince);
+        QVERIFY(env->messages.allAnswered());
+        if (enteredSince) {
+            QCOMPARE(OldYears::fundYears(env->dbPath).contains(2005), true);
+            return;
+        }
+        QCOMPARE(env->messages.last().title, QString("Archive"));
+        QCOMPARE(OldYears::fundYears(env->dbPath), (QSet<int>{2007, 2008, 2009, 2025, 2026}));
+        QCOMPARE(OldYears::fundYears(archive), (QSet<int>{2005, 2006}));
+        QVERIFY(!YearEnd(env->session).finishInterruptedArchive());
+    }
+
+    // The dialog lists the recorded years; OK moves the whole program to the archive, read-only,
+    // without naming it in "DBQ"; "Use current year" and the program end come back.
+    void archiveSelection()
+    {
+        auto env = yearEndEnv(2008);
+        QVERIFY(archive(*env, 2008, Answer::Ok, {Answer::No, Answer::No}));
+        QVERIFY(archive(*env, 2009, Answer::Ok, {Answer::No, Answer::No}));
+        env->messages.clear();
+        {
+            TSelArchYr d(env->session);
+            QCOMPARE(d.windowTitle(), QString("View Archived Year"));
+            auto *box = child<QComboBox>(d, "ArchYearComboBox");
+            QCOMPARE(box->count(), 2);
+            QCOMPARE(box->itemText(0), QString("2006"));
+            QCOMPARE(box->currentIndex(), -1);
+            QCOMPARE(box->placeholderText(), QString("<Select Year>"));
+            QCOMPARE(child<QLabel>(d, "ArchiveInUseYearLbl")->text(), QString());
+            env->messages.answer(Answer::Ok);
+            child<QPushButton>(d, "Button1")->click(); // "<Select Year>": refused, dialog stays
+            QCOMPARE(env->messages.last().title, QString("Information required"));
+            QCOMPARE(d.result(), int(QDialog::Rejected));
+            box->setCurrentIndex(0);
+            child<QPushButton>(d, "Button1")->click();
+            QCOMPARE(d.result(), int(QDialog::Accepted));
+        }
+        QVERIFY(env->session.ArchiveInUse);
+        QCOMPARE(env->session.ArchiveYearInUse, QString("2006"));
+        QCOMPARE(env->data.fileName(), archiveOf(*env, 2006));
+        QCOMPARE(env->settings.databasePath(), env->dbPath);
+        QCOMPARE(env->session.SavedDatabasePath, env->dbPath);
+        try {
+            Sql(env->data.db(), "UPDATE Parishes SET ParishName = 'x'").exec();
+            QFAIL("a change to the archive was taken");
+        } catch (const DbError &e) {
+            QCOMPARE(QString::fromUtf8(e.what()), QString("The archive of 2006 can be viewed but not changed."));
+        }
+        // Another year is named from the current file, not from the archive in use.
+        ArchiveView::useArchive(env->session, 2007);
+        QCOMPARE(env->data.fileName(), archiveOf(*env, 2007));
+        {
+            TSelArchYr d(env->session);
+            QCOMPARE(child<QLabel>(d, "ArchiveInUseYearLbl")->text(), QString("Currently using archive for 2007"));
+            child<QPushButton>(d, "Button3")->click();
+            QCOMPARE(d.result(), int(QDialog::Accepted));
+        }
+        QVERIFY(!env->session.ArchiveInUse);
+        QCOMPARE(env->session.ArchiveYearInUse, QString());
+        QCOMPARE(env->data.fileName(), env->dbPath);
+        QVERIFY(!env->data.isReadOnly());
+    }
+
+    void unusableArchiveKeepsTheFileInUse_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("file missing") << "missing";
+        QTest::newRow("not a database") << "garbage";
+    }
+
+    void unusableArchiveKeepsTheFileInUse()
+    {
+        QFETCH(QString, damage);
+        auto env = yearEndEnv(2008);
+        QVERIFY(archive(*env, 2008, Answer::Ok, {Answer::No, Answer::No}));
+        QFile::remove(archiveOf(*env, 2006));
+        if (damage == "garbage") {
+            QFile f(archiveOf(*env, 2006));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(4096, 'x'));
+        }
+        TSelArchYr d(env->session);
+        child<QComboBox>(d, "ArchYearComboBox")->setCurrentIndex(0);
+        env->messages.expectError();
+        child<QPushButton>(d, "Button1")->click();
+        QVERIFY(env->messages.last().text.startsWith("The archive of 2006 cannot be opened"));
+        QVERIFY(env->messages.last().text.endsWith("The program stays on the data it was showing."));
+        QVERIFY(!env->session.ArchiveInUse);
+        QCOMPARE(env->data.fileName(), env->dbPath);
+        QVERIFY(!env->data.isReadOnly());
+    }
+
+    void noArchivesYet()
+    {
+        auto env = yearEndEnv(2008);
+        TSelArchYr d(env->session);
+        auto *box = child<QComboBox>(d, "ArchYearComboBox");
+        QCOMPARE(box->count(), 0);
+        QCOMPARE(box->placeholderText(), QString("No Archived years available."));
+        QVERIFY(!child<QPushButton>(d, "Button1")->isEnabled());
+    }
+
+    // The main window's menu runs archive creation with the Part's status texts, shows which
+    // archive is in use, and goes back to the current file at its end.
+    void mainWindowMenus()
+    {
+        auto env = yearEndEnv(2008);
+        {
+            TTBMainForm w(env->session);
+            w.findChild<QSpinBox *>("AccYearSpinEdit")->setValue(2008);
+            env->messages.answer(Answer::Ok).answer(Answer::No).answer(Answer::No);
+            w.findChild<QAction *>("Archive1")->trigger();
+            QVERIFY(env->messages.allAnswered());
+            QVERIFY2(w.statusPanel(0)->text().startsWith("Archive complete, " +
+                                                         QDate::currentDate().toString("dd/MM/yyyy")),
+                     qPrintable(w.statusPanel(0)->text()));
+            env->messages.answer(Answer::Cancel);
+            w.findChild<QAction *>("Archive1")->trigger();
+            QCOMPARE(w.statusPanel(0)->text(), QString("Creating archive, please wait..."));
+
+            QTimer::singleShot(0, [] {
+                auto *d = qobject_cast<TSelArchYr *>(QApplication::activeModalWidget());
+                QVERIFY(d);
+                child<QComboBox>(*d, "ArchYearComboBox")->setCurrentIndex(0);
+                child<QPushButton>(*d, "Button1")->click();
+            });
+            w.findChild<QAction *>("ArchivedYear1")->trigger();
+            QVERIFY(env->session.ArchiveInUse);
+            QVERIFY2(w.windowTitle().contains("archive of 2006"), qPrintable(w.windowTitle()));
+            QCOMPARE(env->data.fileName(), archiveOf(*env, 2006));
+        }
+        QVERIFY(!env->session.ArchiveInUse);
+        QCOMPARE(env->data.fileName(), env->dbPath);
+    }
+};
+
+QTEST_MAIN(TestArchive)
+#include "tst_archive.moc"

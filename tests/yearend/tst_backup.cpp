@@ -1,0 +1,246 @@
+#include "OldYears.h"
+#include "TestEnv.h"
+#include "Widgets.h"
+
+#include "app/TBConfig.h"
+#include "app/TBMainForm.h"
+#include "data/DbError.h"
+#include "data/SafeCopy.h"
+#include "yearend/logic/ArchiveView.h"
+#include "yearend/logic/Backup.h"
+#include "yearend/logic/YearEnd.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+using Answer = Messages::Answer;
+
+void trigger(TTBMainForm &w, const char *action) { child<QAction>(w, action)->trigger(); }
+
+int parishioners(const QSqlDatabase &db) { return Sql(db, "SELECT COUNT(*) FROM Parishioner").scalar().toInt(); }
+
+} // namespace
+
+class TestBackup : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The save dialog, the status texts, the whole copy and the settings the configuration
+    // screen and the next start show; an existing file is replaced without a question.
+    void backupFromTheMenu()
+    {
+        TestEnv env;
+        const QString target = env.path("Tithebook Backup");
+        QFile old(target);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("an older backup");
+        old.close();
+        {
+            TTBMainForm w(env.session);
+            env.files.answer(target);
+            trigger(w, "Backup1");
+            QCOMPARE(env.files.requests().size(), 1);
+            QCOMPARE(env.files.requests().first().initialName, QString("Tithebook Backup"));
+            QCOMPARE(env.files.requests().first().filter, QString());
+            QVERIFY(!env.files.requests().first().confirmOverwrite);
+            QVERIFY(env.messages.shown().isEmpty());
+            const QString date = env.settings.backupDate();
+            QCOMPARE(w.statusPanel(0)->text(), "Backup complete, " + date);
+            QVERIFY(date.startsWith(QDate::currentDate().toString("dd/MM/yyyy")));
+            QCOMPARE(env.settings.backupFile(), target);
+            QVERIFY(env.data.isOpen());
+            QCOMPARE(OldYears::bytes(target), OldYears::bytes(env.dbPath));
+            QVERIFY(!QFile::exists(SafeCopy::besideName(target)));
+
+            TTBConfig config(env.session);
+            QCOMPARE(child<QLineEdit>(config, "BackupDateEdit")->text(), date);
+            QCOMPARE(child<QLineEdit>(config, "BackupNameEdit")->text(), target);
+        }
+        TTBMainForm next(env.session);
+        QCOMPARE(next.statusPanel(0)->text(), "Last backup dated " + env.settings.backupDate());
+    }
+
+    void cancelledOrRefusedBackup_data()
+    {
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("cancelled") << "" << "Back up cancelled";
+        QTest::newRow("the database file itself") << "Parish.mdb" << "Backup failed";
+        QTest::newRow("an archive of it") << "Parish2006.mdb" << "Backup failed";
+    }
+
+    void cancelledOrRefusedBackup()
+    {
+        QFETCH(QString, choice);
+        QFETCH(QString, status);
+        TestEnv env;
+        env.settings.addArchive(2006);
+        const QString target = choice.isEmpty() ? QString() : env.path(choice);
+        if (choice.startsWith("Parish2006"))
+            QVERIFY(QFile::copy(env.dbPath, target));
+        const QByteArray before = OldYears::bytes(env.dbPath);
+        TTBMainForm w(env.session);
+        env.files.answer(target);
+        if (!choice.isEmpty())
+            env.messages.expectError();
+        trigger(w, "Backup1");
+        QCOMPARE(w.statusPanel(0)->text(), status);
+        if (!choice.isEmpty())
+            QVERIFY2(env.messages.last().text.contains("it is the database file or one of its archives"),
+                     qPrintable(env.messages.last().text));
+        QCOMPARE(env.settings.backupDate(), QString());
+        QCOMPARE(env.settings.backupFile(), QString());
+        QVERIFY(env.data.isOpen());
+        QCOMPARE(OldYears::bytes(env.dbPath), before);
+    }
+
+    // While an archive is in use, the backup is of the archive, and the archive stays open.
+    void backupOfTheArchiveInUse()
+    {
+        TestEnv env;
+        const QString archive = env.path("Parish2006.mdb");
+        QVERIFY(QFile::copy(env.dbPath, archive));
+        Sql(SideConnection(archive, false).db(), "DELETE FROM Donations").exec();
+        env.settings.addArchive(2006);
+        ArchiveView::useArchive(env.session, 2006);
+        Backup::run(env.session, env.path("Archive backup"), {});
+        QCOMPARE(OldYears::bytes(env.path("Archive backup")), OldYears::bytes(archive));
+        QCOMPARE(env.data.fileName(), archive);
+        QVERIFY(env.data.isReadOnly());
+    }
+
+    // The confirmation names the backup's date and counts; OK keeps the current data as a
+    // safety copy and reopens on the backup's.
+    void restoreFromTheMenu_data()
+    {
+        QTest::addColumn<Answer>("answer");
+        QTest::newRow("confirmed") << Answer::Ok;
+        QTest::newRow("cancelled") << Answer::Cancel;
+    }
+
+    void restoreFromTheMenu()
+    {
+        QFETCH(Answer, answer);
+        TestEnv env;
+        const QString backup = env.path("Old Backup");
+        OldYears::build(backup);
+        const QByteArray current = OldYears::bytes(env.dbPath);
+        const QByteArray restored = OldYears::bytes(backup);
+        const int before = parishioners(env.data.db());
+        TTBMainForm w(env.session);
+        env.files.answer(backup);
+        env.messages.answer(answer);
+        trigger(w, "Restore1");
+        QVERIFY(env.messages.allAnswered());
+        QCOMPARE(env.messages.last().title, QString("Confirm restore"));
+        const QString modified = QFileInfo(backup).lastModified().toString("dd/MM/yyyy HH:mm:ss");
+        QCOMPARE(env.messages.last().text,
+                 QString("Restore the backup \"%1\" of %2?\r\n\r\nIt holds 9 parishioners and 27 donations.\r\n\r\n"
+                         "The current data will be replaced by the backup; it is kept as \"%3\".")
+                     .arg(backup, modified, env.path("Parish before restore.mdb")));
+        QVERIFY(env.data.isOpen());
+        if (answer == Answer::Cancel) {
+            QCOMPARE(OldYears::bytes(env.dbPath), current);
+            QCOMPARE(parishioners(env.data.db()), before);
+            QVERIFY(!QFile::exists(env.path("Parish before restore.mdb")));
+            return;
+        }
+        QCOMPARE(OldYears::bytes(env.dbPath), restored);
+        QCOMPARE(OldYears::bytes(env.path("Parish before restore.mdb")), current);
+        QCOMPARE(parishioners(env.data.db()), 9);
+        QVERIFY(w.statusPanel(0)->text().startsWith("Restore complete, "));
+        QCOMPARE(env.data.fileName(), env.dbPath);
+    }
+
+    void restoreRefusesUnsoundFiles_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("not a database") << "garbage" << "it is not a database";
+        QTest::newRow("newer version") << "newer" << "it belongs to a newer version of the program";
+        QTest::newRow("damaged") << "damaged" << "";
+    }
+
+    void restoreRefusesUnsoundFiles()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        TestEnv env;
+        const QString backup = env.path("Bad Backup");
+        if (kind == "garbage") {
+            QFile f(backup);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(8192, 'x'));
+        } else {
+            Fixture::build(backup);
+            SideConnection c(backup, false);
+            if (kind == "newer") {
+                Sql(c.db(), "PRAGMA user_version = 99").exec();
+            } else {
+                // An index that no longer matches its table, which integrity_check reports.
+                Sql(c.db(), "PRAGMA writable_schema = ON").exec();
+                Sql(c.db(), "UPDATE sqlite_schema SET sql = replace(sql, '(DateStamp)', '(Amount)')"
+                            " WHERE name = 'DateStamp'").exec();
+            }
+        }
+        const QByteArray current = OldYears::bytes(env.dbPath);
+        TTBMainForm w(env.session);
+        env.files.answer(backup);
+        env.messages.answer(Answer::Ok);
+        trigger(w, "Restore1");
+        QVERIFY(env.messages.allAnswered());
+        QCOMPARE(env.messages.last().title, QString("Error!"));
+        const QString text = env.messages.last().text;
+        QVERIFY2(text.startsWith(QString("The file \"%1\" cannot be restored: %2").arg(backup, reason)), qPrintable(text));
+        QVERIFY(text.endsWith("The current data has not been changed."));
+        QCOMPARE(OldYears::bytes(env.dbPath), current);
+        QVERIFY(env.data.isOpen());
+    }
+
+    void restoreRefusedOnAnArchive()
+    {
+        TestEnv env;
+        QVERIFY(QFile::copy(env.dbPath, env.path("Parish2006.mdb")));
+        env.settings.addArchive(2006);
+        ArchiveView::useArchive(env.session, 2006);
+        TTBMainForm w(env.session);
+        env.session.ArchiveInUse = true; // the window's creation starts on the current data
+        env.session.ArchiveYearInUse = "2006";
+        env.messages.answer(Answer::Ok);
+        trigger(w, "Restore1");
+        QCOMPARE(env.messages.last().title, QString("Action not permitted"));
+        QVERIFY(env.files.requests().isEmpty());
+    }
+
+    // A second program on the same file is told who has it and does not open it; pointing
+    // the configuration at it is refused the same way.
+    void secondProgramOnTheSameFile()
+    {
+        TestEnv first;
+        SettingsStore settings(first.path("other-settings"));
+        settings.writeInstallationDefaults(Fixture::Parish);
+        settings.createKey(SettingsStore::DataSourceKey);
+        settings.setDatabasePath(first.dbPath);
+        TTBDataMod data(settings, "second-program");
+        ScriptedMessages messages;
+        Session second(data, settings, messages, first.files, first.help);
+        messages.answer(Answer::Ok);
+        TTBMainForm w(second);
+        QVERIFY(!data.isOpen());
+        QCOMPARE(messages.last().title, QString("Configuration required"));
+        QVERIFY2(messages.last().text.contains(QString("cannot be opened: it is in use by another copy of Tithebook on "
+                                                       "the computer \"%1\" (process %2)")
+                                                   .arg(QSysInfo::machineHostName())
+                                                   .arg(QCoreApplication::applicationPid())),
+                 qPrintable(messages.last().text));
+        QVERIFY(data.inUseBy(first.dbPath).startsWith("it is in use by another copy of Tithebook"));
+        QCOMPARE(first.data.inUseBy(first.dbPath), QString());
+    }
+};
+
+QTEST_MAIN(TestBackup)
+#include "tst_backup.moc"

@@ -1,0 +1,293 @@
+// Archive creation, backup and restore stopped at each of their steps in a child process (this
+// binary run again with --child), or run under a file-size limit as on a full disk; then the
+// checks of the next start. Also a second program on a locked file.
+#include "OldYears.h"
+
+#include "core/Messages.h"
+#include "core/Session.h"
+#include "data/DbError.h"
+#include "data/SafeCopy.h"
+#include "data/TBDataMod.h"
+#include "settings/SettingsStore.h"
+#include "ui/Unattended.h"
+#include "yearend/logic/ArchivePath.h"
+#include "yearend/logic/Backup.h"
+#include "yearend/logic/YearEnd.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstdio>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+// Nobody at the keyboard: every box is printed and confirmed, every re-use question declined.
+class AutoMessages : public Messages {
+public:
+    Answer show(const QString &title, const QString &text, Buttons buttons, Default) override
+    {
+        std::printf("[%s] %s\n", qPrintable(title), qPrintable(QString(text).replace("\r\n", " ")));
+        return buttons == Buttons::YesNo ? Answer::No : Answer::Ok;
+    }
+    void error(const QString &text) override { std::printf("[error] %s\n", qPrintable(text)); }
+};
+
+// One program's world on the files of a folder.
+struct Program {
+    explicit Program(const QString &dir) : settings(dir + "/settings"), data(settings)
+    {
+        session.CurrentParishID = Fixture::Parish;
+        session.CurrentAccountPeriod = 2008;
+    }
+    SettingsStore settings;
+    TTBDataMod data;
+    AutoMessages messages;
+    CancelledFileDialogs files;
+    NoHelp help;
+    Session session{data, settings, messages, files, help};
+};
+
+int runChild(const QStringList &args)
+{
+    const QString op = args.value(2), dir = args.value(3);
+    const int stopAt = args.value(4).toInt();
+    const rlim_t limit = args.value(5).toULongLong();
+    Program p(dir);
+    p.data.open();
+    if (op == "hold") {
+        std::printf("locked\n");
+        std::fflush(stdout);
+        std::getchar();
+        return 0;
+    }
+    int steps = 0;
+    const StepReport report = [&](const QString &) {
+        if (++steps == stopAt)
+            ::kill(::getpid(), SIGKILL);
+    };
+    if (limit > 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit r{limit, limit};
+        ::setrlimit(RLIMIT_FSIZE, &r);
+    }
+    try {
+        if (op == "archive")
+            YearEnd(p.session, report).CreateArchiveFile();
+        else if (op == "backup")
+            Backup::run(p.session, dir + "/Backup", report);
+        else
+            Restore::run(p.session, dir + "/Backup", report);
+    } catch (const std::exception &e) {
+        std::printf("[failed] %s\n", e.what());
+        return 2;
+    }
+    std::printf("steps %d\n", steps);
+    return 0;
+}
+
+struct Child {
+    bool killed;
+    int exitCode;
+    QString output;
+};
+
+Child run(const QString &op, const QString &dir, int stopAt, qint64 limit = 0)
+{
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(),
+                {"--child", op, dir, QString::number(stopAt), QString::number(limit)});
+    child.waitForFinished(60000);
+    return {child.exitStatus() == QProcess::CrashExit, child.exitCode(), QString::fromUtf8(child.readAll())};
+}
+
+QString current(const QTemporaryDir &dir) { return dir.filePath("Parish.mdb"); }
+QString backup(const QTemporaryDir &dir) { return dir.filePath("Backup"); }
+
+// The current file, the settings that name it, and for restores a backup of other data.
+void prepare(const QTemporaryDir &dir, const QString &op)
+{
+    if (op == "restore") {
+        Fixture::build(current(dir));
+        OldYears::build(backup(dir));
+    } else {
+        OldYears::build(current(dir));
+    }
+    SettingsStore settings(dir.filePath("settings"));
+    settings.writeInstallationDefaults(Fixture::Parish);
+    settings.createKey(SettingsStore::DataSourceKey);
+    settings.setDatabasePath(current(dir));
+}
+
+QString integrity(const QString &path) { return SideConnection(path, true).integrityProblem(); }
+
+bool noPartsLeft(const QTemporaryDir &dir)
+{
+    return QDir(dir.path()).entryList({"*.part", "*.part-journal"}, QDir::Files).isEmpty();
+}
+
+// The next start: it opens the current file (taking over the dead child's lock), finishes an
+// interrupted archive, and then every file is sound, every year lies in exactly one of the
+// current file and the recorded archives, and every recorded archive exists.
+void checkArchiveStart(const QTemporaryDir &dir)
+{
+    Program p(dir.path());
+    p.data.open();
+    YearEnd(p.session).finishInterruptedArchive();
+    QCOMPARE(integrity(current(dir)), QString());
+    QList<QSet<int>> funds{OldYears::fundYears(current(dir))}, transactions{OldYears::transactionYears(current(dir))};
+    for (int year : p.settings.archives()) {
+        const QString archive = ArchivePath::of(current(dir), year);
+        QVERIFY2(QFile::exists(archive), qPrintable(archive));
+        QCOMPARE(integrity(archive), QString());
+        funds << OldYears::fundYears(archive);
+        transactions << OldYears::transactionYears(archive);
+    }
+    for (const auto &[held, years] : {std::pair{funds, QList<int>{2005, 2006, 2007, 2008, 2009, 2025, 2026}},
+                                      std::pair{transactions, QList<int>{2005, 2006, 2007, 2008, 2009, 2010}}})
+        for (int y : years) {
+            int files = 0;
+            for (const QSet<int> &h : held)
+                files += h.contains(y);
+            QVERIFY2(files == 1, qPrintable(QString("year %1 is in %2 files").arg(y).arg(files)));
+        }
+}
+
+void checkBackupStart(const QTemporaryDir &dir, const QByteArray &original)
+{
+    Program p(dir.path());
+    p.data.open();
+    QCOMPARE(OldYears::bytes(current(dir)), original);
+    if (QFile::exists(backup(dir)))
+        QCOMPARE(OldYears::bytes(backup(dir)), original);
+    if (!p.settings.backupFile().isEmpty())
+        QVERIFY(QFile::exists(backup(dir)));
+}
+
+void checkRestoreStart(const QTemporaryDir &dir, const QByteArray &original, const QByteArray &restored)
+{
+    Program p(dir.path());
+    p.data.open();
+    const QByteArray now = OldYears::bytes(current(dir));
+    QVERIFY(now == original || now == restored);
+    QCOMPARE(integrity(current(dir)), QString());
+    const QString safety = Restore::safetyCopyName(current(dir));
+    if (QFile::exists(safety))
+        QCOMPARE(OldYears::bytes(safety), original);
+    if (now == restored)
+        QVERIFY(QFile::exists(safety));
+}
+
+} // namespace
+
+class TestCrash : public QObject {
+    Q_OBJECT
+
+private slots:
+    void killedAtEachStep_data()
+    {
+        QTest::addColumn<QString>("op");
+        QTest::newRow("archive") << "archive";
+        QTest::newRow("backup") << "backup";
+        QTest::newRow("restore") << "restore";
+    }
+
+    void killedAtEachStep()
+    {
+        QFETCH(QString, op);
+        for (int stop = 1;; ++stop) {
+            QVERIFY2(stop < 40, "the operation never ran to its end");
+            QTemporaryDir dir;
+            prepare(dir, op);
+            const QByteArray original = OldYears::bytes(current(dir));
+            const QByteArray restored = OldYears::bytes(backup(dir));
+            const Child child = run(op, dir.path(), stop);
+            QVERIFY2(child.killed || child.exitCode == 0, qPrintable(child.output));
+            if (op == "archive")
+                checkArchiveStart(dir);
+            else if (op == "backup")
+                checkBackupStart(dir, original);
+            else
+                checkRestoreStart(dir, original, restored);
+            if (QTest::currentTestFailed())
+                QFAIL(qPrintable(QString("after a stop at step %1:\n%2").arg(stop).arg(child.output)));
+            if (!child.killed) {
+                QVERIFY2(stop > 3, qPrintable(child.output));
+                qInfo("%s: stopped at each of %d steps", qPrintable(op), stop - 1);
+                break;
+            }
+        }
+    }
+
+    // A full disk: the copy comes up short, the user is told which file and why, and nothing
+    // is under the final name, nothing recorded, the current file as it was.
+    void fullDisk_data() { killedAtEachStep_data(); }
+
+    void fullDisk()
+    {
+        QFETCH(QString, op);
+        QTemporaryDir dir;
+        prepare(dir, op);
+        const QByteArray original = OldYears::bytes(current(dir));
+        const Child child = run(op, dir.path(), 0, original.size() / 2);
+        QCOMPARE(child.exitCode, 2);
+        QVERIFY2(child.output.contains("could not be written: "), qPrintable(child.output));
+        QVERIFY2(child.output.contains(dir.path()), qPrintable(child.output));
+        QCOMPARE(OldYears::bytes(current(dir)), original);
+        QVERIFY(noPartsLeft(dir));
+        SettingsStore settings(dir.filePath("settings"));
+        QVERIFY(settings.archives().isEmpty());
+        QCOMPARE(settings.backupFile(), QString());
+        QVERIFY(!QFile::exists(ArchivePath::of(current(dir), 2006)));
+        if (op == "backup")
+            QVERIFY(!QFile::exists(backup(dir)));
+        QVERIFY(!QFile::exists(Restore::safetyCopyName(current(dir))));
+    }
+
+    // A second program on the file is told who holds it; once that program is gone, its lock
+    // is taken over.
+    void lockedFile()
+    {
+        QTemporaryDir dir;
+        prepare(dir, "backup");
+        QProcess holder;
+        holder.start(QCoreApplication::applicationFilePath(), {"--child", "hold", dir.path(), "0", "0"});
+        QVERIFY(holder.waitForReadyRead(20000));
+        QCOMPARE(holder.readLine().trimmed(), QByteArray("locked"));
+        {
+            Program second(dir.path());
+            try {
+                second.data.open();
+                QFAIL("the locked file was opened");
+            } catch (const DbError &e) {
+                QCOMPARE(QString::fromUtf8(e.what()),
+                         QString("The database file \"%1\" cannot be opened: it is in use by another copy of Tithebook "
+                                 "on the computer \"%2\" (process %3).")
+                             .arg(current(dir), QSysInfo::machineHostName())
+                             .arg(holder.processId()));
+            }
+            QVERIFY(!second.data.isOpen());
+        }
+        holder.kill();
+        QVERIFY(holder.waitForFinished(20000));
+        Program next(dir.path());
+        next.data.open();
+        QVERIFY(next.data.isOpen());
+    }
+};
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc > 1 && qstrcmp(argv[1], "--child") == 0)
+        return runChild(app.arguments());
+    TestCrash test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_crash.moc"
