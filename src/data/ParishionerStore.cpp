@@ -114,7 +114,7 @@ QList<LabelRow> ParishionerStore::labels(int parishId, Order order, LabelRegions
                                          const QString &regionName) const
 {
     QString statement = "SELECT EnvNo, FirstName, LastName, SecondaryFirstName, SecondaryLastName, Addr1, Addr2, Addr3,"
-                        " (SELECT RegionName FROM ParishSubregion WHERE RegionID = Parishioner.Region)"
+                        " (SELECT RegionName FROM ParishSubregion WHERE RegionID = Parishioner.Region) AS RegionName"
                         " FROM Parishioner WHERE Active = 1 AND ParishID = :parish";
     if (regions == LabelRegions::OneRegion)
         statement += " AND Region IN (SELECT RegionID FROM ParishSubregion"
@@ -124,19 +124,23 @@ QList<LabelRow> ParishionerStore::labels(int parishId, Order order, LabelRegions
     if (regions == LabelRegions::OneRegion)
         q.bind(":regionParish", parishId).bind(":region", regionName);
     q.exec();
+    const int env = q.column("EnvNo"), first = q.column("FirstName"), last = q.column("LastName"),
+              secFirst = q.column("SecondaryFirstName"), secLast = q.column("SecondaryLastName"),
+              addr1 = q.column("Addr1"), addr2 = q.column("Addr2"), addr3 = q.column("Addr3"),
+              region = q.column("RegionName");
     QList<LabelRow> rows;
     while (q.next()) {
         LabelRow r;
-        r.parishioner.envNo = q.value(0).toInt();
+        r.parishioner.envNo = q.value(env).toInt();
         r.parishioner.parishId = parishId;
-        r.parishioner.firstName = q.value(1).toString();
-        r.parishioner.lastName = q.value(2).toString();
-        r.parishioner.secondaryFirstName = q.value(3).toString();
-        r.parishioner.secondaryLastName = q.value(4).toString();
-        r.parishioner.addr1 = q.value(5).toString();
-        r.parishioner.addr2 = q.value(6).toString();
-        r.parishioner.addr3 = q.value(7).toString();
-        r.regionName = q.value(8).toString();
+        r.parishioner.firstName = q.value(first).toString();
+        r.parishioner.lastName = q.value(last).toString();
+        r.parishioner.secondaryFirstName = q.value(secFirst).toString();
+        r.parishioner.secondaryLastName = q.value(secLast).toString();
+        r.parishioner.addr1 = q.value(addr1).toString();
+        r.parishioner.addr2 = q.value(addr2).toString();
+        r.parishioner.addr3 = q.value(addr3).toString();
+        r.regionName = q.value(region).toString();
         rows.append(std::move(r));
     }
     if (order == Order::LastName)
