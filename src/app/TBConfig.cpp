@@ -67,7 +67,7 @@ TTBConfig::TTBConfig(Session &session, QWidget *parent)
     : TBScreen(session, {Session::Basic, 620, {}}, parent), ui(std::make_unique<Ui::TTBConfig>())
 {
     ui->setupUi(this);
-    initConventions();
+    initConventions(ui->HelpBtn, ui->FinBtn);
     helpPanel()->setHelpParagraphs(HelpText);
     connect(ui->DBChangeBtn, &QPushButton::clicked, this, &TTBConfig::DBChangeBtnClick);
     connect(ui->ParishChangeBtn, &QPushButton::clicked, this, &TTBConfig::ParishChangeBtnClick);
