@@ -286,6 +286,11 @@ void TTBMainForm::Configure1Click()
     // the database file cannot be opened, since every screen would fail on it.
     if (session.CurrentParishID == Session::NoParish)
         session.SetupIncomplete = true;
+    enableWorkWhenReady();
+}
+
+void TTBMainForm::enableWorkWhenReady()
+{
     if (!session.SetupIncomplete && session.data.isOpen()) {
         setWorkEnabled(true);
         ui::guarded(session.messages, [this] { showCurrentParish(); });
@@ -389,7 +394,9 @@ void TTBMainForm::restoreFrom(const QString &backup)
         return;
     }
     setStatusText(0, "Restore complete, " + now());
-    showCurrentParish();
+    // A restore over a file that could not be opened at start is the way out of the incomplete state.
+    session.SetupIncomplete = session.CurrentParishID == Session::NoParish;
+    enableWorkWhenReady();
 }
 
 void TTBMainForm::writeHelpLevel()

@@ -254,6 +254,10 @@ void TTBDataMod::openArchive(const QString &path, int year)
 
 void TTBDataMod::reopen()
 {
+    if (m_lastFile.isEmpty()) {
+        open();
+        return;
+    }
     const QString refusal = m_refusal;
     openFile(m_lastFile, m_lastOpenedReadOnly);
     if (!refusal.isEmpty()) {
