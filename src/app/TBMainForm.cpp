@@ -47,7 +47,7 @@ const QString SetupToolLine = QStringLiteral("   Run tithebook-setup to create t
                                              "   then choose your parish under File / Configure.");
 // A file the engine cannot read as a database was damaged since it was chosen: its backup is the way out.
 const QString DamagedWayOut = QStringLiteral(
-    "   Restore your last backup in place of the damaged file (File / Configure shows the backup's name "
+    "   Restore your last backup under File / Restore... (File / Configure shows the backup's name "
     "and date), or choose another database file under File / Configure.");
 const QString NotPermitted = QStringLiteral("Action not permitted");
 

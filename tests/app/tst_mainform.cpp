@@ -65,7 +65,7 @@ private slots:
         // Damaged since it was chosen: the backup is the way out, as during work.
         QTest::newRow("damaged file") << "damaged" << 1
                                       << Incomplete + "\r\n - The database file \"%1\" cannot be opened: it is damaged."
-                                         "\r\n   Restore your last backup in place of the damaged file (File / Configure "
+                                         "\r\n   Restore your last backup under File / Restore... (File / Configure "
                                          "shows the backup's name and date), or choose another database file "
                                          "under File / Configure." << false << "";
     }
