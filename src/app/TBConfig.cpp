@@ -1,6 +1,7 @@
 #include "app/TBConfig.h"
 #include "ui_TBConfig.h"
 
+#include "app/ReadOnlyNotice.h"
 #include "app/TBSelectParish.h"
 #include "data/ParishStore.h"
 #include "data/TBDataMod.h"
@@ -66,7 +67,7 @@ TTBConfig::TTBConfig(Session &session, QWidget *parent)
     : TBScreen(session, {Session::Basic, 620, {}}, parent), ui(std::make_unique<Ui::TTBConfig>())
 {
     ui->setupUi(this);
-    initConventions();
+    initConventions(ui->HelpBtn, ui->FinBtn);
     helpPanel()->setHelpParagraphs(HelpText);
     connect(ui->DBChangeBtn, &QPushButton::clicked, this, &TTBConfig::DBChangeBtnClick);
     connect(ui->ParishChangeBtn, &QPushButton::clicked, this, &TTBConfig::ParishChangeBtnClick);
@@ -135,6 +136,7 @@ void TTBConfig::changeDatabase()
     }
     ui->DBFilenameEdit->setText(path);
     pointDataSourceAt(path);
+    announceReadOnly(session);
 }
 
 QString TTBConfig::checkFile(const QString &path)

@@ -9,27 +9,27 @@ namespace {
 const QString AccountColumns = QStringLiteral(
     "SELECT AccountID, AccName, ParishID, Notes, ParishMaintained, Active, InactivatedDate FROM Accounts ");
 
-AccountRow readAccount(const Sql &q)
-{
-    AccountRow r;
-    r.accountId = q.value(0).toInt();
-    r.accName = q.value(1).toString();
-    r.parishId = q.value(2).toInt();
-    r.notes = q.value(3).toString();
-    r.parishMaintained = q.value(4).toInt() != 0;
-    r.active = q.value(5).toInt() != 0;
-    r.inactivatedDate = DateCodec::fromDb(q.value(6));
-    return r;
-}
+} // namespace
 
-QList<AccountRow> readAccounts(Sql &q)
+QList<AccountRow> AccountStore::rows(Sql &q)
 {
     q.exec();
+    const int id = q.column("AccountID"), name = q.column("AccName"), parish = q.column("ParishID"),
+              notes = q.column("Notes"), maintained = q.column("ParishMaintained"), active = q.column("Active"),
+              inactivated = q.column("InactivatedDate");
     QList<AccountRow> rows;
     while (q.next())
-        rows.append(readAccount(q));
+        rows.append({.accountId = q.value(id).toInt(),
+                     .accName = q.value(name).toString(),
+                     .parishId = q.value(parish).toInt(),
+                     .notes = q.value(notes).toString(),
+                     .parishMaintained = q.value(maintained).toInt() != 0,
+                     .active = q.value(active).toInt() != 0,
+                     .inactivatedDate = DateCodec::fromDb(q.value(inactivated))});
     return rows;
 }
+
+namespace {
 
 // Rows come in the order they were made; accounts of one name stay in that order.
 QList<AccountRow> byName(QList<AccountRow> rows)
@@ -54,14 +54,14 @@ QList<AccountRow> AccountStore::activeOfParish(int parishId) const
 {
     Sql q(m_data.db(), AccountColumns + "WHERE ParishID = :parish AND Active = 1 ORDER BY AccountID");
     q.bind(":parish", parishId);
-    return byName(readAccounts(q));
+    return byName(rows(q));
 }
 
 QList<AccountRow> AccountStore::allOfParish(int parishId) const
 {
     Sql q(m_data.db(), AccountColumns + "WHERE ParishID = :parish ORDER BY AccountID");
     q.bind(":parish", parishId);
-    return byName(readAccounts(q));
+    return byName(rows(q));
 }
 
 QList<AccountRow> AccountStore::activeLocal(int parishId) const
@@ -69,16 +69,17 @@ QList<AccountRow> AccountStore::activeLocal(int parishId) const
     Sql q(m_data.db(), AccountColumns + "WHERE ParishID = :parish AND ParishMaintained = 1 AND Active = 1"
                                         " ORDER BY AccountID");
     q.bind(":parish", parishId);
-    return readAccounts(q);
+    return rows(q);
 }
 
 std::optional<AccountRow> AccountStore::byId(int accountId) const
 {
     Sql q(m_data.db(), AccountColumns + "WHERE AccountID = :id");
-    q.bind(":id", accountId).exec();
-    if (!q.next())
+    q.bind(":id", accountId);
+    const QList<AccountRow> found = rows(q);
+    if (found.isEmpty())
         return std::nullopt;
-    return readAccount(q);
+    return found.constFirst();
 }
 
 int AccountStore::insert(const AccountRow &row)

@@ -4,6 +4,7 @@
 #include <QString>
 #include <optional>
 
+class Sql;
 class TTBDataMod;
 
 // A row of Accounts.
@@ -15,6 +16,8 @@ struct AccountRow {
     bool parishMaintained = false;
     bool active = true;
     QDateTime inactivatedDate;
+
+    bool operator==(const AccountRow &) const = default;
 };
 
 // Reads and writes Accounts.
@@ -33,6 +36,9 @@ public:
     int insert(const AccountRow &row);
     // Writes every column of the row that has row.accountId.
     void update(const AccountRow &row);
+
+    // Runs a statement over Accounts and reads its rows, each column found by its name.
+    static QList<AccountRow> rows(Sql &q);
 
 private:
     TTBDataMod &m_data;

@@ -371,8 +371,9 @@ private:
     {
         Sql q(m_db, "SELECT ExpCatID, ExpCatName FROM ExpCat");
         q.exec();
+        const int id = q.column("ExpCatID"), name = q.column("ExpCatName");
         while (q.next())
-            m_categories.insert(q.value(1).toString(), q.value(0).toInt());
+            m_categories.insert(q.value(name).toString(), q.value(id).toInt());
     }
 
     void addRegions()

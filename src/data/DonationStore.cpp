@@ -39,16 +39,22 @@ QList<EnvelopeRow> DonationStore::envelopesOfDay(int parishId, int fundId, const
     // Envelopes carry no time of day, so equality with the day's midnight finds exactly them.
     // The unary plus keeps the planner off the ParishID index, which in a one-parish file holds
     // every row; the (FundID, DateStamp) index finds the day directly.
-    Sql q(m_data.db(), "SELECT d.DonationID, d.EnvNo, d.Amount, d.DateStamp, f.Name"
+    Sql q(m_data.db(), "SELECT d.DonationID AS DonationID, d.EnvNo AS EnvNo, d.Amount AS Amount,"
+                       " d.DateStamp AS DateStamp, f.Name AS FundName"
                        " FROM Donations d INNER JOIN Funds f ON f.FundID = d.FundID"
                        " WHERE d.DateStamp = :day AND d.FundID = :fund AND +d.ParishID = :parish"
                        " ORDER BY d.DonationID");
     q.bind(":day", DateCodec::toDb(day)).bind(":fund", fundId).bind(":parish", parishId);
     q.exec();
+    const int id = q.column("DonationID"), env = q.column("EnvNo"), amount = q.column("Amount"),
+              stamp = q.column("DateStamp"), fund = q.column("FundName");
     QList<EnvelopeRow> rows;
     while (q.next())
-        rows.append({q.value(0).toInt(), q.value(1).toInt(), q.value(2).toDouble(),
-                     DateCodec::fromDb(q.value(3)), q.value(4).toString()});
+        rows.append({.donationId = q.value(id).toInt(),
+                     .envNo = q.value(env).toInt(),
+                     .amount = q.value(amount).toDouble(),
+                     .dateStamp = DateCodec::fromDb(q.value(stamp)),
+                     .fundName = q.value(fund).toString()});
     return rows;
 }
 

@@ -11,9 +11,11 @@ const QString Person = ParishionerStore::columns("p");
 QList<DonorRow> readDonors(Sql &q)
 {
     q.exec();
+    const ParishionerStore::Fields at(q);
+    const int total = q.column("Total");
     QList<DonorRow> rows;
     while (q.next())
-        rows.append({ParishionerStore::readRow(q), q.value(ParishionerStore::ColumnCount).toDouble()});
+        rows.append({.parishioner = ParishionerStore::readRow(q, at), .total = q.value(total).toDouble()});
     return rows;
 }
 
@@ -21,7 +23,7 @@ QList<DonorRow> readDonors(Sql &q)
 
 QList<DonorRow> DonorStore::ofCalendarYear(int parishId, int year) const
 {
-    Sql q(m_data.db(), "SELECT " + Person + ", t.Total FROM Parishioner p INNER JOIN"
+    Sql q(m_data.db(), "SELECT " + Person + ", t.Total AS Total FROM Parishioner p INNER JOIN"
                        " (SELECT d.EnvNo, SUM(d.Amount) AS Total FROM Donations d WHERE d.ParishID = :parish"
                        " AND d.DateStamp >= :from AND d.DateStamp <= :to GROUP BY d.EnvNo) t ON t.EnvNo = p.EnvNo"
                        " WHERE p.ParishID = :parish ORDER BY p.EnvNo");
@@ -37,7 +39,7 @@ QList<DonorRow> DonorStore::ofCalendarYear(int parishId, int year) const
 
 QList<DonorRow> DonorStore::ofAccountingYear(int parishId, int accountYear, const DonorFilter &filter) const
 {
-    QString statement = "SELECT " + Person + ", SUM(d.Amount) FROM Parishioner p, Donations d, Funds f"
+    QString statement = "SELECT " + Person + ", SUM(d.Amount) AS Total FROM Parishioner p, Donations d, Funds f"
                         " WHERE p.EnvNo = d.EnvNo AND p.ParishID = d.ParishID AND p.ParishID = :parish"
                         " AND p.Active = 1 AND d.FundID = f.FundID AND f.ParishID = d.ParishID"
                         " AND f.ShowOnRpt = 1 AND f.AccountPeriod = :year";
@@ -61,7 +63,7 @@ QList<DonorRow> DonorStore::ofAccountingYear(int parishId, int accountYear, cons
 
 QList<DonorRow> DonorStore::withoutDonations(int parishId, int accountYear, std::optional<int> region) const
 {
-    QString statement = "SELECT " + Person + ", 0 FROM Parishioner p"
+    QString statement = "SELECT " + Person + ", 0 AS Total FROM Parishioner p"
                         " WHERE p.ParishID = :parish AND p.Active = 1"
                         " AND NOT EXISTS (SELECT d.DonationID FROM Donations d, Funds f"
                         " WHERE d.EnvNo = p.EnvNo AND d.ParishID = p.ParishID AND d.FundID = f.FundID"

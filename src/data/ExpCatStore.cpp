@@ -8,9 +8,10 @@ QList<ExpCatRow> ExpCatStore::allByName() const
 {
     Sql q(m_data.db(), "SELECT ExpCatID, ExpCatName FROM ExpCat ORDER BY ExpCatName, ExpCatID");
     q.exec();
+    const int id = q.column("ExpCatID"), name = q.column("ExpCatName");
     QList<ExpCatRow> rows;
     while (q.next())
-        rows.append({q.value(0).toInt(), q.value(1).toString()});
+        rows.append({.expCatId = q.value(id).toInt(), .expCatName = q.value(name).toString()});
     return rows;
 }
 

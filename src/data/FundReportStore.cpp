@@ -24,15 +24,17 @@ int compareNames(const QString &a, const QString &b)
 
 QList<FundTotalRow> FundReportStore::totalsByAccount(int parishId, int accountPeriod) const
 {
-    Sql q(m_data.db(), "SELECT a.AccName, f.Name, SUM(d.Amount)"
+    Sql q(m_data.db(), "SELECT a.AccName AS AccName, f.Name AS FundName, SUM(d.Amount) AS Total"
                        " FROM Accounts a INNER JOIN (Funds f LEFT JOIN Donations d ON f.FundID = d.FundID)"
                        " ON a.AccountID = f.AccountID"
                        " WHERE f.ParishID = :parish AND f.AccountPeriod = :year"
                        " GROUP BY a.AccName, f.Name");
     q.bind(":parish", parishId).bind(":year", accountPeriod).exec();
+    const int account = q.column("AccName"), fund = q.column("FundName"), sum = q.column("Total");
     QList<FundTotalRow> rows;
     while (q.next())
-        rows.append({q.value(0).toString(), q.value(1).toString(), total(q.value(2))});
+        rows.append({.accountName = q.value(account).toString(), .fundName = q.value(fund).toString(),
+                     .total = total(q.value(sum))});
     std::sort(rows.begin(), rows.end(), [](const FundTotalRow &a, const FundTotalRow &b) {
         const int account = compareNames(a.accountName, b.accountName);
         return account != 0 ? account < 0 : compareNames(a.fundName, b.fundName) < 0;
@@ -43,14 +45,17 @@ QList<FundTotalRow> FundReportStore::totalsByAccount(int parishId, int accountPe
 QList<FundDayRow> FundReportStore::dailyTotals(int parishId, int accountPeriod) const
 {
     // A day is the date part of the stored text, whatever the time of day of its donations.
-    Sql q(m_data.db(), "SELECT f.Name, SUBSTR(d.DateStamp, 1, 10), SUM(d.Amount)"
+    Sql q(m_data.db(), "SELECT f.Name AS FundName, SUBSTR(d.DateStamp, 1, 10) AS Day, SUM(d.Amount) AS Total"
                        " FROM Funds f LEFT JOIN Donations d ON f.FundID = d.FundID"
                        " WHERE f.ParishID = :parish AND f.AccountPeriod = :year"
                        " GROUP BY f.Name, SUBSTR(d.DateStamp, 1, 10)");
     q.bind(":parish", parishId).bind(":year", accountPeriod).exec();
+    const int fund = q.column("FundName"), day = q.column("Day"), sum = q.column("Total");
     QList<FundDayRow> rows;
     while (q.next())
-        rows.append({q.value(0).toString(), QDate::fromString(q.value(1).toString(), Qt::ISODate), total(q.value(2))});
+        rows.append({.fundName = q.value(fund).toString(),
+                     .day = QDate::fromString(q.value(day).toString(), Qt::ISODate),
+                     .total = total(q.value(sum))});
     std::sort(rows.begin(), rows.end(), [](const FundDayRow &a, const FundDayRow &b) {
         const int fund = compareNames(a.fundName, b.fundName);
         return fund != 0 ? fund < 0 : a.day < b.day;

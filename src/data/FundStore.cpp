@@ -10,31 +10,32 @@ const QString FundColumns = QStringLiteral(
     "SELECT f.FundID, f.Name, f.SubName, f.ParishID, f.AccountPeriod, f.AccountID, f.CollectionDate, f.ShowOnRpt,"
     " f.AggrOnRpt, f.Active, f.InactivatedDate FROM Funds f ");
 
-FundRow readFund(const Sql &q)
-{
-    FundRow r;
-    r.fundId = q.value(0).toInt();
-    r.name = q.value(1).toString();
-    r.subName = q.value(2).toString();
-    r.parishId = q.value(3).toInt();
-    r.accountPeriod = q.value(4).toInt();
-    r.accountId = q.value(5).toInt();
-    r.collectionDate = DateCodec::fromDb(q.value(6));
-    r.showOnRpt = q.value(7).toInt() != 0;
-    r.aggrOnRpt = q.value(8).toInt() != 0;
-    r.active = q.value(9).toInt() != 0;
-    r.inactivatedDate = DateCodec::fromDb(q.value(10));
-    return r;
-}
+} // namespace
 
-QList<FundRow> readFunds(Sql &q)
+QList<FundRow> FundStore::rows(Sql &q)
 {
     q.exec();
+    const int id = q.column("FundID"), name = q.column("Name"), subName = q.column("SubName"),
+              parish = q.column("ParishID"), period = q.column("AccountPeriod"), account = q.column("AccountID"),
+              collection = q.column("CollectionDate"), show = q.column("ShowOnRpt"), aggr = q.column("AggrOnRpt"),
+              active = q.column("Active"), inactivated = q.column("InactivatedDate");
     QList<FundRow> rows;
     while (q.next())
-        rows.append(readFund(q));
+        rows.append({.fundId = q.value(id).toInt(),
+                     .name = q.value(name).toString(),
+                     .subName = q.value(subName).toString(),
+                     .parishId = q.value(parish).toInt(),
+                     .accountPeriod = q.value(period).toInt(),
+                     .accountId = q.value(account).toInt(),
+                     .collectionDate = DateCodec::fromDb(q.value(collection)),
+                     .showOnRpt = q.value(show).toInt() != 0,
+                     .aggrOnRpt = q.value(aggr).toInt() != 0,
+                     .active = q.value(active).toInt() != 0,
+                     .inactivatedDate = DateCodec::fromDb(q.value(inactivated))});
     return rows;
 }
+
+namespace {
 
 // Rows come in the order they were made; funds of one name stay in that order.
 QList<FundRow> byName(QList<FundRow> rows)
@@ -66,7 +67,7 @@ QList<FundRow> FundStore::activeInYear(int parishId, int accountPeriod) const
     Sql q(m_data.db(), FundColumns + "WHERE f.ParishID = :parish AND f.AccountPeriod = :period AND f.Active = 1"
                                      " ORDER BY f.FundID");
     q.bind(":parish", parishId).bind(":period", accountPeriod);
-    return byName(readFunds(q));
+    return byName(rows(q));
 }
 
 QList<FundRow> FundStore::activeCentral(int parishId) const
@@ -75,16 +76,17 @@ QList<FundRow> FundStore::activeCentral(int parishId) const
                                      " WHERE a.ParishMaintained = 0 AND f.ParishID = :parish AND f.Active = 1"
                                      " ORDER BY f.FundID");
     q.bind(":parish", parishId);
-    return readFunds(q);
+    return rows(q);
 }
 
 std::optional<FundRow> FundStore::byId(int fundId) const
 {
     Sql q(m_data.db(), FundColumns + "WHERE f.FundID = :id");
-    q.bind(":id", fundId).exec();
-    if (!q.next())
+    q.bind(":id", fundId);
+    const QList<FundRow> found = rows(q);
+    if (found.isEmpty())
         return std::nullopt;
-    return readFund(q);
+    return found.constFirst();
 }
 
 int FundStore::insert(const FundRow &row)
@@ -112,5 +114,5 @@ QList<FundRow> FundStore::fundsOfYearWithDeleted(int parishId, int accountPeriod
     Sql q(m_data.db(), FundColumns + "WHERE f.ParishID = :parish AND f.AccountPeriod = :period"
                                      " ORDER BY f.FundID");
     q.bind(":parish", parishId).bind(":period", accountPeriod);
-    return byName(readFunds(q));
+    return byName(rows(q));
 }

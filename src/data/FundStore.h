@@ -4,6 +4,7 @@
 #include <QString>
 #include <optional>
 
+class Sql;
 class TTBDataMod;
 
 // A row of Funds.
@@ -19,6 +20,8 @@ struct FundRow {
     bool aggrOnRpt = false;
     bool active = true;
     QDateTime inactivatedDate;
+
+    bool operator==(const FundRow &) const = default;
 };
 
 // Reads and writes Funds.
@@ -36,6 +39,9 @@ public:
     int insert(const FundRow &row);
     // Writes every column of the row that has row.fundId.
     void update(const FundRow &row);
+
+    // Runs a statement over Funds and reads its rows, each column found by its name.
+    static QList<FundRow> rows(Sql &q);
 
     // --- Envelope entry ---
     // Every fund of the parish's accounting year, deleted ones too, by name.

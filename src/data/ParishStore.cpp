@@ -3,23 +3,31 @@
 #include "data/TBDataMod.h"
 
 namespace {
-std::optional<ParishRow> first(Sql &q)
+
+QList<ParishRow> rows(Sql &q)
 {
     q.exec();
-    if (!q.next())
-        return std::nullopt;
-    return ParishRow{q.value(0).toInt(), q.value(1).toString()};
+    const int id = q.column("ParishID"), name = q.column("ParishName");
+    QList<ParishRow> rows;
+    while (q.next())
+        rows.append({.parishId = q.value(id).toInt(), .parishName = q.value(name).toString()});
+    return rows;
 }
+
+std::optional<ParishRow> first(Sql &q)
+{
+    const QList<ParishRow> found = rows(q);
+    if (found.isEmpty())
+        return std::nullopt;
+    return found.constFirst();
+}
+
 } // namespace
 
 QList<ParishRow> ParishStore::all() const
 {
     Sql q(m_data.db(), "SELECT ParishID, ParishName FROM Parishes ORDER BY ParishID");
-    q.exec();
-    QList<ParishRow> rows;
-    while (q.next())
-        rows.append({q.value(0).toInt(), q.value(1).toString()});
-    return rows;
+    return rows(q);
 }
 
 std::optional<ParishRow> ParishStore::atOrAfter(int parishId) const

@@ -21,36 +21,44 @@ QString ParishionerStore::columns(const QString &alias)
     return names.join(", ");
 }
 
-ParishionerRow ParishionerStore::readRow(const Sql &q)
+ParishionerStore::Fields::Fields(const Sql &q)
+    : envNo(q.column("EnvNo")), parishId(q.column("ParishID")), lastName(q.column("LastName")),
+      firstName(q.column("FirstName")), secondaryFirstName(q.column("SecondaryFirstName")),
+      secondaryLastName(q.column("SecondaryLastName")), addr1(q.column("Addr1")), addr2(q.column("Addr2")),
+      addr3(q.column("Addr3")), region(q.column("Region")), active(q.column("Active")), paye(q.column("PAYE")),
+      rsiNum(q.column("RSINum")), notes(q.column("Notes"))
 {
-    ParishionerRow r;
-    r.envNo = q.value(0).toInt();
-    r.parishId = q.value(1).toInt();
-    r.lastName = q.value(2).toString();
-    r.firstName = q.value(3).toString();
-    r.secondaryFirstName = q.value(4).toString();
-    r.secondaryLastName = q.value(5).toString();
-    r.addr1 = q.value(6).toString();
-    r.addr2 = q.value(7).toString();
-    r.addr3 = q.value(8).toString();
-    r.region = q.value(9).toInt();
-    r.active = q.value(10).toInt() != 0;
-    r.paye = q.value(11).toInt() != 0;
-    r.rsiNum = q.value(12).toString();
-    r.notes = q.value(13).toString();
-    return r;
+}
+
+ParishionerRow ParishionerStore::readRow(const Sql &q, const Fields &at)
+{
+    return {.envNo = q.value(at.envNo).toInt(),
+            .parishId = q.value(at.parishId).toInt(),
+            .lastName = q.value(at.lastName).toString(),
+            .firstName = q.value(at.firstName).toString(),
+            .secondaryFirstName = q.value(at.secondaryFirstName).toString(),
+            .secondaryLastName = q.value(at.secondaryLastName).toString(),
+            .addr1 = q.value(at.addr1).toString(),
+            .addr2 = q.value(at.addr2).toString(),
+            .addr3 = q.value(at.addr3).toString(),
+            .region = q.value(at.region).toInt(),
+            .active = q.value(at.active).toInt() != 0,
+            .paye = q.value(at.paye).toInt() != 0,
+            .rsiNum = q.value(at.rsiNum).toString(),
+            .notes = q.value(at.notes).toString()};
+}
+
+QList<ParishionerRow> ParishionerStore::rows(Sql &q)
+{
+    q.exec();
+    const Fields at(q);
+    QList<ParishionerRow> rows;
+    while (q.next())
+        rows.append(readRow(q, at));
+    return rows;
 }
 
 namespace {
-
-QList<ParishionerRow> readAll(Sql &q)
-{
-    q.exec();
-    QList<ParishionerRow> rows;
-    while (q.next())
-        rows.append(ParishionerStore::readRow(q));
-    return rows;
-}
 
 // Rows come in envelope order.
 template <typename Row>
@@ -93,9 +101,11 @@ QList<ParishionerListRow> ParishionerStore::activeList(int parishId, Order order
     Sql q(m_data.db(), "SELECT EnvNo, LastName, FirstName FROM Parishioner WHERE Active = 1 AND ParishID = :parish"
                        " ORDER BY EnvNo");
     q.bind(":parish", parishId).exec();
+    const int env = q.column("EnvNo"), last = q.column("LastName"), first = q.column("FirstName");
     QList<ParishionerListRow> rows;
     while (q.next())
-        rows.append({q.value(0).toInt(), q.value(1).toString(), q.value(2).toString()});
+        rows.append({.envNo = q.value(env).toInt(), .lastName = q.value(last).toString(),
+                     .firstName = q.value(first).toString()});
     return inOrder(std::move(rows), order);
 }
 
@@ -104,7 +114,7 @@ QList<LabelRow> ParishionerStore::labels(int parishId, Order order, LabelRegions
                                          const QString &regionName) const
 {
     QString statement = "SELECT EnvNo, FirstName, LastName, SecondaryFirstName, SecondaryLastName, Addr1, Addr2, Addr3,"
-                        " (SELECT RegionName FROM ParishSubregion WHERE RegionID = Parishioner.Region)"
+                        " (SELECT RegionName FROM ParishSubregion WHERE RegionID = Parishioner.Region) AS RegionName"
                         " FROM Parishioner WHERE Active = 1 AND ParishID = :parish";
     if (regions == LabelRegions::OneRegion)
         statement += " AND Region IN (SELECT RegionID FROM ParishSubregion"
@@ -114,19 +124,23 @@ QList<LabelRow> ParishionerStore::labels(int parishId, Order order, LabelRegions
     if (regions == LabelRegions::OneRegion)
         q.bind(":regionParish", parishId).bind(":region", regionName);
     q.exec();
+    const int env = q.column("EnvNo"), first = q.column("FirstName"), last = q.column("LastName"),
+              secFirst = q.column("SecondaryFirstName"), secLast = q.column("SecondaryLastName"),
+              addr1 = q.column("Addr1"), addr2 = q.column("Addr2"), addr3 = q.column("Addr3"),
+              region = q.column("RegionName");
     QList<LabelRow> rows;
     while (q.next()) {
         LabelRow r;
-        r.parishioner.envNo = q.value(0).toInt();
+        r.parishioner.envNo = q.value(env).toInt();
         r.parishioner.parishId = parishId;
-        r.parishioner.firstName = q.value(1).toString();
-        r.parishioner.lastName = q.value(2).toString();
-        r.parishioner.secondaryFirstName = q.value(3).toString();
-        r.parishioner.secondaryLastName = q.value(4).toString();
-        r.parishioner.addr1 = q.value(5).toString();
-        r.parishioner.addr2 = q.value(6).toString();
-        r.parishioner.addr3 = q.value(7).toString();
-        r.regionName = q.value(8).toString();
+        r.parishioner.firstName = q.value(first).toString();
+        r.parishioner.lastName = q.value(last).toString();
+        r.parishioner.secondaryFirstName = q.value(secFirst).toString();
+        r.parishioner.secondaryLastName = q.value(secLast).toString();
+        r.parishioner.addr1 = q.value(addr1).toString();
+        r.parishioner.addr2 = q.value(addr2).toString();
+        r.parishioner.addr3 = q.value(addr3).toString();
+        r.regionName = q.value(region).toString();
         rows.append(std::move(r));
     }
     if (order == Order::LastName)
@@ -143,23 +157,24 @@ QList<LabelRow> ParishionerStore::labels(int parishId, Order order, LabelRegions
 std::optional<ParishionerRow> ParishionerStore::envelopeOwner(int parishId, int envNo) const
 {
     Sql q(m_data.db(), "SELECT " + Columns + " FROM Parishioner WHERE ParishID = :parish AND EnvNo = :env");
-    q.bind(":parish", parishId).bind(":env", envNo).exec();
-    if (!q.next())
+    q.bind(":parish", parishId).bind(":env", envNo);
+    const QList<ParishionerRow> found = rows(q);
+    if (found.isEmpty())
         return std::nullopt;
-    return readRow(q);
+    return found.constFirst();
 }
 
 QList<ParishionerRow> ParishionerStore::ofParish(int parishId, Order order) const
 {
     Sql q(m_data.db(), "SELECT " + Columns + " FROM Parishioner WHERE ParishID = :parish ORDER BY EnvNo");
     q.bind(":parish", parishId);
-    return inOrder(readAll(q), order);
+    return inOrder(rows(q), order);
 }
 
 QList<ParishionerRow> ParishionerStore::inactive() const
 {
     Sql q(m_data.db(), "SELECT " + Columns + " FROM Parishioner WHERE Active = 0 ORDER BY EnvNo");
-    return readAll(q);
+    return rows(q);
 }
 
 int ParishionerStore::addActive(const ParishionerRow &row)

@@ -23,6 +23,8 @@ struct ParishionerRow {
     bool paye = false;
     QString rsiNum;
     QString notes;
+
+    bool operator==(const ParishionerRow &) const = default;
 };
 
 // A parishioner on an address label (envelope, names and address), with the name of the region
@@ -81,11 +83,18 @@ public:
     static qsizetype nearestLastName(const QList<ParishionerRow> &rows, const QString &lastName);
     static qsizetype nearestLastName(const QList<ParishionerListRow> &rows, const QString &lastName);
 
-    // The columns of a whole row, each prefixed with the table's alias when one is given, and
-    // the row read back from the first of them; for queries that join other tables.
+    // The columns of a whole row, each prefixed with the table's alias when one is given; for
+    // queries that join other tables.
     static QString columns(const QString &alias);
-    static constexpr int ColumnCount = 14;
-    static ParishionerRow readRow(const Sql &q);
+    // Where a whole row's columns sit in a statement's result, found by their names once.
+    struct Fields {
+        explicit Fields(const Sql &q);
+        int envNo, parishId, lastName, firstName, secondaryFirstName, secondaryLastName, addr1, addr2, addr3,
+            region, active, paye, rsiNum, notes;
+    };
+    static ParishionerRow readRow(const Sql &q, const Fields &at);
+    // Runs a statement that returns whole rows and reads them, each column found by its name.
+    static QList<ParishionerRow> rows(Sql &q);
 
 private:
     TTBDataMod &m_data;

@@ -3,17 +3,28 @@
 #include "data/Sql.h"
 #include "data/TBDataMod.h"
 
+QList<RegionRow> RegionStore::rows(Sql &q)
+{
+    q.exec();
+    const int id = q.column("RegionID"), parish = q.column("ParishID"), name = q.column("RegionName"),
+              notes = q.column("Notes");
+    QList<RegionRow> rows;
+    while (q.next())
+        rows.append({.regionId = q.value(id).toInt(),
+                     .parishId = q.value(parish).toInt(),
+                     .regionName = q.value(name).toString(),
+                     .notes = q.value(notes).toString()});
+    return rows;
+}
+
 // --- Regions editor; the parishioners editor's region list ---
 
 QList<RegionRow> RegionStore::ofParish(int parishId) const
 {
     Sql q(m_data.db(), "SELECT RegionID, ParishID, RegionName, Notes FROM ParishSubregion"
                        " WHERE ParishID = :parish ORDER BY RegionID");
-    q.bind(":parish", parishId).exec();
-    QList<RegionRow> rows;
-    while (q.next())
-        rows.append({q.value(0).toInt(), q.value(1).toInt(), q.value(2).toString(), q.value(3).toString()});
-    return rows;
+    q.bind(":parish", parishId);
+    return rows(q);
 }
 
 QList<RegionRow> RegionStore::ofParishByName(int parishId) const

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 
+class Sql;
 class TTBDataMod;
 
 // A row of ParishSubregion.
@@ -11,6 +12,8 @@ struct RegionRow {
     int parishId = 0;
     QString regionName;
     QString notes;
+
+    bool operator==(const RegionRow &) const = default;
 };
 
 // Reads and writes ParishSubregion.
@@ -32,6 +35,9 @@ public:
     // --- Reports ---
     // The first of the parish's regions named exactly so; 0 when there is none.
     int idByName(int parishId, const QString &name) const;
+
+    // Runs a statement over ParishSubregion and reads its rows, each column found by its name.
+    static QList<RegionRow> rows(Sql &q);
 
 private:
     TTBDataMod &m_data;

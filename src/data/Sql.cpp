@@ -3,6 +3,7 @@
 #include "data/TBDataMod.h"
 
 #include <QSqlError>
+#include <QSqlRecord>
 
 Sql::Sql(const QSqlDatabase &db, const QString &statement)
     : m_statement(statement), m_path(db.databaseName()), m_connection(db.connectionName()), m_query(db)
@@ -30,6 +31,15 @@ Sql &Sql::exec()
         throw DbFailure::from(m_query.lastError(), m_path, m_statement);
     }
     return *this;
+}
+
+int Sql::column(const QString &name) const
+{
+    const int at = m_query.record().indexOf(name);
+    if (at < 0)
+        throw DbError(QStringLiteral("The program could not read the database: the column %1 did not come back.")
+                          .arg(name));
+    return at;
 }
 
 QVariant Sql::scalar()

@@ -14,7 +14,10 @@ public:
 
     bool next() { return m_query.next(); }
     QVariant value(int column) const { return m_query.value(column); }
-    QVariant value(const QString &column) const { return m_query.value(column); }
+    // Where the named column sits in the result (after exec). Readers look their columns up once per
+    // statement and read every row by these positions, so the order a statement lists its columns
+    // in never matters; a column the statement does not return is a DbError.
+    int column(const QString &name) const;
     QVariant lastInsertId() const { return m_query.lastInsertId(); }
     int rowsAffected() const { return m_query.numRowsAffected(); }
     QSqlQuery &query() { return m_query; }

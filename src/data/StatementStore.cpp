@@ -11,13 +11,15 @@ namespace {
 // Both detail queries: donations to the year's funds shown on reports, itemised or aggregated as
 // the fund says; %1 is empty for every envelope of the parish, or the envelope's condition.
 const QString Itemised = QStringLiteral(
-    "SELECT d.EnvNo, d.DateStamp, f.Name, d.Amount FROM Donations d, Funds f"
+    "SELECT d.EnvNo AS EnvNo, d.DateStamp AS DateStamp, f.Name AS FundName, d.Amount AS Amount"
+    " FROM Donations d, Funds f"
     " WHERE f.FundID = d.FundID AND d.ParishID = f.ParishID"
     " AND d.ParishID = :parish%1 AND f.AccountPeriod = :year"
     " AND f.ShowOnRpt = 1 AND f.AggrOnRpt = 0"
     " ORDER BY d.EnvNo, d.DateStamp, d.DonationID");
 const QString Aggregated = QStringLiteral(
-    "SELECT d.EnvNo, NULL, f.Name, SUM(d.Amount) FROM Donations d, Funds f"
+    "SELECT d.EnvNo AS EnvNo, NULL AS DateStamp, f.Name AS FundName, SUM(d.Amount) AS Amount"
+    " FROM Donations d, Funds f"
     " WHERE f.FundID = d.FundID AND d.ParishID = f.ParishID"
     " AND d.ParishID = :parish%1 AND f.AccountPeriod = :year"
     " AND f.ShowOnRpt = 1 AND f.AggrOnRpt = 1"
@@ -32,9 +34,14 @@ QList<StatementLine> lines(const QSqlDatabase &db, const QString &statement, int
     if (envNo)
         q.bind(":env", *envNo);
     q.exec();
+    const int env = q.column("EnvNo"), stamp = q.column("DateStamp"), fund = q.column("FundName"),
+              amount = q.column("Amount");
     QList<StatementLine> rows;
     while (q.next())
-        rows.append({q.value(0).toInt(), DateCodec::fromDb(q.value(1)), q.value(2).toString(), q.value(3).toDouble()});
+        rows.append({.envNo = q.value(env).toInt(),
+                     .dateStamp = DateCodec::fromDb(q.value(stamp)),
+                     .fundName = q.value(fund).toString(),
+                     .amount = q.value(amount).toDouble()});
     return rows;
 }
 

@@ -6,26 +6,32 @@
 
 // --- Account transactions and transfers to the diocese ---
 
+QList<TransactionRow> TransactionStore::rows(Sql &q)
+{
+    q.exec();
+    const int id = q.column("TransactionID"), parish = q.column("ParishID"), account = q.column("AccountID"),
+              credit = q.column("Credit"), cheque = q.column("ChequeNo"), payee = q.column("Payee"),
+              amount = q.column("Amount"), notes = q.column("Notes"), date = q.column("TransactionDate"),
+              category = q.column("ExpCatID");
+    QList<TransactionRow> rows;
+    while (q.next())
+        rows.append({.transactionId = q.value(id).toInt(),
+                     .parishId = q.value(parish).toInt(),
+                     .accountId = q.value(account).toInt(),
+                     .credit = q.value(credit).toInt() != 0,
+                     .chequeNo = q.value(cheque).toInt(),
+                     .payee = q.value(payee).toString(),
+                     .amount = q.value(amount).toDouble(),
+                     .notes = q.value(notes).toString(),
+                     .transactionDate = DateCodec::fromDb(q.value(date)),
+                     .expCatId = q.value(category).toInt()});
+    return rows;
+}
+
 namespace {
 
 const char *const Columns = "TransactionID, ParishID, AccountID, Credit, ChequeNo, Payee, Amount, Notes,"
                             " TransactionDate, ExpCatID";
-
-TransactionRow readRow(const Sql &q)
-{
-    TransactionRow r;
-    r.transactionId = q.value(0).toInt();
-    r.parishId = q.value(1).toInt();
-    r.accountId = q.value(2).toInt();
-    r.credit = q.value(3).toInt() != 0;
-    r.chequeNo = q.value(4).toInt();
-    r.payee = q.value(5).toString();
-    r.amount = q.value(6).toDouble();
-    r.notes = q.value(7).toString();
-    r.transactionDate = DateCodec::fromDb(q.value(8));
-    r.expCatId = q.value(9).toInt();
-    return r;
-}
 
 // 0 stands for "none" in the row; the table holds NULL.
 QVariant orNull(int value) { return value ? QVariant(value) : QVariant(QMetaType(QMetaType::Int)); }
@@ -73,12 +79,11 @@ QList<TransactionListRow> TransactionStore::accountYear(int accountId, int year)
         .bind(":yst", DateCodec::yearStart(year))
         .bind(":yend", DateCodec::yearEnd(year))
         .bind(":dd", DirectDebit)
-        .bind(":trx", Transfer)
-        .exec();
-    QList<TransactionListRow> rows;
-    while (q.next())
-        rows.append(listRow(readRow(q)));
-    return rows;
+        .bind(":trx", Transfer);
+    QList<TransactionListRow> list;
+    for (const TransactionRow &row : rows(q))
+        list.append(listRow(row));
+    return list;
 }
 
 std::optional<TransactionRow> TransactionStore::find(int parishId, int transactionId) const
@@ -86,10 +91,11 @@ std::optional<TransactionRow> TransactionStore::find(int parishId, int transacti
     Sql q(m_data.db(), QStringLiteral("SELECT %1 FROM \"Transaction\""
                                       " WHERE ParishID = :parish AND TransactionID = :id")
                              .arg(Columns));
-    q.bind(":parish", parishId).bind(":id", transactionId).exec();
-    if (!q.next())
+    q.bind(":parish", parishId).bind(":id", transactionId);
+    const QList<TransactionRow> found = rows(q);
+    if (found.isEmpty())
         return std::nullopt;
-    return readRow(q);
+    return found.constFirst();
 }
 
 int TransactionStore::insert(const TransactionRow &row)

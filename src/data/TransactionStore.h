@@ -4,6 +4,7 @@
 #include <QString>
 #include <optional>
 
+class Sql;
 class TTBDataMod;
 
 // A row of "Transaction".
@@ -18,6 +19,8 @@ struct TransactionRow {
     QString notes;
     QDateTime transactionDate;
     int expCatId = 0;        // 0: none
+
+    bool operator==(const TransactionRow &) const = default;
 };
 
 // One line of an account's list of transactions, as shown.
@@ -51,6 +54,9 @@ public:
     int insert(const TransactionRow &row);
     void update(const TransactionRow &row);
     void remove(int parishId, int transactionId);
+
+    // Runs a statement over "Transaction" and reads its rows, each column found by its name.
+    static QList<TransactionRow> rows(Sql &q);
 
 private:
     TTBDataMod &m_data;

@@ -41,32 +41,45 @@ void stripUpTo(const QSqlDatabase &db, int year)
 Holding holdingUpTo(const QSqlDatabase &db, int year)
 {
     Holding h;
-    Sql funds(db, "SELECT f.FundID, f.ParishID, f.AccountPeriod, f.Name, COUNT(d.DonationID), SUM(d.Amount)"
+    Sql funds(db, "SELECT f.FundID AS FundID, f.ParishID AS ParishID, f.AccountPeriod AS AccountPeriod,"
+                  " f.Name AS Name, COUNT(d.DonationID) AS Donations, SUM(d.Amount) AS Total"
                   " FROM Funds f LEFT JOIN Donations d ON d.FundID = f.FundID"
                   " WHERE f.AccountPeriod <= :year"
                   " GROUP BY f.FundID, f.ParishID, f.AccountPeriod, f.Name ORDER BY f.FundID");
     funds.bind(":year", year).exec();
+    const int id = funds.column("FundID"), parish = funds.column("ParishID"), period = funds.column("AccountPeriod"),
+              name = funds.column("Name"), donations = funds.column("Donations"), total = funds.column("Total");
     while (funds.next())
-        h.funds.append({funds.value(0).toInt(), funds.value(1).toInt(), funds.value(2).toInt(),
-                        funds.value(3).toString(), funds.value(4).toInt(), cents(funds.value(5))});
-    Sql tx(db, "SELECT COUNT(*), SUM(Amount) FROM \"Transaction\" WHERE TransactionDate < :start");
+        h.funds.append({.fundId = funds.value(id).toInt(),
+                        .parishId = funds.value(parish).toInt(),
+                        .accountPeriod = funds.value(period).toInt(),
+                        .name = funds.value(name).toString(),
+                        .donations = funds.value(donations).toInt(),
+                        .cents = cents(funds.value(total))});
+    Sql tx(db, "SELECT COUNT(*) AS Transactions, SUM(Amount) AS Total FROM \"Transaction\""
+               " WHERE TransactionDate < :start");
     tx.bind(":start", DateCodec::yearStart(year + 1)).exec();
     if (tx.next()) {
-        h.transactions = tx.value(0).toInt();
-        h.transactionCents = cents(tx.value(1));
+        h.transactions = tx.value(tx.column("Transactions")).toInt();
+        h.transactionCents = cents(tx.value(tx.column("Total")));
     }
     return h;
 }
 
 QList<Retired> retiredOfParish(const QSqlDatabase &db, int parishId)
 {
-    Sql q(db, "SELECT p.EnvNo, p.FirstName, p.LastName,"
-              " (SELECT SUM(d.Amount) FROM Donations d WHERE d.EnvNo = p.EnvNo AND d.ParishID = p.ParishID)"
+    Sql q(db, "SELECT p.EnvNo AS EnvNo, p.FirstName AS FirstName, p.LastName AS LastName,"
+              " (SELECT SUM(d.Amount) FROM Donations d WHERE d.EnvNo = p.EnvNo AND d.ParishID = p.ParishID) AS Given"
               " FROM Parishioner p WHERE p.Active = 0 AND p.ParishID = :parish ORDER BY p.EnvNo");
     q.bind(":parish", parishId).exec();
+    const int env = q.column("EnvNo"), first = q.column("FirstName"), last = q.column("LastName"),
+              given = q.column("Given");
     QList<Retired> rows;
     while (q.next())
-        rows.append({q.value(0).toInt(), q.value(1).toString(), q.value(2).toString(), q.value(3).toDouble()});
+        rows.append({.envNo = q.value(env).toInt(),
+                     .firstName = q.value(first).toString(),
+                     .lastName = q.value(last).toString(),
+                     .given = q.value(given).toDouble()});
     return rows;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "data/AccountStore.h"
+#include "reference/ChosenRecordEditor.h"
 #include "ui/TBScreen.h"
 
 #include <memory>
@@ -29,21 +30,13 @@ protected:
     void settlePending() override;
 
 private:
-    void FillAccountsCombo();
-    // Shows browse or add mode and enables what the mode and the choice allow.
-    void showMode(bool adding);
     void showDetails(const AccountRow &row);
-    // The list stands on the chosen account (or on nothing).
-    void standOnChosen();
     // The row with what is typed in the detail boxes.
     AccountRow rowFromScreen(AccountRow row) const;
     void EtAtAccTblBeforePost(AccountRow &row) const;
-    void post(AccountRow row);
-    void storeChosen();
-    void forgetChosen();
 
     std::unique_ptr<Ui::TBEditAccFm> ui;
     AccountStore m_accounts;
-    std::optional<AccountRow> m_chosen; // the account the details show, with its pending name
-    bool m_adding = false;
+    using Editor = ChosenRecordEditor<AccountRow, AccountStore>;
+    std::optional<Editor> m_editor;
 };

@@ -1,7 +1,6 @@
 #include "reference/TBEditFundForm.h"
 #include "data/DateCodec.h"
 #include "data/DbError.h"
-#include "reference/TBEditTextDlg.h"
 #include "ui/HelpPanel.h"
 #include "ui_TBEditFundForm.h"
 
@@ -33,7 +32,7 @@ TTBEditFundForm::TTBEditFundForm(Session &session, QWidget *parent)
       m_accounts(session.data)
 {
     ui->setupUi(this);
-    initConventions();
+    initConventions(ui->HelpBtn, ui->FinBtn);
     // The help lines run together, so the panel wraps them at its own width.
     helpPanel()->setHelpParagraphs({
         {"To add a new fund, click on the 'Add " "Fund' button, then insert details. If "
@@ -48,29 +47,33 @@ TTBEditFundForm::TTBEditFundForm(Session &session, QWidget *parent)
     m_styles->addButton(ui->AggregateRBtn, Aggregated);
     m_styles->addButton(ui->NotShownRBtn, NotShown);
 
+    m_editor.emplace(
+        m_funds, Editor::Fields{&FundRow::fundId, &FundRow::name, NameWidth},
+        Editor::Controls{ui->FundsCombo, ui->NewFundNameEdit, ui->FdNameEditBtn, ui->EditLabel, ui->InsertLabel,
+                         ui->DoneBtn, ui->DeleteBtn, ui->FinBtn,
+                         {ui->DBEdit1, ui->AccountCombo, ui->DBEdit2, ui->ShowStyleRGrp},
+                         /*renameHiddenWhileAdding=*/true},
+        Editor::Screen{[this] {
+                           return m_funds.activeInYear(this->session.CurrentParishID,
+                                                       this->session.CurrentAccountPeriod);
+                       },
+                       [this](const FundRow &row) { showDetails(row); },
+                       [this](FundRow row) { return rowFromScreen(std::move(row)); },
+                       [this](FundRow &row) { EtFdFundTblBeforePost(row); }});
+
     connect(ui->AddFundBtn, &QPushButton::clicked, this, &TTBEditFundForm::AddFundBtnClick);
     connect(ui->FundsCombo, &QComboBox::activated, this, &TTBEditFundForm::FundsComboChange);
     connect(ui->FdNameEditBtn, &QPushButton::clicked, this, &TTBEditFundForm::FdNameEditBtnClick);
     connect(ui->DeleteBtn, &QPushButton::clicked, this, &TTBEditFundForm::DeleteBtnClick);
     connect(ui->DoneBtn, &QPushButton::clicked, this, &TTBEditFundForm::DoneBtnClick);
 
-    showMode(false);
-    showDetails({});
     guard([this] {
-        FillFundsCombo();
+        m_editor->fillList();
         fillAccountCombo();
     });
 }
 
 TTBEditFundForm::~TTBEditFundForm() = default;
-
-void TTBEditFundForm::FillFundsCombo()
-{
-    ui->FundsCombo->clear();
-    for (const FundRow &f : m_funds.activeInYear(session.CurrentParishID, session.CurrentAccountPeriod))
-        ui->FundsCombo->addItem(f.name, f.fundId);
-    ui->FundsCombo->setCurrentIndex(-1);
-}
 
 // Every account of the parish, retired ones too, so a fund paid into a retired account still shows it.
 void TTBEditFundForm::fillAccountCombo()
@@ -81,42 +84,12 @@ void TTBEditFundForm::fillAccountCombo()
     ui->AccountCombo->setCurrentIndex(-1);
 }
 
-void TTBEditFundForm::showMode(bool adding)
-{
-    const bool wasAdding = m_adding;
-    m_adding = adding;
-    ui->NewFundNameEdit->setVisible(adding);
-    ui->FundsCombo->setVisible(!adding);
-    ui->FdNameEditBtn->setVisible(!adding);
-    ui->FdNameEditBtn->setEnabled(m_chosen.has_value());
-    ui->EditLabel->setVisible(!adding);
-    ui->InsertLabel->setVisible(adding);
-    ui->DoneBtn->setVisible(adding);
-    ui->DeleteBtn->setVisible(!adding);
-    const bool editable = adding || m_chosen;
-    const QList<QWidget *> details{ui->DBEdit1, ui->AccountCombo, ui->DBEdit2, ui->ShowStyleRGrp};
-    for (QWidget *w : details)
-        w->setEnabled(editable);
-    // Enter adds the new fund in add mode and finishes otherwise; never a row button by chance.
-    ui->DoneBtn->setDefault(adding);
-    ui->FinBtn->setDefault(!adding);
-    if (adding)
-        ui->NewFundNameEdit->setFocus();
-    else if (wasAdding)
-        ui->FundsCombo->setFocus();
-}
-
 void TTBEditFundForm::showDetails(const FundRow &row)
 {
     ui->DBEdit1->setText(row.subName);
     ui->AccountCombo->setCurrentIndex(row.accountId ? ui->AccountCombo->findData(row.accountId) : -1);
     ui->DBEdit2->setText(row.collectionDate.isValid() ? DateCodec::display(row.collectionDate.date()) : QString());
     m_styles->button(styleOf(row))->setChecked(true);
-}
-
-void TTBEditFundForm::standOnChosen()
-{
-    ui->FundsCombo->setCurrentIndex(m_chosen ? ui->FundsCombo->findData(m_chosen->fundId) : -1);
 }
 
 FundRow TTBEditFundForm::rowFromScreen(FundRow row)
@@ -157,92 +130,30 @@ void TTBEditFundForm::EtFdFundTblBeforePost(FundRow &row) const
     row.accountPeriod = session.CurrentAccountPeriod;
 }
 
-void TTBEditFundForm::post(FundRow row)
-{
-    EtFdFundTblBeforePost(row);
-    if (row.fundId == 0)
-        m_funds.insert(row);
-    else
-        m_funds.update(row);
-}
-
-void TTBEditFundForm::storeChosen()
-{
-    if (m_chosen)
-        post(rowFromScreen(*m_chosen));
-}
-
-void TTBEditFundForm::forgetChosen()
-{
-    m_chosen.reset();
-    showDetails({});
-}
-
 void TTBEditFundForm::FundsComboChange(int index)
 {
-    guard([&] {
-        const int fundId = ui->FundsCombo->itemData(index).toInt();
-        // Until the fund chosen before is stored, the list stays on it.
-        standOnChosen();
-        storeChosen();
-        m_chosen = m_funds.byId(fundId);
-        showDetails(m_chosen.value_or(FundRow{}));
-        standOnChosen();
-        showMode(false);
-    });
+    guard([&] { m_editor->choose(index); });
 }
 
 void TTBEditFundForm::AddFundBtnClick()
 {
-    guard([&] {
-        storeChosen();
-        forgetChosen();
-        showMode(true);
-    });
+    guard([this] { m_editor->startAdding(); });
 }
 
 void TTBEditFundForm::DoneBtnClick()
 {
-    guard([&] {
-        post(rowFromScreen({}));
-        showDetails({});
-        showMode(false);
-        FillFundsCombo();
-    });
+    guard([this] { m_editor->addThis(); });
 }
 
 void TTBEditFundForm::FdNameEditBtnClick()
 {
-    guard([&] {
-        if (!m_chosen)
-            return;
-        TTBEditTextDlg dialog(this);
-        dialog.setText(m_chosen->name, NameWidth);
-        if (dialog.exec() != QDialog::Accepted)
-            return;
-        m_chosen->name = dialog.text();
-        ui->FundsCombo->setItemText(ui->FundsCombo->currentIndex(), dialog.text());
-    });
+    guard([this] { m_editor->rename(this); });
 }
 
+// No question: the fund only retires, with its donations.
 void TTBEditFundForm::DeleteBtnClick()
 {
-    guard([&] {
-        if (!m_chosen)
-            return;
-        FundRow row = rowFromScreen(*m_chosen);
-        row.active = false;
-        row.inactivatedDate = QDateTime::currentDateTime();
-        post(row);
-        FillFundsCombo();
-        forgetChosen();
-        showMode(false);
-    });
+    guard([this] { m_editor->retire(); });
 }
 
-void TTBEditFundForm::settlePending()
-{
-    // A new fund is stored only by "Add this"; a chosen one only with a name.
-    if (m_chosen && !m_chosen->name.isEmpty())
-        storeChosen();
-}
+void TTBEditFundForm::settlePending() { m_editor->settle(); }

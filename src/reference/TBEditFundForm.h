@@ -1,6 +1,7 @@
 #pragma once
 #include "data/AccountStore.h"
 #include "data/FundStore.h"
+#include "reference/ChosenRecordEditor.h"
 #include "ui/TBScreen.h"
 
 #include <memory>
@@ -36,25 +37,17 @@ protected:
     void settlePending() override;
 
 private:
-    void FillFundsCombo();
     void fillAccountCombo();
-    // Shows browse or add mode and enables what the mode and the choice allow.
-    void showMode(bool adding);
     void showDetails(const FundRow &row);
-    // The list stands on the chosen fund (or on nothing).
-    void standOnChosen();
     // The row with what is typed in the detail boxes; a date that cannot be read is refused.
     FundRow rowFromScreen(FundRow row);
     QDateTime collectionDateFromScreen(const QDateTime &shown);
     void EtFdFundTblBeforePost(FundRow &row) const;
-    void post(FundRow row);
-    void storeChosen();
-    void forgetChosen();
 
     std::unique_ptr<Ui::TBEditFundForm> ui;
     QButtonGroup *m_styles;
     FundStore m_funds;
     AccountStore m_accounts;
-    std::optional<FundRow> m_chosen; // the fund the details show, with its pending name
-    bool m_adding = false;
+    using Editor = ChosenRecordEditor<FundRow, FundStore>;
+    std::optional<Editor> m_editor;
 };

@@ -39,7 +39,7 @@ TTBEditParishionerFrm::TTBEditParishionerFrm(Session &session, QWidget *parent)
       m_store(session.data), m_regions(session.data)
 {
     ui->setupUi(this);
-    initConventions();
+    initConventions(ui->HelpBtn, ui->FinBtn);
     // One flowing line per paragraph: the memo wraps it to the width of the panel.
     helpPanel()->setHelpParagraphs(HelpText);
 

@@ -28,7 +28,7 @@ TTBInactiveParFrm::TTBInactiveParFrm(Session &session, QWidget *parent)
       ui(std::make_unique<Ui::TTBInactiveParFrm>()), m_store(session.data)
 {
     ui->setupUi(this);
-    initConventions();
+    initConventions(ui->HelpBtn, ui->FinBtn);
     // One flowing line per paragraph: the memo wraps it to the width of the panel.
     helpPanel()->setHelpParagraphs(HelpText);
 

@@ -42,7 +42,7 @@ TTBRegionEdit::TTBRegionEdit(Session &session, QWidget *parent)
       ui(std::make_unique<Ui::TTBRegionEdit>()), m_store(session.data)
 {
     ui->setupUi(this);
-    initConventions();
+    initConventions(ui->HelpBtn, ui->FinBtn);
     // One flowing line per paragraph: the memo wraps it to the width of the panel.
     helpPanel()->setHelpParagraphs(HelpText);
     ui->DBGrid1->setItemDelegate(new RegionNameDelegate(ui->DBGrid1));

@@ -33,7 +33,7 @@ TTBDonByPar1::TTBDonByPar1(Session &session, QWidget *parent)
       m_sortGroup(new QButtonGroup(this))
 {
     ui->setupUi(this);
-    initConventions();
+    initConventions(ui->HelpBtn, ui->FinBtn);
     helpPanel()->setHelpParagraphs({{"Select parishioner from ", "table on the left and ", "click ",
                                      "'View Statement' button ", "to see contributions."},
                                     {"If required, print a ", "statement of ", "contributions by clicking ",

@@ -45,7 +45,7 @@ TTBPrintRptsDlg::TTBPrintRptsDlg(Session &session, QWidget *parent)
       ui(new Ui::TTBPrintRptsDlg)
 {
     ui->setupUi(this);
-    initConventions();
+    initConventions(ui->HelpBtn, ui->BitBtn3);
     helpPanel()->setHelpParagraphs({{"1 - Select group tab at top of ", "page."},
                                     {"2 - Select style and content ", "required in report; not all options ",
                                      "will be available, depending on ", "the ", "type of report selected."},

@@ -12,7 +12,7 @@ TTBTaxStats::TTBTaxStats(Session &session, QWidget *parent)
     : TBScreen(session, {}, parent), ui(new Ui::TTBTaxStats)
 {
     ui->setupUi(this);
-    initConventions();
+    initConventions(nullptr, ui->FinBtn);
     FormCreate();
 }
 

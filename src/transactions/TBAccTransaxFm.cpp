@@ -27,7 +27,7 @@ TTBAccTransaxFm::TTBAccTransaxFm(Session &session, QWidget *parent)
       ui(std::make_unique<Ui::TTBAccTransaxFm>())
 {
     ui->setupUi(this);
-    initConventions();
+    initConventions(ui->HelpBtn, ui->FinBtn);
     // One flowing line per paragraph: the memo wraps it to the width of the panel.
     helpPanel()->setHelpParagraphs({
         {"Select the local account from " "the dropdown selection."},
@@ -44,6 +44,7 @@ TTBAccTransaxFm::TTBAccTransaxFm(Session &session, QWidget *parent)
     ui->DBGrid1->horizontalHeader()->setFont(bold);
     showTenRows();
     m_listViewport = ui->DBGrid1->viewport();
+    m_listViewport->installEventFilter(this);
 
     connect(ui->AccountNameCombo, &QComboBox::currentIndexChanged, this, &TTBAccTransaxFm::AccountNameComboChange);
     connect(ui->CreditCheckBox, &QCheckBox::toggled, this, &TTBAccTransaxFm::CreditCheckBoxClick);

@@ -34,7 +34,7 @@ TTBAddEnvs::TTBAddEnvs(Session &session, QWidget *parent)
     : TBScreen(session, {Session::Basic, 480, QStringLiteral("TBAddEnvs")}, parent), ui(new Ui::TTBAddEnvs)
 {
     ui->setupUi(this);
-    initConventions();
+    initConventions(ui->HelpBtn, ui->FinBtn);
     helpPanel()->setHelpParagraphs({{"Select the fund into which the ", "envelopes will be added."},
                                     {"Click on the text entry box ", "labelled Envelope No.."},
                                     {"Type envelope number and ", "press Tab key."},

@@ -74,14 +74,13 @@ TTBCxEnv::TTBCxEnv(Session &session, int fundId, const QDate &day, QWidget *pare
     : TBScreen(session, {}, parent), ui(new Ui::TTBCxEnv)
 {
     ui->setupUi(this);
-    initConventions();
+    initConventions(nullptr, ui->BitBtn1);
     QFont fundFont(QStringLiteral("Tahoma"));
     fundFont.setPixelSize(13);
     fundFont.setBold(true);
     ui->DBText1->setFont(fundFont);
     ui->DBGrid1->setItemDelegate(new CorrectionDelegate(
         [this](int column, const QString &text) { return readCell(column, text); }, ui->DBGrid1));
-    connect(ui->BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
 
     loadRows(fundId, day);
     connect(ui->DBGrid1, &QTableWidget::currentCellChanged, this, &TTBCxEnv::DBGrid1RowChange);

@@ -10,7 +10,7 @@ TTBEditAccTransax::TTBEditAccTransax(Session &session, const TransactionRow &tra
     : TBScreen(session, {}, parent), ui(std::make_unique<Ui::TTBEditAccTransax>()), m_row(transaction)
 {
     ui->setupUi(this);
-    initConventions();
+    initConventions(nullptr, ui->FinBtn);
     connect(ui->Button1, &QPushButton::clicked, this, &TTBEditAccTransax::Button1Click);
     guard([this] { showTransaction(); });
 }

@@ -12,7 +12,7 @@ TTBFundTransaxFrm::TTBFundTransaxFrm(Session &session, QWidget *parent)
       ui(std::make_unique<Ui::TTBFundTransaxFrm>())
 {
     ui->setupUi(this);
-    initConventions();
+    initConventions(ui->HelpBtn, ui->FinBtn);
     // One flowing line per paragraph: the memo wraps it to the width of the panel.
     helpPanel()->setHelpParagraphs({
         {"This screen enables you to credit a fund " "with money received other than through "

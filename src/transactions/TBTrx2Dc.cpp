@@ -18,7 +18,7 @@ TTBTrx2Dc::TTBTrx2Dc(Session &session, QWidget *parent)
     : TBScreen(session, {Session::Basic, 431, "TBTrx2Dc"}, parent), ui(std::make_unique<Ui::TTBTrx2Dc>())
 {
     ui->setupUi(this);
-    initConventions();
+    initConventions(ui->BitBtn2, ui->BitBtn3);
     // One flowing line per paragraph: the memo wraps it to the width of the panel.
     helpPanel()->setHelpParagraphs({
         {"Select fund name from the " "top dropdown box. Only " "centrally administered " "funds are available."},

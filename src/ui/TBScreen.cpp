@@ -10,16 +10,39 @@
 #include <QLayout>
 #include <QTimer>
 
+namespace {
+
+// Hints appear only when the screen shows them, or on a control that always shows its own. A hint
+// is asked of the control under the mouse, so the gate watches the application for the screen's.
+class HintGate : public QObject {
+public:
+    explicit HintGate(TBScreen *screen) : QObject(screen), m_screen(screen) { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::ToolTip || m_screen->hintsShown())
+            return false;
+        auto *w = qobject_cast<QWidget *>(watched);
+        return w && w->window() == m_screen && !w->property("alwaysShowHint").toBool();
+    }
+
+private:
+    TBScreen *m_screen;
+};
+
+} // namespace
+
 TBScreen::TBScreen(Session &session, HelpSpec help, QWidget *parent)
     : QDialog(parent), session(session), m_help(std::move(help))
 {
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    qApp->installEventFilter(this);
+    new HintGate(this);
 }
 
-TBScreen::~TBScreen() { qApp->removeEventFilter(this); }
+TBScreen::~TBScreen() = default;
 
-void TBScreen::initConventions()
+void TBScreen::initConventions(QAbstractButton *helpBtn, QAbstractButton *finBtn)
 {
     setObjectName(metaObject()->className());
 
@@ -31,14 +54,8 @@ void TBScreen::initConventions()
                 session.help.showTopic(m_help.topic);
         });
     }
-    auto *helpBtn = findChild<QAbstractButton *>("HelpBtn");
-    if (!helpBtn)
-        helpBtn = findChild<QAbstractButton *>("BitBtn2");
     if (helpBtn)
         connect(helpBtn, &QAbstractButton::clicked, this, &TBScreen::HelpBtnClick);
-    auto *finBtn = findChild<QAbstractButton *>("FinBtn");
-    if (!finBtn)
-        finBtn = findChild<QAbstractButton *>("BitBtn3");
     if (finBtn)
         connect(finBtn, &QAbstractButton::clicked, this, &QDialog::accept);
     setVerboseLineShown(false);
@@ -76,16 +93,6 @@ void TBScreen::done(int result)
     if (!guard([this] { settlePending(); }))
         return;
     QDialog::done(result);
-}
-
-bool TBScreen::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::ToolTip && !m_hintsShown) {
-        auto *w = qobject_cast<QWidget *>(watched);
-        if (w && w->window() == this && !w->property("alwaysShowHint").toBool())
-            return true;
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void TBScreen::showEvent(QShowEvent *event)

@@ -6,11 +6,12 @@
 #include "core/Session.h"
 
 class HelpPanel;
-class QLabel;
+class QAbstractButton;
 
 // What every working screen shares: the help panel shown by help level, the help button's
 // toggle with the screen's own width, hints only when asked for, and the pending edit settled
-// before the screen goes. A screen derives from this, builds its .ui, then calls initConventions().
+// before the screen goes. A screen derives from this, builds its .ui, then calls initConventions()
+// with its own Help and Finished buttons.
 class TBScreen : public QDialog {
     Q_OBJECT
 public:
@@ -34,9 +35,9 @@ public slots:
     void HelpBtnClick();
 
 protected:
-    // Finds the conventional children by object name (HelpPanel, HelpBtn or BitBtn2, FinBtn or
-    // BitBtn3, VerboseHelpText), applies the help level and connects the buttons.
-    void initConventions();
+    // Applies the help level to the screen's HelpPanel and VerboseHelpText; helpBtn toggles the
+    // panel and finBtn closes the screen with OK. A screen without either button passes nullptr.
+    void initConventions(QAbstractButton *helpBtn, QAbstractButton *finBtn);
     // Stores or drops what is being typed; runs when another row is chosen and before closing.
     virtual void settlePending() {}
 
@@ -45,7 +46,6 @@ protected:
     bool guard(F &&body) { return ui::guarded(session.messages, std::forward<F>(body)); }
 
     void done(int result) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 

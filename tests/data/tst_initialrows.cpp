@@ -1,5 +1,9 @@
+#include "TestEnv.h"
+
+#include "data/DbError.h"
 #include "data/InitialRows.h"
 #include "data/InstallationError.h"
+#include "data/Sql.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -100,6 +104,37 @@ private slots:
     {
         QTemporaryDir dir;
         QVERIFY_THROWS_EXCEPTION(InstallationError, InitialRows::parishesFromCsv(dir.filePath("none.csv")));
+    }
+
+    // The rows go in together or not at all: a refusal halfway leaves the file as it was.
+    void writeStoresAllOrNothing_data()
+    {
+        QTest::addColumn<QList<ParishRow>>("parishes");
+        QTest::addColumn<int>("parishesStored");
+        QTest::addColumn<int>("categoriesStored");
+        const int categories = int(InitialRows::expenditureCategories().size());
+        QTest::newRow("all stored") << QList<ParishRow>{{1, "Holy Cross"}, {2, "St. Mary's"}} << 2 << categories;
+        QTest::newRow("second parish refused")
+            << QList<ParishRow>{{1, "Holy Cross"}, {1, "St. Mary's"}} << 0 << 0;
+    }
+
+    void writeStoresAllOrNothing()
+    {
+        QFETCH(QList<ParishRow>, parishes);
+        QFETCH(int, parishesStored);
+        QFETCH(int, categoriesStored);
+        TestEnv env(TestEnv::Start::EmptySettings);
+        const QString path = env.path("New.mdb");
+        TTBDataMod::createDatabaseFile(path);
+        env.data.openFile(path);
+        try {
+            InitialRows::write(env.data.db(), parishes);
+            QVERIFY(parishesStored > 0);
+        } catch (const DbError &) {
+            QCOMPARE(parishesStored, 0);
+        }
+        QCOMPARE(Sql(env.data.db(), "SELECT COUNT(*) FROM Parishes").scalar().toInt(), parishesStored);
+        QCOMPARE(Sql(env.data.db(), "SELECT COUNT(*) FROM ExpCat").scalar().toInt(), categoriesStored);
     }
 
     void sampleDioceseIsAValidList()

@@ -80,7 +80,6 @@ void TestEditAccFm::init() { env = std::make_unique<TestEnv>(); }
 void TestEditAccFm::cleanup()
 {
     screen.reset();
-    QVERIFY(env->messages.allAnswered());
     env.reset();
 }
 

@@ -93,7 +93,6 @@ void TestEditFundForm::init() { env = std::make_unique<TestEnv>(); }
 void TestEditFundForm::cleanup()
 {
     screen.reset();
-    QVERIFY(env->messages.allAnswered());
     env.reset();
 }
 

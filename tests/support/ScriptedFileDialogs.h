@@ -11,6 +11,7 @@ public:
     QString openFile(const Request &request) override { return next(request); }
     QString saveFile(const Request &request) override { return next(request); }
     const QList<Request> &requests() const { return m_requests; }
+    qsizetype unusedAnswers() const { return m_answers.size(); }
 
 private:
     QString next(const Request &request);

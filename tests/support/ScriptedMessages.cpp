@@ -23,3 +23,13 @@ void ScriptedMessages::error(const QString &text)
     m_shown.append({QString(), text, Buttons::Ok, true});
     next("error: " + text);
 }
+
+const ScriptedMessages::Shown &ScriptedMessages::last() const
+{
+    static const Shown none;
+    if (m_shown.isEmpty()) {
+        QTest::qFail("A message box was expected and none came", __FILE__, __LINE__);
+        return none;
+    }
+    return m_shown.constLast();
+}

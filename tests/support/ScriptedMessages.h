@@ -4,14 +4,15 @@
 #include <QList>
 #include <QQueue>
 
-// Answers message boxes from a queue and records each one; a box nobody expected fails the test.
+// Answers message boxes from a queue and records each one; a box nobody expected fails the test,
+// and so does asking for the last box when none came.
 class ScriptedMessages : public Messages {
 public:
     struct Shown {
         QString title;
         QString text;
-        Buttons buttons;
-        bool isError;
+        Buttons buttons = Buttons::Ok;
+        bool isError = false;
         Default byDefault = Default::Accept;  // the button Enter would press
     };
 
@@ -23,8 +24,10 @@ public:
     void error(const QString &text) override;
 
     const QList<Shown> &shown() const { return m_shown; }
-    const Shown &last() const { return m_shown.constLast(); }
+    // The latest box; when there was none the test fails and an empty record comes back.
+    const Shown &last() const;
     bool allAnswered() const { return m_answers.isEmpty(); }
+    qsizetype unusedAnswers() const { return m_answers.size(); }
     void clear() { m_shown.clear(); m_answers.clear(); }
 
 private:

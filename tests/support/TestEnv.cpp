@@ -1,5 +1,7 @@
 #include "TestEnv.h"
 
+#include <QTest>
+
 TestEnv::TestEnv(Start start)
     : settings(dir.filePath("settings")),
       data(settings),
@@ -17,6 +19,21 @@ TestEnv::TestEnv(Start start)
     session.CurrentAccountPeriod = Fixture::Year;
     session.HelpLevel = Session::Basic;
     session.SetupIncomplete = false;
+}
+
+TestEnv::~TestEnv()
+{
+    // A test that failed already has said what went wrong first.
+    if (QTest::currentTestFailed())
+        return;
+    if (const qsizetype unused = messages.unusedAnswers())
+        QTest::qFail(qPrintable(QStringLiteral("%1 scripted message box answer(s) never used: a box that was "
+                                               "expected did not show").arg(unused)),
+                     __FILE__, __LINE__);
+    else if (const qsizetype unusedFiles = files.unusedAnswers())
+        QTest::qFail(qPrintable(QStringLiteral("%1 scripted file dialog answer(s) never used: a dialog that was "
+                                               "expected did not show").arg(unusedFiles)),
+                     __FILE__, __LINE__);
 }
 
 void TestEnv::writeInstallSettings(int parishId, int helpLevel)

@@ -11,11 +11,15 @@
 
 // One test's world: settings in a temporary folder (never the user's), the fixture database
 // named by the data source and open, scripted message boxes and file dialogs, and a session on
-// parish 1 in the fixture's year at the Basic help level.
+// parish 1 in the fixture's year at the Basic help level. When it ends, an answer scripted for a
+// message box or a file dialog that never came fails the test.
 class TestEnv {
 public:
     enum class Start { Fixture, EmptySettings };
     explicit TestEnv(Start start = Start::Fixture);
+    ~TestEnv();
+    TestEnv(const TestEnv &) = delete;
+    TestEnv &operator=(const TestEnv &) = delete;
 
     QString path(const QString &name) const { return dir.filePath(name); }
     // The installation defaults: ParishID 255, HelpLevel 1, NrArchs 0.

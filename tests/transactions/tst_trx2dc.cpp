@@ -102,7 +102,6 @@ private slots:
     void cleanup()
     {
         screen.reset();
-        QVERIFY2(env->messages.allAnswered(), "a message box that was expected did not show");
         env.reset();
     }
 

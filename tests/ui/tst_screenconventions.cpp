@@ -1,4 +1,5 @@
 #include "TestEnv.h"
+#include "Widgets.h"
 
 #include "app/TBConfig.h"
 #include "reference/TBEditAccFm.h"
@@ -32,10 +33,17 @@ Factory make()
     return [](Session &s) { return std::make_unique<Screen>(s); };
 }
 
+// Whether the screen's controls and its help panel fit in the screen's width with help. Where they
+// do not, the screen takes the least width they need: the controls are never squeezed.
+enum class Fit { Fits, NeedsMore };
+
 struct ScreenCase {
     const char *name;
     Factory create;
+    const char *helpBtn;
+    const char *finBtn;
     int width;
+    Fit fit;
     QString topic; // empty: "More help..." does nothing
     int shownFrom = Session::Basic;
     bool outerWidth = false;
@@ -44,17 +52,19 @@ struct ScreenCase {
 const QList<ScreenCase> &screens()
 {
     static const QList<ScreenCase> list = {
-        {"TTBConfig", make<TTBConfig>(), 620, {}},
-        {"TTBRegionEdit", make<TTBRegionEdit>(), 448, "TBRegionEdit"},
-        {"TTBEditParishionerFrm", make<TTBEditParishionerFrm>(), 659, "TBEditParishionerFrm"},
-        {"TTBInactiveParFrm", make<TTBInactiveParFrm>(), 600, "TBInactiveParFrm"},
-        {"TTBEditFundForm", make<TTBEditFundForm>(), 494, "TBEditFundForm"},
-        {"TTBEditAccFm", make<TTBEditAccFm>(), 530, "TBEditAccFm"},
-        {"TTBAddEnvs", make<TTBAddEnvs>(), 480, "TBAddEnvs"},
-        {"TTBFundTransaxFrm", make<TTBFundTransaxFrm>(), 691, "TBFundTransaxFrm"},
-        {"TTBAccTransaxFm", make<TTBAccTransaxFm>(), 688, "TBAccTransaxFm"},
-        {"TTBTrx2Dc", make<TTBTrx2Dc>(), 431, "TBTrx2Dc"},
-        {"TTBDonByPar1", make<TTBDonByPar1>(), 518, "TBDonByPar1", Session::Verbose, true},
+        {"TTBConfig", make<TTBConfig>(), "HelpBtn", "FinBtn", 620, Fit::NeedsMore, {}},
+        {"TTBRegionEdit", make<TTBRegionEdit>(), "HelpBtn", "FinBtn", 448, Fit::Fits, "TBRegionEdit"},
+        {"TTBEditParishionerFrm", make<TTBEditParishionerFrm>(), "HelpBtn", "FinBtn", 659, Fit::NeedsMore,
+         "TBEditParishionerFrm"},
+        {"TTBInactiveParFrm", make<TTBInactiveParFrm>(), "HelpBtn", "FinBtn", 600, Fit::Fits, "TBInactiveParFrm"},
+        {"TTBEditFundForm", make<TTBEditFundForm>(), "HelpBtn", "FinBtn", 494, Fit::NeedsMore, "TBEditFundForm"},
+        {"TTBEditAccFm", make<TTBEditAccFm>(), "HelpBtn", "FinBtn", 530, Fit::NeedsMore, "TBEditAccFm"},
+        {"TTBAddEnvs", make<TTBAddEnvs>(), "HelpBtn", "FinBtn", 480, Fit::NeedsMore, "TBAddEnvs"},
+        {"TTBFundTransaxFrm", make<TTBFundTransaxFrm>(), "HelpBtn", "FinBtn", 691, Fit::Fits, "TBFundTransaxFrm"},
+        {"TTBAccTransaxFm", make<TTBAccTransaxFm>(), "HelpBtn", "FinBtn", 688, Fit::Fits, "TBAccTransaxFm"},
+        {"TTBTrx2Dc", make<TTBTrx2Dc>(), "BitBtn2", "BitBtn3", 431, Fit::NeedsMore, "TBTrx2Dc"},
+        {"TTBDonByPar1", make<TTBDonByPar1>(), "HelpBtn", "FinBtn", 518, Fit::NeedsMore, "TBDonByPar1",
+         Session::Verbose, true},
     };
     return list;
 }
@@ -104,10 +114,7 @@ private slots:
         QCOMPARE(screen->hintsShown(), level == 2);
         if (auto *line = screen->findChild<QWidget *>("VerboseHelpText"))
             QCOMPARE(line->isVisible(), level == 2);
-        auto *fin = screen->findChild<QAbstractButton *>("FinBtn");
-        if (!fin)
-            fin = screen->findChild<QAbstractButton *>("BitBtn3");
-        QVERIFY(fin);
+        auto *fin = child<QAbstractButton>(*screen, c.finBtn);
         if (!fin->toolTip().isEmpty() && !fin->property("alwaysShowHint").toBool())
             QCOMPARE(tooltipAppears(fin), level == 2);
 
@@ -127,6 +134,7 @@ private slots:
             QTest::newRow(screens()[i].name) << i;
     }
 
+    // The Help button toggles the panel and the finish button closes the screen with OK.
     void helpButtonToggles()
     {
         QFETCH(int, index);
@@ -137,19 +145,20 @@ private slots:
         screen->show();
         QVERIFY(QTest::qWaitForWindowExposed(screen.get()));
         auto *panel = screen->findChild<HelpPanel *>("HelpPanel");
-        auto *help = screen->findChild<QAbstractButton *>("HelpBtn");
-        if (!help)
-            help = screen->findChild<QAbstractButton *>("BitBtn2");
-        QVERIFY(help);
+        auto *help = child<QAbstractButton>(*screen, c.helpBtn);
         QVERIFY(!panel->isVisible());
         const int narrow = screen->width();
 
         QTest::mouseClick(help, Qt::LeftButton);
         QVERIFY(panel->isVisible());
-        // The screen's own width, unless its controls and the panel need more.
         const int frame = screen->frameGeometry().width() - screen->width();
-        QCOMPARE(screen->width(), std::max(c.width - (c.outerWidth ? frame : 0),
-                                           screen->minimumSizeHint().width()));
+        const int width = c.width - (c.outerWidth ? frame : 0);
+        if (c.fit == Fit::Fits) {
+            QCOMPARE(screen->width(), width);
+        } else {
+            QVERIFY2(screen->width() > width, "the screen fits its width with help now: mark it so");
+            QCOMPARE(screen->width(), screen->minimumSizeHint().width());
+        }
         QVERIFY(screen->width() > narrow);
 
         QTest::mouseClick(panel->moreHelpButton(), Qt::LeftButton);
@@ -158,6 +167,10 @@ private slots:
         QTest::mouseClick(help, Qt::LeftButton);
         QVERIFY(!panel->isVisible());
         QTRY_COMPARE(screen->width(), narrow);
+
+        QTest::mouseClick(child<QAbstractButton>(*screen, c.finBtn), Qt::LeftButton);
+        QVERIFY(!screen->isVisible());
+        QCOMPARE(screen->result(), int(QDialog::Accepted));
     }
 };
 

@@ -143,7 +143,7 @@ private slots:
         }
 
         env->messages.clear();
-        QVERIFY(archive(*env, 2011, Answer::Ok, {Answer::No, Answer::No}));
+        QVERIFY(archive(*env, 2011, Answer::Ok, {Answer::No}));
         QCOMPARE(env->messages.shown().first().text, QString("Create Archive for years 2008 to 2009?"));
         QCOMPARE(env->settings.archives(), (QList<int>{2006, 2007, 2009}));
         QCOMPARE(OldYears::fundYears(archiveOf(*env, 2009)), (QSet<int>{2008, 2009}));
@@ -231,7 +231,7 @@ private slots:
         QCOMPARE(column(db, Fixture::EnvRetired, "Active").toInt(), 0);
         // The question comes again at the next archive.
         const qsizetype seen = env->messages.shown().size();
-        QVERIFY(archive(*env, 2009, Answer::Ok, {Answer::No, Answer::No}));
+        QVERIFY(archive(*env, 2009, Answer::Ok, {Answer::No}));
         QCOMPARE(titlesFrom(env->messages, int(seen) + 1).first(),
                  QString("Re-use envelope number %1?").arg(Fixture::EnvRetired));
     }
