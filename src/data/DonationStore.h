@@ -24,6 +24,8 @@ struct EnvelopeRow {
     double amount = 0;
     QDateTime dateStamp;
     QString fundName;
+
+    bool operator==(const EnvelopeRow &) const = default;
 };
 
 // Reads and writes Donations.
