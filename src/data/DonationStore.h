@@ -24,6 +24,8 @@ struct EnvelopeRow {
     double amount = 0;
     QDateTime dateStamp;
     QString fundName;
+
+    bool operator==(const EnvelopeRow &) const = default;
 };
 
 // A day's envelopes of a fund, counted and added up to the cent: what the count of the

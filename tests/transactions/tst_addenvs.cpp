@@ -17,7 +17,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <QStyledItemDelegate>
 #include <QTimer>
@@ -571,9 +571,9 @@ private slots:
             QTimer::singleShot(0, [&] {
                 auto *cx = qobject_cast<TTBCxEnv *>(QApplication::activeModalWidget());
                 QVERIFY(cx);
-                auto *grid = child<QTableWidget>(*cx, "DBGrid1");
+                const QAbstractItemModel *grid = child<QTableView>(*cx, "DBGrid1")->model();
                 for (int row = 0; row < grid->rowCount(); ++row)
-                    envNos << grid->item(row, 0)->data(Qt::EditRole).toInt();
+                    envNos << grid->index(row, 0).data(Qt::EditRole).toInt();
                 fundName = child<QLabel>(*cx, "DBText1")->text();
                 cx->accept();
             });
@@ -653,7 +653,8 @@ private slots:
         QTimer::singleShot(0, [&] {
             auto *cx = qobject_cast<TTBCxEnv *>(QApplication::activeModalWidget());
             QVERIFY(cx);
-            child<QTableWidget>(*cx, "DBGrid1")->item(0, 1)->setData(Qt::EditRole, 12.5);
+            QAbstractItemModel *cells = child<QTableView>(*cx, "DBGrid1")->model();
+            cells->setData(cells->index(0, 1), 12.5, Qt::EditRole);
             child<QPushButton>(*cx, "BitBtn1")->click();
         });
         child<QPushButton>(w, "BitBtn2")->click();
@@ -751,18 +752,19 @@ private slots:
         {
             TTBCxEnv cx(env.session, Fixture::FundOffertory, day);
             QVERIFY(showActive(cx));
-            auto *grid = child<QTableWidget>(cx, "DBGrid1");
-            QCOMPARE(grid->rowCount(), 3);
+            auto *grid = child<QTableView>(cx, "DBGrid1");
+            QAbstractItemModel *cells = grid->model();
+            QCOMPARE(cells->rowCount(), 3);
             const auto shown = [&](int row, int column) {
-                const QVariant value = grid->item(row, column)->data(Qt::DisplayRole);
+                const QVariant value = cells->index(row, column).data(Qt::DisplayRole);
                 return static_cast<QStyledItemDelegate *>(grid->itemDelegate())->displayText(value, QLocale::German);
             };
             QCOMPARE(shown(1, 1), QString("5.00"));
-            grid->item(0, 1)->setData(Qt::EditRole, 12.5);
-            grid->setCurrentCell(1, 0);    // leaving the row stores it
+            cells->setData(cells->index(0, 1), 12.5, Qt::EditRole);
+            grid->setCurrentIndex(cells->index(1, 0));    // leaving the row stores it
             QCOMPARE(DonationStore(env.data).envelopesOfDay(Fixture::Parish, Fixture::FundOffertory, day)[0].amount,
                      12.5);
-            grid->item(1, 1)->setData(Qt::EditRole, 6.0);
+            cells->setData(cells->index(1, 1), 6.0, Qt::EditRole);
             type("3");                     // still in the cell's editor when the window closes
             child<QPushButton>(cx, "BitBtn1")->click();  // the last row's change is stored on closing
             QVERIFY(!cx.isVisible());
@@ -810,8 +812,8 @@ private slots:
         {
             TTBCxEnv cx(env.session, Fixture::FundOffertory, day);
             QVERIFY(showActive(cx));
-            auto *grid = child<QTableWidget>(cx, "DBGrid1");
-            grid->setCurrentCell(0, column);
+            auto *grid = child<QTableView>(cx, "DBGrid1");
+            grid->setCurrentIndex(grid->model()->index(0, column));
             grid->setFocus();
             if (!message.isEmpty())
                 env.messages.answer(Messages::Answer::Ok);
@@ -820,8 +822,8 @@ private slots:
             QCOMPARE(env.messages.shown().size(), message.isEmpty() ? 0 : 1);
             if (!message.isEmpty())
                 QCOMPARE(env.messages.last().text, message);
-            QCOMPARE(grid->item(0, column)->data(Qt::EditRole), stored);
-            grid->setCurrentCell(1, column);
+            QCOMPARE(grid->model()->index(0, column).data(Qt::EditRole), stored);
+            grid->setCurrentIndex(grid->model()->index(1, column));
         }
         const EnvelopeRow first =
             DonationStore(env.data).envelopesOfDay(Fixture::Parish, Fixture::FundOffertory, day).constFirst();
@@ -843,7 +845,7 @@ private slots:
         TTBCxEnv cx(env.session, Fixture::FundOffertory, day);
         QVERIFY(showActive(cx));
         QCOMPARE(child<QPushButton>(cx, "BitBtn1")->shortcut(), QKeySequence("Alt+F"));
-        auto *grid = child<QTableWidget>(cx, "DBGrid1");
+        auto *grid = child<QTableView>(cx, "DBGrid1");
         grid->setFocus();
         type("15\n");
         QCoreApplication::processEvents();
