@@ -33,7 +33,7 @@ void BM_StatementsFiveYears(benchmark::State &state)
     for (auto _ : state) {
         const StatementRows rows = StatementStore(w.data).statements(Parish, EnvelopeMeasured);
         w.statementPages = PdfReport::write(file, options, [&](ReportCanvas &c) {
-            StatementReport::printStatements(c, rows, "St. Brigid's, Kilmore", QDate(2027, 1, 15));
+            StatementReport::printStatements(c, rows, "St. Brigid's, Kilmore", ParishDetails(), QDate(2027, 1, 15));
         });
     }
     state.counters["pages"] = w.statementPages;

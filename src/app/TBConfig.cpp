@@ -1,6 +1,7 @@
 #include "app/TBConfig.h"
 #include "ui_TBConfig.h"
 
+#include "app/ReadOnlyNotice.h"
 #include "app/TBSelectParish.h"
 #include "data/ParishStore.h"
 #include "data/TBDataMod.h"
@@ -135,6 +136,7 @@ void TTBConfig::changeDatabase()
     }
     ui->DBFilenameEdit->setText(path);
     pointDataSourceAt(path);
+    announceReadOnly(session);
 }
 
 QString TTBConfig::checkFile(const QString &path)

@@ -1,6 +1,7 @@
 #include "app/TBMainForm.h"
 #include "ui_TBMainForm.h"
 
+#include "app/ReadOnlyNotice.h"
 #include "app/TBConfig.h"
 #include "app/TBEdtOptFrm.h"
 #include "data/DbError.h"
@@ -44,16 +45,20 @@ const QString IncompleteHeading = QStringLiteral("Program setup not complete. \r
 // How a newcomer does the missing steps: the installation step makes the link, Configure the rest.
 const QString SetupToolLine = QStringLiteral("   Run tithebook-setup to create the database file and the link to it,\r\n"
                                              "   then choose your parish under File / Configure.");
+// A file the engine cannot read as a database was damaged since it was chosen: its backup is the way out.
+const QString DamagedWayOut = QStringLiteral(
+    "   Restore your last backup under File / Restore... (File / Configure shows the backup's name "
+    "and date), or choose another database file under File / Configure.");
 const QString NotPermitted = QStringLiteral("Action not permitted");
 
 QString now() { return DateCodec::displayMoment(QDateTime::currentDateTime()); }
 
-// Looking and printing still work on such a file, so the work menus stay on.
-const QString ReadOnlyText = QStringLiteral(
-    "The database file \"%1\" cannot be changed: the file, or its folder, is read-only. Its information can be "
-    "looked at and printed, but nothing new can be stored in it.\r\n\r\nTo work in it, allow changes to the file "
-    "and its folder (or ask whoever looks after this computer to), then start Tithebook again.");
 const QStringList HelpStatus = {QStringLiteral("Help: Minimal"), QStringLiteral("Help: Basic"), QStringLiteral("Help: Verbose")};
+
+bool damaged(const DbError &e)
+{
+    return e.kind() == DbError::Kind::Damaged || e.kind() == DbError::Kind::NotADatabase;
+}
 
 // The two large buttons' glyphs; the icon engine draws the disabled state from the normal one.
 template <typename Draw>
@@ -191,8 +196,7 @@ void TTBMainForm::FormCreate()
         session.SetupIncomplete = true;
     if (!heading.isEmpty())
         session.messages.show("Configuration required", heading + lines.join(QString()), Messages::Buttons::Ok);
-    if (session.data.isOpen() && session.data.isReadOnly())
-        session.messages.show("Database file read-only", ReadOnlyText.arg(session.data.fileName()), Messages::Buttons::Ok);
+    announceReadOnly(session);
     finishInterruptedArchive();
     setWorkEnabled(!session.SetupIncomplete);
     if (!session.SetupIncomplete)
@@ -216,8 +220,8 @@ void TTBMainForm::checkDataSource(QString &heading, QStringList &lines)
         // A file that cannot be opened leaves the program in the incomplete state, to be mended
         // under File / Configure.
         heading = IncompleteHeading;
-        lines << "\r\n" << " - " + QString::fromUtf8(e.what())
-              << "\r\n" << "   Choose the database file under File / Configure.";
+        lines << "\r\n" << " - " + QString::fromUtf8(e.what()) << "\r\n"
+              << (damaged(e) ? DamagedWayOut : QStringLiteral("   Choose the database file under File / Configure."));
         session.SetupIncomplete = true;
     }
 }
@@ -282,6 +286,11 @@ void TTBMainForm::Configure1Click()
     // the database file cannot be opened, since every screen would fail on it.
     if (session.CurrentParishID == Session::NoParish)
         session.SetupIncomplete = true;
+    enableWorkWhenReady();
+}
+
+void TTBMainForm::enableWorkWhenReady()
+{
     if (!session.SetupIncomplete && session.data.isOpen()) {
         setWorkEnabled(true);
         ui::guarded(session.messages, [this] { showCurrentParish(); });
@@ -385,7 +394,9 @@ void TTBMainForm::restoreFrom(const QString &backup)
         return;
     }
     setStatusText(0, "Restore complete, " + now());
-    showCurrentParish();
+    // A restore over a file that could not be opened at start is the way out of the incomplete state.
+    session.SetupIncomplete = session.CurrentParishID == Session::NoParish;
+    enableWorkWhenReady();
 }
 
 void TTBMainForm::writeHelpLevel()

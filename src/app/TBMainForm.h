@@ -39,6 +39,7 @@ private:
     void showCurrentParish();
     void connectMenu();
     void writeHelpLevel();
+    void enableWorkWhenReady();
     void finishInterruptedArchive();
     void showArchiveInUse();
     void restoreFrom(const QString &backup);

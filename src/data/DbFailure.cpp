@@ -107,9 +107,9 @@ QString message(DbError::Kind kind, const QString &path)
     case DbError::Kind::Damaged:
     case DbError::Kind::NotADatabase:
         return QStringLiteral(
-                   "The database file \"%1\" is damaged, so Tithebook cannot use it safely.\r\n\r\nClose Tithebook "
-                   "and restore your last backup in place of the damaged file (File / Configure shows the backup's "
-                   "name and date). Keep the damaged file aside until the backup is back in place.").arg(file);
+                   "The database file \"%1\" is damaged, so Tithebook cannot use it safely.\r\n\r\nRestore your "
+                   "last backup under File / Restore... (File / Configure shows the backup's name and date); the "
+                   "damaged file is kept beside it as a safety copy.").arg(file);
     case DbError::Kind::Locked:
         return QStringLiteral(
                    "The database file \"%1\" is in use by another program, so this could not be done just now.\r\n\r\n"

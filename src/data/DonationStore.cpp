@@ -58,6 +58,15 @@ QList<EnvelopeRow> DonationStore::envelopesOfDay(int parishId, int fundId, const
     return rows;
 }
 
+EnvelopeBatch EnvelopeBatch::of(const QList<EnvelopeRow> &rows)
+{
+    double sum = 0;
+    for (const EnvelopeRow &row : rows)
+        sum += row.amount;
+    // A sum of amounts in cents drifts below the cent in floating point.
+    return {int(rows.size()), std::round(sum * 100) / 100};
+}
+
 void DonationStore::correctEnvelope(int donationId, int envNo, double amount)
 {
     Sql q(m_data.db(), "UPDATE Donations SET EnvNo = :env, Amount = :amount WHERE DonationID = :id");

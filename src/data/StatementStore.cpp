@@ -4,6 +4,7 @@
 #include "data/TBDataMod.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -45,6 +46,16 @@ QList<StatementLine> lines(const QSqlDatabase &db, const QString &statement, int
 }
 
 } // namespace
+
+double StatementYear::total() const
+{
+    double sum = 0;
+    for (const QList<StatementLine> *lines : {&itemised, &aggregated})
+        for (const StatementLine &line : *lines)
+            sum += line.amount;
+    // A sum of amounts in cents drifts below the cent in floating point.
+    return std::round(sum * 100) / 100;
+}
 
 bool StatementRows::listNoDonation() const
 {

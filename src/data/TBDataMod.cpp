@@ -116,27 +116,24 @@ QString refusalReason(const DbError &e)
     }
 }
 
-// Reason the open connection is not a database of this schema, or empty.
+// Reason the open connection is not a database of this schema, or empty. A file the engine
+// cannot read throws, so the caller learns what kind of failure it was.
 QString schemaProblem(const QSqlDatabase &db)
 {
-    try {
-        const int version = Sql(db, QStringLiteral("PRAGMA user_version")).scalar().toInt();
-        if (version > TTBDataMod::SchemaVersion)
-            return QStringLiteral("it belongs to a newer version of the program");
-        for (const Table &t : expectedTables()) {
-            const QStringList present = columnsOf(db, t.name);
-            if (present.isEmpty())
-                return QStringLiteral("it is not a Tithebook database (it has no table %1)").arg(t.name);
-            for (const QString &column : t.columns)
-                if (!present.contains(column, Qt::CaseInsensitive))
-                    return QStringLiteral("it is not a Tithebook database (the table %1 has no column %2)")
-                        .arg(t.name, column);
-        }
-        if (version != TTBDataMod::SchemaVersion)
-            return QStringLiteral("it is not a Tithebook database (it carries no version of the program)");
-    } catch (const DbError &e) {
-        return refusalReason(e);
+    const int version = Sql(db, QStringLiteral("PRAGMA user_version")).scalar().toInt();
+    if (version > TTBDataMod::SchemaVersion)
+        return QStringLiteral("it belongs to a newer version of the program");
+    for (const Table &t : expectedTables()) {
+        const QStringList present = columnsOf(db, t.name);
+        if (present.isEmpty())
+            return QStringLiteral("it is not a Tithebook database (it has no table %1)").arg(t.name);
+        for (const QString &column : t.columns)
+            if (!present.contains(column, Qt::CaseInsensitive))
+                return QStringLiteral("it is not a Tithebook database (the table %1 has no column %2)")
+                    .arg(t.name, column);
     }
+    if (version != TTBDataMod::SchemaVersion)
+        return QStringLiteral("it is not a Tithebook database (it carries no version of the program)");
     return {};
 }
 
@@ -175,9 +172,14 @@ QString fileProblem(const QString &path)
     return {};
 }
 
-QString openFailure(const QString &path, const QString &reason)
+DbError openFailure(const QString &path, const QString &reason, DbError::Kind kind = DbError::Kind::Refused)
 {
-    return QStringLiteral("The database file \"%1\" cannot be opened: %2.").arg(path, reason);
+    return DbError(QStringLiteral("The database file \"%1\" cannot be opened: %2.").arg(path, reason), kind);
+}
+
+DbError openFailure(const QString &path, const DbError &refusal)
+{
+    return openFailure(path, refusalReason(refusal), refusal.kind());
 }
 
 QString lockName(const QString &path) { return path + QStringLiteral(".lock"); }
@@ -252,6 +254,10 @@ void TTBDataMod::openArchive(const QString &path, int year)
 
 void TTBDataMod::reopen()
 {
+    if (m_lastFile.isEmpty()) {
+        open();
+        return;
+    }
     const QString refusal = m_refusal;
     openFile(m_lastFile, m_lastOpenedReadOnly);
     if (!refusal.isEmpty()) {
@@ -284,7 +290,7 @@ void TTBDataMod::lock(const QString &path)
         // A folder that takes no lock file takes no journal either: nothing can change the file.
         if (next->error() != QLockFile::LockFailedError)
             return;
-        throw DbError(openFailure(path, ownerOf(*next)), DbError::Kind::Locked);
+        throw openFailure(path, ownerOf(*next), DbError::Kind::Locked);
     }
     m_lock = std::move(next);
     m_lockedFile = sameFile(path);
@@ -295,15 +301,22 @@ void TTBDataMod::openFile(const QString &path, bool readOnly)
     close();
     m_refusal.clear();
     if (const QString problem = fileProblem(path); !problem.isEmpty())
-        throw DbError(openFailure(path, problem));
+        throw openFailure(path, problem);
     QSqlDatabase d = db();
     d.setDatabaseName(path);
     d.setConnectOptions(readOnly ? QStringLiteral("QSQLITE_OPEN_READONLY") : QString());
     if (!d.open())
-        throw DbError(openFailure(path, refusalReason(DbFailure::from(d.lastError(), path, QStringLiteral("open")))));
-    if (const QString problem = schemaProblem(d); !problem.isEmpty()) {
+        throw openFailure(path, DbFailure::from(d.lastError(), path, QStringLiteral("open")));
+    QString problem;
+    try {
+        problem = schemaProblem(d);
+    } catch (const DbError &e) {
         d.close();
-        throw DbError(openFailure(path, problem));
+        throw openFailure(path, e);
+    }
+    if (!problem.isEmpty()) {
+        d.close();
+        throw openFailure(path, problem);
     }
     QSqlQuery pragma(d);
     if (!readOnly) {
@@ -331,6 +344,7 @@ void TTBDataMod::close()
         d.close();
     }
     m_fileName.clear();
+    m_readOnly = false;
     refusals().remove(m_connectionName);
 }
 

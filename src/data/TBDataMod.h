@@ -28,7 +28,8 @@ public:
     void openFile(const QString &path, bool readOnly = false);
     // Opens an archive read-only; every change to it is refused with one plain message.
     void openArchive(const QString &path, int year);
-    // Opens again what was open last: the current file, or the archive read-only.
+    // Opens again what was open last: the current file, or the archive read-only; when nothing
+    // could be opened yet (a damaged file at start), the data source's file, as a restore needs.
     void reopen();
     void close();
     bool isOpen() const;

@@ -1,4 +1,5 @@
 #include "support/TestEnv.h"
+#include "support/ReadOnlyPath.h"
 
 #include "app/TBConfig.h"
 #include "app/TBSelectParish.h"
@@ -235,6 +236,28 @@ private slots:
         QCOMPARE(env.data.fileName(), good);
         QCOMPARE(env.settings.databasePath(), good);
         QCOMPARE(text(screen, "ParishEdit"), QString());
+    }
+
+    // Said when the file is chosen, as at start-up, not first at the next start.
+    void choosingReadOnlyFileSaysSo()
+    {
+        TestEnv env;
+        const QString chosen = makeFile(env, "valid");
+        ReadOnlyPath readOnly(chosen);
+        if (!readOnly.made())
+            QSKIP("this machine lets the test write to a read-only file");
+        TTBConfig screen(env.session);
+        env.messages.answer(Answer::Yes);
+        env.files.answer(chosen);
+        env.messages.answer(Answer::Ok);
+
+        click(screen, "DBChangeBtn");
+
+        QVERIFY(env.messages.allAnswered());
+        QCOMPARE(env.messages.last().title, QString("Database file read-only"));
+        QVERIFY(env.messages.last().text.startsWith(QString("The database file \"%1\" cannot be changed").arg(chosen)));
+        QCOMPARE(env.data.fileName(), chosen);
+        QVERIFY(env.data.isReadOnly());
     }
 
     void changeDatabaseWithoutDataSource()

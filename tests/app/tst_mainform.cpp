@@ -62,6 +62,12 @@ private slots:
         QTest::newRow("nearest parish at or after the id") << "good" << 3 << "" << true << "Our Lady of Knock, Ardmore";
         QTest::newRow("unreadable file") << "unreadable" << 1 << Incomplete + unreadable << false << "";
         QTest::newRow("unreadable file, no parish") << "unreadable" << 255 << Incomplete + unreadable << false << "";
+        // Damaged since it was chosen: the backup is the way out, as during work.
+        QTest::newRow("damaged file") << "damaged" << 1
+                                      << Incomplete + "\r\n - The database file \"%1\" cannot be opened: it is damaged."
+                                         "\r\n   Restore your last backup under File / Restore... (File / Configure "
+                                         "shows the backup's name and date), or choose another database file "
+                                         "under File / Configure." << false << "";
     }
 
     void startUp()
@@ -82,6 +88,14 @@ private slots:
             QFile f(file);
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write("not a database at all");
+            f.close();
+            env.pointDataSourceAt(file);
+        } else if (dataSource == "damaged") {
+            // Junk over the schema page, past the file's header: the engine reads it as malformed.
+            Fixture::build(file);
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::ReadWrite) && f.seek(100));
+            f.write(QByteArray(1024, '\xff'));
             f.close();
             env.pointDataSourceAt(file);
         }

@@ -110,6 +110,8 @@ private slots:
             for (const char *engine : {"INSERT", "readonly", "Unable", "I/O", "malformed", "full of"})
                 QVERIFY2(!text.contains(engine), engine);
         }
+        env.data.close();
+        QVERIFY2(!env.data.isReadOnly(), "a closed connection still says read-only");
         limit.reset();
         readOnly.reset();
         if (condition != "deleted" && condition != "damaged") {

@@ -171,7 +171,7 @@ private slots:
             QCOMPARE(e.kind(), DbError::Kind::Damaged);
             const QString text = QString::fromUtf8(e.what());
             QVERIFY2(text.startsWith(QString("The database file \"%1\" is damaged").arg(env.dbPath)), qPrintable(text));
-            QVERIFY(text.contains("restore your last backup"));
+            QVERIFY(text.contains("Restore your last backup under File / Restore..."));
             QVERIFY(!text.contains("malformed"));
             QVERIFY(!text.contains("SELECT"));
         }

@@ -577,6 +577,127 @@ private slots:
         QCOMPARE(listed(QDate(Fixture::Year, 3, 1)).first, (QList<int>{1, 2, 4, 3}));
     }
 
+    void batchTotals_data()
+    {
+        QTest::addColumn<QString>("fund");
+        QTest::addColumn<int>("day");     // of March in the fixture's year
+        QTest::addColumn<QString>("keys"); // typed from the envelope box
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("total");
+
+        QTest::newRow("the fixture's Sunday") << "Weekly Offertory" << 1 << "" << "Envelopes: 3" << "Total: €35.00";
+        QTest::newRow("two more added") << "Weekly Offertory" << 1 << "2\t5.50\n4\t1.49\n" << "Envelopes: 5"
+                                        << "Total: €41.99";
+        QTest::newRow("another date of the fund") << "Weekly Offertory" << 8 << "" << "Envelopes: 1" << "Total: €10.00";
+        // Money credited on 2 March with a time of day is no envelope.
+        QTest::newRow("aggregated money is not counted") << "Weekly Offertory" << 2 << "" << "Envelopes: 0"
+                                                         << "Total: €0.00";
+        QTest::newRow("another fund on the same date") << "Christmas Dues" << 1 << "" << "Envelopes: 0" << "Total: €0.00";
+        QTest::newRow("added to another fund") << "Christmas Dues" << 1 << "1\t7\n" << "Envelopes: 1" << "Total: €7.00";
+        QTest::newRow("no fund chosen") << "" << 1 << "" << "Envelopes: 0" << "Total: €0.00";
+    }
+
+    void batchTotals()
+    {
+        QFETCH(QString, fund);
+        QFETCH(int, day);
+        QFETCH(QString, keys);
+        QFETCH(QString, count);
+        QFETCH(QString, total);
+
+        TestEnv env;
+        TTBAddEnvs w(env.session);
+        QVERIFY(showActive(w));
+        child<DateBox>(w, "EnvelopeDatePicker")->setDate(QDate(Fixture::Year, 3, day));
+        if (!fund.isEmpty())
+            chooseFund(w, fund);
+        startAtEnvelope(w);
+        type(keys);
+        QCOMPARE(child<QLabel>(w, "BatchCountLbl")->text(), count);
+        QCOMPARE(child<QLabel>(w, "BatchTotalLbl")->text(), total);
+        QVERIFY(env.messages.shown().isEmpty());
+    }
+
+    void batchFollowsTheDateAndTheCorrections()
+    {
+        TestEnv env;
+        TTBAddEnvs w(env.session);
+        QVERIFY(showActive(w));
+        chooseFund(w, "Weekly Offertory");
+        auto *date = child<DateBox>(w, "EnvelopeDatePicker");
+        const auto batch = [&] {
+            return child<QLabel>(w, "BatchCountLbl")->text() + " " + child<QLabel>(w, "BatchTotalLbl")->text();
+        };
+        date->setFocus(Qt::MouseFocusReason);
+        date->selectAll();
+        type(QString("08/03/%1").arg(Fixture::Year));
+        QCOMPARE(batch(), QString("Envelopes: 1 Total: €10.00"));
+
+        // 10.00 corrected to 12.50 in the corrections window.
+        QTimer::singleShot(0, [&] {
+            auto *cx = qobject_cast<TTBCxEnv *>(QApplication::activeModalWidget());
+            QVERIFY(cx);
+            child<QTableWidget>(*cx, "DBGrid1")->item(0, 1)->setData(Qt::EditRole, 12.5);
+            child<QPushButton>(*cx, "BitBtn1")->click();
+        });
+        child<QPushButton>(w, "BitBtn2")->click();
+        QCOMPARE(batch(), QString("Envelopes: 1 Total: €12.50"));
+    }
+
+    void countedTotalShowsTheDifference_data()
+    {
+        QTest::addColumn<QString>("counted");
+        QTest::addColumn<QString>("difference");
+
+        QTest::newRow("empty: nothing to compare") << "" << "";
+        QTest::newRow("agree") << "35" << "Difference: €0.00 (the totals agree)";
+        QTest::newRow("an envelope not entered") << "40" << "Difference: €5.00 (more counted than entered)";
+        QTest::newRow("an amount typed too high") << "30.50" << "Difference: €4.50 (less counted than entered)";
+        QTest::newRow("not yet an amount") << "3," << "";
+    }
+
+    void countedTotalShowsTheDifference()
+    {
+        QFETCH(QString, counted);
+        QFETCH(QString, difference);
+
+        TestEnv env;
+        TTBAddEnvs w(env.session);
+        QVERIFY(showActive(w));
+        child<DateBox>(w, "EnvelopeDatePicker")->setDate(QDate(Fixture::Year, 3, 1));
+        chooseFund(w, "Weekly Offertory");
+        auto *box = child<QLineEdit>(w, "CountedTotalEdit");
+        box->setFocus(Qt::MouseFocusReason);
+        type(counted + "\n");
+        QCOMPARE(child<QLabel>(w, "DifferenceLbl")->text(), difference);
+        // Enter there compares only: nothing is added, the cursor stays.
+        QVERIFY(added(env).isEmpty());
+        QCOMPARE(QApplication::focusWidget(), box);
+        QVERIFY(env.messages.shown().isEmpty());
+    }
+
+    void countedTotalFollowsTheEntries()
+    {
+        TestEnv env;
+        TTBAddEnvs w(env.session);
+        QVERIFY(showActive(w));
+        child<DateBox>(w, "EnvelopeDatePicker")->setDate(QDate(Fixture::Year, 3, 1));
+        chooseFund(w, "Weekly Offertory");
+        child<QLineEdit>(w, "CountedTotalEdit")->setText("40");
+        startAtEnvelope(w);
+        type("3\t5\n");
+        QCOMPARE(child<QLabel>(w, "DifferenceLbl")->text(), QString("Difference: €0.00 (the totals agree)"));
+
+        // Leaving the box with text that is no amount is refused as the amount box refuses it.
+        auto *box = child<QLineEdit>(w, "CountedTotalEdit");
+        box->setFocus(Qt::MouseFocusReason);
+        box->selectAll();
+        env.messages.answer(Messages::Answer::Ok);
+        type("1,000\t");
+        QCOMPARE(env.messages.last().text, CommaMsg.arg("1,000"));
+        QCOMPARE(QApplication::focusWidget(), box);
+    }
+
     void checkSheetOfTheDayAndFund()
     {
         TestEnv env;

@@ -156,6 +156,39 @@ private slots:
         QCOMPARE(env.data.fileName(), env.dbPath);
     }
 
+    // The way out named when the file is damaged at start: the restore opens the restored file and
+    // the work comes on.
+    void restoreOverAFileDamagedAtStart()
+    {
+        TestEnv fresh(TestEnv::Start::EmptySettings);
+        const QString backup = fresh.path("Old Backup");
+        OldYears::build(backup);
+        const QString file = fresh.path("Parish.mdb");
+        Fixture::build(file);
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadWrite) && f.seek(100));
+        f.write(QByteArray(1024, '\xff'));
+        f.close();
+        fresh.writeInstallSettings(Fixture::Parish);
+        fresh.pointDataSourceAt(file);
+        fresh.messages.answer(Answer::Ok); // "Configuration required": the file is damaged
+        TTBMainForm w(fresh.session);
+        QVERIFY(!fresh.data.isOpen());
+        QVERIFY(!child<QAction>(w, "Print1")->isEnabled());
+
+        fresh.files.answer(backup);
+        fresh.messages.answer(Answer::Ok);
+        trigger(w, "Restore1");
+
+        QCOMPARE(fresh.messages.last().title, QString("Confirm restore"));
+        QVERIFY(fresh.data.isOpen());
+        QCOMPARE(parishioners(fresh.data.db()), 9);
+        QCOMPARE(OldYears::bytes(file), OldYears::bytes(backup));
+        QVERIFY(w.statusPanel(0)->text().startsWith("Restore complete, "));
+        QVERIFY(child<QAction>(w, "Print1")->isEnabled());
+        QVERIFY(!fresh.session.SetupIncomplete);
+    }
+
     void restoreRefusesUnsoundFiles_data()
     {
         QTest::addColumn<QString>("kind");

@@ -4,6 +4,7 @@
 
 #include "data/DateCodec.h"
 #include "data/Money.h"
+#include "settings/ParishDetails.h"
 
 namespace {
 
@@ -70,9 +71,9 @@ void nextRow(ReportPage &page)
 } // namespace
 
 void drawDonationsSummary(ReportCanvas &canvas, const QList<DonorRow> &donors, const QString &parishName, int year,
-                          const QDate &printedOn)
+                          const ParishDetails &details, const QDate &printedOn)
 {
-    ReportPage page(canvas, QStringLiteral("Confidential, Diocese of Ardnavell"));
+    ReportPage page(canvas, details.fundReportFooter());
     printHeading(page, parishName, year, printedOn);
     printColumnHeadings(page);
     for (qsizetype i = 0; i < donors.size(); ++i) {
