@@ -1,9 +1,9 @@
 #include "TestEnv.h"
 #include "Widgets.h"
 #include "ReadOnlyPath.h"
+#include "RecordingChooser.h"
 
 #include "data/Sql.h"
-#include "reports/output/OutputChooser.h"
 #include "transactions/TBAddEnvs.h"
 #include "transactions/TBCxEnv.h"
 #include "ui/DateBox.h"
@@ -90,22 +90,6 @@ QString owner(TTBAddEnvs &w)
                        child<QLabel>(w, "DBText3")->text()}
         .join('|');
 }
-
-// Answers "Output Options" with a PDF file, or cancels when there is no file.
-struct FileChooser : OutputChooser {
-    QString file;
-    int asked = 0;
-    std::optional<OutputChoice> choose(const QString &, QPrinter &) override
-    {
-        ++asked;
-        if (file.isEmpty())
-            return std::nullopt;
-        OutputChoice choice;
-        choice.destination = OutputChoice::Destination::File;
-        choice.fileName = file;
-        return choice;
-    }
-};
 
 } // namespace
 
@@ -513,7 +497,7 @@ private slots:
         QFETCH(QString, button);
         TestEnv env;
         TTBAddEnvs w(env.session);
-        FileChooser chooser;  // cancels
+        RecordingChooser chooser;  // cancels
         w.setOutputChooser(&chooser);
         QVERIFY(showActive(w));
         chooseFund(w, "Weekly Offertory");
@@ -536,7 +520,7 @@ private slots:
         if (button == "HelpBtn")
             QVERIFY(!w.helpPanel()->isVisible());
         if (button == "BitBtn1")
-            QCOMPARE(chooser.asked, 1);
+            QCOMPARE(chooser.asked, QStringList{"Check sheet"});
         QCOMPARE(correctionsShown, button == "BitBtn2");
         // Back in a box, Enter adds again.
         if (w.isVisible()) {
@@ -719,17 +703,17 @@ private slots:
     {
         TestEnv env;
         TTBAddEnvs w(env.session);
-        FileChooser chooser;
+        RecordingChooser chooser;
         w.setOutputChooser(&chooser);
         chooseFund(w, "Weekly Offertory");
         child<DateBox>(w, "EnvelopeDatePicker")->setDate(QDate(Fixture::Year, 3, 1));
         auto *print = child<QPushButton>(w, "BitBtn1");
         QCOMPARE(print->toolTip(), QString("Print today's donations to check against envelopes"));
 
-        chooser.file = env.path("sheet.pdf");
+        chooser.choice.fileName = env.path("sheet.pdf");
         print->click();
         QProcess p;
-        p.start("pdftotext", {"-layout", "-enc", "UTF-8", chooser.file, "-"});
+        p.start("pdftotext", {"-layout", "-enc", "UTF-8", chooser.choice.fileName, "-"});
         QVERIFY(p.waitForFinished(30000));
         const QString text = QString::fromUtf8(p.readAllStandardOutput());
         QVERIFY2(text.contains("Weekly Offertory"), qPrintable(text));
@@ -740,7 +724,7 @@ private slots:
                  qPrintable(text));
         QVERIFY(!text.contains("€120.00") && !text.contains("€30.00"));
 
-        chooser.file.clear();  // cancelled: nothing drawn, nothing said
+        chooser.choice.fileName.clear();  // cancelled: nothing drawn, nothing said
         print->click();
         QVERIFY(env.messages.shown().isEmpty());
     }
