@@ -27,12 +27,13 @@ void checkArchive(const QString &current, const QString &copy, int year)
 {
     SideConnection archive(copy, true);
     if (const QString problem = archive.integrityProblem(); !problem.isEmpty())
-        throw FileError(QStringLiteral("The archive \"%1\" failed its check: %2.").arg(native(copy), problem));
+        throw FileError(QStringLiteral("The archive \"%1\" failed its check: %2.")
+                            .arg(native(SafeCopy::shownName(copy)), problem));
     SideConnection source(current, true);
     if (YearEndStore::holdingUpTo(archive.db(), year) != YearEndStore::holdingUpTo(source.db(), year))
         throw FileError(QStringLiteral("The archive \"%1\" does not hold the same funds, donations and transactions "
                                        "of %2 and before as the current file.")
-                            .arg(native(copy))
+                            .arg(native(SafeCopy::shownName(copy)))
                             .arg(year));
 }
 
@@ -112,6 +113,10 @@ void YearEnd::buildArchive(const QString &current, const QString &archive, int y
 {
     const QString copy = SafeCopy::besideName(archive);
     session.data.close();
+    const auto undo = [&] {
+        SafeCopy::discard(copy);
+        session.data.reopen();
+    };
     try {
         // An interrupted run's copy, and its journal, must not be taken for this one.
         SafeCopy::discard(copy);
@@ -122,9 +127,12 @@ void YearEnd::buildArchive(const QString &current, const QString &archive, int y
         checkArchive(current, copy, year);
         step(QStringLiteral("Putting the archive in place"));
         SafeCopy::putInPlace(copy, archive);
+    } catch (const FileError &e) {
+        undo();
+        throw FileError(QString::fromUtf8(e.what()) +
+                        QStringLiteral("\r\n\r\nNo archive has been made; the current data has not been changed."));
     } catch (...) {
-        SafeCopy::discard(copy);
-        session.data.reopen();
+        undo();
         throw;
     }
     session.data.reopen();
