@@ -161,6 +161,9 @@ const QString BackupFileName = QStringLiteral("BackupFile");
 const QString ArchiveCountName = QStringLiteral("NrArchs");
 const QString EnvelopeOwnerName = QStringLiteral("EnvelopeOwner");
 const QString ShowOwner = QStringLiteral("Show");
+const QString DioceseName = QStringLiteral("DioceseName");
+const QString CharityNumberName = QStringLiteral("CharityNumber");
+const QString TaxReferenceName = QStringLiteral("TaxReference");
 
 QString archiveName(int n) { return QStringLiteral("Arch") + QString::number(n); }
 } // namespace
@@ -223,3 +226,34 @@ QString SettingsStore::envelopeOwner() const
 bool SettingsStore::showsEnvelopeOwner() const { return envelopeOwner() == ShowOwner; }
 
 void SettingsStore::setEnvelopeOwner(const QString &value) { writeText(SettingsKey, EnvelopeOwnerName, value); }
+
+ParishDetails SettingsStore::parishDetails() const
+{
+    ParishDetails details;
+    for (auto [name, value] : {std::pair{&DioceseName, &details.diocese},
+                               std::pair{&CharityNumberName, &details.charityNumber},
+                               std::pair{&TaxReferenceName, &details.taxReference}}) {
+        const QString stored = readText(SettingsKey, *name);
+        if (!stored.isEmpty())
+            *value = stored;
+    }
+    return details;
+}
+
+void SettingsStore::setDiocese(const QString &diocese)
+{
+    createKey(SettingsKey);
+    writeText(SettingsKey, DioceseName, diocese);
+}
+
+void SettingsStore::setCharityNumber(const QString &charityNumber)
+{
+    createKey(SettingsKey);
+    writeText(SettingsKey, CharityNumberName, charityNumber);
+}
+
+void SettingsStore::setTaxReference(const QString &taxReference)
+{
+    createKey(SettingsKey);
+    writeText(SettingsKey, TaxReferenceName, taxReference);
+}

@@ -1,4 +1,6 @@
 #pragma once
+#include "settings/ParishDetails.h"
+
 #include <QList>
 #include <QString>
 
@@ -59,6 +61,14 @@ public:
     QString envelopeOwner() const;
     bool showsEnvelopeOwner() const;
     void setEnvelopeOwner(const QString &value);
+
+    // The parish's details on reports; an absent or empty value reads as its default.
+    ParishDetails parishDetails() const;
+    // Each creates the settings key when missing. The values are kept as given: check them with
+    // ParishDetails::typed...() first.
+    void setDiocese(const QString &diocese);
+    void setCharityNumber(const QString &charityNumber);
+    void setTaxReference(const QString &taxReference);
 
     bool dataSourceExists() const { return keyExists(DataSourceKey); }
     QString databasePath() const { return readText(DataSourceKey, "DBQ"); }

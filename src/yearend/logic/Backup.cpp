@@ -46,29 +46,6 @@ void copyWhole(const QString &from, const QString &finalName, const QString &wha
     SafeCopy::putInPlace(part, finalName);
 }
 
-// Runs the copies with the connection closed; it opens again on the same file whatever happens.
-// A failed copy is reported with what it leaves undone.
-template <typename F>
-void whileClosed(TTBDataMod &data, const QStringList &parts, const QString &outcome, F &&copies)
-{
-    data.close();
-    const auto undo = [&] {
-        for (const QString &p : parts)
-            SafeCopy::discard(p);
-        data.reopen();
-    };
-    try {
-        copies();
-    } catch (const FileError &e) {
-        undo();
-        throw FileError(QString::fromUtf8(e.what()) + QStringLiteral("\r\n\r\n") + outcome);
-    } catch (...) {
-        undo();
-        throw;
-    }
-    data.reopen();
-}
-
 } // namespace
 
 namespace Backup {
@@ -79,8 +56,10 @@ QString run(Session &session, const QString &destination, const StepReport &repo
         throw FileError(QStringLiteral("The backup cannot be written over \"%1\": it is the database file or one "
                                        "of its archives. Choose another name.").arg(native(destination)));
     const QString source = session.data.lastFileName();
-    whileClosed(session.data, {SafeCopy::besideName(destination)},
-                QStringLiteral("No backup has been made; nothing under that name has been changed."), [&] { copyWhole(source, destination, QStringLiteral("the backup"), report); });
+    failingWith(QStringLiteral("No backup has been made; nothing under that name has been changed."), [&] {
+        session.data.whileClosed({SafeCopy::besideName(destination)},
+                                 [&] { copyWhole(source, destination, QStringLiteral("the backup"), report); });
+    });
     const QString date = DateCodec::displayMoment(QDateTime::currentDateTime());
     session.settings.setBackup(date, QFileInfo(destination).absoluteFilePath());
     return date;
@@ -117,10 +96,11 @@ void run(Session &session, const QString &backup, const StepReport &report)
     if (SafeCopy::sameFile(current, backup))
         throw FileError(QStringLiteral("\"%1\" is the database file itself, not a backup of it.").arg(native(backup)));
     const QString safety = safetyCopyName(current);
-    whileClosed(session.data, {SafeCopy::besideName(safety), SafeCopy::besideName(current)},
-                QStringLiteral("Nothing has been restored; the current data has not been changed."), [&] {
-        copyWhole(current, safety, QStringLiteral("the safety copy"), report);
-        copyWhole(backup, current, QStringLiteral("the restored data"), report);
+    failingWith(QStringLiteral("Nothing has been restored; the current data has not been changed."), [&] {
+        session.data.whileClosed({SafeCopy::besideName(safety), SafeCopy::besideName(current)}, [&] {
+            copyWhole(current, safety, QStringLiteral("the safety copy"), report);
+            copyWhole(backup, current, QStringLiteral("the restored data"), report);
+        });
     });
 }
 

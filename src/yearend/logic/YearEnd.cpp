@@ -112,30 +112,19 @@ bool YearEnd::CreateArchiveFile()
 void YearEnd::buildArchive(const QString &current, const QString &archive, int year)
 {
     const QString copy = SafeCopy::besideName(archive);
-    session.data.close();
-    const auto undo = [&] {
-        SafeCopy::discard(copy);
-        session.data.reopen();
-    };
-    try {
-        // An interrupted run's copy, and its journal, must not be taken for this one.
-        SafeCopy::discard(copy);
-        SafeCopy::copy(current, copy, QStringLiteral("Copying the database file to the archive"), m_report);
-        step(QStringLiteral("Removing the later years from the archive"));
-        StripArchiveOfCurrentData(copy, year);
-        step(QStringLiteral("Checking the archive"));
-        checkArchive(current, copy, year);
-        step(QStringLiteral("Putting the archive in place"));
-        SafeCopy::putInPlace(copy, archive);
-    } catch (const FileError &e) {
-        undo();
-        throw FileError(QString::fromUtf8(e.what()) +
-                        QStringLiteral("\r\n\r\nNo archive has been made; the current data has not been changed."));
-    } catch (...) {
-        undo();
-        throw;
-    }
-    session.data.reopen();
+    failingWith(QStringLiteral("No archive has been made; the current data has not been changed."), [&] {
+        session.data.whileClosed({copy}, [&] {
+            // An interrupted run's copy, and its journal, must not be taken for this one.
+            SafeCopy::discard(copy);
+            SafeCopy::copy(current, copy, QStringLiteral("Copying the database file to the archive"), m_report);
+            step(QStringLiteral("Removing the later years from the archive"));
+            StripArchiveOfCurrentData(copy, year);
+            step(QStringLiteral("Checking the archive"));
+            checkArchive(current, copy, year);
+            step(QStringLiteral("Putting the archive in place"));
+            SafeCopy::putInPlace(copy, archive);
+        });
+    });
 }
 
 void YearEnd::StripArchiveOfCurrentData(const QString &archiveCopy, int archiveYear)
