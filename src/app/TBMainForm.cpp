@@ -49,15 +49,25 @@ const QString SetupToolLine = QStringLiteral("   Run tithebook-setup to create t
 const QString DamagedWayOut = QStringLiteral(
     "   Restore your last backup under File / Restore... (File / Configure shows the backup's name "
     "and date), or choose another database file under File / Configure.");
+// A file another copy of the program holds is sound: closing that copy is the way out.
+const QString InUseWayOut = QStringLiteral("   Close the other copy of Tithebook, then start Tithebook again.");
 const QString NotPermitted = QStringLiteral("Action not permitted");
 
 QString now() { return DateCodec::displayMoment(QDateTime::currentDateTime()); }
 
 const QStringList HelpStatus = {QStringLiteral("Help: Minimal"), QStringLiteral("Help: Basic"), QStringLiteral("Help: Verbose")};
 
-bool damaged(const DbError &e)
+QString wayOut(const DbError &e)
 {
-    return e.kind() == DbError::Kind::Damaged || e.kind() == DbError::Kind::NotADatabase;
+    switch (e.kind()) {
+    case DbError::Kind::Damaged:
+    case DbError::Kind::NotADatabase:
+        return DamagedWayOut;
+    case DbError::Kind::Locked:
+        return InUseWayOut;
+    default:
+        return QStringLiteral("   Choose the database file under File / Configure.");
+    }
 }
 
 // The two large buttons' glyphs; the icon engine draws the disabled state from the normal one.
@@ -220,8 +230,7 @@ void TTBMainForm::checkDataSource(QString &heading, QStringList &lines)
         // A file that cannot be opened leaves the program in the incomplete state, to be mended
         // under File / Configure.
         heading = IncompleteHeading;
-        lines << "\r\n" << " - " + QString::fromUtf8(e.what()) << "\r\n"
-              << (damaged(e) ? DamagedWayOut : QStringLiteral("   Choose the database file under File / Configure."));
+        lines << "\r\n" << " - " + QString::fromUtf8(e.what()) << "\r\n" << wayOut(e);
         session.SetupIncomplete = true;
     }
 }

@@ -26,10 +26,12 @@ constexpr qint64 Block = 1 << 20;
 // How often a long copy names its step again.
 constexpr qint64 ReportEvery = 16 * Block;
 
+const QString PartSuffix = QStringLiteral(".part");
+
 [[noreturn]] void fail(const QString &what, const QString &path, const QString &reason)
 {
-    throw FileError(QStringLiteral("The file \"%1\" could not be %2: %3.").arg(QDir::toNativeSeparators(path), what,
-                                                                               reason));
+    throw FileError(QStringLiteral("The file \"%1\" could not be %2: %3.").arg(QDir::toNativeSeparators(shownName(path)),
+                                                                               what, reason));
 }
 
 void flushToDisk(QFile &file)
@@ -59,7 +61,9 @@ void syncFolder(const QString &folder)
 
 } // namespace
 
-QString besideName(const QString &finalName) { return finalName + QStringLiteral(".part"); }
+QString besideName(const QString &finalName) { return finalName + PartSuffix; }
+
+QString shownName(const QString &path) { return path.endsWith(PartSuffix) ? path.chopped(PartSuffix.size()) : path; }
 
 void copy(const QString &from, const QString &to, const QString &step, const StepReport &report)
 {

@@ -10,6 +10,8 @@ namespace SafeCopy {
 // The name a copy is written under before it is put in place: beside the final name, so the
 // rename stays on one disk, and the same each time, so an interrupted copy is replaced.
 QString besideName(const QString &finalName);
+// The name the user knows a file by: for a copy written beside its final name, that final name.
+QString shownName(const QString &path);
 
 // Copies from to to (created, or emptied when it exists) and flushes it to the disk. A short
 // write (a full disk) is a failure; the step is named again as the copy goes.

@@ -12,8 +12,10 @@ ProgressWindow::ProgressWindow(const QString &title, const QString &text, QWidge
     setCancelButton(nullptr);
     setAutoClose(false);
     setAutoReset(false);
-    setMinimumDuration(0);
     setMinimumWidth(360);
+    // The toolkit would show the window by itself a few seconds after it is made, even over the
+    // question that starts the work, and block that question; it is shown only when the work reports.
+    reset();
     m_started.start();
 }
 

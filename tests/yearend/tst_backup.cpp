@@ -305,6 +305,9 @@ private slots:
                                                    .arg(QSysInfo::machineHostName())
                                                    .arg(QCoreApplication::applicationPid())),
                  qPrintable(messages.last().text));
+        // The way out is the other copy, not another database file.
+        QVERIFY2(messages.last().text.endsWith("Close the other copy of Tithebook, then start Tithebook again."),
+                 qPrintable(messages.last().text));
         QVERIFY(data.inUseBy(first.dbPath).startsWith("it is in use by another copy of Tithebook"));
         QCOMPARE(first.data.inUseBy(first.dbPath), QString());
     }

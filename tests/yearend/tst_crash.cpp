@@ -235,8 +235,16 @@ private slots:
         const QByteArray original = OldYears::bytes(current(dir));
         const Child child = run(op, dir.path(), 0, original.size() / 2);
         QCOMPARE(child.exitCode, 2);
-        QVERIFY2(child.output.contains("could not be written: "), qPrintable(child.output));
-        QVERIFY2(child.output.contains(dir.path()), qPrintable(child.output));
+        // The file is named as the user knows it, never by the name the copy is written under.
+        const QString shown = op == "archive" ? ArchivePath::of(current(dir), 2006)
+                              : op == "backup" ? backup(dir)
+                                               : Restore::safetyCopyName(current(dir));
+        QVERIFY2(child.output.contains("\"" + shown + "\" could not be written: "), qPrintable(child.output));
+        QVERIFY2(!child.output.contains(".part"), qPrintable(child.output));
+        const QString outcome = op == "archive" ? "No archive has been made; the current data has not been changed."
+                                : op == "backup" ? "No backup has been made; nothing under that name has been changed."
+                                                 : "Nothing has been restored; the current data has not been changed.";
+        QVERIFY2(child.output.contains(outcome), qPrintable(child.output));
         QCOMPARE(OldYears::bytes(current(dir)), original);
         QVERIFY(noPartsLeft(dir));
         SettingsStore settings(dir.filePath("settings"));

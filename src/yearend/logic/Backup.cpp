@@ -40,7 +40,7 @@ void copyWhole(const QString &from, const QString &finalName, const QString &wha
         report(QStringLiteral("Checking ") + what);
     if (!SafeCopy::sameBytes(from, part))
         throw FileError(QStringLiteral("The file \"%1\" could not be written: reading it back did not give the "
-                                       "bytes written.").arg(native(part)));
+                                       "bytes written.").arg(native(finalName)));
     if (report)
         report(QStringLiteral("Putting ") + what + QStringLiteral(" in place"));
     SafeCopy::putInPlace(part, finalName);
@@ -56,8 +56,10 @@ QString run(Session &session, const QString &destination, const StepReport &repo
         throw FileError(QStringLiteral("The backup cannot be written over \"%1\": it is the database file or one "
                                        "of its archives. Choose another name.").arg(native(destination)));
     const QString source = session.data.lastFileName();
-    session.data.whileClosed({SafeCopy::besideName(destination)},
-                             [&] { copyWhole(source, destination, QStringLiteral("the backup"), report); });
+    failingWith(QStringLiteral("No backup has been made; nothing under that name has been changed."), [&] {
+        session.data.whileClosed({SafeCopy::besideName(destination)},
+                                 [&] { copyWhole(source, destination, QStringLiteral("the backup"), report); });
+    });
     const QString date = DateCodec::displayMoment(QDateTime::currentDateTime());
     session.settings.setBackup(date, QFileInfo(destination).absoluteFilePath());
     return date;
@@ -94,9 +96,11 @@ void run(Session &session, const QString &backup, const StepReport &report)
     if (SafeCopy::sameFile(current, backup))
         throw FileError(QStringLiteral("\"%1\" is the database file itself, not a backup of it.").arg(native(backup)));
     const QString safety = safetyCopyName(current);
-    session.data.whileClosed({SafeCopy::besideName(safety), SafeCopy::besideName(current)}, [&] {
-        copyWhole(current, safety, QStringLiteral("the safety copy"), report);
-        copyWhole(backup, current, QStringLiteral("the restored data"), report);
+    failingWith(QStringLiteral("Nothing has been restored; the current data has not been changed."), [&] {
+        session.data.whileClosed({SafeCopy::besideName(safety), SafeCopy::besideName(current)}, [&] {
+            copyWhole(current, safety, QStringLiteral("the safety copy"), report);
+            copyWhole(backup, current, QStringLiteral("the restored data"), report);
+        });
     });
 }
 

@@ -27,12 +27,13 @@ void checkArchive(const QString &current, const QString &copy, int year)
 {
     SideConnection archive(copy, true);
     if (const QString problem = archive.integrityProblem(); !problem.isEmpty())
-        throw FileError(QStringLiteral("The archive \"%1\" failed its check: %2.").arg(native(copy), problem));
+        throw FileError(QStringLiteral("The archive \"%1\" failed its check: %2.")
+                            .arg(native(SafeCopy::shownName(copy)), problem));
     SideConnection source(current, true);
     if (YearEndStore::holdingUpTo(archive.db(), year) != YearEndStore::holdingUpTo(source.db(), year))
         throw FileError(QStringLiteral("The archive \"%1\" does not hold the same funds, donations and transactions "
                                        "of %2 and before as the current file.")
-                            .arg(native(copy))
+                            .arg(native(SafeCopy::shownName(copy)))
                             .arg(year));
 }
 
@@ -111,16 +112,18 @@ bool YearEnd::CreateArchiveFile()
 void YearEnd::buildArchive(const QString &current, const QString &archive, int year)
 {
     const QString copy = SafeCopy::besideName(archive);
-    session.data.whileClosed({copy}, [&] {
-        // An interrupted run's copy, and its journal, must not be taken for this one.
-        SafeCopy::discard(copy);
-        SafeCopy::copy(current, copy, QStringLiteral("Copying the database file to the archive"), m_report);
-        step(QStringLiteral("Removing the later years from the archive"));
-        StripArchiveOfCurrentData(copy, year);
-        step(QStringLiteral("Checking the archive"));
-        checkArchive(current, copy, year);
-        step(QStringLiteral("Putting the archive in place"));
-        SafeCopy::putInPlace(copy, archive);
+    failingWith(QStringLiteral("No archive has been made; the current data has not been changed."), [&] {
+        session.data.whileClosed({copy}, [&] {
+            // An interrupted run's copy, and its journal, must not be taken for this one.
+            SafeCopy::discard(copy);
+            SafeCopy::copy(current, copy, QStringLiteral("Copying the database file to the archive"), m_report);
+            step(QStringLiteral("Removing the later years from the archive"));
+            StripArchiveOfCurrentData(copy, year);
+            step(QStringLiteral("Checking the archive"));
+            checkArchive(current, copy, year);
+            step(QStringLiteral("Putting the archive in place"));
+            SafeCopy::putInPlace(copy, archive);
+        });
     });
 }
 
