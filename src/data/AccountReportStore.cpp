@@ -1,12 +1,12 @@
 #include "data/AccountReportStore.h"
 #include "data/DateCodec.h"
+#include "data/Money.h"
 #include "data/NameOrder.h"
 #include "data/Sql.h"
 #include "data/TBDataMod.h"
 #include "data/TransactionStore.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -16,9 +16,6 @@ std::pair<QString, QString> period(int year, int month)
     const QDate from(year, month > 0 ? month : 1, 1);
     return {DateCodec::toDb(from), DateCodec::toDb(month > 0 ? from.addMonths(1) : from.addYears(1))};
 }
-
-// Sums of amounts in cents drift below the cent in floating point.
-double cents(const QVariant &sum) { return std::round(sum.toDouble() * 100) / 100; }
 
 } // namespace
 
@@ -35,7 +32,7 @@ QList<AccountTotalRow> AccountReportStore::totals(int parishId, int year) const
     q.bind(":from", from).bind(":to", to).bind(":parish", parishId).exec();
     QList<AccountTotalRow> rows;
     while (q.next())
-        rows.append({q.value(0).toString(), cents(q.value(1)), cents(q.value(2))});
+        rows.append({q.value(0).toString(), Money::toCent(q.value(1).toDouble()), Money::toCent(q.value(2).toDouble())});
     NameOrder::sort(rows, [](const AccountTotalRow &r) { return r.accountName; });
     return rows;
 }

@@ -1,10 +1,10 @@
 #include "data/StatementStore.h"
 #include "data/DateCodec.h"
+#include "data/Money.h"
 #include "data/Sql.h"
 #include "data/TBDataMod.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -53,8 +53,7 @@ double StatementYear::total() const
     for (const QList<StatementLine> *lines : {&itemised, &aggregated})
         for (const StatementLine &line : *lines)
             sum += line.amount;
-    // A sum of amounts in cents drifts below the cent in floating point.
-    return std::round(sum * 100) / 100;
+    return Money::toCent(sum);
 }
 
 bool StatementRows::listNoDonation() const

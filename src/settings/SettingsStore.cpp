@@ -140,17 +140,24 @@ void SettingsStore::writeInteger(const QString &key, const QString &name, int va
 
 void SettingsStore::writeText(const QString &key, const QString &name, const QString &value)
 {
+    writeTexts(key, {{name, value}});
+}
+
+void SettingsStore::writeTexts(const QString &key, const QList<std::pair<QString, QString>> &values)
+{
+    const QString &first = values.constFirst().first;
     if (!keyExists(key))
-        throw SettingsError(setFailed(name));
+        throw SettingsError(setFailed(first));
 #ifdef Q_OS_WIN
     QSettings s(keyLocation(key), QSettings::NativeFormat);
 #else
     QSettings s(keyLocation(key), QSettings::IniFormat);
 #endif
-    s.setValue(name, value);
+    for (const auto &[name, value] : values)
+        s.setValue(name, value);
     s.sync();
     if (s.status() != QSettings::NoError)
-        throw SettingsError(setFailed(name));
+        throw SettingsError(setFailed(first));
 }
 
 namespace {
@@ -197,8 +204,7 @@ QString SettingsStore::backupFile() const { return readText(SettingsKey, BackupF
 
 void SettingsStore::setBackup(const QString &date, const QString &file)
 {
-    writeText(SettingsKey, BackupDateName, date);
-    writeText(SettingsKey, BackupFileName, file);
+    writeTexts(SettingsKey, {{BackupDateName, date}, {BackupFileName, file}});
 }
 
 QList<int> SettingsStore::archives() const

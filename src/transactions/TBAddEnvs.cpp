@@ -22,7 +22,7 @@ const QString ErrorTitle = QStringLiteral("Error!");
 // How the counted total stands against the entered one, to the cent.
 QString differenceText(double counted, double entered)
 {
-    const double difference = std::round((counted - entered) * 100) / 100;
+    const double difference = Money::toCent(counted - entered);
     if (difference == 0)
         return QStringLiteral("Difference: €0.00 (the totals agree)");
     return QStringLiteral("Difference: %1 (%2 counted than entered)")

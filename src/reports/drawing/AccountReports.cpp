@@ -6,15 +6,12 @@
 #include "data/Money.h"
 #include "settings/ParishDetails.h"
 
-#include <cmath>
 
 namespace {
 
 using Justify = ReportCanvas::Justify;
 constexpr double Left = ReportPage::Left;
 const QString Uncategorised = QStringLiteral("Uncategorised");
-
-double cents(double amount) { return std::round(amount * 100) / 100; }
 
 void setSummaryColumns(ReportCanvas &c)
 {
@@ -29,7 +26,7 @@ void printSummaryLine(ReportCanvas &c, const QString &name, double credits, doub
     c.printTab(name);
     c.printTab(Money::euro(credits));
     c.printTab(Money::euro(debits));
-    c.printTab(Money::euro(cents(credits - debits)));
+    c.printTab(Money::euro(Money::toCent(credits - debits)));
 }
 
 // With every account, the account's column takes room from the payee's and the notes'.
@@ -53,7 +50,7 @@ void printTotalLine(ReportCanvas &c, const QString &label, double amount)
     c.setTab(ReportCanvas::AfterPrevious, Justify::Right, 0.9);
     c.setBold(true);
     c.printTab(label);
-    c.printTab(Money::euro(cents(amount)));
+    c.printTab(Money::euro(Money::toCent(amount)));
     c.setBold(false);
 }
 
@@ -105,7 +102,7 @@ void drawAccountSummary(ReportCanvas &canvas, const QList<AccountTotalRow> &rows
     page.startRow();
     canvas.newLine();
     canvas.setBold(true);
-    printSummaryLine(canvas, "Total", cents(credits), cents(debits));
+    printSummaryLine(canvas, "Total", Money::toCent(credits), Money::toCent(debits));
     canvas.setBold(false);
     page.printFooter();
 }

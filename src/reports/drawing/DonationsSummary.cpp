@@ -56,18 +56,6 @@ void printDonor(ReportCanvas &c, const DonorRow &donor)
     c.printTab(Money::euro(donor.total));
 }
 
-// The line after a row, or three lines down a new page when three lines or fewer are left. It is
-// made when the next row comes, so no page is left with a footer alone.
-void nextRow(ReportPage &page)
-{
-    if (page.canvas().linesLeft() > 3) {
-        page.canvas().newLine();
-        return;
-    }
-    page.endPage();
-    page.newLines(3);
-}
-
 } // namespace
 
 void drawDonationsSummary(ReportCanvas &canvas, const QList<DonorRow> &donors, const QString &parishName, int year,
@@ -78,7 +66,7 @@ void drawDonationsSummary(ReportCanvas &canvas, const QList<DonorRow> &donors, c
     printColumnHeadings(page);
     for (qsizetype i = 0; i < donors.size(); ++i) {
         if (i > 0)
-            nextRow(page);
+            page.nextRow();
         printDonor(canvas, donors.at(i));
     }
     page.printFooter();

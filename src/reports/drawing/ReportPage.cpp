@@ -48,6 +48,16 @@ void ReportPage::startRow()
     m_canvas.newLine();
 }
 
+void ReportPage::nextRow()
+{
+    if (m_canvas.linesLeft() > 3) {
+        m_canvas.newLine();
+        return;
+    }
+    endPage();
+    newLines(3);
+}
+
 void ReportPage::printReportHeading(const QString &title, const QString &parishLine, const QStringList &below)
 {
     m_canvas.setFont("Arial", 15);

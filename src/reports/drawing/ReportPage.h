@@ -29,6 +29,10 @@ public:
     // A row of the fund and account reports begins with a new page when three lines or fewer are
     // left, then a new line.
     void startRow();
+    // Between the rows of the summary and the statements: the next line when more than three lines
+    // are left; otherwise endPage() and three lines down the new page, so no page is left with a
+    // footer alone.
+    void nextRow();
     // The heading of the fund and account reports, at the left margin: the title, "for the Parish
     // of" and the parish line in Arial 15, then each line below (the date printed first) in Arial 13.
     void printReportHeading(const QString &title, const QString &parishLine, const QStringList &below);

@@ -21,21 +21,10 @@ void newLines(ReportCanvas &c, int count)
         c.newLine();
 }
 
-// Before every body row: the next line, or the footer and a new page when the page is nearly full.
-void pageCheck(ReportPage &page)
-{
-    if (page.canvas().linesLeft() > 3) {
-        page.canvas().newLine();
-        return;
-    }
-    page.endPage();
-    newLines(page.canvas(), 3);
-}
-
 void printLine(ReportPage &page, const StatementLine &line)
 {
     ReportCanvas &c = page.canvas();
-    pageCheck(page);
+    page.nextRow();
     c.printTab(line.dateStamp.isValid() ? DateCodec::displayMoment(line.dateStamp) : QString());
     c.printTab(line.fundName);
     c.printTab(Money::euro(line.amount));
