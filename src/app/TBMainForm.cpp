@@ -394,7 +394,8 @@ void TTBMainForm::restoreFrom(const QString &backup)
             .arg(summary.parishioners)
             .arg(summary.donations)
             .arg(safety);
-    if (!session.messages.confirmed("Confirm restore", question, Messages::Buttons::OkCancel))
+    if (!session.messages.confirmed("Confirm restore", question, Messages::Buttons::OkCancel,
+                                    Messages::Default::Decline))
         return;
     setStatusText(0, "Restoring, please wait...");
     ProgressWindow progress(QStringLiteral("Restore"), QString(), this);

@@ -143,6 +143,8 @@ private slots:
                  QString("Restore the backup \"%1\" of %2?\r\n\r\nIt holds 9 parishioners and 27 donations.\r\n\r\n"
                          "The current data will be replaced by the backup; it is kept as \"%3\".")
                      .arg(backup, modified, env.path("Parish before restore.mdb")));
+        // Everything entered since the backup goes: a stray Enter must not restore.
+        QCOMPARE(env.messages.last().byDefault, Messages::Default::Decline);
         QVERIFY(env.data.isOpen());
         if (answer == Answer::Cancel) {
             QCOMPARE(OldYears::bytes(env.dbPath), current);
