@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 // Medians of work timed one iteration at a time, and the counters every benchmark prints
@@ -28,26 +29,51 @@ inline void report(benchmark::State &state, double medianMs, double targetMs, do
     }
 }
 
+template <typename Work>
+double elapsedMs(Work work)
+{
+    QElapsedTimer t;
+    t.start();
+    work();
+    return t.nsecsElapsed() / 1e6;
+}
+
+// The milliseconds of work after a prepare that the benchmark's own clock does not count either.
+template <typename Prepare, typename Work>
+double afterPrepareMs(benchmark::State &state, Prepare prepare, Work work)
+{
+    state.PauseTiming();
+    prepare();
+    state.ResumeTiming();
+    return elapsedMs(work);
+}
+
+// What the untimed prepare comes before: the body alone, or each of body and baseline when both
+// must start from the same files.
+enum class Prepared { BeforeBody, BeforeEach };
+
+// Times body and then baseline once per iteration; gives their medians in milliseconds.
+template <typename Prepare, typename Body, typename Baseline>
+std::pair<double, double> medians(benchmark::State &state, Prepared prepared, Prepare prepare, Body body,
+                                  Baseline baseline)
+{
+    std::vector<double> samples;
+    std::vector<double> bare;
+    for (auto _ : state) {
+        samples.push_back(afterPrepareMs(state, prepare, body));
+        bare.push_back(prepared == Prepared::BeforeEach ? afterPrepareMs(state, prepare, baseline)
+                                                        : elapsedMs(baseline));
+    }
+    return {median(samples), median(bare)};
+}
+
 // Times body once per iteration after an untimed prepare, and baseline right after it;
 // reports the medians in milliseconds.
 template <typename Prepare, typename Body, typename Baseline>
 void timeEach(benchmark::State &state, double targetMs, Prepare prepare, Body body, Baseline baseline)
 {
-    std::vector<double> samples;
-    std::vector<double> bare;
-    QElapsedTimer t;
-    for (auto _ : state) {
-        state.PauseTiming();
-        prepare();
-        state.ResumeTiming();
-        t.start();
-        body();
-        samples.push_back(t.nsecsElapsed() / 1e6);
-        t.start();
-        baseline();
-        bare.push_back(t.nsecsElapsed() / 1e6);
-    }
-    report(state, median(samples), targetMs, median(bare));
+    const auto [ms, baselineMs] = medians(state, Prepared::BeforeBody, prepare, body, baseline);
+    report(state, ms, targetMs, baselineMs);
 }
 
 // Times body once per iteration after an untimed prepare; gives the median in milliseconds.
@@ -55,15 +81,8 @@ template <typename Prepare, typename Body>
 double medianMs(benchmark::State &state, Prepare prepare, Body body)
 {
     std::vector<double> samples;
-    QElapsedTimer t;
-    for (auto _ : state) {
-        state.PauseTiming();
-        prepare();
-        state.ResumeTiming();
-        t.start();
-        body();
-        samples.push_back(t.nsecsElapsed() / 1e6);
-    }
+    for (auto _ : state)
+        samples.push_back(afterPrepareMs(state, prepare, body));
     return median(samples);
 }
 

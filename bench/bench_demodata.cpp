@@ -10,7 +10,6 @@
 #include "settings/SettingsStore.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -92,15 +91,13 @@ void BM_FirstCloseOfLargeNewFile(benchmark::State &state)
     std::vector<double> analyses;
     bool statistics = true;
     for (auto _ : state) {
-        state.PauseTiming();
-        auto file = std::make_unique<NewFile>();
-        file->fill(state);
-        file->work();
-        state.ResumeTiming();
-        QElapsedTimer t;
-        t.start();
-        file->data.close();
-        closes.push_back(t.nsecsElapsed() / 1e6);
+        std::unique_ptr<NewFile> file;
+        const auto filledAndRead = [&] {
+            file = std::make_unique<NewFile>();
+            file->fill(state);
+            file->work();
+        };
+        closes.push_back(Timing::afterPrepareMs(state, filledAndRead, [&] { file->data.close(); }));
         state.PauseTiming();
         statistics = statistics && file->madeStatistics();
         if (const std::optional<double> analyse = SqliteShell::millisecondsOnce(file->path, "ANALYZE"))

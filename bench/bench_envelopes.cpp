@@ -8,16 +8,11 @@
 #include "data/DateCodec.h"
 #include "data/DonationStore.h"
 #include "data/Sql.h"
-#include "data/TBDataMod.h"
 #include "reports/drawing/CheckSheet.h"
 #include "reports/engine/PdfReport.h"
 #include "reports/output/OutputChooser.h"
-#include "settings/SettingsStore.h"
 #include "transactions/TBAddEnvs.h"
 #include "ui/DateBox.h"
-#include "ui/Unattended.h"
-#include "core/Messages.h"
-#include "core/Session.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -25,15 +20,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
-#include "LargeParish.h"
-#include "SilentMessages.h"
+#include "LargeParishSession.h"
+#include "Replay.h"
+#include "RunBenchmarks.h"
 #include "Timing.h"
-
-#include <cstdio>
 
 namespace {
 
@@ -42,25 +35,7 @@ using LargeParish::Parish;
 constexpr int SheetEnvelopes = 500;
 const QDate QuietDay(LastYear, 12, 30); // a weekday: no generated envelopes
 
-struct World {
-    QTemporaryDir dir;
-    SettingsStore settings{dir.filePath("settings")};
-    TTBDataMod data{settings};
-    SilentMessages messages;
-    CancelledFileDialogs files;
-    NoHelp help;
-    Session session{data, settings, messages, files, help};
-
-    World()
-    {
-        settings.createKey(SettingsStore::SettingsKey);
-        settings.createKey(SettingsStore::DataSourceKey);
-        settings.setDatabasePath(LargeParish::file());
-        data.open();
-        session.CurrentParishID = Parish;
-        session.CurrentAccountPeriod = LastYear;
-    }
-
+struct World : LargeParishSession {
     QList<int> envelopeNumbers() const
     {
         Sql q(data.db(), "SELECT EnvNo FROM Parishioner WHERE ParishID = :p ORDER BY EnvNo");
@@ -195,21 +170,6 @@ SheetDay busiestSunday()
     return {q.value(0).toInt(), DateCodec::fromDb(q.value(1)).date()};
 }
 
-// Every text of a drawing put on the same pages again, one by one at its place: the engine's
-// work for the same output without the report around it.
-void replay(ReportCanvas &c, const QList<DrawnText> &texts)
-{
-    int page = 1;
-    for (const DrawnText &t : texts) {
-        for (; page < t.page; ++page)
-            c.newPage();
-        c.setFont(t.font, t.size);
-        c.setBold(t.bold);
-        c.gotoXY(t.x, t.y);
-        c.print(t.text);
-    }
-}
-
 // "Print check sheet" on a day, written to a PDF file; the baseline draws the same texts at the
 // same places with a bare loop on the same engine.
 void BM_CheckSheetPdf(benchmark::State &state, SheetDay (*chooseDay)(), double targetMs)
@@ -242,16 +202,4 @@ BENCHMARK(BM_OwnerLookUp)->Unit(benchmark::kMillisecond)->Iterations(1000);
 BENCHMARK_CAPTURE(BM_CheckSheetPdf, 500_envelopes, topUpDay, 200.0)->Unit(benchmark::kMillisecond)->Iterations(15);
 BENCHMARK_CAPTURE(BM_CheckSheetPdf, busiest_Sunday, busiestSunday, 0.0)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    World w;
-    world = &w;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    world = nullptr;
-    return 0;
-}
+int main(int argc, char **argv) { return runBenchmarks<QApplication>(argc, argv, world); }

@@ -2,20 +2,18 @@
 // them, the same query in the sqlite3 shell on the same file and the same number of pages drawn
 // by a bare loop on the same engine, so the figures can be compared on any machine.
 #include "data/ParishionerStore.h"
-#include "data/TBDataMod.h"
 #include "reports/drawing/AddressLabels.h"
 #include "reports/engine/PdfReport.h"
-#include "settings/SettingsStore.h"
 
 #include <benchmark/benchmark.h>
 
-#include "LargeParish.h"
+#include "LargeParishSession.h"
+#include "RunBenchmarks.h"
 #include "SqliteShell.h"
+#include "SummaryReporter.h"
 
 #include <QGuiApplication>
-#include <QTemporaryDir>
 #include <cstdio>
-#include <map>
 
 namespace {
 
@@ -27,23 +25,16 @@ const QString ShellStatement = QStringLiteral(
     " (SELECT RegionName FROM ParishSubregion WHERE RegionID = Parishioner.Region)"
     " FROM Parishioner WHERE Active = 1 AND ParishID = :parish ORDER BY EnvNo");
 
-struct World {
-    QTemporaryDir dir;
-    SettingsStore settings{dir.filePath("settings")};
-    TTBDataMod data{settings, "bench"};
+struct World : LargeParishSession {
     int labelPages = 0;
     int labels = 0;
     QList<QStringList> labelTexts;  // the lines of every label, for the bare loop
-};
 
-World &world()
-{
-    static World *w = [] {
-        auto *made = new World;
-        made->data.openFile(LargeParish::file());
-        // The lines each label shows, composed once.
-        for (const LabelRow &r : ParishionerStore(made->data).labels(Parish, ParishionerStore::Order::EnvNo,
-                                                                     ParishionerStore::LabelRegions::All)) {
+    // The lines each label shows, composed once.
+    World()
+    {
+        for (const LabelRow &r : ParishionerStore(data).labels(Parish, ParishionerStore::Order::EnvNo,
+                                                               ParishionerStore::LabelRegions::All)) {
             const ParishionerRow &p = r.parishioner;
             QStringList lines{p.firstName + " " + p.lastName};
             if (!p.secondaryFirstName.isEmpty() || !p.secondaryLastName.isEmpty())
@@ -51,16 +42,15 @@ World &world()
             for (const QString &line : {p.addr1, p.addr2, p.addr3})
                 if (!line.isEmpty())
                     lines << line;
-            made->labelTexts << (lines << QString::number(p.envNo) + " (" + r.regionName + ")");
+            labelTexts << (lines << QString::number(p.envNo) + " (" + r.regionName + ")");
         }
-        return made;
-    }();
-    return *w;
-}
+    }
+};
+World *world = nullptr;
 
 void BM_AddressLabels(benchmark::State &state)
 {
-    World &w = world();
+    World &w = *world;
     const QString file = w.dir.filePath("labels.pdf");
     PdfReport::Options options;
     options.title = "Address Labels";
@@ -80,7 +70,7 @@ void BM_SqliteShell(benchmark::State &state)
 {
     for (auto _ : state) {
         const std::optional<double> ms =
-            SqliteShell::millisecondsPerRun(world().data.fileName(), ShellStatement, {{":parish", Parish}});
+            SqliteShell::millisecondsPerRun(world->data.fileName(), ShellStatement, {{":parish", Parish}});
         if (!ms) {
             state.SkipWithError("the sqlite3 shell did not run");
             return;
@@ -92,7 +82,7 @@ void BM_SqliteShell(benchmark::State &state)
 // The same texts at the same places on the same pages, with nothing read and nothing shortened.
 void BM_BarePages(benchmark::State &state)
 {
-    const World &w = world();
+    const World &w = *world;
     const QString file = w.dir.filePath("bare.pdf");
     const LabelSheet sheet;
     const int perSheet = sheet.LblRows * sheet.LblCols;
@@ -122,41 +112,19 @@ BENCHMARK(BM_AddressLabels)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SqliteShell)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_BarePages)->Unit(benchmark::kMillisecond);
 
-// Prints the report against its two baselines once all three have run.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &r : runs)
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred)
-                m_ms[r.run_name.function_name] = r.GetAdjustedRealTime();
-    }
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        if (!m_ms.count("BM_AddressLabels") || !m_ms.count("BM_SqliteShell") || !m_ms.count("BM_BarePages"))
-            return;
-        const double report = m_ms["BM_AddressLabels"], shell = m_ms["BM_SqliteShell"], bare = m_ms["BM_BarePages"];
-        std::printf("labels: %.1f ms; (a) sqlite3 shell: %.1f ms; (b) bare pages: %.1f ms; "
-                    "labels / (1.5 x (a) + (b)) = %.2f (goal: at most 1)\n",
-                    report, shell, bare, report / (1.5 * shell + bare));
-    }
-
-private:
-    std::map<std::string, double> m_ms;
-};
+// The report against its two baselines, once all three have run.
+void printRatio(const std::vector<double> &ms)
+{
+    const double report = ms[0], shell = ms[1], bare = ms[2];
+    std::printf("labels: %.1f ms; (a) sqlite3 shell: %.1f ms; (b) bare pages: %.1f ms; "
+                "labels / (1.5 x (a) + (b)) = %.2f (goal: at most 1)\n",
+                report, shell, bare, report / (1.5 * shell + bare));
+}
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    SummaryReporter reporter({"BM_AddressLabels", "BM_SqliteShell", "BM_BarePages"}, printRatio);
+    return runBenchmarks<QGuiApplication>(argc, argv, world, &reporter);
 }

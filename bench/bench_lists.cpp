@@ -4,16 +4,14 @@
 #include "data/DateCodec.h"
 #include "data/DonationStore.h"
 #include "data/Sql.h"
-#include "data/TBDataMod.h"
 #include "data/TransactionStore.h"
-#include "settings/SettingsStore.h"
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
-#include "LargeParish.h"
+#include "LargeParishSession.h"
+#include "RunBenchmarks.h"
 #include "SqliteShell.h"
 #include "Timing.h"
 
@@ -23,12 +21,7 @@ using LargeParish::LastYear;
 using LargeParish::Parish;
 constexpr double GoalRatio = 2.0; // times the shell
 
-struct World {
-    QTemporaryDir dir;
-    SettingsStore settings{dir.filePath("settings")};
-    TTBDataMod data{settings, "bench"};
-    World() { data.openFile(LargeParish::file()); }
-};
+using World = LargeParishSession;
 World *world = nullptr;
 
 // The same statements as the stores run, for the shell.
@@ -93,14 +86,4 @@ void BM_AccountYearList(benchmark::State &state)
 BENCHMARK(BM_BusiestSundayList)->Unit(benchmark::kMillisecond)->Iterations(50);
 BENCHMARK(BM_AccountYearList)->Unit(benchmark::kMillisecond)->Iterations(500);
 
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    World w;
-    world = &w;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    world = nullptr;
-    return 0;
-}
+int main(int argc, char **argv) { return runBenchmarks<QCoreApplication>(argc, argv, world); }

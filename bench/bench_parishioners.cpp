@@ -3,47 +3,28 @@
 // address) and in surname order (a surname, which moves the row). Beside them: the register's
 // statement in the sqlite3 shell, and the bare UPDATE of one row.
 #include "data/Sql.h"
-#include "data/TBDataMod.h"
 #include "reference/TBEditParishionerFrm.h"
-#include "settings/SettingsStore.h"
-#include "ui/Unattended.h"
-#include "core/Messages.h"
-#include "core/Session.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTableWidget>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
-#include "LargeParish.h"
-#include "SilentMessages.h"
+#include "LargeParishSession.h"
+#include "RunBenchmarks.h"
 #include "SqliteShell.h"
 #include "Timing.h"
 
-#include <cstdio>
 #include <memory>
 
 namespace {
 
 using LargeParish::Parish;
 
-struct World {
-    QTemporaryDir dir;
-    SettingsStore settings{dir.filePath("settings")};
-    TTBDataMod data{settings, "bench"};
-    SilentMessages messages;
-    CancelledFileDialogs files;
-    NoHelp help;
-    Session session{data, settings, messages, files, help};
-
-    World()
-    {
-        data.openFile(LargeParish::file(LargeParish::LargeRegister));
-        session.CurrentParishID = Parish;
-    }
+struct World : LargeParishSession {
+    World() : LargeParishSession(LargeParish::LargeRegister) {}
 };
 World *world = nullptr;
 
@@ -137,16 +118,4 @@ BENCHMARK(BM_OpenAndSortBySurname)->Unit(benchmark::kMillisecond)->Iterations(5)
 BENCHMARK_CAPTURE(BM_StoreChangeShowNext, address_in_envelope_order, false)->Unit(benchmark::kMillisecond)->Iterations(40);
 BENCHMARK_CAPTURE(BM_StoreChangeShowNext, surname_in_surname_order, true)->Unit(benchmark::kMillisecond)->Iterations(40);
 
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    World w;
-    world = &w;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    world = nullptr;
-    return 0;
-}
+int main(int argc, char **argv) { return runBenchmarks<QApplication>(argc, argv, world); }

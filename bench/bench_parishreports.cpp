@@ -5,14 +5,10 @@
 // report's own texts put at their places). Goal: report <= 1.5 x (a) + (b). Then the peak memory
 // of the letters run and of a preview of all the letters, with the longest time the event loop
 // waited while the preview's pages were made.
-#include "data/TBDataMod.h"
 #include "reports/ParishReports.h"
 #include "reports/engine/PdfReport.h"
 #include "reports/output/OutputChooser.h"
 #include "reports/output/ReportOutput.h"
-#include "settings/SettingsStore.h"
-#include "ui/Unattended.h"
-#include "core/Session.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -20,42 +16,22 @@
 #include <QPrintPreviewDialog>
 #include <QProcess>
 #include <QSqlDriver>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include "LargeParish.h"
-#include "SilentMessages.h"
+#include "LargeParishSession.h"
+#include "Replay.h"
+#include "RunBenchmarks.h"
+#include "Timing.h"
 
-#include <cstdio>
 #include <functional>
 
 namespace {
 
-using LargeParish::LastYear;
-using LargeParish::Parish;
-
-struct World {
-    QTemporaryDir dir;
-    SettingsStore settings{dir.filePath("settings")};
-    TTBDataMod data{settings};
-    SilentMessages messages;
-    CancelledFileDialogs files;
-    NoHelp help;
-    Session session{data, settings, messages, files, help};
-
-    World()
-    {
-        settings.createKey(SettingsStore::SettingsKey);
-        settings.createKey(SettingsStore::DataSourceKey);
-        settings.setDatabasePath(LargeParish::file());
-        data.open();
-        session.CurrentParishID = Parish;
-        session.CurrentParishName = "St. Brigid's, Kilmore";
-        session.CurrentAccountPeriod = LastYear;
-    }
+struct World : LargeParishSession {
+    World() { session.CurrentParishName = "St. Brigid's, Kilmore"; }
 };
 World *world = nullptr;
 
@@ -101,30 +77,19 @@ double shellMs(const QStringList &statements)
     QProcess shell;
     shell.setStandardInputFile(script);
     shell.setStandardOutputFile(QProcess::nullDevice());
-    QElapsedTimer t;
-    t.start();
-    shell.start("sqlite3", {"-readonly", LargeParish::file()});
-    shell.waitForFinished(-1);
-    return t.nsecsElapsed() / 1e6;
+    return Timing::elapsedMs([&] {
+        shell.start("sqlite3", {"-readonly", LargeParish::file()});
+        shell.waitForFinished(-1);
+    });
 }
 
 // The same pages: every text the report drew, put at its place by a bare loop.
 double bareMs(const QList<DrawnText> &texts)
 {
-    QElapsedTimer t;
-    t.start();
-    PdfReport::write(world->dir.filePath("bare.pdf"), titled("Bare pages"), [&](ReportCanvas &c) {
-        int page = 1;
-        for (const DrawnText &text : texts) {
-            for (; page < text.page; ++page)
-                c.newPage();
-            c.setFont(text.font, text.size);
-            c.setBold(text.bold);
-            c.gotoXY(text.x, text.y);
-            c.print(text.text);
-        }
+    return Timing::elapsedMs([&] {
+        PdfReport::write(world->dir.filePath("bare.pdf"), titled("Bare pages"),
+                         [&](ReportCanvas &c) { replay(c, texts); });
     });
-    return t.nsecsElapsed() / 1e6;
 }
 
 long peakKiB()
@@ -234,16 +199,4 @@ BENCHMARK(BM_DonationsSummary)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_FundDetail)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_PreviewAllLetters)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    World w;
-    world = &w;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    world = nullptr;
-    return 0;
-}
+int main(int argc, char **argv) { return runBenchmarks<QApplication>(argc, argv, world); }

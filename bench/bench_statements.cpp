@@ -2,52 +2,38 @@
 // database of a large parish; beside it, the same number of PDF pages drawn by a bare loop on the
 // same engine, so the two figures can be compared on any machine.
 #include "data/StatementStore.h"
-#include "data/TBDataMod.h"
 #include "reports/drawing/StatementReport.h"
 #include "reports/engine/PdfReport.h"
-#include "settings/SettingsStore.h"
 
 #include <benchmark/benchmark.h>
 
-#include "LargeParish.h"
+#include "LargeParishSession.h"
+#include "RunBenchmarks.h"
+#include "SummaryReporter.h"
 
 #include <QGuiApplication>
-#include <QTemporaryDir>
 #include <cstdio>
-#include <map>
 
 namespace {
 
 using LargeParish::Parish;
 constexpr int EnvelopeMeasured = 2500;
 
-struct World {
-    QTemporaryDir dir;
-    SettingsStore settings{dir.filePath("settings")};
-    TTBDataMod data{settings, "bench"};
+struct World : LargeParishSession {
     int statementPages = 0;
 };
-
-World &world()
-{
-    static World *w = [] {
-        auto *made = new World;
-        made->data.openFile(LargeParish::file());
-        return made;
-    }();
-    return *w;
-}
+World *world = nullptr;
 
 void BM_StatementsFiveYears(benchmark::State &state)
 {
-    World &w = world();
+    World &w = *world;
     const QString file = w.dir.filePath("statements.pdf");
     PdfReport::Options options;
     options.title = "Statement of Donations Made";
     for (auto _ : state) {
         const StatementRows rows = StatementStore(w.data).statements(Parish, EnvelopeMeasured);
         w.statementPages = PdfReport::write(file, options, [&](ReportCanvas &c) {
-            StatementReport::printStatements(c, rows, "St. Brigid's, Kilmore", QDate(2027, 1, 15));
+            StatementReport::printStatements(c, rows, "St. Brigid's, Kilmore", ParishDetails(), QDate(2027, 1, 15));
         });
     }
     state.counters["pages"] = w.statementPages;
@@ -56,8 +42,8 @@ void BM_StatementsFiveYears(benchmark::State &state)
 // The same number of pages, each a column of lines, with nothing read from the database.
 void BM_BarePages(benchmark::State &state)
 {
-    const int pages = world().statementPages;
-    const QString file = world().dir.filePath("bare.pdf");
+    const int pages = world->statementPages;
+    const QString file = world->dir.filePath("bare.pdf");
     PdfReport::Options options;
     options.title = "Bare pages";
     for (auto _ : state) {
@@ -78,40 +64,19 @@ void BM_BarePages(benchmark::State &state)
 BENCHMARK(BM_StatementsFiveYears)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BarePages)->Unit(benchmark::kMillisecond);
 
-// Prints the ratio of the report to its baseline once both have run.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &r : runs)
-            if (r.run_type == Run::RT_Iteration)
-                m_ms[r.run_name.function_name] = r.GetAdjustedRealTime();
-    }
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        const auto report = m_ms.find("BM_StatementsFiveYears");
-        const auto bare = m_ms.find("BM_BarePages");
-        if (report != m_ms.end() && bare != m_ms.end() && bare->second > 0)
-            std::printf("statements for five years: %.1f ms; bare pages: %.1f ms; ratio %.2f\n", report->second,
-                        bare->second, report->second / bare->second);
-    }
-
-private:
-    std::map<std::string, double> m_ms;
-};
+// The ratio of the report to its baseline, once both have run.
+void printRatio(const std::vector<double> &ms)
+{
+    const double report = ms[0], bare = ms[1];
+    if (bare > 0)
+        std::printf("statements for five years: %.1f ms; bare pages: %.1f ms; ratio %.2f\n", report, bare,
+                    report / bare);
+}
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    SummaryReporter reporter({"BM_StatementsFiveYears", "BM_BarePages"}, printRatio);
+    return runBenchmarks<QGuiApplication>(argc, argv, world, &reporter);
 }

@@ -2,53 +2,32 @@
 // a backup (verification included) against `cp` followed by `sync` of the same file, at most
 // 1.5 times; archive creation against `cp` + `sync` + the same DELETE statements in the
 // `sqlite3` shell on both files, at most 1.5 times. Prints the figures and the ratios.
-#include "core/Messages.h"
-#include "core/Session.h"
 #include "data/DateCodec.h"
-#include "data/TBDataMod.h"
-#include "settings/SettingsStore.h"
-#include "ui/Unattended.h"
 #include "yearend/logic/ArchivePath.h"
 #include "yearend/logic/Backup.h"
 #include "yearend/logic/YearEnd.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
-#include "LargeParish.h"
-#include "SilentMessages.h"
+#include "LargeParishSession.h"
+#include "RunBenchmarks.h"
 #include "Timing.h"
 
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
 
 namespace {
 
 constexpr double Limit = 1.5;
 
-struct World {
-    QTemporaryDir dir;
-    SettingsStore settings{dir.filePath("settings")};
-    TTBDataMod data{settings};
-    SilentMessages messages; // re-use questions are declined: only Yes re-uses
-    CancelledFileDialogs files;
-    NoHelp help;
-    Session session{data, settings, messages, files, help};
+// Re-use questions are declined: the silent messages answer OK, and only Yes re-uses.
+struct World : LargeParishSession {
     QString current = dir.filePath("Parish.mdb");
 
-    World()
-    {
-        settings.writeInstallationDefaults(LargeParish::Parish);
-        settings.createKey(SettingsStore::DataSourceKey);
-        settings.setDatabasePath(current);
-        session.CurrentParishID = LargeParish::Parish;
-        session.CurrentAccountPeriod = LargeParish::LastYear;
-    }
+    World() : LargeParishSession(NoFile()) { reset(); }
     // A fresh current file with every year and no archive yet.
     void reset()
     {
@@ -57,7 +36,7 @@ struct World {
             QFile::remove(f);
         QFile::copy(LargeParish::file(), current);
         settings.writeInstallationDefaults(LargeParish::Parish);
-        data.open();
+        open(current);
     }
 };
 World *world = nullptr;
@@ -74,23 +53,7 @@ QString quoted(const QString &path) { return "'" + path + "'"; }
 template <typename Prepare, typename Body, typename Baseline>
 void timeEach(benchmark::State &state, const char *what, Prepare prepare, Body body, Baseline baseline)
 {
-    std::vector<double> ours, bare;
-    QElapsedTimer t;
-    for (auto _ : state) {
-        state.PauseTiming();
-        prepare();
-        state.ResumeTiming();
-        t.start();
-        body();
-        ours.push_back(t.nsecsElapsed() / 1e6);
-        state.PauseTiming();
-        prepare();
-        state.ResumeTiming();
-        t.start();
-        baseline();
-        bare.push_back(t.nsecsElapsed() / 1e6);
-    }
-    const double m = Timing::median(ours), b = Timing::median(bare);
+    const auto [m, b] = Timing::medians(state, Timing::Prepared::BeforeEach, prepare, body, baseline);
     Timing::report(state, m, Limit * b, b);
     std::printf("%s: %.0f ms, baseline %.0f ms, ratio %.2f (limit %.1f)\n", what, m, b, b > 0 ? m / b : 0, Limit);
 }
@@ -137,15 +100,4 @@ BENCHMARK(BM_Archive)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    World w;
-    world = &w;
-    w.reset();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    world = nullptr;
-    return 0;
-}
+int main(int argc, char **argv) { return runBenchmarks<QCoreApplication>(argc, argv, world); }

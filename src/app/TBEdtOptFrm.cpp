@@ -3,6 +3,7 @@
 
 #include "settings/SettingsStore.h"
 #include "ui/Guarded.h"
+#include "ui/LeaveCheck.h"
 #include "core/Session.h"
 
 TTBEdtOptFrm::TTBEdtOptFrm(Session &session, QWidget *parent)
@@ -12,6 +13,14 @@ TTBEdtOptFrm::TTBEdtOptFrm(Session &session, QWidget *parent)
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     connect(ui->MakeEnvAnonChk, &QCheckBox::toggled, this, &TTBEdtOptFrm::MakeEnvAnonChkClick);
     connect(ui->OkBtn, &QPushButton::clicked, this, &QDialog::accept);
+    const auto details = {
+        std::tuple{ui->DioceseEdit, Check(&ParishDetails::typedDiocese), Store(&SettingsStore::setDiocese)},
+        std::tuple{ui->CharityNoEdit, Check(&ParishDetails::typedCharityNumber), Store(&SettingsStore::setCharityNumber)},
+        std::tuple{ui->TaxRefEdit, Check(&ParishDetails::typedTaxReference), Store(&SettingsStore::setTaxReference)}};
+    for (const auto &[box, check, store] : details) {
+        LeaveCheck::install(box, [this, box, check, store] { return settleDetail(box, check, store); });
+        connect(box, &QLineEdit::textChanged, this, &TTBEdtOptFrm::showFooters);
+    }
     ui::guarded(session.messages, [this] { FormCreate(); });
 }
 
@@ -20,6 +29,10 @@ TTBEdtOptFrm::~TTBEdtOptFrm() = default;
 void TTBEdtOptFrm::FormCreate()
 {
     ui->MakeEnvAnonChk->setChecked(!session.settings.showsEnvelopeOwner());
+    const ParishDetails details = session.settings.parishDetails();
+    ui->DioceseEdit->setText(details.diocese);
+    ui->CharityNoEdit->setText(details.charityNumber);
+    ui->TaxRefEdit->setText(details.taxReference);
 }
 
 void TTBEdtOptFrm::MakeEnvAnonChkClick(bool checked)
@@ -27,4 +40,35 @@ void TTBEdtOptFrm::MakeEnvAnonChkClick(bool checked)
     ui::guarded(session.messages, [&] {
         session.settings.setEnvelopeOwner(checked ? QStringLiteral("Hide") : QStringLiteral("Show"));
     });
+}
+
+bool TTBEdtOptFrm::settleDetail(QLineEdit *box, Check check, Store store)
+{
+    const ParishDetails::Typed typed = check(box->text());
+    if (!typed.accepted()) {
+        session.messages.show(QStringLiteral("Error!"), typed.refusal);
+        return false;
+    }
+    if (!ui::guarded(session.messages, [&] { (session.settings.*store)(typed.value); }))
+        return false;
+    box->setText(typed.value);
+    return true;
+}
+
+void TTBEdtOptFrm::showFooters()
+{
+    ParishDetails shown;
+    shown.diocese = ParishDetails::typedDiocese(ui->DioceseEdit->text()).value;
+    shown.charityNumber = ParishDetails::typedCharityNumber(ui->CharityNoEdit->text()).value;
+    shown.taxReference = ParishDetails::typedTaxReference(ui->TaxRefEdit->text()).value;
+    ui->StatementFooterLbl->setText(shown.statementFooter());
+    ui->FundFooterLbl->setText(shown.fundReportFooter());
+}
+
+// The box being typed in is settled as if it were left; the others were when they were left.
+void TTBEdtOptFrm::done(int result)
+{
+    if (!LeaveCheck::moveFocus(focusWidget(), ui->OkBtn))
+        return;
+    QDialog::done(result);
 }

@@ -1,5 +1,6 @@
 #include "data/DemoData.h"
 #include "data/DateCodec.h"
+#include "data/Money.h"
 #include "data/Sql.h"
 
 #include <QHash>
@@ -26,8 +27,6 @@ QString text(const char *utf8)
     const QString t = QString::fromUtf8(utf8);
     return t.isEmpty() ? QStringLiteral("") : t;
 }
-
-double cents(double amount) { return std::round(amount * 100.0) / 100.0; }
 
 // ---------------------------------------------------------------- names and places
 
@@ -363,7 +362,7 @@ private:
     }
 
     template <typename A> auto pick(const A &items) { return items[m_rng.bounded(int(items.size()))]; }
-    double between(double low, double high) { return cents(low + (high - low) * m_rng.generateDouble()); }
+    double between(double low, double high) { return Money::toCent(low + (high - low) * m_rng.generateDouble()); }
     bool chanceOf(double p) { return m_rng.generateDouble() < p; }
     QDate firstDay() const { return QDate(m_o.today.year() - m_o.years + 1, 1, 1); }
 
@@ -691,10 +690,10 @@ private:
             const QString notes = QStringLiteral("Collections of %1").arg(DateCodec::display(it.key()));
             if (it.value()[Current] > 0)
                 entries.push_back({{monday}, Current, Pay::Credit, QStringLiteral("Sunday collections"),
-                                   cents(it.value()[Current]), notes, {}});
+                                   Money::toCent(it.value()[Current]), notes, {}});
             if (it.value()[Building] > 0)
                 entries.push_back({{monday}, Building, Pay::Credit, QStringLiteral("Building fund envelopes"),
-                                   cents(it.value()[Building]), notes, {}});
+                                   Money::toCent(it.value()[Building]), notes, {}});
         }
         return entries;
     }
@@ -714,7 +713,7 @@ private:
             if (day > m_o.today || total <= 0)
                 continue;
             const Pay pay = f == PetersPence ? Pay::Cheque : Pay::Transfer;
-            entries.push_back({{day, 11 * 3600 + int(m_rng.bounded(3600))}, Current, pay, text(plan.name), cents(total),
+            entries.push_back({{day, 11 * 3600 + int(m_rng.bounded(3600))}, Current, pay, text(plan.name), Money::toCent(total),
                                QStringLiteral("Funds transfer to Diocese"), {}});
         }
     }

@@ -1,9 +1,8 @@
 #include "data/DonationStore.h"
 #include "data/DateCodec.h"
+#include "data/Money.h"
 #include "data/Sql.h"
 #include "data/TBDataMod.h"
-
-#include <cmath>
 
 // --- Fund transactions and transfers to the diocese ---
 
@@ -27,9 +26,8 @@ std::optional<double> DonationStore::fundTotal(int fundId) const
     const QVariant total = q.scalar();
     if (total.isNull())
         return std::nullopt;
-    // A sum of amounts in cents drifts below the cent in floating point; it is shown and
-    // transferred as the cents it is.
-    return std::round(total.toDouble() * 100) / 100;
+    // It is shown and transferred as the cents it is.
+    return Money::toCent(total.toDouble());
 }
 
 // --- Envelope entry ---
@@ -56,6 +54,14 @@ QList<EnvelopeRow> DonationStore::envelopesOfDay(int parishId, int fundId, const
                      .dateStamp = DateCodec::fromDb(q.value(stamp)),
                      .fundName = q.value(fund).toString()});
     return rows;
+}
+
+EnvelopeBatch EnvelopeBatch::of(const QList<EnvelopeRow> &rows)
+{
+    double sum = 0;
+    for (const EnvelopeRow &row : rows)
+        sum += row.amount;
+    return {int(rows.size()), Money::toCent(sum)};
 }
 
 void DonationStore::correctEnvelope(int donationId, int envNo, double amount)

@@ -24,6 +24,17 @@ struct EnvelopeRow {
     double amount = 0;
     QDateTime dateStamp;
     QString fundName;
+
+    bool operator==(const EnvelopeRow &) const = default;
+};
+
+// A day's envelopes of a fund, counted and added up to the cent: what the count of the
+// envelopes themselves must come to.
+struct EnvelopeBatch {
+    int count = 0;
+    double total = 0;
+    static EnvelopeBatch of(const QList<EnvelopeRow> &rows);
+    bool operator==(const EnvelopeBatch &) const = default;
 };
 
 // Reads and writes Donations.
@@ -46,6 +57,10 @@ public:
     // The envelopes of a fund entered for day, in the order of entry. Rows stamped with a
     // time of day (money credited to the fund otherwise) are not envelopes and never match.
     QList<EnvelopeRow> envelopesOfDay(int parishId, int fundId, const QDate &day) const;
+    EnvelopeBatch envelopeBatch(int parishId, int fundId, const QDate &day) const
+    {
+        return EnvelopeBatch::of(envelopesOfDay(parishId, fundId, day));
+    }
     // Corrects the number and amount of one stored envelope; nothing else of it changes.
     void correctEnvelope(int donationId, int envNo, double amount);
 

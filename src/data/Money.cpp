@@ -50,6 +50,8 @@ Refusal refusal(const QString &text)
     return decimal(t) ? Refusal::TooLarge : Refusal::NotANumber;
 }
 
+double toCent(double amount) { return std::round(amount * 100) / 100; }
+
 long long whole(double amount)
 {
     const int saved = std::fegetround();

@@ -16,6 +16,8 @@ std::optional<double> parse(const QString &text);
 // Why parse() gives nothing for a text.
 enum class Refusal { NotANumber, Comma, TooLarge };
 Refusal refusal(const QString &text);
+// The amount to the nearest cent: sums of amounts in cents drift below the cent in floating point.
+double toCent(double amount);
 // The whole-number view of an amount: nearest whole number, halves to even.
 long long whole(double amount);
 

@@ -1,5 +1,6 @@
 #include "data/StatementStore.h"
 #include "data/DateCodec.h"
+#include "data/Money.h"
 #include "data/Sql.h"
 #include "data/TBDataMod.h"
 
@@ -45,6 +46,15 @@ QList<StatementLine> lines(const QSqlDatabase &db, const QString &statement, int
 }
 
 } // namespace
+
+double StatementYear::total() const
+{
+    double sum = 0;
+    for (const QList<StatementLine> *lines : {&itemised, &aggregated})
+        for (const StatementLine &line : *lines)
+            sum += line.amount;
+    return Money::toCent(sum);
+}
 
 bool StatementRows::listNoDonation() const
 {

@@ -24,6 +24,9 @@ struct StatementYear {
     int envNo = 0;
     QList<StatementLine> itemised;
     QList<StatementLine> aggregated;
+
+    // Of all its lines, to the cent.
+    double total() const;
 };
 
 // What a parishioner's statements of donations show.

@@ -1,6 +1,7 @@
 #include "data/TBDataMod.h"
 #include "data/DbError.h"
 #include "data/DbFailure.h"
+#include "data/SafeCopy.h"
 #include "data/Sql.h"
 #include "settings/SettingsStore.h"
 
@@ -264,6 +265,33 @@ void TTBDataMod::reopen()
         m_refusal = refusal;
         refusals().insert(m_connectionName, m_refusal);
     }
+}
+
+void TTBDataMod::whileClosed(const QStringList &discardOnFailure, const std::function<void()> &work)
+{
+    close();
+    std::exception_ptr failure;
+    QString failureText;
+    try {
+        work();
+    } catch (const std::exception &e) {
+        failure = std::current_exception();
+        failureText = QString::fromUtf8(e.what());
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure)
+        for (const QString &part : discardOnFailure)
+            SafeCopy::discard(part);
+    try {
+        reopen();
+    } catch (const DbError &e) {
+        if (failureText.isEmpty())
+            throw;
+        throw DbError(failureText + QStringLiteral("\r\n\r\n") + QString::fromUtf8(e.what()), e.kind());
+    }
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 QString TTBDataMod::readOnlyRefusal(const QString &connectionName) { return refusals().value(connectionName); }

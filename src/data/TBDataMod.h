@@ -1,6 +1,7 @@
 #pragma once
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -32,6 +33,10 @@ public:
     // could be opened yet (a damaged file at start), the data source's file, as a restore needs.
     void reopen();
     void close();
+    // Runs work with the file closed, so it can be copied byte for byte, and opens again what was
+    // open, whatever happens. When work fails, the files named are removed; a failure to open
+    // again is told after work's own, never in its place.
+    void whileClosed(const QStringList &discardOnFailure, const std::function<void()> &work);
     bool isOpen() const;
     // True when the open file takes no changes: an archive, or a file or folder that is read-only.
     bool isReadOnly() const { return m_readOnly; }

@@ -49,24 +49,23 @@ void bindValues(Sql &q, const TransactionRow &r)
         .bind(":cat", orNull(r.expCatId));
 }
 
-QString chequeColumn(const TransactionRow &r)
-{
-    if (r.credit)
-        return {};
-    if (r.chequeNo == TransactionStore::DirectDebit)
-        return QStringLiteral("dd");
-    if (r.chequeNo == TransactionStore::Transfer)
-        return QStringLiteral("trx");
-    return QStringLiteral("%1").arg(r.chequeNo, 2, 10, QChar('0'));
-}
-
 TransactionListRow listRow(const TransactionRow &r)
 {
-    return {r.transactionId, r.transactionDate, r.credit ? "cr" : "db", chequeColumn(r),
+    return {r.transactionId, r.transactionDate, r.credit ? "cr" : "db",
+            r.credit ? QString() : TransactionStore::chequeText(r.chequeNo),
             r.payee, Money::plain(r.amount), r.notes};
 }
 
 } // namespace
+
+QString TransactionStore::chequeText(int chequeNo)
+{
+    if (chequeNo == DirectDebit)
+        return QStringLiteral("dd");
+    if (chequeNo == Transfer)
+        return QStringLiteral("trx");
+    return QStringLiteral("%1").arg(chequeNo, 2, 10, QChar('0'));
+}
 
 QList<TransactionListRow> TransactionStore::accountYear(int accountId, int year) const
 {

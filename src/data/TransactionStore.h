@@ -43,6 +43,8 @@ public:
     // Payment methods of a debit as ChequeNo carries them; a cheque number is above 0.
     static constexpr int DirectDebit = -1;
     static constexpr int Transfer = -2;
+    // How a debit's payment method is shown: "dd", "trx", or the cheque number with at least two digits.
+    static QString chequeText(int chequeNo);
 
     // The account's transactions dated in the calendar year, newest first: its credits and
     // its debits by cheque, direct debit or transfer.

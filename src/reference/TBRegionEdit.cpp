@@ -8,11 +8,9 @@
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QTableView>
 
 namespace {
-// A grid row carries its RegionID (0 until first stored) and the name as stored.
-constexpr int IdRole = Qt::UserRole;
-constexpr int StoredNameRole = Qt::UserRole + 1;
 constexpr int NameWidth = 100; // characters the RegionName column holds
 
 // The cell's editor takes no more than the column holds.
@@ -29,6 +27,13 @@ public:
     }
 };
 
+// A grid row is a region; one not yet stored has RegionID 0.
+ui::RowsModel<RegionRow>::Column nameColumn()
+{
+    return {QStringLiteral("Region"), [](const RegionRow &r) { return QVariant(r.regionName); },
+            [](RegionRow &r, const QVariant &v) { r.regionName = v.toString(); }};
+}
+
 const QList<QStringList> HelpText = {
     {"Add a region by clicking 'Add " "New' button."},
     {"Edit region name by selecting it " "from grid and typing."},
@@ -39,12 +44,14 @@ const QList<QStringList> HelpText = {
 
 TTBRegionEdit::TTBRegionEdit(Session &session, QWidget *parent)
     : TBScreen(session, {Session::Basic, 448, QStringLiteral("TBRegionEdit")}, parent),
-      ui(std::make_unique<Ui::TTBRegionEdit>()), m_store(session.data)
+      ui(std::make_unique<Ui::TTBRegionEdit>()), m_store(session.data),
+      m_regions(new ui::RowsModel<RegionRow>({nameColumn()}, this))
 {
     ui->setupUi(this);
     initConventions(ui->HelpBtn, ui->FinBtn);
     // One flowing line per paragraph: the memo wraps it to the width of the panel.
     helpPanel()->setHelpParagraphs(HelpText);
+    ui->DBGrid1->setModel(m_regions);
     ui->DBGrid1->setItemDelegate(new RegionNameDelegate(ui->DBGrid1));
     ui->DBGrid1->setColumnWidth(0, 150);
     ui->DBGrid1->setMinimumWidth(150 + ui->DBGrid1->verticalScrollBar()->sizeHint().width()
@@ -52,8 +59,10 @@ TTBRegionEdit::TTBRegionEdit(Session &session, QWidget *parent)
 
     connect(ui->BitBtn2, &QPushButton::clicked, this, &TTBRegionEdit::BitBtn2Click);
     connect(ui->BitBtn3, &QPushButton::clicked, this, &TTBRegionEdit::BitBtn3Click);
-    connect(ui->DBGrid1, &QTableWidget::currentCellChanged, this,
-            [this](int row, int, int previousRow, int) { DBGrid1RowChange(row, previousRow); });
+    connect(ui->DBGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &current, const QModelIndex &previous) {
+                DBGrid1RowChange(current.row(), previous.row());
+            });
 
     guard([this] { reload(); });
 }
@@ -62,42 +71,34 @@ TTBRegionEdit::~TTBRegionEdit() = default;
 
 void TTBRegionEdit::reload(int row)
 {
-    const QList<RegionRow> regions = m_store.ofParish(session.CurrentParishID);
+    QList<RegionRow> regions = m_store.ofParish(session.CurrentParishID);
     QScopedValueRollback rebuilding(m_rebuilding, true);
-    QTableWidget *grid = ui->DBGrid1;
-    grid->setRowCount(0);
-    grid->setRowCount(int(regions.size()));
-    for (int i = 0; i < regions.size(); ++i) {
-        auto *item = new QTableWidgetItem(regions[i].regionName);
-        item->setData(IdRole, regions[i].regionId);
-        item->setData(StoredNameRole, regions[i].regionName);
-        grid->setItem(i, 0, item);
-    }
-    standOn(std::min(row, grid->rowCount() - 1));
+    m_regions->setRows(std::move(regions));
+    standOn(std::min(row, m_regions->rowCount() - 1));
 }
+
+int TTBRegionEdit::currentRow() const { return ui->DBGrid1->currentIndex().row(); }
 
 void TTBRegionEdit::standOn(int row)
 {
     QScopedValueRollback rebuilding(m_rebuilding, true);
     if (row >= 0)
-        ui->DBGrid1->setCurrentCell(row, 0);
+        ui->DBGrid1->setCurrentIndex(m_regions->index(row, 0));
 }
 
 bool TTBRegionEdit::storeRow(int row)
 {
-    const QTableWidgetItem *item = ui->DBGrid1->item(row, 0);
-    if (!item)
+    if (row < 0 || row >= m_regions->rowCount())
         return false;
-    const int id = item->data(IdRole).toInt();
-    const QString name = item->text();
-    if (id == 0 && name.isEmpty()) {
+    const RegionRow &region = m_regions->at(row);
+    if (region.regionId == 0 && region.regionName.isEmpty()) {
         dropNewRow(row);
         return false;
     }
-    if (id == 0)
-        m_store.add(session.CurrentParishID, name);
-    else if (name != item->data(StoredNameRole).toString())
-        m_store.rename(id, session.CurrentParishID, name);
+    if (region.regionId == 0)
+        m_store.add(session.CurrentParishID, region.regionName);
+    else if (m_regions->isChanged(row))
+        m_store.rename(region.regionId, session.CurrentParishID, region.regionName);
     else
         return false;
     reload();
@@ -107,7 +108,7 @@ bool TTBRegionEdit::storeRow(int row)
 void TTBRegionEdit::dropNewRow(int row)
 {
     QScopedValueRollback rebuilding(m_rebuilding, true);
-    ui->DBGrid1->removeRow(row);
+    m_regions->removeAt(row);
 }
 
 void TTBRegionEdit::DBGrid1RowChange(int currentRow, int previousRow)
@@ -120,7 +121,7 @@ void TTBRegionEdit::DBGrid1RowChange(int currentRow, int previousRow)
 
 void TTBRegionEdit::commitOpenEditor()
 {
-    QTableWidget *grid = ui->DBGrid1;
+    QTableView *grid = ui->DBGrid1;
     if (QWidget *editor = grid->indexWidget(grid->currentIndex())) {
         emit grid->itemDelegate()->commitData(editor);
         emit grid->itemDelegate()->closeEditor(editor);
@@ -131,18 +132,16 @@ void TTBRegionEdit::BitBtn2Click()
 {
     guard([this] {
         commitOpenEditor();
-        const int current = ui->DBGrid1->currentRow();
+        const int current = currentRow();
         if (current >= 0 && !storeRow(current))
             reload();
         QScopedValueRollback rebuilding(m_rebuilding, true);
-        QTableWidget *grid = ui->DBGrid1;
-        grid->insertRow(0);
-        auto *item = new QTableWidgetItem;
-        item->setData(IdRole, 0);
-        grid->setItem(0, 0, item);
-        grid->setCurrentCell(0, 0);
+        m_regions->insertNew(0);
+        QTableView *grid = ui->DBGrid1;
+        const QModelIndex first = m_regions->index(0, 0);
+        grid->setCurrentIndex(first);
         grid->setFocus();
-        grid->editItem(item);
+        grid->edit(first);
     });
 }
 
@@ -150,14 +149,13 @@ void TTBRegionEdit::BitBtn3Click()
 {
     guard([this] {
         commitOpenEditor();
-        const int current = ui->DBGrid1->currentRow();
-        const QTableWidgetItem *item = ui->DBGrid1->item(current, 0);
-        if (!item)
+        const int current = currentRow();
+        if (current < 0)
             return;
-        if (!session.messages.confirmed(item->text(), QStringLiteral("Delete this region?"),
+        if (!session.messages.confirmed(m_regions->at(current).regionName, QStringLiteral("Delete this region?"),
                                         Messages::Buttons::OkCancel, Messages::Default::Decline))
             return;
-        const int id = item->data(IdRole).toInt();
+        const int id = m_regions->at(current).regionId;
         if (id == 0) {
             dropNewRow(current);
             return;
@@ -170,7 +168,5 @@ void TTBRegionEdit::BitBtn3Click()
 void TTBRegionEdit::settlePending()
 {
     commitOpenEditor();
-    const int current = ui->DBGrid1->currentRow();
-    if (current >= 0)
-        storeRow(current);
+    storeRow(currentRow());
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "data/RegionStore.h"
+#include "ui/RowsModel.h"
 #include "ui/TBScreen.h"
 
 #include <memory>
@@ -24,6 +25,7 @@ protected:
 
 private:
     void DBGrid1RowChange(int currentRow, int previousRow);
+    int currentRow() const;
     // Stores the grid row if it is new or its name changed; a new row without a name is
     // dropped instead. True when something was stored (the list is then re-read).
     bool storeRow(int row);
@@ -34,5 +36,6 @@ private:
 
     std::unique_ptr<Ui::TTBRegionEdit> ui;
     RegionStore m_store;
+    ui::RowsModel<RegionRow> *m_regions;
     bool m_rebuilding = false;
 };

@@ -1,14 +1,17 @@
 #include "reports/ParishReports.h"
 
 #include "core/Session.h"
+#include "data/AccountReportStore.h"
 #include "data/DonorStore.h"
 #include "data/FieldText.h"
 #include "data/FundReportStore.h"
 #include "data/RegionStore.h"
 #include "data/StatementStore.h"
+#include "reports/drawing/AccountReports.h"
 #include "reports/drawing/DonationsSummary.h"
 #include "reports/drawing/FundReports.h"
 #include "reports/drawing/StatementLetters.h"
+#include "settings/SettingsStore.h"
 
 #include <QDate>
 
@@ -41,8 +44,8 @@ PreparedReport donationsSummary(Session &session)
                                                                            session.CurrentAccountPeriod);
     return {"Parishioners Donations Summary Report",
             [donors, parish = session.CurrentParishName, year = session.CurrentAccountPeriod,
-             today = QDate::currentDate()](ReportCanvas &canvas) {
-                drawDonationsSummary(canvas, donors, parish, year, today);
+             details = session.settings.parishDetails(), today = QDate::currentDate()](ReportCanvas &canvas) {
+                drawDonationsSummary(canvas, donors, parish, year, details, today);
             }};
 }
 
@@ -63,9 +66,9 @@ PreparedReport statementLetters(Session &session, const LetterSelection &selecti
         letters.append({donor, std::move(statement)});
     }
     return {"Statement of Donations Made",
-            [letters, parish = session.CurrentParishName, comment = selection.comment,
-             today = QDate::currentDate()](ReportCanvas &canvas) {
-                drawStatementLetters(canvas, letters, parish, comment, today);
+            [letters, parish = session.CurrentParishName, details = session.settings.parishDetails(),
+             comment = selection.comment, today = QDate::currentDate()](ReportCanvas &canvas) {
+                drawStatementLetters(canvas, letters, parish, details, comment, today);
             }};
 }
 
@@ -75,8 +78,8 @@ PreparedReport fundSummary(Session &session)
                                                                                    session.CurrentAccountPeriod);
     return {"Fund Summary",
             [rows, parish = session.CurrentParishName, year = session.CurrentAccountPeriod,
-             today = QDate::currentDate()](ReportCanvas &canvas) {
-                drawFundSummary(canvas, rows, parish, year, today);
+             details = session.settings.parishDetails(), today = QDate::currentDate()](ReportCanvas &canvas) {
+                drawFundSummary(canvas, rows, parish, year, details, today);
             }};
 }
 
@@ -86,8 +89,35 @@ PreparedReport fundDetail(Session &session)
                                                                              session.CurrentAccountPeriod);
     return {"Fund Detail",
             [rows, parish = session.CurrentParishName, year = session.CurrentAccountPeriod,
+             details = session.settings.parishDetails(), today = QDate::currentDate()](ReportCanvas &canvas) {
+                drawFundDetail(canvas, rows, parish, year, details, today);
+            }};
+}
+
+PreparedReport accountSummary(Session &session)
+{
+    const QList<AccountTotalRow> rows = AccountReportStore(session.data).totals(session.CurrentParishID,
+                                                                                session.CurrentAccountPeriod);
+    return {"Account Summary",
+            [rows, parish = session.CurrentParishName, year = session.CurrentAccountPeriod,
+             details = session.settings.parishDetails(), today = QDate::currentDate()](ReportCanvas &canvas) {
+                drawAccountSummary(canvas, rows, parish, year, details, today);
+            }};
+}
+
+PreparedReport accountExpenditure(Session &session, const ExpenditureSelection &selection)
+{
+    const int year = session.CurrentAccountPeriod;
+    const QList<ExpenditureRow> rows = AccountReportStore(session.data)
+                                           .expenditure(session.CurrentParishID, year, selection.month,
+                                                        selection.accountId);
+    const QString period = (selection.month > 0 ? Months.at(selection.month - 1) + " " : QString())
+                           + QString::number(year);
+    const ExpenditureScope scope{selection.accountId ? selection.accountName : QString(), period};
+    return {"Account Detail",
+            [rows, scope, parish = session.CurrentParishName, details = session.settings.parishDetails(),
              today = QDate::currentDate()](ReportCanvas &canvas) {
-                drawFundDetail(canvas, rows, parish, year, today);
+                drawAccountExpenditure(canvas, rows, scope, parish, details, today);
             }};
 }
 

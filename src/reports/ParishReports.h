@@ -2,6 +2,8 @@
 #include "reports/output/ReportOutput.h"
 
 #include <QString>
+#include <QStringList>
+#include <optional>
 
 struct Session;
 
@@ -15,6 +17,14 @@ struct LetterSelection {
     bool isZero = false;          // "Is zero" selected, whether or not "Contribution Value" is ticked
     QString valueText;            // the amount box's text, read only when needed
     QString comment;              // "Add a comment:"
+};
+
+// What the "Accounts" page selects for the expenditure report: one account or every one, the
+// whole accounting year or one month of it.
+struct ExpenditureSelection {
+    std::optional<int> accountId;  // none: every account
+    QString accountName;
+    int month = 0;                 // 1 to 12; 0: the whole year
 };
 
 // A report whose rows have been read: its name (job, file and window titles) and its drawing.
@@ -32,5 +42,11 @@ PreparedReport donationsSummary(Session &session);
 PreparedReport statementLetters(Session &session, const LetterSelection &selection);
 PreparedReport fundSummary(Session &session);
 PreparedReport fundDetail(Session &session);
+PreparedReport accountSummary(Session &session);
+PreparedReport accountExpenditure(Session &session, const ExpenditureSelection &selection);
+
+// The months as the "Accounts" page lists them and the expenditure report names them.
+inline const QStringList Months = {"January", "February", "March",     "April",   "May",      "June",
+                                   "July",    "August",   "September", "October", "November", "December"};
 
 } // namespace ParishReports

@@ -6,6 +6,7 @@
 #include "data/StatementStore.h"
 #include "reports/drawing/StatementReport.h"
 #include "reports/output/ReportOutput.h"
+#include "settings/SettingsStore.h"
 #include "ui/HelpPanel.h"
 
 #include <QButtonGroup>
@@ -145,10 +146,11 @@ void TTBDonByPar1::BitBtn1Click()
             return;
         }
         const QDate today = QDate::currentDate();
+        const ParishDetails details = session.settings.parishDetails();
         ReportOutput output(session, this);
         output.setChooser(m_chooser);
         output.run(ReportName, [&](ReportCanvas &canvas) {
-            StatementReport::printStatements(canvas, rows, session.CurrentParishName, today);
+            StatementReport::printStatements(canvas, rows, session.CurrentParishName, details, today);
         });
     });
 }

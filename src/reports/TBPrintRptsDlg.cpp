@@ -15,8 +15,7 @@
 namespace {
 
 const QString AllSortedByRegion = QStringLiteral("All (Sorted by region)");
-const QStringList Months = {"January", "February", "March", "April", "May", "June",
-                            "July", "August", "September", "October", "November", "December"};
+const QString InformationRequired = QStringLiteral("Information required");
 
 // The standard sheets: label pitch down the sheet and labels per column.
 constexpr int Height2x7 = 38, Rows2x7 = 7;
@@ -65,7 +64,7 @@ TTBPrintRptsDlg::TTBPrintRptsDlg(Session &session, QWidget *parent)
     m_labelType = buttonGroup(this, {ui->PrLblType2x7RBtn, ui->PrLblType2x8RBtn});
     m_labelSort = buttonGroup(this, {ui->PrLblSortEnvNoRBtn, ui->PrLblSortLastNameRBtn});
     buttonGroup(this, {ui->PrSelLocalRBtn, ui->PrSelCentralRBtn});
-    ui->PrSelMonthCombo->addItems(Months);
+    ui->PrSelMonthCombo->addItems(ParishReports::Months);
     ui->PrSelMonthCombo->setCurrentIndex(-1);
     ui->PrSelMonthCombo->setEditText("<Select a month>");
     connectControls();
@@ -139,10 +138,10 @@ void TTBPrintRptsDlg::fillLists()
     for (const FundRow &f : FundStore(session.data).activeInYear(session.CurrentParishID, session.CurrentAccountPeriod))
         funds << f.name;
     fillList(ui->PrSelFundCombo, "<Select Fund>", funds);
-    QStringList accounts;
+    // Each account keeps its number, for the expenditure report.
+    fillList(ui->PrSelAccountCombo, "<Select Account>", {});
     for (const AccountRow &a : AccountStore(session.data).activeOfParish(session.CurrentParishID))
-        accounts << a.accName;
-    fillList(ui->PrSelAccountCombo, "<Select Account>", accounts);
+        ui->PrSelAccountCombo->addItem(a.accName, a.accountId);
 }
 
 // --- Parishioners ---
@@ -232,13 +231,34 @@ void TTBPrintRptsDlg::AtRptTypeRGrpClick()
 void TTBPrintRptsDlg::PrSelAccountChkClick() { ui->PrSelAccountCombo->setEnabled(ui->PrSelAccountChk->isChecked()); }
 void TTBPrintRptsDlg::PrSelMonthChkClick() { ui->PrSelMonthCombo->setEnabled(ui->PrSelMonthChk->isChecked()); }
 
-PreparedReport TTBPrintRptsDlg::accountsReport()
+std::optional<PreparedReport> TTBPrintRptsDlg::accountsReport()
 {
-    if (ui->AtRptTypeDetailRBtn->isChecked())
-        return {"Account Detail", [](ReportCanvas &) {}};
-    return {"Account Summary", [this](ReportCanvas &) {
-                session.messages.show("Report", "Not yet implemented", Messages::Buttons::Ok);
-            }};
+    if (!ui->AtRptTypeDetailRBtn->isChecked())
+        return ParishReports::accountSummary(session);
+    ExpenditureSelection selection;
+    if (ui->PrSelAccountChk->isChecked()) {
+        // The text shown, which may have been typed, names one of the listed accounts.
+        const int index = ui->PrSelAccountCombo->findText(ui->PrSelAccountCombo->currentText(), Qt::MatchFixedString);
+        if (index <= 0) {
+            session.messages.show(InformationRequired, QStringLiteral("Select an account from the list, or untick "
+                                                                      "Account to print the expenditure of every account."));
+            ui->PrSelAccountCombo->setFocus();
+            return std::nullopt;
+        }
+        selection.accountId = ui->PrSelAccountCombo->itemData(index).toInt();
+        selection.accountName = ui->PrSelAccountCombo->itemText(index);
+    }
+    if (ui->PrSelMonthChk->isChecked()) {
+        // The list holds the months alone, January first.
+        selection.month = ui->PrSelMonthCombo->findText(ui->PrSelMonthCombo->currentText(), Qt::MatchFixedString) + 1;
+        if (selection.month == 0) {
+            session.messages.show(InformationRequired, QStringLiteral("Select a month from the list, or untick "
+                                                                      "One month only to print the whole year."));
+            ui->PrSelMonthCombo->setFocus();
+            return std::nullopt;
+        }
+    }
+    return ParishReports::accountExpenditure(session, selection);
 }
 
 // --- Labels ---
@@ -310,15 +330,17 @@ PreparedReport TTBPrintRptsDlg::addressLabels() const
 void TTBPrintRptsDlg::PrPrintBtnClick()
 {
     guard([&] {
-        const PreparedReport report = RvSystem1Print();
+        const std::optional<PreparedReport> report = RvSystem1Print();
+        if (!report)
+            return;
         ReportOutput output(session, this);
         output.setChooser(m_chooser);
-        output.run(report.name, report.draw);
+        output.run(report->name, report->draw);
     });
 }
 
-// The report of the page on top, with its rows read.
-PreparedReport TTBPrintRptsDlg::RvSystem1Print()
+// The report of the page on top, with its rows read; nothing when a choice it needs is missing.
+std::optional<PreparedReport> TTBPrintRptsDlg::RvSystem1Print()
 {
     QWidget *page = ui->PageControl->currentWidget();
     if (page == ui->ParishionersPage)

@@ -4,6 +4,7 @@
 #include "ui/TBScreen.h"
 
 #include <memory>
+#include <optional>
 
 namespace Ui { class TTBPrintRptsDlg; }
 class OutputChooser;
@@ -48,10 +49,10 @@ private:
     void fillLists();
     void setStandardSize();
     void setCustomLabelsShown(bool shown);
-    PreparedReport RvSystem1Print();
+    std::optional<PreparedReport> RvSystem1Print();
     LetterSelection letterSelection() const;
     PreparedReport addressLabels() const;
-    PreparedReport accountsReport();
+    std::optional<PreparedReport> accountsReport();
 
     std::unique_ptr<Ui::TTBPrintRptsDlg> ui;
     QButtonGroup *m_parishionerType;

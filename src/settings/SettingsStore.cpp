@@ -140,17 +140,24 @@ void SettingsStore::writeInteger(const QString &key, const QString &name, int va
 
 void SettingsStore::writeText(const QString &key, const QString &name, const QString &value)
 {
+    writeTexts(key, {{name, value}});
+}
+
+void SettingsStore::writeTexts(const QString &key, const QList<std::pair<QString, QString>> &values)
+{
+    const QString &first = values.constFirst().first;
     if (!keyExists(key))
-        throw SettingsError(setFailed(name));
+        throw SettingsError(setFailed(first));
 #ifdef Q_OS_WIN
     QSettings s(keyLocation(key), QSettings::NativeFormat);
 #else
     QSettings s(keyLocation(key), QSettings::IniFormat);
 #endif
-    s.setValue(name, value);
+    for (const auto &[name, value] : values)
+        s.setValue(name, value);
     s.sync();
     if (s.status() != QSettings::NoError)
-        throw SettingsError(setFailed(name));
+        throw SettingsError(setFailed(first));
 }
 
 namespace {
@@ -161,6 +168,9 @@ const QString BackupFileName = QStringLiteral("BackupFile");
 const QString ArchiveCountName = QStringLiteral("NrArchs");
 const QString EnvelopeOwnerName = QStringLiteral("EnvelopeOwner");
 const QString ShowOwner = QStringLiteral("Show");
+const QString DioceseName = QStringLiteral("DioceseName");
+const QString CharityNumberName = QStringLiteral("CharityNumber");
+const QString TaxReferenceName = QStringLiteral("TaxReference");
 
 QString archiveName(int n) { return QStringLiteral("Arch") + QString::number(n); }
 } // namespace
@@ -194,8 +204,7 @@ QString SettingsStore::backupFile() const { return readText(SettingsKey, BackupF
 
 void SettingsStore::setBackup(const QString &date, const QString &file)
 {
-    writeText(SettingsKey, BackupDateName, date);
-    writeText(SettingsKey, BackupFileName, file);
+    writeTexts(SettingsKey, {{BackupDateName, date}, {BackupFileName, file}});
 }
 
 QList<int> SettingsStore::archives() const
@@ -223,3 +232,34 @@ QString SettingsStore::envelopeOwner() const
 bool SettingsStore::showsEnvelopeOwner() const { return envelopeOwner() == ShowOwner; }
 
 void SettingsStore::setEnvelopeOwner(const QString &value) { writeText(SettingsKey, EnvelopeOwnerName, value); }
+
+ParishDetails SettingsStore::parishDetails() const
+{
+    ParishDetails details;
+    for (auto [name, value] : {std::pair{&DioceseName, &details.diocese},
+                               std::pair{&CharityNumberName, &details.charityNumber},
+                               std::pair{&TaxReferenceName, &details.taxReference}}) {
+        const QString stored = readText(SettingsKey, *name);
+        if (!stored.isEmpty())
+            *value = stored;
+    }
+    return details;
+}
+
+void SettingsStore::setDiocese(const QString &diocese)
+{
+    createKey(SettingsKey);
+    writeText(SettingsKey, DioceseName, diocese);
+}
+
+void SettingsStore::setCharityNumber(const QString &charityNumber)
+{
+    createKey(SettingsKey);
+    writeText(SettingsKey, CharityNumberName, charityNumber);
+}
+
+void SettingsStore::setTaxReference(const QString &taxReference)
+{
+    createKey(SettingsKey);
+    writeText(SettingsKey, TaxReferenceName, taxReference);
+}

@@ -1,6 +1,9 @@
 #pragma once
+#include "settings/ParishDetails.h"
+
 #include <QList>
 #include <QString>
+#include <utility>
 
 // The per-user settings: two keys, each opened at the moment a value is needed.
 // On Windows the keys live in the registry under HKEY_CURRENT_USER; elsewhere each key is
@@ -29,6 +32,8 @@ public:
     // Both fail with "Failed to set data for '<name>'" when the key does not exist.
     void writeInteger(const QString &key, const QString &name, int value);
     void writeText(const QString &key, const QString &name, const QString &value);
+    // Several texts of one key in one write, so a stop never leaves some of them new and some old.
+    void writeTexts(const QString &key, const QList<std::pair<QString, QString>> &values);
 
     // The installation's values, one accessor each. A missing integer reads as the installation's
     // default, so a machine that was never set up starts without a settings error.
@@ -59,6 +64,14 @@ public:
     QString envelopeOwner() const;
     bool showsEnvelopeOwner() const;
     void setEnvelopeOwner(const QString &value);
+
+    // The parish's details on reports; an absent or empty value reads as its default.
+    ParishDetails parishDetails() const;
+    // Each creates the settings key when missing. The values are kept as given: check them with
+    // ParishDetails::typed...() first.
+    void setDiocese(const QString &diocese);
+    void setCharityNumber(const QString &charityNumber);
+    void setTaxReference(const QString &taxReference);
 
     bool dataSourceExists() const { return keyExists(DataSourceKey); }
     QString databasePath() const { return readText(DataSourceKey, "DBQ"); }

@@ -1,8 +1,8 @@
 #include "transactions/TBAddEnvs.h"
 #include "ui_TBAddEnvs.h"
 
-#include "data/DonationStore.h"
 #include "data/FieldText.h"
+#include "data/Money.h"
 #include "data/FundStore.h"
 #include "data/ParishionerStore.h"
 #include "reports/drawing/CheckSheet.h"
@@ -13,8 +13,21 @@
 #include "ui/HelpPanel.h"
 #include "ui/LeaveCheck.h"
 
+#include <QKeyEvent>
+#include <cmath>
+
 namespace {
 const QString ErrorTitle = QStringLiteral("Error!");
+
+// How the counted total stands against the entered one, to the cent.
+QString differenceText(double counted, double entered)
+{
+    const double difference = Money::toCent(counted - entered);
+    if (difference == 0)
+        return QStringLiteral("Difference: €0.00 (the totals agree)");
+    return QStringLiteral("Difference: %1 (%2 counted than entered)")
+        .arg(Money::euro(std::fabs(difference)), difference > 0 ? QStringLiteral("more") : QStringLiteral("less"));
+}
 } // namespace
 
 TTBAddEnvs::TTBAddEnvs(Session &session, QWidget *parent)
@@ -32,14 +45,22 @@ TTBAddEnvs::TTBAddEnvs(Session &session, QWidget *parent)
     small.setPixelSize(9);
     for (QLabel *owner : {ui->DBText1, ui->DBText2, ui->DBText3})
         owner->setFont(small);
+    // Room for the difference on two lines, so the screen does not move when it appears.
+    ui->DifferenceLbl->setMinimumHeight(2 * ui->DifferenceLbl->fontMetrics().lineSpacing());
 
     connect(ui->FundsCombo, &QComboBox::currentIndexChanged, this, &TTBAddEnvs::FundsComboChange);
     connect(ui->AddBtn, &QPushButton::clicked, this, &TTBAddEnvs::AddBtnClick);
     connect(ui->BitBtn1, &QPushButton::clicked, this, &TTBAddEnvs::BitBtn1Click);
     connect(ui->BitBtn2, &QPushButton::clicked, this, &TTBAddEnvs::BitBtn2Click);
+    connect(ui->EnvelopeDatePicker, &QLineEdit::textChanged, this, [this] { guard([this] { showBatch(); }); });
+    connect(ui->CountedTotalEdit, &QLineEdit::textChanged, this, &TTBAddEnvs::CountedTotalEditChange);
     LeaveCheck::install(ui->EnvelopeDatePicker, [this] { return guard([this] { typedDate(); }); });
     LeaveCheck::install(ui->EnvNoEdit, [this] { return EnvNoEditExit(); });
     LeaveCheck::install(ui->AmountDBEdit, [this] { return guard([this] { typedAmount(); }); });
+    LeaveCheck::install(ui->CountedTotalEdit,
+                        [this] { return guard([this] { FieldText::amount(ui->CountedTotalEdit->text()); }); });
+    // Enter there only compares: it must not add the envelope in the boxes above.
+    ui->CountedTotalEdit->installEventFilter(this);
     FormCreate();
 }
 
@@ -74,6 +95,35 @@ void TTBAddEnvs::startPendingRow()
 void TTBAddEnvs::FundsComboChange(int index)
 {
     m_selectedFundId = ui->FundsCombo->itemData(index).toInt();
+    guard([this] { showBatch(); });
+}
+
+void TTBAddEnvs::showBatch()
+{
+    const QDate day = ui->EnvelopeDatePicker->date();
+    m_batch = m_selectedFundId > 0 && day.isValid()
+                  ? DonationStore(session.data).envelopeBatch(session.CurrentParishID, m_selectedFundId, day)
+                  : EnvelopeBatch{};
+    ui->BatchCountLbl->setText(QStringLiteral("Envelopes: %1").arg(m_batch.count));
+    ui->BatchTotalLbl->setText(QStringLiteral("Total: ") + Money::euro(m_batch.total));
+    CountedTotalEditChange();
+}
+
+// Empty, or not yet an amount: nothing to compare.
+void TTBAddEnvs::CountedTotalEditChange()
+{
+    const std::optional<double> counted = Money::parse(ui->CountedTotalEdit->text());
+    ui->DifferenceLbl->setText(counted ? differenceText(*counted, m_batch.total) : QString());
+}
+
+bool TTBAddEnvs::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->CountedTotalEdit && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            return true;
+    }
+    return TBScreen::eventFilter(watched, event);
 }
 
 int TTBAddEnvs::typedEnvNo() const { return FieldText::envelopeNumber(ui->EnvNoEdit->text()).value_or(0); }
@@ -144,6 +194,7 @@ void TTBAddEnvs::AddBtnClick()
             .insert({0, session.CurrentParishID, m_selectedFundId, envNo, QDateTime(day, QTime(0, 0)), *amount});
         startPendingRow();
         showOwner(std::nullopt);
+        showBatch();
         LeaveCheck::focusQuietly(ui->EnvNoEdit);
     });
 }
@@ -172,5 +223,6 @@ void TTBAddEnvs::BitBtn2Click()
         }
         TTBCxEnv corrections(session, m_selectedFundId, typedDate(), this);
         corrections.exec();
+        showBatch();
     });
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "data/DonationStore.h"
 #include "ui/TBScreen.h"
 
 #include <QDate>
@@ -13,6 +14,8 @@ namespace Ui { class TTBAddEnvs; }
 
 // Weekly envelope entry: one donation per envelope against one fund and one date, typed with
 // the keyboard only (number, Tab, amount, Enter), with a check sheet and corrections of the day.
+// The count and total of the envelopes entered for the fund and date stay in view, beside a
+// counted total to reconcile them with before the envelopes are put away.
 class TTBAddEnvs : public TBScreen {
     Q_OBJECT
 public:
@@ -30,6 +33,7 @@ private slots:
     void AddBtnClick();
     void BitBtn1Click();
     void BitBtn2Click();
+    void CountedTotalEditChange();
 
 private:
     void FormCreate();
@@ -43,8 +47,16 @@ private:
     // to the box.
     bool accepted(QWidget *box, const std::function<void()> &read);
     void showOwner(const std::optional<ParishionerRow> &owner);
+    // Reads the fund's and date's envelopes again and shows their count, total and difference.
+    void showBatch();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
 
     std::unique_ptr<Ui::TTBAddEnvs> ui;
     int m_selectedFundId = 0;
+    EnvelopeBatch m_batch;
     OutputChooser *m_outputChooser = nullptr;
 };

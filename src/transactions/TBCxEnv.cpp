@@ -60,18 +60,22 @@ private:
     mutable bool m_reading = false;
 };
 
-QTableWidgetItem *numberItem(const QVariant &value)
+// Headed by the field names, as the table has them.
+QList<ui::RowsModel<EnvelopeRow>::Column> columns()
 {
-    auto *item = new QTableWidgetItem;
-    item->setData(Qt::EditRole, value);
-    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return item;
+    constexpr Qt::Alignment Right = Qt::AlignRight | Qt::AlignVCenter;
+    return {
+        {QStringLiteral("EnvNo"), [](const EnvelopeRow &r) { return QVariant(r.envNo); },
+         [](EnvelopeRow &r, const QVariant &v) { r.envNo = v.toInt(); }, Right},
+        {QStringLiteral("Amount"), [](const EnvelopeRow &r) { return QVariant(r.amount); },
+         [](EnvelopeRow &r, const QVariant &v) { r.amount = v.toDouble(); }, Right},
+    };
 }
 
 } // namespace
 
 TTBCxEnv::TTBCxEnv(Session &session, int fundId, const QDate &day, QWidget *parent)
-    : TBScreen(session, {}, parent), ui(new Ui::TTBCxEnv)
+    : TBScreen(session, {}, parent), ui(new Ui::TTBCxEnv), m_rows(new ui::RowsModel<EnvelopeRow>(columns(), this))
 {
     ui->setupUi(this);
     initConventions(nullptr, ui->BitBtn1);
@@ -79,26 +83,23 @@ TTBCxEnv::TTBCxEnv(Session &session, int fundId, const QDate &day, QWidget *pare
     fundFont.setPixelSize(13);
     fundFont.setBold(true);
     ui->DBText1->setFont(fundFont);
+    ui->DBGrid1->setModel(m_rows);
     ui->DBGrid1->setItemDelegate(new CorrectionDelegate(
         [this](int column, const QString &text) { return readCell(column, text); }, ui->DBGrid1));
 
     loadRows(fundId, day);
-    connect(ui->DBGrid1, &QTableWidget::currentCellChanged, this, &TTBCxEnv::DBGrid1RowChange);
+    connect(ui->DBGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this, &TTBCxEnv::DBGrid1RowChange);
 }
 
 TTBCxEnv::~TTBCxEnv() = default;
 
 void TTBCxEnv::loadRows(int fundId, const QDate &day)
 {
-    m_rows = DonationStore(session.data).envelopesOfDay(session.CurrentParishID, fundId, day);
-    ui->DBText1->setText(m_rows.isEmpty() ? QString() : m_rows.constFirst().fundName);
-    ui->DBGrid1->setRowCount(m_rows.size());
-    for (int row = 0; row < m_rows.size(); ++row) {
-        ui->DBGrid1->setItem(row, EnvNoColumn, numberItem(m_rows[row].envNo));
-        ui->DBGrid1->setItem(row, AmountColumn, numberItem(m_rows[row].amount));
-    }
-    if (!m_rows.isEmpty())
-        ui->DBGrid1->setCurrentCell(0, AmountColumn);
+    const QList<EnvelopeRow> rows = DonationStore(session.data).envelopesOfDay(session.CurrentParishID, fundId, day);
+    ui->DBText1->setText(rows.isEmpty() ? QString() : rows.constFirst().fundName);
+    m_rows->setRows(rows);
+    if (!rows.isEmpty())
+        ui->DBGrid1->setCurrentIndex(m_rows->index(0, AmountColumn));
 }
 
 std::optional<QVariant> TTBCxEnv::readCell(int column, const QString &text)
@@ -118,27 +119,24 @@ std::optional<QVariant> TTBCxEnv::readCell(int column, const QString &text)
     return value;
 }
 
-void TTBCxEnv::DBGrid1RowChange(int currentRow, int, int previousRow, int)
+void TTBCxEnv::DBGrid1RowChange(const QModelIndex &current, const QModelIndex &previous)
 {
-    if (previousRow >= 0 && previousRow != currentRow)
-        guard([&] { postRow(previousRow); });
+    if (previous.isValid() && previous.row() != current.row())
+        guard([&] { postRow(previous.row()); });
 }
 
 void TTBCxEnv::postRow(int row)
 {
-    EnvelopeRow &stored = m_rows[row];
-    const int envNo = ui->DBGrid1->item(row, EnvNoColumn)->data(Qt::EditRole).toInt();
-    const double amount = ui->DBGrid1->item(row, AmountColumn)->data(Qt::EditRole).toDouble();
-    if (envNo == stored.envNo && amount == stored.amount)
+    if (!m_rows->isChanged(row))
         return;
-    DonationStore(session.data).correctEnvelope(stored.donationId, envNo, amount);
-    stored.envNo = envNo;
-    stored.amount = amount;
+    const EnvelopeRow &typed = m_rows->at(row);
+    DonationStore(session.data).correctEnvelope(typed.donationId, typed.envNo, typed.amount);
+    m_rows->markStored(row);
 }
 
 void TTBCxEnv::settlePending()
 {
-    const int row = ui->DBGrid1->currentRow();
+    const int row = ui->DBGrid1->currentIndex().row();
     if (row < 0)
         return;
     // A cell still being typed in counts as changed, as it would on leaving the row.

@@ -1,5 +1,6 @@
 #pragma once
 #include "data/DonationStore.h"
+#include "ui/RowsModel.h"
 #include "ui/TBScreen.h"
 
 #include <QDate>
@@ -18,7 +19,7 @@ public:
     ~TTBCxEnv() override;
 
 private slots:
-    void DBGrid1RowChange(int currentRow, int currentColumn, int previousRow, int previousColumn);
+    void DBGrid1RowChange(const QModelIndex &current, const QModelIndex &previous);
 
 protected:
     void settlePending() override;
@@ -31,5 +32,5 @@ private:
     void postRow(int row);
 
     std::unique_ptr<Ui::TTBCxEnv> ui;
-    QList<EnvelopeRow> m_rows;  // as stored
+    ui::RowsModel<EnvelopeRow> *m_rows;
 };

@@ -2,7 +2,11 @@
 
 #include "app/TBEdtOptFrm.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 class TestOptions : public QObject {
@@ -48,6 +52,94 @@ private slots:
         QCOMPARE(env.settings.readText(SettingsStore::SettingsKey, "EnvelopeOwner"), QString("Hide"));
         box->click();
         QCOMPARE(env.settings.readText(SettingsStore::SettingsKey, "EnvelopeOwner"), QString("Show"));
+    }
+
+    void parishDetailsOpenWithTheirDefaults()
+    {
+        TestEnv env;
+        TTBEdtOptFrm screen(env.session);
+        QCOMPARE(screen.findChild<QLineEdit *>("DioceseEdit")->text(), QString("Ardnavell"));
+        QCOMPARE(screen.findChild<QLineEdit *>("CharityNoEdit")->text(), QString("CHY0418"));
+        QCOMPARE(screen.findChild<QLineEdit *>("TaxRefEdit")->text(), QString("083215B"));
+        QCOMPARE(screen.findChild<QLabel *>("StatementFooterLbl")->text(),
+                 QString("Registered Charity: CHY0418 --- Tax Ref: 083215B"));
+        QCOMPARE(screen.findChild<QLabel *>("FundFooterLbl")->text(), QString("Confidential, Diocese of Ardnavell"));
+    }
+
+    void aDetailIsStoredWhenItsBoxIsLeft_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");   // empty: refused, the old value kept
+        QTest::addColumn<QString>("refusal");
+
+        QTest::newRow("diocese") << "DioceseEdit" << "Kilcarrig" << "Confidential, Diocese of Kilcarrig" << "";
+        QTest::newRow("charity number in small letters")
+            << "CharityNoEdit" << "chy20577" << "Registered Charity: CHY20577 --- Tax Ref: 083215B" << "";
+        QTest::newRow("charity number without CHY")
+            << "CharityNoEdit" << "20577" << ""
+            << "'20577' is not a charity number: type CHY followed by its digits, as in CHY0418.";
+        QTest::newRow("tax reference with a space")
+            << "TaxRefEdit" << "0832 15B" << ""
+            << "'0832 15B' is not a tax reference: type its digits and letters without spaces, as in 083215B.";
+        QTest::newRow("no diocese") << "DioceseEdit" << "" << ""
+                                    << "Type the name of the diocese, as it follows \"Diocese of\" on the fund reports.";
+    }
+
+    void aDetailIsStoredWhenItsBoxIsLeft()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        QFETCH(QString, refusal);
+
+        TestEnv env;
+        TTBEdtOptFrm screen(env.session);
+        screen.show();
+        QApplication::setActiveWindow(&screen);
+        QVERIFY(QTest::qWaitForWindowActive(&screen));
+        auto *edit = screen.findChild<QLineEdit *>(box);
+        edit->setFocus(Qt::MouseFocusReason);
+        edit->clear();
+        QTest::keyClicks(edit, typed);
+        if (!refusal.isEmpty())
+            env.messages.answer(Messages::Answer::Ok);
+        QTest::keyClick(edit, Qt::Key_Tab);
+
+        const ParishDetails details = env.settings.parishDetails();
+        if (refusal.isEmpty()) {
+            QVERIFY(env.messages.shown().isEmpty());
+            QVERIFY(QStringList({details.statementFooter(), details.fundReportFooter()}).contains(stored));
+            QVERIFY(QApplication::focusWidget() != edit);
+        } else {
+            QCOMPARE(env.messages.last().title, QString("Error!"));
+            QCOMPARE(env.messages.last().text, refusal);
+            QCOMPARE(QApplication::focusWidget(), edit);
+            QCOMPARE(details, ParishDetails());
+            // Nor does the screen close with it: Ok asks again and the screen stays.
+            env.messages.answer(Messages::Answer::Ok);
+            screen.findChild<QPushButton *>("OkBtn")->click();
+            QCOMPARE(env.messages.shown().size(), 2);
+            QVERIFY(screen.isVisible());
+        }
+    }
+
+    void enterStoresTheDetailBeingTypedAndCloses()
+    {
+        TestEnv env;
+        TTBEdtOptFrm screen(env.session);
+        screen.show();
+        QApplication::setActiveWindow(&screen);
+        QVERIFY(QTest::qWaitForWindowActive(&screen));
+        auto *edit = screen.findChild<QLineEdit *>("TaxRefEdit");
+        edit->setFocus(Qt::MouseFocusReason);
+        edit->selectAll();
+        QTest::keyClicks(edit, "9876543w");
+        QCOMPARE(screen.findChild<QLabel *>("StatementFooterLbl")->text(),
+                 QString("Registered Charity: CHY0418 --- Tax Ref: 9876543W"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        QVERIFY(!screen.isVisible());
+        QCOMPARE(env.settings.parishDetails().taxReference, QString("9876543W"));
     }
 };
 

@@ -5,7 +5,7 @@
 #include "reference/TBRegionEdit.h"
 
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 using Answer = Messages::Answer;
@@ -26,19 +26,22 @@ class TestRegionEdit : public QObject {
         return names;
     }
 
-    static QStringList shown(QTableWidget *grid)
+    static QModelIndex cell(QTableView *grid, int row) { return grid->model()->index(row, 0); }
+    static int rows(QTableView *grid) { return grid->model()->rowCount(); }
+
+    static QStringList shown(QTableView *grid)
     {
         QStringList names;
-        for (int r = 0; r < grid->rowCount(); ++r)
-            names << grid->item(r, 0)->text();
+        for (int r = 0; r < rows(grid); ++r)
+            names << cell(grid, r).data().toString();
         return names;
     }
 
-    static QTableWidget *grid(TTBRegionEdit &s) { return s.findChild<QTableWidget *>("DBGrid1"); }
+    static QTableView *grid(TTBRegionEdit &s) { return s.findChild<QTableView *>("DBGrid1"); }
     static void click(TTBRegionEdit &s, const char *name) { QTest::mouseClick(s.findChild<QPushButton *>(name), Qt::LeftButton); }
 
     // Types a name into the current cell as a user does: the first key opens the cell's editor.
-    static void typeIntoCell(QTableWidget *grid, const QString &text, bool replace = true)
+    static void typeIntoCell(QTableView *grid, const QString &text, bool replace = true)
     {
         if (!grid->indexWidget(grid->currentIndex()))
             QTest::keyClick(grid, Qt::Key_F2);
@@ -51,9 +54,9 @@ class TestRegionEdit : public QObject {
         EditorDriver::typeText(editor, text);
     }
 
-    static void clickRow(QTableWidget *grid, int row)
+    static void clickRow(QTableView *grid, int row)
     {
-        const QRect r = grid->visualItemRect(grid->item(row, 0));
+        const QRect r = grid->visualRect(cell(grid, row));
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, r.center());
     }
 
@@ -78,7 +81,7 @@ private slots:
         TTBRegionEdit s(env->session);
         QCOMPARE(s.windowTitle(), QString("Add, delete or change parish regions"));
         QCOMPARE(shown(grid(s)), expected);
-        QCOMPARE(grid(s)->currentRow(), expected.isEmpty() ? -1 : 0);
+        QCOMPARE(grid(s)->currentIndex().row(), expected.isEmpty() ? -1 : 0);
     }
 
     // Add New stores the pending rename first; the new row opens at the top, is stored for the
@@ -87,21 +90,21 @@ private slots:
     {
         TTBRegionEdit s(env->session);
         s.show();
-        QTableWidget *g = grid(s);
-        g->setCurrentCell(1, 0);
+        QTableView *g = grid(s);
+        g->setCurrentIndex(cell(g, 1));
         typeIntoCell(g, "Ballinacurra Rd.");
         click(s, "BitBtn2");
         QCOMPARE(stored(Fixture::Parish), (QStringList{"Kilmore Village", "Ballinacurra Rd."}));
-        QCOMPARE(g->rowCount(), 3);
-        QCOMPARE(g->currentRow(), 0);
-        QVERIFY(g->item(0, 0)->text().isEmpty());
+        QCOMPARE(rows(g), 3);
+        QCOMPARE(g->currentIndex().row(), 0);
+        QVERIFY(cell(g, 0).data().toString().isEmpty());
 
         typeIntoCell(g, "Bóthar na hAbhann, O'Brien's Lane", false);
         clickRow(g, 2);
         QCOMPARE(stored(Fixture::Parish),
                  (QStringList{"Kilmore Village", "Ballinacurra Rd.", "Bóthar na hAbhann, O'Brien's Lane"}));
         QCOMPARE(shown(g), stored(Fixture::Parish));
-        QCOMPARE(g->currentRow(), 0);
+        QCOMPARE(g->currentIndex().row(), 0);
         QCOMPARE(stored(Fixture::OtherParish), QStringList{"Church Lane"});
     }
 
@@ -142,7 +145,7 @@ private slots:
         QFETCH(QString, how);
         TTBRegionEdit s(env->session);
         s.show();
-        QTableWidget *g = grid(s);
+        QTableView *g = grid(s);
         typeIntoCell(g, "Sráid an tSéipéil");
         if (how != "finished-open")
             QTest::keyClick(g->indexWidget(g->currentIndex()), Qt::Key_Return);
@@ -156,7 +159,7 @@ private slots:
             s.findChild<QPushButton *>("FinBtn")->click(); // an accelerator press: the cell keeps focus
         QCOMPARE(stored(Fixture::Parish), (QStringList{"Sráid an tSéipéil", "Ballinacurra Road"}));
         if (how == "down" || how == "click")
-            QCOMPARE(g->currentRow(), 0);
+            QCOMPARE(g->currentIndex().row(), 0);
         else
             QVERIFY(!s.isVisible());
     }
@@ -174,7 +177,7 @@ private slots:
     {
         TTBRegionEdit s(env->session);
         s.show();
-        grid(s)->setCurrentCell(1, 0);
+        grid(s)->setCurrentIndex(cell(grid(s), 1));
         typeIntoCell(grid(s), "");
         click(s, "FinBtn");
         QCOMPARE(stored(Fixture::Parish), (QStringList{"Kilmore Village", ""}));
@@ -194,16 +197,16 @@ private slots:
         QFETCH(QString, how);
         TTBRegionEdit s(env->session);
         s.show();
-        QTableWidget *g = grid(s);
+        QTableView *g = grid(s);
         click(s, "BitBtn2");
         QTest::keyClick(g->indexWidget(g->currentIndex()), Qt::Key_Return);
         if (how == "click") {
             clickRow(g, 2);
             QCOMPARE(shown(g), (QStringList{"Kilmore Village", "Ballinacurra Road"}));
-            QCOMPARE(g->currentItem()->text(), QString("Ballinacurra Road"));
+            QCOMPARE(g->currentIndex().data().toString(), QString("Ballinacurra Road"));
         } else if (how == "add") {
             click(s, "BitBtn2");
-            QCOMPARE(g->rowCount(), 3);
+            QCOMPARE(rows(g), 3);
         }
         click(s, "FinBtn");
         QCOMPARE(stored(Fixture::Parish), (QStringList{"Kilmore Village", "Ballinacurra Road"}));
@@ -223,7 +226,7 @@ private slots:
         QFETCH(QStringList, expected);
         TTBRegionEdit s(env->session);
         s.show();
-        grid(s)->setCurrentCell(1, 0);
+        grid(s)->setCurrentIndex(cell(grid(s), 1));
         env->messages.answer(answer);
         click(s, "BitBtn3");
         QCOMPARE(env->messages.last().title, QString("Ballinacurra Road"));
@@ -240,15 +243,15 @@ private slots:
     {
         TTBRegionEdit s(env->session);
         s.show();
-        QTableWidget *g = grid(s);
+        QTableView *g = grid(s);
         env->data.openFile(env->dbPath, true);
         typeIntoCell(g, "Kilmore");
         QTest::keyClick(g->indexWidget(g->currentIndex()), Qt::Key_Return);
         env->messages.expectError();
         QTest::keyClick(g, Qt::Key_Down);
         QVERIFY(env->messages.last().isError);
-        QCOMPARE(g->currentRow(), 0);
-        QCOMPARE(g->item(0, 0)->text(), QString("Kilmore"));
+        QCOMPARE(g->currentIndex().row(), 0);
+        QCOMPARE(cell(g, 0).data().toString(), QString("Kilmore"));
         env->messages.expectError();
         click(s, "FinBtn");
         QVERIFY(s.isVisible()); // closing would lose the name

@@ -13,6 +13,7 @@ namespace {
 const QDate EntryDay(2026, 3, 8);
 const QDate PrintDay(2026, 3, 9);
 const double A4Height = 297 / 25.4;
+const double A4Width = 210 / 25.4;
 const QList<double> Columns = {0.5, 1.3, 2.9, 3.7, 5.3, 6.1};
 
 // Envelopes numbered 101, 102, ... with amounts 1.00, 2.00, ... in the order of entry.
@@ -22,6 +23,18 @@ QList<EnvelopeRow> envelopes(int count)
     for (int i = 1; i <= count; ++i)
         rows.append({i, 100 + i, double(i), QDateTime(EntryDay, QTime(0, 0)), "Weekly Offertory"});
     return rows;
+}
+
+// Width of a text in the page number's font, in inches.
+double numberWidth(const QString &text)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    QFont font("Arial");
+    font.setPointSizeF(10);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return QFontMetricsF(font, &writer).horizontalAdvance(text) / writer.logicalDpiX();
 }
 
 // The sheet drawn on an A4 page in memory.
@@ -37,10 +50,10 @@ struct Drawn {
         QPdfWriter writer(&buffer);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
         ReportCanvas canvas(writer);
-        drawCheckSheet(canvas, rows, PrintDay);
-        texts = canvas.drawn();
+        canvas.drawReport([&](ReportCanvas &c) { drawCheckSheet(c, rows, PrintDay); });
         lineHeight = canvas.lineHeight();
         canvas.finish();
+        texts = canvas.drawn();
         pages = canvas.pagesDrawn();
     }
 
@@ -50,7 +63,8 @@ struct Drawn {
         const DrawnText *printed = find("Date report printed: " + PrintDay.toString("dd/MM/yyyy"), page);
         QStringList found;
         for (const DrawnText &t : texts)
-            if (t.page == page && t.y > printed->y && qAbs(t.x - Columns[index]) < 1e-9)
+            if (t.page == page && t.y > printed->y && qAbs(t.x - Columns[index]) < 1e-9
+                && !t.text.startsWith("Envelopes: "))
                 found << t.text;
         return found;
     }
@@ -101,7 +115,7 @@ private slots:
             QCOMPARE(texts.first(), QString(c % 2 ? "Amount" : "Envelope"));
         }
         for (const DrawnText &t : sheet.texts)
-            QCOMPARE(t.bold, t.text == "Envelope" || t.text == "Amount");
+            QCOMPARE(t.bold, t.text == "Envelope" || t.text == "Amount" || t.text.startsWith("Envelopes: "));
         const double headingTop = printed->y + 3 * h;
         QVERIFY(qAbs(sheet.find("Envelope")->y - headingTop) < 1e-9);
 
@@ -117,6 +131,36 @@ private slots:
             QVERIFY(qAbs(lines[i] - (headingTop + (i + 1) * h)) < 1e-9);
         QVERIFY(qAbs(sheet.find("€5.00")->y - lines[1]) < 1e-9);
         QCOMPARE(sheet.pages, 1);
+
+        // The count and total one empty line under the last line; the page number on the page's last line.
+        const DrawnText *batch = sheet.find("Envelopes: 7   Total: €28.00");
+        QVERIFY(batch);
+        QCOMPARE(batch->x, 0.5);
+        QVERIFY(qAbs(batch->y - (lines.last() + 2 * h)) < 1e-9);
+        const DrawnText *number = sheet.find("Page 1 of 1");
+        QVERIFY(number);
+        QVERIFY(qAbs(number->y - (A4Height - 0.5 - h)) < 1e-9);
+        QVERIFY(qAbs(number->x + numberWidth("Page 1 of 1") - (A4Width - 0.5)) < 1e-6);
+    }
+
+    void batchTotalIsToTheCent_data()
+    {
+        QTest::addColumn<QList<double>>("amounts");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("tenths that drift in floating point") << QList<double>{0.1, 0.2, 0.7, 1.1} << "Envelopes: 4   Total: €2.10";
+        QTest::newRow("one envelope") << QList<double>{12.5} << "Envelopes: 1   Total: €12.50";
+        QTest::newRow("none") << QList<double>{} << "Envelopes: 0   Total: €0.00";
+    }
+
+    void batchTotalIsToTheCent()
+    {
+        QFETCH(QList<double>, amounts);
+        QFETCH(QString, line);
+        QList<EnvelopeRow> rows;
+        for (double amount : amounts)
+            rows.append({int(rows.size()) + 1, 101, amount, QDateTime(EntryDay, QTime(0, 0)), "Weekly Offertory"});
+        const Drawn sheet(rows);
+        QVERIFY2(sheet.find(line), qPrintable(line));
     }
 
     void pagesBreakWithTheHeaderAgain()
@@ -160,6 +204,17 @@ private slots:
             expected << QString::number(100 + i);
         QCOMPARE(inOrder, expected);
         QCOMPARE(sheet.column(0, 2).first(), QString::number(101 + 3 * sheet.bodyLines(1).size()));
+
+        // Every page numbered on its last line; the count and total on the last page only.
+        for (int page = 1; page <= sheet.pages; ++page) {
+            const DrawnText *number = sheet.find(QString("Page %1 of %2").arg(page).arg(sheet.pages), page);
+            QVERIFY(number);
+            QVERIFY(qAbs(number->y - (A4Height - 0.5 - h)) < 1e-9);
+            const DrawnText *batch = sheet.find("Envelopes: 400   Total: €80200.00", page);
+            QCOMPARE(batch != nullptr, page == sheet.pages);
+            if (batch)
+                QVERIFY(batch->y + h <= number->y + 1e-9);
+        }
     }
 
     void noEnvelopesGiveTheHeaderAndHeadingOnly()
@@ -169,7 +224,8 @@ private slots:
         for (const DrawnText &t : sheet.texts)
             texts << t.text;
         QCOMPARE(texts, QStringList({"Envelope entry date: ", "Date report printed: 09/03/2026", "Envelope", "Amount",
-                                     "Envelope", "Amount", "Envelope", "Amount"}));
+                                     "Envelope", "Amount", "Envelope", "Amount", "Envelopes: 0   Total: €0.00",
+                                     "Page 1 of 1"}));
     }
 
     void pdfReadsBack()
@@ -188,6 +244,8 @@ private slots:
         QVERIFY2(text.contains(QRegularExpression("101\\s+€1\\.00\\s+102\\s+€2\\.00\\s+103\\s+€3\\.00")),
                  qPrintable(text));
         QVERIFY2(text.contains(QRegularExpression("\\n\\s*104\\s+€4\\.00\\s*\\n")), qPrintable(text));
+        QVERIFY2(text.contains(QRegularExpression("Envelopes: 4\\s+Total: €10\\.00")), qPrintable(text));
+        QVERIFY2(text.contains("Page 1 of 1"), qPrintable(text));
     }
 };
 

@@ -1,5 +1,5 @@
 #include "reports/TBDonByPar1.h"
-#include "reports/output/OutputChooser.h"
+#include "support/RecordingChooser.h"
 #include "support/TestEnv.h"
 
 #include "data/Sql.h"
@@ -18,19 +18,6 @@
 #include <QTest>
 
 namespace {
-
-struct FileChooser : OutputChooser {
-    OutputChoice choice;
-    bool cancels = false;
-    int asked = 0;
-    std::optional<OutputChoice> choose(const QString &, QPrinter &) override
-    {
-        ++asked;
-        if (cancels)
-            return std::nullopt;
-        return choice;
-    }
-};
 
 QList<int> gridEnvelopes(TTBDonByPar1 &screen)
 {
@@ -166,9 +153,7 @@ void TestDonByPar1::viewStatementPrintsOneStatementPerYear()
 {
     TestEnv env;
     TTBDonByPar1 screen(env.session);
-    FileChooser chooser;
-    chooser.choice.destination = OutputChoice::Destination::File;
-    chooser.choice.fileName = env.path("Seán.pdf");
+    RecordingChooser chooser(env.path("Seán.pdf"));
     screen.setOutputChooser(&chooser);
     screen.findChild<QPushButton *>("BitBtn1")->click();
 
@@ -188,9 +173,7 @@ void TestDonByPar1::noDonationsIsSaidAndNothingPrinted()
 {
     TestEnv env;
     TTBDonByPar1 screen(env.session);
-    FileChooser chooser;
-    chooser.choice.destination = OutputChoice::Destination::File;
-    chooser.choice.fileName = env.path("Patrick.pdf");
+    RecordingChooser chooser(env.path("Patrick.pdf"));
     screen.setOutputChooser(&chooser);
     screen.findChild<QLineEdit *>("SearchEdit")->setText(QString::number(Fixture::EnvRetired));
     QCOMPARE(screen.selectedEnvNo(), Fixture::EnvRetired);
@@ -200,7 +183,7 @@ void TestDonByPar1::noDonationsIsSaidAndNothingPrinted()
     QCOMPARE(env.messages.shown().size(), 1);
     QCOMPARE(env.messages.last().title, QString("Report"));
     QCOMPARE(env.messages.last().text, QString("There are no donations for Patrick Murphy."));
-    QCOMPARE(chooser.asked, 0);
+    QVERIFY(chooser.asked.isEmpty());
     QVERIFY(!QFile::exists(chooser.choice.fileName));
 }
 
@@ -218,8 +201,7 @@ void TestDonByPar1::enterOnAButtonPressesIt()
     QFETCH(QString, button);
     TestEnv env;
     TTBDonByPar1 screen(env.session);
-    FileChooser chooser;
-    chooser.cancels = true;
+    RecordingChooser chooser;  // cancels
     screen.setOutputChooser(&chooser);
     screen.show();
     QApplication::setActiveWindow(&screen);
@@ -230,7 +212,7 @@ void TestDonByPar1::enterOnAButtonPressesIt()
     pressed->setFocus(Qt::TabFocusReason);
     QTest::keyClick(pressed, Qt::Key_Return);
 
-    QCOMPARE(chooser.asked, 0);
+    QVERIFY(chooser.asked.isEmpty());
     QCOMPARE(screen.isVisible(), button != "FinBtn");
     QCOMPARE(screen.helpPanel()->isVisible(), button == "HelpBtn");
     QCOMPARE(search->text().isEmpty(), button == "Button1");
@@ -238,7 +220,7 @@ void TestDonByPar1::enterOnAButtonPressesIt()
         // From the search box, Enter views the statement.
         search->setFocus(Qt::TabFocusReason);
         QTest::keyClick(search, Qt::Key_Return);
-        QCOMPARE(chooser.asked, 1);
+        QCOMPARE(chooser.asked, QStringList{"Statement of Donations Made"});
     }
 }
 

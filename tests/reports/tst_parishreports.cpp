@@ -22,11 +22,13 @@ namespace {
 
 const QString Parish = "St. Brigid's, Kilmore";
 const QString Confidential = "Confidential, Diocese of Ardnavell";
+const QString Footer = "Registered Charity: CHY0418 --- Tax Ref: 083215B";
 const double A4Height = 297 / 25.4;
 
-// A report drawn on A4 pages in memory.
+// A report drawn on A4 pages in memory; its page numbers are kept apart from its texts.
 struct Drawn {
     QList<DrawnText> texts;
+    QList<DrawnText> numbers;
     int lastPage = 0;
 
     explicit Drawn(const ReportOutput::Drawing &draw)
@@ -36,9 +38,21 @@ struct Drawn {
         QPdfWriter writer(&buffer);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
         ReportCanvas canvas(writer);
-        draw(canvas);
-        texts = canvas.drawn();
+        canvas.drawReport(draw);
         lastPage = canvas.page();
+        canvas.finish();
+        static const QRegularExpression number("^Page \\d+ of \\d+$");
+        for (const DrawnText &t : canvas.drawn())
+            (number.match(t.text).hasMatch() ? numbers : texts) << t;
+    }
+
+    // "Page n of m" of each page, in order.
+    QStringList pageNumbers() const
+    {
+        QStringList out;
+        for (const DrawnText &t : numbers)
+            out << t.text;
+        return out;
     }
 
     QList<DrawnText> page(int number) const
@@ -112,9 +126,13 @@ void checkFooterOnEveryPage(const Drawn &d, const QString &footer)
     for (int p = 1; p <= d.pagesWithText(); ++p) {
         const QList<DrawnText> page = d.page(p);
         QVERIFY2(!page.isEmpty() && page.last().text == footer, qPrintable(QString("page %1").arg(p)));
-        // Nothing is drawn over or below the footer line.
+        // Nothing is drawn over or below the footer line, but the page's number at its right.
         for (const DrawnText &t : page.mid(0, page.size() - 1))
             QVERIFY2(t.y < page.last().y - 1e-9, qPrintable(t.text));
+        const auto number = std::find_if(d.numbers.cbegin(), d.numbers.cend(), [&](const DrawnText &t) { return t.page == p; });
+        QVERIFY2(number != d.numbers.cend(), qPrintable(QString("page %1 has no number").arg(p)));
+        QCOMPARE(number->y, page.last().y);
+        QVERIFY(number->x > page.last().x + 3);
     }
 }
 
@@ -149,6 +167,9 @@ private slots:
     void fundDetailNeverLeavesAFundNameAtAPageFoot();
     void pdfShowsEachReport_data();
     void pdfShowsEachReport();
+    void lettersNumberTheirPagesEachOnTheirOwn();
+    void changedDetailsReachEveryReport_data();
+    void changedDetailsReachEveryReport();
 };
 
 void TestParishReports::summaryListsTheParishDonorsByName()
@@ -309,7 +330,7 @@ void TestParishReports::isZeroLeavesTheDatabaseUnchanged()
     // The letter has its column headings and its total, and no donation lines.
     const QStringList t = d.strings();
     QCOMPARE(t.mid(t.indexOf("Amount") + 1), (QStringList{"Total donations for period", "€0.00",
-                                                          StatementReport::FooterText}));
+                                                          Footer}));
 }
 
 void TestParishReports::letterLayout()
@@ -335,7 +356,7 @@ void TestParishReports::letterLayout()
         "Christmas Dues", "€75.00",
         "Total donations for period", "€95.00",
         "Thank you for your support.", "Go raibh míle maith agaibh.",
-        StatementReport::FooterText};
+        Footer};
     QCOMPARE(d.strings(1), expected);
     const QList<double> sizes = {15, 15, 15, 13, 13, 13, 13, 10, 10, 10};
     for (int i = 0; i < sizes.size(); ++i) {
@@ -356,7 +377,7 @@ void TestParishReports::letterLayout()
     // The second letter begins a page of its own with its heading.
     QCOMPARE(d.page(2).first().text, QString("Statement of Donations Made"));
     QCOMPARE(d.strings(2).filter("Envelope Number").first(), QString("Envelope Number: 4"));
-    checkFooterOnEveryPage(d, StatementReport::FooterText);
+    checkFooterOnEveryPage(d, Footer);
 }
 
 void TestParishReports::amountThatIsNotOneIsRefused_data()
@@ -401,16 +422,20 @@ void TestParishReports::commentTooLongForThePageStartsTheNext()
         letter.year.itemised.append({4, QDateTime(QDate(Fixture::Year, 1, 1).addDays(7 * i), QTime(0, 0)),
                                      "Weekly Offertory", 1.0});
     const QString comment = QStringList(12, "A line of the comment.").join('\n');
-    const Drawn d([&](ReportCanvas &c) { drawStatementLetters(c, {letter}, Parish, comment, QDate(2027, 1, 15)); });
-    // Page one ends with the total; the whole comment starts at the top margin of page two.
+    const Drawn d([&](ReportCanvas &c) { drawStatementLetters(c, {letter}, Parish, ParishDetails(), comment, QDate(2027, 1, 15)); });
+    // Page one ends with the total; the whole comment starts on page two, below the line that
+    // says whose letter goes on there and an empty line.
     QVERIFY(d.strings(1).contains("Total donations for period"));
     QVERIFY(!d.strings(1).contains("A line of the comment."));
     const QList<DrawnText> second = d.page(2);
-    QCOMPARE(second.first().text, QString("A line of the comment."));
-    QVERIFY(qAbs(second.first().y - 0.5) < 1e-9);
+    QCOMPARE(second[0].text, QString("Mary Kelly, Envelope Number: 4, Statement Period: 2026 (continued)"));
+    QCOMPARE(std::pair(second[0].x, second[0].y), std::pair(0.85, 0.5));
+    QCOMPARE(second[1].text, QString("A line of the comment."));
+    QVERIFY(qAbs(second[1].y - (0.5 + 2 * (second[2].y - second[1].y))) < 1e-9);
+    QCOMPARE(d.pageNumbers(), QStringList({"Page 1 of 2", "Page 2 of 2"}));
     QCOMPARE(d.strings(2).count("A line of the comment."), 12);
     QCOMPARE(d.lastPage, 3);
-    checkFooterOnEveryPage(d, StatementReport::FooterText);
+    checkFooterOnEveryPage(d, Footer);
 }
 
 void TestParishReports::commentLongerThanAPageGoesOnWithFooters()
@@ -419,10 +444,10 @@ void TestParishReports::commentLongerThanAPageGoesOnWithFooters()
     letter.donor.parishioner.envNo = 2;
     letter.year = {Fixture::Year, 2, {}, {}};
     const QString comment = QStringList(130, "Line").join('\n');
-    const Drawn d([&](ReportCanvas &c) { drawStatementLetters(c, {letter}, Parish, comment, QDate(2027, 1, 15)); });
+    const Drawn d([&](ReportCanvas &c) { drawStatementLetters(c, {letter}, Parish, ParishDetails(), comment, QDate(2027, 1, 15)); });
     QCOMPARE(d.strings().count("Line"), 130);
     QVERIFY(d.pagesWithText() >= 3);
-    checkFooterOnEveryPage(d, StatementReport::FooterText);
+    checkFooterOnEveryPage(d, Footer);
 }
 
 void TestParishReports::fundSummaryGroupsByAccount()
@@ -549,7 +574,7 @@ void TestParishReports::pdfShowsEachReport_data()
                                                            "Ó Briain, Seán", "€95.00", Confidential};
     QTest::newRow("statement letters") << 1 << QStringList{"Statement of Donations Made", "Seán Ó Briain",
                                                            "Total donations for period", "€95.00", "A comment",
-                                                           StatementReport::FooterText};
+                                                           Footer};
     QTest::newRow("fund summary") << 2 << QStringList{"Fund Summary Report", "Parish Current Account",
                                                       "Weekly Offertory", "€165.00", Confidential};
     QTest::newRow("fund detail") << 3 << QStringList{"Fund Detail Report", "Christmas Dues", "13/12/2026",
@@ -574,6 +599,61 @@ void TestParishReports::pdfShowsEachReport()
     const QString text = pdfText(file);
     for (const QString &e : expected)
         QVERIFY2(text.contains(e), qPrintable(e));
+}
+
+// A letter of two pages, then one of one page.
+void TestParishReports::lettersNumberTheirPagesEachOnTheirOwn()
+{
+    QList<StatementLetter> letters(2);
+    for (int i = 0; i < 2; ++i) {
+        StatementLetter &l = letters[i];
+        l.donor.parishioner.envNo = 4 + i;
+        l.donor.parishioner.firstName = i ? "Áine" : "Mary";
+        l.donor.parishioner.lastName = i ? "O'Connor" : "Kelly";
+        l.year = {Fixture::Year, 4 + i, {}, {}};
+        for (int n = 0; n < (i ? 3 : 60); ++n)
+            l.year.itemised.append({4 + i, QDateTime(QDate(Fixture::Year, 1, 1).addDays(n), QTime(0, 0)),
+                                    "Weekly Offertory", 1.0});
+        l.donor.total = l.year.total();
+    }
+    const Drawn d([&](ReportCanvas &c) { drawStatementLetters(c, letters, Parish, ParishDetails(), "", QDate(2027, 1, 15)); });
+    QCOMPARE(d.pagesWithText(), 3);
+    QCOMPARE(d.pageNumbers(), QStringList({"Page 1 of 2", "Page 2 of 2", "Page 1 of 1"}));
+    QCOMPARE(d.page(2).first().text, QString("Mary Kelly, Envelope Number: 4, Statement Period: 2026 (continued)"));
+    QCOMPARE(d.page(3).first().text, QString("Statement of Donations Made"));
+    QCOMPARE(d.strings().filter("(continued)").size(), 1);
+    checkFooterOnEveryPage(d, Footer);
+}
+
+void TestParishReports::changedDetailsReachEveryReport_data()
+{
+    QTest::addColumn<int>("report");
+    QTest::addColumn<QString>("footer");
+    const QString diocese = "Confidential, Diocese of Kilcarrig and Ross";
+    QTest::newRow("donations summary") << 0 << diocese;
+    QTest::newRow("statement letters") << 1 << "Registered Charity: CHY20577 --- Tax Ref: 9876543W";
+    QTest::newRow("fund summary") << 2 << diocese;
+    QTest::newRow("fund detail") << 3 << diocese;
+}
+
+void TestParishReports::changedDetailsReachEveryReport()
+{
+    QFETCH(int, report);
+    QFETCH(QString, footer);
+    TestEnv env;
+    env.settings.setDiocese("Kilcarrig and Ross");
+    env.settings.setCharityNumber("CHY20577");
+    env.settings.setTaxReference("9876543W");
+    const PreparedReport prepared = report == 0   ? ParishReports::donationsSummary(env.session)
+                                    : report == 1 ? ParishReports::statementLetters(env.session, {})
+                                    : report == 2 ? ParishReports::fundSummary(env.session)
+                                                  : ParishReports::fundDetail(env.session);
+    const Drawn d(prepared.draw);
+    checkFooterOnEveryPage(d, footer);
+    for (const QString &old : {Confidential, Footer})
+        QVERIFY(!d.strings().contains(old));
+    if (report != 1)
+        QCOMPARE(d.pageNumbers(), QStringList({"Page 1 of 1"}));
 }
 
 QTEST_MAIN(TestParishReports)

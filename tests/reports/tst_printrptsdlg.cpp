@@ -65,7 +65,8 @@ private slots:
     void labelValuesAreResetAtEachOpening();
     void printRunsTheReportOfThePageOnTop_data();
     void printRunsTheReportOfThePageOnTop();
-    void accountsSummaryAnswersOnlyOnceTheOutputIsChosen();
+    void expenditureReadsTheAccountAndMonthShown_data();
+    void expenditureReadsTheAccountAndMonthShown();
     void labelsFollowTheLabelsPage();
     void anErrorLeavesTheDialogOpen_data();
     void anErrorLeavesTheDialogOpen();
@@ -361,8 +362,9 @@ void TestPrintRptsDlg::printRunsTheReportOfThePageOnTop_data()
     QTest::newRow("statement letters") << 0 << "PrRptTypeLettersRBtn" << "Statement of Donations Made" << "";
     QTest::newRow("fund summary") << 1 << "" << "Fund Summary" << "";
     QTest::newRow("fund detail") << 1 << "FdRptTypeDetailRBtn" << "Fund Detail" << "";
-    QTest::newRow("accounts summary") << 2 << "" << "Account Summary" << "Not yet implemented";
-    QTest::newRow("accounts detailed") << 2 << "AtRptTypeDetailRBtn" << "Account Detail" << "";
+    QTest::newRow("accounts summary") << 2 << "" << "Account Summary" << "";
+    QTest::newRow("accounts detailed, every account") << 2 << "AtRptTypeDetailRBtn,PrSelAccountChk" << "Account Detail"
+                                                      << "";
     QTest::newRow("labels") << 3 << "" << "Address Labels" << "";
 }
 
@@ -379,7 +381,7 @@ void TestPrintRptsDlg::printRunsTheReportOfThePageOnTop()
     dlg.show();
     child<QTabWidget>(dlg, "PageControl")->setCurrentIndex(page);
     if (!choice.isEmpty())
-        clickAll(dlg, {choice});
+        clickAll(dlg, choice.split(','));
     if (!message.isEmpty())
         env.messages.answer(Messages::Answer::Ok);
     clickAll(dlg, {"PrPrintBtn"});
@@ -397,16 +399,64 @@ void TestPrintRptsDlg::printRunsTheReportOfThePageOnTop()
     QVERIFY(dlg.isVisible());
 }
 
-void TestPrintRptsDlg::accountsSummaryAnswersOnlyOnceTheOutputIsChosen()
+void TestPrintRptsDlg::expenditureReadsTheAccountAndMonthShown_data()
 {
+    QTest::addColumn<QString>("account");  // empty: "Account" unticked
+    QTest::addColumn<QString>("month");    // empty: "One month only" unticked
+    QTest::addColumn<QString>("refusal");  // empty: the report runs
+    QTest::addColumn<QString>("heading");  // its period line, then its account line
+    const QString parish = "St. Brigid's, Kilmore, ";
+    QTest::newRow("an account, the whole year") << "Parish Current Account" << "" << ""
+                                                << parish + "2026|Account: Parish Current Account";
+    QTest::newRow("an account typed in small letters, one month")
+        << "parish current account" << "march" << "" << parish + "March 2026|Account: Parish Current Account";
+    QTest::newRow("every account, one month") << "" << "April" << "" << parish + "April 2026|Every account";
+    QTest::newRow("no account chosen")
+        << "<Select Account>" << "" << "Select an account from the list, or untick Account to print the expenditure of every account."
+        << "";
+    QTest::newRow("a retired account") << "Old Building Fund Account" << "" << "Select an account from the list, or untick Account to print the expenditure of every account." << "";
+    QTest::newRow("no month chosen") << "" << "<Select a month>"
+                                     << "Select a month from the list, or untick One month only to print the whole year."
+                                     << "";
+}
+
+void TestPrintRptsDlg::expenditureReadsTheAccountAndMonthShown()
+{
+    QFETCH(QString, account);
+    QFETCH(QString, month);
+    QFETCH(QString, refusal);
+    QFETCH(QString, heading);
     TestEnv env;
     TTBPrintRptsDlg dlg(env.session);
-    RecordingChooser cancels;
-    dlg.setOutputChooser(&cancels);
+    RecordingChooser chooser(env.path("expenditure.pdf"));
+    dlg.setOutputChooser(&chooser);
     child<QTabWidget>(dlg, "PageControl")->setCurrentIndex(2);
+    clickAll(dlg, {"AtRptTypeDetailRBtn"});  // ticks "Account"
+    if (account.isEmpty())
+        clickAll(dlg, {"PrSelAccountChk"});
+    else
+        child<QComboBox>(dlg, "PrSelAccountCombo")->setEditText(account);
+    if (!month.isEmpty()) {
+        clickAll(dlg, {"PrSelMonthChk"});
+        child<QComboBox>(dlg, "PrSelMonthCombo")->setEditText(month);
+    }
+    if (!refusal.isEmpty())
+        env.messages.answer(Messages::Answer::Ok);
     clickAll(dlg, {"PrPrintBtn"});
-    QCOMPARE(cancels.asked, QStringList{"Account Summary"});
-    QVERIFY(env.messages.shown().isEmpty());
+
+    if (!refusal.isEmpty()) {
+        QCOMPARE(env.messages.last().title, QString("Information required"));
+        QCOMPARE(env.messages.last().text, refusal);
+        QVERIFY(chooser.asked.isEmpty());
+        return;
+    }
+    QCOMPARE(chooser.asked, QStringList{"Account Detail"});
+    QProcess p;
+    p.start("pdftotext", {"-layout", "-enc", "UTF-8", chooser.choice.fileName, "-"});
+    QVERIFY(p.waitForFinished(30000));
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    for (const QString &line : heading.split('|'))
+        QVERIFY2(text.contains(line), qPrintable(text));
 }
 
 void TestPrintRptsDlg::labelsFollowTheLabelsPage()

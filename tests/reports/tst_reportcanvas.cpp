@@ -64,6 +64,9 @@ private slots:
     void memoPrintsInParts();
     void finalNewPageLeavesNoEmptyPage();
     void pageRangeDrawsOnlyChosenPages();
+    void pageNumbersCountThePagesOfEachNumbering_data();
+    void pageNumbersCountThePagesOfEachNumbering();
+    void pageNumbersNeedTheCountingPass();
     void pdfEmbedsFontsAndShowsEuroAndFadas();
     void pdfFailureLeavesNothingUnderTheName_data();
     void pdfFailureLeavesNothingUnderTheName();
@@ -341,6 +344,71 @@ void TestReportCanvas::pageRangeDrawsOnlyChosenPages()
     QVERIFY(!text.contains("delta"));
     QVERIFY(run("pdfinfo", {file}).contains(QRegularExpression("Pages:\\s+2\\n")));
     QCOMPARE(started, QList<int>({1, 2, 3, 4, 5}));
+}
+
+void TestReportCanvas::pageNumbersCountThePagesOfEachNumbering_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::newRow("all pages") << 1 << 0;
+    QTest::newRow("pages 2 to 3 drawn") << 2 << 3;
+}
+
+// Two numberings: "a" over two pages with a blank page between them (never output, so never
+// counted), then "b" on one page; text that sits in a column counts as much as any other.
+void TestReportCanvas::pageNumbersCountThePagesOfEachNumbering()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    Sheet sheet;
+    ReportCanvas c(sheet.writer, {from, to});
+    int calls = 0;
+    c.drawReport([&](ReportCanvas &r) {
+        ++calls;
+        r.startPageNumbers();
+        r.setFont("Arial", 15);
+        r.setBold(true);
+        r.printLeft("a1", 1.0);
+        r.newPage();
+        r.newPage();
+        r.setTab(1.0, Justify::Left, 2.0);
+        r.printTab("a2");
+        r.newPage();
+        r.startPageNumbers();
+        r.printLeft("b1", 1.0);
+        r.newPage();
+    });
+    c.finish();
+    QCOMPARE(calls, 2);
+
+    QList<DrawnText> numbers;
+    for (const DrawnText &t : c.drawn())
+        if (t.text.startsWith("Page "))
+            numbers << t;
+        else
+            QCOMPARE(std::pair(t.size, t.bold), std::pair(15.0, true));  // the report's font is kept
+    const QList<std::pair<int, QString>> all = {{1, "Page 1 of 2"}, {3, "Page 2 of 2"}, {4, "Page 1 of 1"}};
+    QList<std::pair<int, QString>> expected;
+    for (const auto &[page, text] : all)
+        if (PageRange{from, to}.contains(page))
+            expected.append({page, text});
+    QCOMPARE(numbers.size(), expected.size());
+    const double h = QFontMetricsF([] { QFont f("Arial"); f.setPointSizeF(10); f.setHintingPreference(QFont::PreferNoHinting); return f; }(),
+                                   &sheet.writer).lineSpacing() / sheet.writer.logicalDpiY();
+    for (int i = 0; i < numbers.size(); ++i) {
+        QCOMPARE(std::pair(numbers[i].page, numbers[i].text), expected[i]);
+        QCOMPARE(std::pair(numbers[i].size, numbers[i].bold), std::pair(10.0, false));
+        // At the right margin, on the last line above the bottom margin.
+        QVERIFY(qAbs(numbers[i].x + sheet.width(numbers[i].text) - (A4Width - 0.5)) < 1e-6);
+        QVERIFY(qAbs(numbers[i].y - (A4Height - 0.5 - h)) < 1e-9);
+    }
+}
+
+void TestReportCanvas::pageNumbersNeedTheCountingPass()
+{
+    Sheet sheet;
+    ReportCanvas c(sheet.writer);
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, c.startPageNumbers());
 }
 
 void TestReportCanvas::pdfEmbedsFontsAndShowsEuroAndFadas()

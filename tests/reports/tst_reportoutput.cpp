@@ -109,8 +109,10 @@ void TestReportOutput::fileGetsPagesTitleAndStatus()
     ThreePages draw;
     QVERIFY(output.run("Statement of Donations Made", std::ref(draw)));
 
-    QCOMPARE(draw.calls, 1);
-    QCOMPARE(draw.statuses, QStringList({"Generating page 1", "Generating page 2", "Generating page 3"}));
+    // Laid out once to count the pages for their numbers, then drawn.
+    QCOMPARE(draw.calls, 2);
+    QCOMPARE(draw.statuses, QStringList({"Counting page 1", "Counting page 2", "Counting page 3", "Generating page 1",
+                                         "Generating page 2", "Generating page 3"}));
     const QString info = run("pdfinfo", {chooser.choice.fileName});
     QVERIFY(info.contains(QRegularExpression("Pages:\\s+3\\n")));
     QVERIFY(info.contains(QRegularExpression("Title:\\s+Statement of Donations Made\\n")));
@@ -128,7 +130,8 @@ void TestReportOutput::printerJobIsTitledWithReportName()
     ThreePages draw;
     QVERIFY(output.run("Check sheet", std::ref(draw)));
 
-    QCOMPARE(draw.statuses, QStringList({"Printing page 1", "Printing page 2", "Printing page 3"}));
+    QCOMPARE(draw.statuses, QStringList({"Counting page 1", "Counting page 2", "Counting page 3", "Printing page 1",
+                                         "Printing page 2", "Printing page 3"}));
     const QString info = run("pdfinfo", {chooser.printerFile});
     QVERIFY2(info.contains(QRegularExpression("Title:\\s+Check sheet\\n")), qPrintable(info));
     QVERIFY(info.contains(QRegularExpression("Pages:\\s+3\\n")));
@@ -243,7 +246,8 @@ void TestReportOutput::previewShowsEveryPageAndPrintsThem()
     QVERIFY(output.run("Check sheet", std::ref(draw)));
     QCOMPARE(title, QString("Report Preview"));
     QCOMPARE(pages, 3);
-    QCOMPARE(draw.statuses, QStringList({"Printing page 1", "Printing page 2", "Printing page 3"}));
+    QCOMPARE(draw.statuses, QStringList({"Counting page 1", "Counting page 2", "Counting page 3", "Printing page 1",
+                                         "Printing page 2", "Printing page 3"}));
     QVERIFY(run("pdfinfo", {chooser.printerFile}).contains(QRegularExpression("Pages:\\s+3\\n")));
 }
 

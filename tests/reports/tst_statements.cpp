@@ -6,6 +6,7 @@
 #include "data/DateCodec.h"
 #include "data/Sql.h"
 #include "data/StatementStore.h"
+#include "settings/ParishDetails.h"
 
 #include <QBuffer>
 #include <QPdfWriter>
@@ -16,6 +17,7 @@ namespace {
 
 const QDate PrintedOn(2027, 1, 15);
 const QString Parish = "St. Brigid's, Kilmore";
+const QString Footer = "Registered Charity: CHY0418 --- Tax Ref: 083215B";
 
 struct Sheet {
     QBuffer buffer;
@@ -31,9 +33,10 @@ QList<DrawnText> draw(const StatementRows &rows, int *lastPage = nullptr)
 {
     Sheet sheet;
     ReportCanvas canvas(sheet.writer);
-    StatementReport::printStatements(canvas, rows, Parish, PrintedOn);
+    canvas.drawReport([&](ReportCanvas &c) { StatementReport::printStatements(c, rows, Parish, ParishDetails(), PrintedOn); });
     if (lastPage)
         *lastPage = canvas.page();
+    canvas.finish();
     return canvas.drawn();
 }
 
@@ -166,7 +169,8 @@ void TestStatements::statementLayout()
         "Date", "Fund", "Amount",
         "01/03/2026", "Weekly Offertory", "€10.00", "08/03/2026", "Weekly Offertory", "€10.00",
         "Christmas Dues", "€75.00",
-        StatementReport::FooterText};
+        "Total donations for period", "€95.00",
+        Footer, "Page 1 of 1"};
     QCOMPARE(texts(d), expected);
 
     const QList<double> sizes = {15, 15, 15, 13, 13, 13, 13, 10, 10, 10, 10, 10, 10};
@@ -193,8 +197,15 @@ void TestStatements::statementLayout()
     QCOMPARE(d[14].x, 1.4);
     QVERIFY(d[15].x > 4.9 && d[15].x < 5.8);
     QVERIFY(qAbs(d[12].x - d[15].x) > 0.01);  // "Amount" and "€10.00" share a right edge, not a left one
-    // Footer: the last line above the 1-inch bottom margin, centred.
-    QVERIFY(qAbs(d.last().y - (297 / 25.4 - 1.0 - lh10)) < 1e-9);
+    // The year's total in bold below an empty line, its amount under the amounts.
+    const DrawnText &total = d[d.size() - 3];
+    QVERIFY(qAbs(d[d.size() - 4].y - (d[20].y + 2 * lh10)) < 1e-9);
+    QVERIFY(total.bold && d[d.size() - 4].bold);
+    QCOMPARE(d[d.size() - 4].x, 1.4);
+    QVERIFY(total.x > 4.9 && total.x < 5.8);
+    // Footer and page number: the last line above the 1-inch bottom margin.
+    QVERIFY(qAbs(d[d.size() - 2].y - (297 / 25.4 - 1.0 - lh10)) < 1e-9);
+    QCOMPARE(d.last().y, d[d.size() - 2].y);
 }
 
 void TestStatements::twoYearsGiveTwoStatementsEachOnItsOwnPage()
@@ -206,7 +217,9 @@ void TestStatements::twoYearsGiveTwoStatementsEachOnItsOwnPage()
     QVERIFY(find(onPage(d, 1), "Statement Period: 2025"));
     QCOMPARE(onPage(d, 2).first().text, QString("Statement of Donations Made"));
     QVERIFY(find(onPage(d, 2), "Statement Period: 2026"));
-    QCOMPARE(onPage(d, 1).last().text, StatementReport::FooterText);
+    // Each statement numbered on its own.
+    QCOMPARE(texts(onPage(d, 1)).mid(onPage(d, 1).size() - 2), QStringList({Footer, "Page 1 of 1"}));
+    QCOMPARE(texts(onPage(d, 2)).mid(onPage(d, 2).size() - 2), QStringList({Footer, "Page 1 of 1"}));
     // The page break after the last statement is made too.
     QCOMPARE(lastPage, 3);
     QVERIFY(onPage(d, 3).isEmpty());
@@ -229,22 +242,28 @@ void TestStatements::longStatementContinuesAfterFooter()
     QVERIFY(!second.isEmpty());
     QCOMPARE(lastPage, 3);
 
-    // Page one: the footer, and the last row at least three lines above the bottom margin's line.
-    QCOMPARE(first.last().text, StatementReport::FooterText);
-    const double lh = second[3].y - second[0].y;
-    const DrawnText &lastRow = first[first.size() - 2];
-    QVERIFY(lastRow.y + 3 * lh <= first.last().y + 1e-9);
-    QVERIFY(lastRow.y + 4 * lh > first.last().y);  // no room was wasted
+    // Page one: the footer and its number, and the last row at least three lines above their line.
+    QCOMPARE(texts(first).mid(first.size() - 2), QStringList({Footer, "Page 1 of 2"}));
+    const DrawnText &footer = first[first.size() - 2];
+    const DrawnText &lastRow = first[first.size() - 3];
+    const double lh = second[4].y - second[1].y;
+    QVERIFY(lastRow.y + 3 * lh <= footer.y + 1e-9);
+    QVERIFY(lastRow.y + 4 * lh > footer.y);  // no room was wasted
 
-    // Page two: three empty lines, then the rows go on; no headings again; the footer again.
+    // Page two: whose statement it is on the top line, then after three lines the rows go on;
+    // no headings again; the total, the footer and its number.
+    QCOMPARE(second[0].text, QString("Mary Kelly, Envelope Number: 4, Statement Period: 2026 (continued)"));
+    QCOMPARE(std::pair(second[0].x, second[0].y), std::pair(0.5, 0.5));
     QVERIFY(!find(second, "Statement of Donations Made"));
     QVERIFY(!find(second, "Date"));
-    QVERIFY(qAbs(second[0].y - (0.5 + 3 * lh)) < 1e-9);
+    QVERIFY(qAbs(second[1].y - (0.5 + 3 * lh)) < 1e-9);
     const QString nextDate = DateCodec::display(QDate(Fixture::Year, 1, 1).addDays(texts(first).count("Weekly Offertory")));
-    QCOMPARE(second[0].text, nextDate);
+    QCOMPARE(second[1].text, nextDate);
     QCOMPARE(texts(d).count("Weekly Offertory"), 80);
-    QCOMPARE(second[second.size() - 3].text, QString("Christmas Dues"));
-    QCOMPARE(second.last().text, StatementReport::FooterText);
+    // 1 + 2 + ... + 80, and the Christmas dues.
+    QCOMPARE(texts(second).mid(second.size() - 6),
+             QStringList({"Christmas Dues", "€50.00", "Total donations for period", "€3290.00", Footer, "Page 2 of 2"}));
+    QVERIFY(!find(first, "Total donations for period"));
 }
 
 void TestStatements::envelopeWithoutDonationsDrawsNothing()
@@ -280,8 +299,11 @@ void TestStatements::pdfShowsTheStatement()
     TestEnv env;
     const StatementRows rows = StatementStore(env.data).statements(Fixture::Parish, Fixture::EnvSean);
     const QString file = env.path("statement.pdf");
+    ParishDetails details;
+    details.charityNumber = "CHY20577";
+    details.taxReference = "9876543W";
     const int pages = PdfReport::write(file, {}, [&](ReportCanvas &c) {
-        StatementReport::printStatements(c, rows, Parish, PrintedOn);
+        StatementReport::printStatements(c, rows, Parish, details, PrintedOn);
     });
     QCOMPARE(pages, 2);
     QProcess p;
@@ -292,9 +314,12 @@ void TestStatements::pdfShowsTheStatement()
                                     QString("Seán Ó Briain & Máire Ó Briain"), QString("Statement Period: 2025"),
                                     QString("Statement Period: 2026"), QString("Envelope Number: 1"),
                                     QString("Christmas Dues"), QString("€75.00"), QString("€12.50"),
-                                    StatementReport::FooterText})
+                                    QString("Registered Charity: CHY20577 --- Tax Ref: 9876543W"),
+                                    QString("Page 1 of 1")})
         QVERIFY2(text.contains(expected), qPrintable(expected));
     QVERIFY(text.contains(QRegularExpression("01/03/2026\\s+Weekly Offertory\\s+€10.00")));
+    QVERIFY(text.contains(QRegularExpression("Total donations for period\\s+€95.00")));
+    QVERIFY(!text.contains("CHY0418"));
 }
 
 QTEST_MAIN(TestStatements)

@@ -57,6 +57,57 @@ private slots:
         QCOMPARE(again.databasePath(), QString("/data/Parish.mdb"));
     }
 
+    // The defaults are what the reports have always printed.
+    void parishDetailsDefaultToTheReportsTexts()
+    {
+        SettingsStore s = fresh("details");
+        ParishDetails details = s.parishDetails();
+        QCOMPARE(details.statementFooter(), QString("Registered Charity: CHY0418 --- Tax Ref: 083215B"));
+        QCOMPARE(details.fundReportFooter(), QString("Confidential, Diocese of Ardnavell"));
+
+        s.setDiocese("Kilcarrig");
+        s.setCharityNumber("CHY20577");
+        s.setTaxReference("");  // empty counts as absent
+        details = fresh("details").parishDetails();
+        QCOMPARE(details.fundReportFooter(), QString("Confidential, Diocese of Kilcarrig"));
+        QCOMPARE(details.statementFooter(), QString("Registered Charity: CHY20577 --- Tax Ref: 083215B"));
+    }
+
+    void parishDetailsAreCheckedAsTyped_data()
+    {
+        QTest::addColumn<int>("detail");  // 0 diocese, 1 charity number, 2 tax reference
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");  // empty: refused
+
+        QTest::newRow("diocese") << 0 << "  Kilcarrig  and  Ross " << "Kilcarrig and Ross";
+        QTest::newRow("diocese empty") << 0 << "   " << "";
+        QTest::newRow("diocese of 40 characters") << 0 << QString(40, 'a') << QString(40, 'a');
+        QTest::newRow("diocese too long") << 0 << QString(41, 'a') << "";
+        QTest::newRow("charity number") << 1 << "CHY0418" << "CHY0418";
+        QTest::newRow("charity number in small letters") << 1 << " chy123 " << "CHY123";
+        QTest::newRow("charity number without CHY") << 1 << "0418" << "";
+        QTest::newRow("charity number with a space") << 1 << "CHY 0418" << "";
+        QTest::newRow("charity number with letters") << 1 << "CHY04A8" << "";
+        QTest::newRow("CHY alone") << 1 << "CHY" << "";
+        QTest::newRow("tax reference") << 2 << "083215b" << "083215B";
+        QTest::newRow("tax reference with a space") << 2 << "083215 B" << "";
+        QTest::newRow("tax reference empty") << 2 << "" << "";
+        QTest::newRow("tax reference with a dash") << 2 << "0832-15B" << "";
+    }
+
+    void parishDetailsAreCheckedAsTyped()
+    {
+        QFETCH(int, detail);
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        const ParishDetails::Typed result = detail == 0   ? ParishDetails::typedDiocese(typed)
+                                            : detail == 1 ? ParishDetails::typedCharityNumber(typed)
+                                                          : ParishDetails::typedTaxReference(typed);
+        QCOMPARE(result.accepted(), !kept.isEmpty());
+        if (result.accepted())
+            QCOMPARE(result.value, kept);
+    }
+
     void absentValuesReadAsTheInstallationDefaults()
     {
         SettingsStore s = fresh("absent");

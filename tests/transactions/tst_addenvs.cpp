@@ -1,9 +1,9 @@
 #include "TestEnv.h"
 #include "Widgets.h"
 #include "ReadOnlyPath.h"
+#include "RecordingChooser.h"
 
 #include "data/Sql.h"
-#include "reports/output/OutputChooser.h"
 #include "transactions/TBAddEnvs.h"
 #include "transactions/TBCxEnv.h"
 #include "ui/DateBox.h"
@@ -17,7 +17,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <QStyledItemDelegate>
 #include <QTimer>
@@ -90,22 +90,6 @@ QString owner(TTBAddEnvs &w)
                        child<QLabel>(w, "DBText3")->text()}
         .join('|');
 }
-
-// Answers "Output Options" with a PDF file, or cancels when there is no file.
-struct FileChooser : OutputChooser {
-    QString file;
-    int asked = 0;
-    std::optional<OutputChoice> choose(const QString &, QPrinter &) override
-    {
-        ++asked;
-        if (file.isEmpty())
-            return std::nullopt;
-        OutputChoice choice;
-        choice.destination = OutputChoice::Destination::File;
-        choice.fileName = file;
-        return choice;
-    }
-};
 
 } // namespace
 
@@ -513,7 +497,7 @@ private slots:
         QFETCH(QString, button);
         TestEnv env;
         TTBAddEnvs w(env.session);
-        FileChooser chooser;  // cancels
+        RecordingChooser chooser;  // cancels
         w.setOutputChooser(&chooser);
         QVERIFY(showActive(w));
         chooseFund(w, "Weekly Offertory");
@@ -536,7 +520,7 @@ private slots:
         if (button == "HelpBtn")
             QVERIFY(!w.helpPanel()->isVisible());
         if (button == "BitBtn1")
-            QCOMPARE(chooser.asked, 1);
+            QCOMPARE(chooser.asked, QStringList{"Check sheet"});
         QCOMPARE(correctionsShown, button == "BitBtn2");
         // Back in a box, Enter adds again.
         if (w.isVisible()) {
@@ -571,9 +555,9 @@ private slots:
             QTimer::singleShot(0, [&] {
                 auto *cx = qobject_cast<TTBCxEnv *>(QApplication::activeModalWidget());
                 QVERIFY(cx);
-                auto *grid = child<QTableWidget>(*cx, "DBGrid1");
+                const QAbstractItemModel *grid = child<QTableView>(*cx, "DBGrid1")->model();
                 for (int row = 0; row < grid->rowCount(); ++row)
-                    envNos << grid->item(row, 0)->data(Qt::EditRole).toInt();
+                    envNos << grid->index(row, 0).data(Qt::EditRole).toInt();
                 fundName = child<QLabel>(*cx, "DBText1")->text();
                 cx->accept();
             });
@@ -593,21 +577,143 @@ private slots:
         QCOMPARE(listed(QDate(Fixture::Year, 3, 1)).first, (QList<int>{1, 2, 4, 3}));
     }
 
+    void batchTotals_data()
+    {
+        QTest::addColumn<QString>("fund");
+        QTest::addColumn<int>("day");     // of March in the fixture's year
+        QTest::addColumn<QString>("keys"); // typed from the envelope box
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("total");
+
+        QTest::newRow("the fixture's Sunday") << "Weekly Offertory" << 1 << "" << "Envelopes: 3" << "Total: €35.00";
+        QTest::newRow("two more added") << "Weekly Offertory" << 1 << "2\t5.50\n4\t1.49\n" << "Envelopes: 5"
+                                        << "Total: €41.99";
+        QTest::newRow("another date of the fund") << "Weekly Offertory" << 8 << "" << "Envelopes: 1" << "Total: €10.00";
+        // Money credited on 2 March with a time of day is no envelope.
+        QTest::newRow("aggregated money is not counted") << "Weekly Offertory" << 2 << "" << "Envelopes: 0"
+                                                         << "Total: €0.00";
+        QTest::newRow("another fund on the same date") << "Christmas Dues" << 1 << "" << "Envelopes: 0" << "Total: €0.00";
+        QTest::newRow("added to another fund") << "Christmas Dues" << 1 << "1\t7\n" << "Envelopes: 1" << "Total: €7.00";
+        QTest::newRow("no fund chosen") << "" << 1 << "" << "Envelopes: 0" << "Total: €0.00";
+    }
+
+    void batchTotals()
+    {
+        QFETCH(QString, fund);
+        QFETCH(int, day);
+        QFETCH(QString, keys);
+        QFETCH(QString, count);
+        QFETCH(QString, total);
+
+        TestEnv env;
+        TTBAddEnvs w(env.session);
+        QVERIFY(showActive(w));
+        child<DateBox>(w, "EnvelopeDatePicker")->setDate(QDate(Fixture::Year, 3, day));
+        if (!fund.isEmpty())
+            chooseFund(w, fund);
+        startAtEnvelope(w);
+        type(keys);
+        QCOMPARE(child<QLabel>(w, "BatchCountLbl")->text(), count);
+        QCOMPARE(child<QLabel>(w, "BatchTotalLbl")->text(), total);
+        QVERIFY(env.messages.shown().isEmpty());
+    }
+
+    void batchFollowsTheDateAndTheCorrections()
+    {
+        TestEnv env;
+        TTBAddEnvs w(env.session);
+        QVERIFY(showActive(w));
+        chooseFund(w, "Weekly Offertory");
+        auto *date = child<DateBox>(w, "EnvelopeDatePicker");
+        const auto batch = [&] {
+            return child<QLabel>(w, "BatchCountLbl")->text() + " " + child<QLabel>(w, "BatchTotalLbl")->text();
+        };
+        date->setFocus(Qt::MouseFocusReason);
+        date->selectAll();
+        type(QString("08/03/%1").arg(Fixture::Year));
+        QCOMPARE(batch(), QString("Envelopes: 1 Total: €10.00"));
+
+        // 10.00 corrected to 12.50 in the corrections window.
+        QTimer::singleShot(0, [&] {
+            auto *cx = qobject_cast<TTBCxEnv *>(QApplication::activeModalWidget());
+            QVERIFY(cx);
+            QAbstractItemModel *cells = child<QTableView>(*cx, "DBGrid1")->model();
+            cells->setData(cells->index(0, 1), 12.5, Qt::EditRole);
+            child<QPushButton>(*cx, "BitBtn1")->click();
+        });
+        child<QPushButton>(w, "BitBtn2")->click();
+        QCOMPARE(batch(), QString("Envelopes: 1 Total: €12.50"));
+    }
+
+    void countedTotalShowsTheDifference_data()
+    {
+        QTest::addColumn<QString>("counted");
+        QTest::addColumn<QString>("difference");
+
+        QTest::newRow("empty: nothing to compare") << "" << "";
+        QTest::newRow("agree") << "35" << "Difference: €0.00 (the totals agree)";
+        QTest::newRow("an envelope not entered") << "40" << "Difference: €5.00 (more counted than entered)";
+        QTest::newRow("an amount typed too high") << "30.50" << "Difference: €4.50 (less counted than entered)";
+        QTest::newRow("not yet an amount") << "3," << "";
+    }
+
+    void countedTotalShowsTheDifference()
+    {
+        QFETCH(QString, counted);
+        QFETCH(QString, difference);
+
+        TestEnv env;
+        TTBAddEnvs w(env.session);
+        QVERIFY(showActive(w));
+        child<DateBox>(w, "EnvelopeDatePicker")->setDate(QDate(Fixture::Year, 3, 1));
+        chooseFund(w, "Weekly Offertory");
+        auto *box = child<QLineEdit>(w, "CountedTotalEdit");
+        box->setFocus(Qt::MouseFocusReason);
+        type(counted + "\n");
+        QCOMPARE(child<QLabel>(w, "DifferenceLbl")->text(), difference);
+        // Enter there compares only: nothing is added, the cursor stays.
+        QVERIFY(added(env).isEmpty());
+        QCOMPARE(QApplication::focusWidget(), box);
+        QVERIFY(env.messages.shown().isEmpty());
+    }
+
+    void countedTotalFollowsTheEntries()
+    {
+        TestEnv env;
+        TTBAddEnvs w(env.session);
+        QVERIFY(showActive(w));
+        child<DateBox>(w, "EnvelopeDatePicker")->setDate(QDate(Fixture::Year, 3, 1));
+        chooseFund(w, "Weekly Offertory");
+        child<QLineEdit>(w, "CountedTotalEdit")->setText("40");
+        startAtEnvelope(w);
+        type("3\t5\n");
+        QCOMPARE(child<QLabel>(w, "DifferenceLbl")->text(), QString("Difference: €0.00 (the totals agree)"));
+
+        // Leaving the box with text that is no amount is refused as the amount box refuses it.
+        auto *box = child<QLineEdit>(w, "CountedTotalEdit");
+        box->setFocus(Qt::MouseFocusReason);
+        box->selectAll();
+        env.messages.answer(Messages::Answer::Ok);
+        type("1,000\t");
+        QCOMPARE(env.messages.last().text, CommaMsg.arg("1,000"));
+        QCOMPARE(QApplication::focusWidget(), box);
+    }
+
     void checkSheetOfTheDayAndFund()
     {
         TestEnv env;
         TTBAddEnvs w(env.session);
-        FileChooser chooser;
+        RecordingChooser chooser;
         w.setOutputChooser(&chooser);
         chooseFund(w, "Weekly Offertory");
         child<DateBox>(w, "EnvelopeDatePicker")->setDate(QDate(Fixture::Year, 3, 1));
         auto *print = child<QPushButton>(w, "BitBtn1");
         QCOMPARE(print->toolTip(), QString("Print today's donations to check against envelopes"));
 
-        chooser.file = env.path("sheet.pdf");
+        chooser.choice.fileName = env.path("sheet.pdf");
         print->click();
         QProcess p;
-        p.start("pdftotext", {"-layout", "-enc", "UTF-8", chooser.file, "-"});
+        p.start("pdftotext", {"-layout", "-enc", "UTF-8", chooser.choice.fileName, "-"});
         QVERIFY(p.waitForFinished(30000));
         const QString text = QString::fromUtf8(p.readAllStandardOutput());
         QVERIFY2(text.contains("Weekly Offertory"), qPrintable(text));
@@ -618,7 +724,7 @@ private slots:
                  qPrintable(text));
         QVERIFY(!text.contains("€120.00") && !text.contains("€30.00"));
 
-        chooser.file.clear();  // cancelled: nothing drawn, nothing said
+        chooser.choice.fileName.clear();  // cancelled: nothing drawn, nothing said
         print->click();
         QVERIFY(env.messages.shown().isEmpty());
     }
@@ -630,18 +736,19 @@ private slots:
         {
             TTBCxEnv cx(env.session, Fixture::FundOffertory, day);
             QVERIFY(showActive(cx));
-            auto *grid = child<QTableWidget>(cx, "DBGrid1");
-            QCOMPARE(grid->rowCount(), 3);
+            auto *grid = child<QTableView>(cx, "DBGrid1");
+            QAbstractItemModel *cells = grid->model();
+            QCOMPARE(cells->rowCount(), 3);
             const auto shown = [&](int row, int column) {
-                const QVariant value = grid->item(row, column)->data(Qt::DisplayRole);
+                const QVariant value = cells->index(row, column).data(Qt::DisplayRole);
                 return static_cast<QStyledItemDelegate *>(grid->itemDelegate())->displayText(value, QLocale::German);
             };
             QCOMPARE(shown(1, 1), QString("5.00"));
-            grid->item(0, 1)->setData(Qt::EditRole, 12.5);
-            grid->setCurrentCell(1, 0);    // leaving the row stores it
+            cells->setData(cells->index(0, 1), 12.5, Qt::EditRole);
+            grid->setCurrentIndex(cells->index(1, 0));    // leaving the row stores it
             QCOMPARE(DonationStore(env.data).envelopesOfDay(Fixture::Parish, Fixture::FundOffertory, day)[0].amount,
                      12.5);
-            grid->item(1, 1)->setData(Qt::EditRole, 6.0);
+            cells->setData(cells->index(1, 1), 6.0, Qt::EditRole);
             type("3");                     // still in the cell's editor when the window closes
             child<QPushButton>(cx, "BitBtn1")->click();  // the last row's change is stored on closing
             QVERIFY(!cx.isVisible());
@@ -689,8 +796,8 @@ private slots:
         {
             TTBCxEnv cx(env.session, Fixture::FundOffertory, day);
             QVERIFY(showActive(cx));
-            auto *grid = child<QTableWidget>(cx, "DBGrid1");
-            grid->setCurrentCell(0, column);
+            auto *grid = child<QTableView>(cx, "DBGrid1");
+            grid->setCurrentIndex(grid->model()->index(0, column));
             grid->setFocus();
             if (!message.isEmpty())
                 env.messages.answer(Messages::Answer::Ok);
@@ -699,8 +806,8 @@ private slots:
             QCOMPARE(env.messages.shown().size(), message.isEmpty() ? 0 : 1);
             if (!message.isEmpty())
                 QCOMPARE(env.messages.last().text, message);
-            QCOMPARE(grid->item(0, column)->data(Qt::EditRole), stored);
-            grid->setCurrentCell(1, column);
+            QCOMPARE(grid->model()->index(0, column).data(Qt::EditRole), stored);
+            grid->setCurrentIndex(grid->model()->index(1, column));
         }
         const EnvelopeRow first =
             DonationStore(env.data).envelopesOfDay(Fixture::Parish, Fixture::FundOffertory, day).constFirst();
@@ -722,7 +829,7 @@ private slots:
         TTBCxEnv cx(env.session, Fixture::FundOffertory, day);
         QVERIFY(showActive(cx));
         QCOMPARE(child<QPushButton>(cx, "BitBtn1")->shortcut(), QKeySequence("Alt+F"));
-        auto *grid = child<QTableWidget>(cx, "DBGrid1");
+        auto *grid = child<QTableView>(cx, "DBGrid1");
         grid->setFocus();
         type("15\n");
         QCoreApplication::processEvents();

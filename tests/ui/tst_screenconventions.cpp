@@ -7,6 +7,8 @@
 #include "reference/TBInactiveParFrm.h"
 #include "reference/TBRegionEdit.h"
 #include "reports/TBDonByPar1.h"
+#include "reports/TBPrintRptsDlg.h"
+#include "reports/TBTaxStats.h"
 #include "transactions/TBAddEnvs.h"
 #include "reference/TBEditFundForm.h"
 #include "transactions/TBAccTransaxFm.h"
@@ -14,6 +16,7 @@
 #include "transactions/TBTrx2Dc.h"
 #include "ui/HelpPanel.h"
 #include "ui/ScreenStyle.h"
+#include "yearend/TBArch.h"
 
 #include <QAbstractButton>
 #include <QHelpEvent>
@@ -25,7 +28,7 @@
 
 namespace {
 
-using Factory = std::function<std::unique_ptr<TBScreen>(Session &)>;
+using Factory = std::function<std::unique_ptr<QDialog>(Session &)>;
 
 template <typename Screen>
 Factory make()
@@ -37,16 +40,25 @@ Factory make()
 // do not, the screen takes the least width they need: the controls are never squeezed.
 enum class Fit { Fits, NeedsMore };
 
+// Which panels the main window colours and whether it turns hints on at the Verbose level. Panels
+// it leaves alone show the window's own colour.
+enum class Style {
+    Working,     // work, button and help panels; hints at Verbose
+    PrintDialog, // work and help panels only; no hints
+    Plain,       // nothing: no help panel either
+};
+
 struct ScreenCase {
     const char *name;
     Factory create;
-    const char *helpBtn;
+    const char *helpBtn; // nullptr: no help panel
     const char *finBtn;
     int width;
     Fit fit;
     QString topic; // empty: "More help..." does nothing
     int shownFrom = Session::Basic;
     bool outerWidth = false;
+    Style style = Style::Working;
 };
 
 const QList<ScreenCase> &screens()
@@ -65,6 +77,10 @@ const QList<ScreenCase> &screens()
         {"TTBTrx2Dc", make<TTBTrx2Dc>(), "BitBtn2", "BitBtn3", 431, Fit::NeedsMore, "TBTrx2Dc"},
         {"TTBDonByPar1", make<TTBDonByPar1>(), "HelpBtn", "FinBtn", 518, Fit::NeedsMore, "TBDonByPar1",
          Session::Verbose, true},
+        {"TTBPrintRptsDlg", make<TTBPrintRptsDlg>(), "HelpBtn", "BitBtn3", 522, Fit::NeedsMore, "TBPrintRpts",
+         Session::Verbose, false, Style::PrintDialog},
+        {"TTBTaxStats", make<TTBTaxStats>(), nullptr, "FinBtn", 0, Fit::Fits, {}, 0, false, Style::Plain},
+        {"TSelArchYr", make<TSelArchYr>(), nullptr, "Button3", 0, Fit::Fits, {}, 0, false, Style::Plain},
     };
     return list;
 }
@@ -81,8 +97,8 @@ bool tooltipAppears(QWidget *w)
 
 } // namespace
 
-// The help level, hints, colours and the help toggle, on every working screen opened as the
-// main window opens it.
+// The help level, hints, colours and the help toggle, on every screen and window that the main
+// window opens, as it opens them.
 class TestScreenConventions : public QObject {
     Q_OBJECT
 private slots:
@@ -109,29 +125,37 @@ private slots:
 
         QCOMPARE(screen->objectName(), QString(c.name));
         auto *panel = screen->findChild<HelpPanel *>("HelpPanel");
-        QVERIFY(panel);
-        QCOMPARE(panel->isVisible(), level >= c.shownFrom);
-        QCOMPARE(screen->hintsShown(), level == 2);
+        QCOMPARE(panel != nullptr, c.helpBtn != nullptr);
+        if (panel)
+            QCOMPARE(panel->isVisible(), level >= c.shownFrom);
+        const bool hints = level == 2 && c.style == Style::Working;
+        if (auto *s = qobject_cast<TBScreen *>(screen.get()))
+            QCOMPARE(s->hintsShown(), hints);
         if (auto *line = screen->findChild<QWidget *>("VerboseHelpText"))
-            QCOMPARE(line->isVisible(), level == 2);
+            QCOMPARE(line->isVisible(), hints);
         auto *fin = child<QAbstractButton>(*screen, c.finBtn);
         if (!fin->toolTip().isEmpty() && !fin->property("alwaysShowHint").toBool())
-            QCOMPARE(tooltipAppears(fin), level == 2);
+            QCOMPARE(tooltipAppears(fin), hints);
 
+        const QColor own = screen->palette().color(QPalette::Window);
         const auto colour = [&](const char *name) {
-            return screen->findChild<QWidget *>(name)->palette().color(QPalette::Window);
+            auto *w = screen->findChild<QWidget *>(name);
+            return w ? w->palette().color(QPalette::Window) : own;
         };
-        QCOMPARE(colour("WorkPanel"), ui::ScreenColour);
-        QCOMPARE(colour("ButtonPanel"), ui::PanelColour);
-        QCOMPARE(colour("HelpPanel"), ui::HelpColour);
-        QCOMPARE(colour("HelpBtnPanel"), ui::HelpColour);
+        QCOMPARE(colour("WorkPanel"), c.style == Style::Plain ? own : ui::ScreenColour);
+        QCOMPARE(colour("ButtonPanel"), c.style == Style::Working ? ui::PanelColour : own);
+        if (panel) {
+            QCOMPARE(colour("HelpPanel"), ui::HelpColour);
+            QCOMPARE(colour("HelpBtnPanel"), ui::HelpColour);
+        }
     }
 
     void helpButtonToggles_data()
     {
         QTest::addColumn<int>("index");
         for (int i = 0; i < screens().size(); ++i)
-            QTest::newRow(screens()[i].name) << i;
+            if (screens()[i].helpBtn)
+                QTest::newRow(screens()[i].name) << i;
     }
 
     // The Help button toggles the panel and the finish button closes the screen with OK.

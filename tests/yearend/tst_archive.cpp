@@ -4,6 +4,7 @@
 
 #include "app/TBMainForm.h"
 #include "data/DbError.h"
+#include "data/FileError.h"
 #include "data/SafeCopy.h"
 #include "yearend/TBArch.h"
 #include "yearend/logic/ArchivePath.h"
@@ -161,6 +162,28 @@ private slots:
         QVERIFY(!QFile::exists(archiveOf(*env, 2006)));
         QVERIFY(env->settings.archives().isEmpty());
         QCOMPARE(OldYears::bytes(env->dbPath), before);
+    }
+
+    // A failed archive whose current file then cannot be opened again says both, and records nothing.
+    void failureKeptWhenTheFileDoesNotOpenAgain()
+    {
+        auto env = yearEndEnv(2008);
+        env->messages.answer(Answer::Ok);
+        const auto failing = [&](const QString &) {
+            QVERIFY(QFile::rename(env->dbPath, env->path("moved away")));
+            throw FileError("The disk gave up.");
+        };
+        QString text;
+        try {
+            YearEnd(env->session, failing).CreateArchiveFile();
+        } catch (const std::exception &e) {
+            text = QString::fromUtf8(e.what());
+        }
+        QVERIFY2(text.contains("The disk gave up."), qPrintable(text));
+        QVERIFY2(text.contains("cannot be opened: the file does not exist"), qPrintable(text));
+        QVERIFY(env->settings.archives().isEmpty());
+        QVERIFY(!QFile::exists(archiveOf(*env, 2006)));
+        QVERIFY(!QFile::exists(SafeCopy::besideName(archiveOf(*env, 2006))));
     }
 
     // A transaction at 23:59 on 31/12 belongs to its year: it goes to the archive and leaves

@@ -5,6 +5,7 @@
 #include "app/TBConfig.h"
 #include "app/TBMainForm.h"
 #include "data/DbError.h"
+#include "data/FileError.h"
 #include "data/SafeCopy.h"
 #include "yearend/logic/ArchiveView.h"
 #include "yearend/logic/Backup.h"
@@ -247,6 +248,40 @@ private slots:
         trigger(w, "Restore1");
         QCOMPARE(env.messages.last().title, QString("Action not permitted"));
         QVERIFY(env.files.requests().isEmpty());
+    }
+
+    // A copy that fails while the database file cannot be opened again either says both: why the
+    // copy failed, and that the file did not open again.
+    void failureKeptWhenTheFileDoesNotOpenAgain_data()
+    {
+        QTest::addColumn<bool>("restore");
+        QTest::newRow("backup") << false;
+        QTest::newRow("restore") << true;
+    }
+
+    void failureKeptWhenTheFileDoesNotOpenAgain()
+    {
+        QFETCH(bool, restore);
+        TestEnv env;
+        const QString backup = env.path("Old Backup");
+        OldYears::build(backup);
+        const auto failing = [&](const QString &) {
+            QVERIFY(QFile::rename(env.dbPath, env.path("moved away")));
+            throw FileError("The disk gave up.");
+        };
+        QString text;
+        try {
+            if (restore)
+                Restore::run(env.session, backup, failing);
+            else
+                Backup::run(env.session, env.path("Tithebook Backup"), failing);
+        } catch (const std::exception &e) {
+            text = QString::fromUtf8(e.what());
+        }
+        QVERIFY2(text.contains("The disk gave up."), qPrintable(text));
+        QVERIFY2(text.contains("cannot be opened: the file does not exist"), qPrintable(text));
+        QVERIFY(!env.data.isOpen());
+        QCOMPARE(env.settings.backupDate(), QString());
     }
 
     // A second program on the same file is told who has it and does not open it; pointing

@@ -44,10 +44,22 @@ void printColumnHeading(ReportCanvas &canvas)
     canvas.newLine();
 }
 
+// Below the last line, what the envelopes counted by hand must come to.
+void printBatch(ReportCanvas &canvas, const QList<EnvelopeRow> &rows)
+{
+    const EnvelopeBatch batch = EnvelopeBatch::of(rows);
+    canvas.newLine();
+    canvas.newLine();
+    canvas.setBold(true);
+    canvas.printLeft(QStringLiteral("Envelopes: %1   Total: %2").arg(batch.count).arg(Money::euro(batch.total)), Left);
+    canvas.setBold(false);
+}
+
 } // namespace
 
 void drawCheckSheet(ReportCanvas &canvas, const QList<EnvelopeRow> &rows, const QDate &printedOn)
 {
+    canvas.startPageNumbers();
     canvas.setFont("Arial", 10);
     printHeader(canvas, rows.isEmpty() ? nullptr : &rows.constFirst(), printedOn);
     setColumns(canvas);
@@ -69,4 +81,5 @@ void drawCheckSheet(ReportCanvas &canvas, const QList<EnvelopeRow> &rows, const 
             printHeader(canvas, &rows[next], printedOn);
         }
     }
+    printBatch(canvas, rows);
 }

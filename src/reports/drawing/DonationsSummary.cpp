@@ -4,6 +4,7 @@
 
 #include "data/DateCodec.h"
 #include "data/Money.h"
+#include "settings/ParishDetails.h"
 
 namespace {
 
@@ -56,29 +57,17 @@ void printDonor(ReportCanvas &c, const DonorRow &donor)
     c.printTab(Money::euro(donor.total));
 }
 
-// The line after a row, or three lines down a new page when three lines or fewer are left. It is
-// made when the next row comes, so no page is left with a footer alone.
-void nextRow(ReportPage &page)
-{
-    if (page.canvas().linesLeft() > 3) {
-        page.canvas().newLine();
-        return;
-    }
-    page.endPage();
-    page.newLines(3);
-}
-
 } // namespace
 
 void drawDonationsSummary(ReportCanvas &canvas, const QList<DonorRow> &donors, const QString &parishName, int year,
-                          const QDate &printedOn)
+                          const ParishDetails &details, const QDate &printedOn)
 {
-    ReportPage page(canvas, QStringLiteral("Confidential, Diocese of Ardnavell"));
+    ReportPage page(canvas, details.fundReportFooter());
     printHeading(page, parishName, year, printedOn);
     printColumnHeadings(page);
     for (qsizetype i = 0; i < donors.size(); ++i) {
         if (i > 0)
-            nextRow(page);
+            page.nextRow();
         printDonor(canvas, donors.at(i));
     }
     page.printFooter();

@@ -6,8 +6,9 @@
 #include <QString>
 
 class ReportCanvas;
+struct ParishDetails;
 
 // The "Parishioners Donations Summary Report": one line per donor of the year with name,
-// envelope number, address and the year's total; the footer on every page.
+// envelope number, address and the year's total; the footer, naming the diocese, on every page.
 void drawDonationsSummary(ReportCanvas &canvas, const QList<DonorRow> &donors, const QString &parishName, int year,
-                          const QDate &printedOn);
+                          const ParishDetails &details, const QDate &printedOn);

@@ -4,6 +4,7 @@
 
 #include "data/DateCodec.h"
 #include "data/Money.h"
+#include "settings/ParishDetails.h"
 
 #include <QStringList>
 
@@ -11,7 +12,6 @@ namespace {
 
 using Justify = ReportCanvas::Justify;
 constexpr double Left = ReportPage::Left;
-const QString FooterText = QStringLiteral("Confidential, Diocese of Ardnavell");
 
 void setColumns(ReportCanvas &c)
 {
@@ -32,33 +32,9 @@ void printGroupName(ReportCanvas &c, const QString &name)
 void printStart(ReportPage &page, const QString &title, const QStringList &headings, const QString &parishName,
                 int year, const QDate &printedOn)
 {
-    ReportCanvas &c = page.canvas();
-    c.setFont("Arial", 15);
-    c.newLine();
-    c.printLeft(title, Left);
-    c.newLine();
-    c.printLeft("for the Parish of", Left);
-    c.newLine();
-    c.printLeft(parishName + ", " + QString::number(year), Left);
-    page.newLines(2);
-    c.setFont("Arial", 13);
-    c.printLeft(DateCodec::display(printedOn), Left);
-    page.newLines(2);
-    setColumns(c);
-    c.setFont("Arial", 10);
-    c.newLine();
-    c.setBold(true);
-    for (const QString &heading : headings)
-        c.printTab(heading);
-    c.setBold(false);
-}
-
-// Each row begins with a new page when three lines or fewer are left, then a new line.
-void startRow(ReportPage &page)
-{
-    if (page.canvas().linesLeft() <= 3)
-        page.endPage();
-    page.canvas().newLine();
+    page.printReportHeading(title, parishName + ", " + QString::number(year), {DateCodec::display(printedOn)});
+    setColumns(page.canvas());
+    page.printColumnHeadings(headings);
 }
 
 QString amount(const std::optional<double> &total) { return total ? Money::euro(*total) : QString(); }
@@ -77,13 +53,13 @@ void printFundTotal(ReportPage &page, double total)
 } // namespace
 
 void drawFundSummary(ReportCanvas &canvas, const QList<FundTotalRow> &rows, const QString &parishName, int year,
-                     const QDate &printedOn)
+                     const ParishDetails &details, const QDate &printedOn)
 {
-    ReportPage page(canvas, FooterText);
+    ReportPage page(canvas, details.fundReportFooter());
     printStart(page, "Fund Summary Report", {"Account", "Fund", "Total"}, parishName, year, printedOn);
     QString account;
     for (const FundTotalRow &row : rows) {
-        startRow(page);
+        page.startRow();
         if (row.accountName != account) {
             canvas.newLine();
             printGroupName(canvas, row.accountName);
@@ -99,15 +75,15 @@ void drawFundSummary(ReportCanvas &canvas, const QList<FundTotalRow> &rows, cons
 }
 
 void drawFundDetail(ReportCanvas &canvas, const QList<FundDayRow> &rows, const QString &parishName, int year,
-                    const QDate &printedOn)
+                    const ParishDetails &details, const QDate &printedOn)
 {
-    ReportPage page(canvas, FooterText);
+    ReportPage page(canvas, details.fundReportFooter());
     printStart(page, "Fund Detail Report", {"Fund", "Date", "Total"}, parishName, year, printedOn);
     QString fund;
     bool begun = false;
     double total = 0;
     for (const FundDayRow &row : rows) {
-        startRow(page);
+        page.startRow();
         if (row.fundName != fund) {
             if (begun) {
                 printFundTotal(page, total);

@@ -3,7 +3,7 @@
 #include "reports/drawing/StatementReport.h"
 #include "reports/engine/ReportCanvas.h"
 
-#include "data/Money.h"
+#include "settings/ParishDetails.h"
 
 #include <algorithm>
 
@@ -12,15 +12,11 @@ namespace {
 constexpr double Left = ReportPage::Left;
 constexpr double CommentRight = 6.5;
 
-void printTotal(ReportPage &page, double total)
+// A page of the comment after the letter's first begins below its continuation line.
+void nextCommentPage(ReportPage &page)
 {
-    ReportCanvas &c = page.canvas();
+    page.endPage();
     page.newLines(2);
-    c.setBold(true);
-    c.printTab(QString());
-    c.printTab("Total donations for period");
-    c.printTab(Money::euro(total));
-    c.setBold(false);
 }
 
 // A comment that does not fit below the total starts on the next page; one longer than a page
@@ -33,40 +29,42 @@ void printComment(ReportPage &page, const QString &comment)
     memo.printEnd = CommentRight;
     memo.text = comment;
     if (c.memoLines(memo) >= c.linesLeft())
-        page.endPage();
+        nextCommentPage(page);
     else
         page.newLines(3);
     c.clearTabs();
     while (c.memoLines(memo) > 0) {
         if (c.linesLeft() <= 0)
-            page.endPage();
+            nextCommentPage(page);
         c.printMemo(memo, std::max(1, c.linesLeft()));
         if (c.memoLines(memo) > 0)
-            page.endPage();
+            nextCommentPage(page);
     }
 }
 
 void printLetter(ReportCanvas &canvas, const StatementLetter &letter, const QString &parishName,
-                 const QString &comment, const QDate &printedOn)
+                 const ParishDetails &details, const QString &comment, const QDate &printedOn)
 {
-    ReportPage page(canvas, StatementReport::FooterText);
+    ReportPage page(canvas, details.statementFooter());
     const ParishionerRow &p = letter.donor.parishioner;
+    const QString name = p.firstName + " " + p.lastName;
+    page.setContinuation(StatementReport::continuation(name, letter.year));
     StatementReport::printHeading(canvas, parishName, Left);
-    StatementReport::printAddress(canvas, p.firstName + " " + p.lastName, p, Left);
+    StatementReport::printAddress(canvas, name, p, Left);
     StatementReport::printParticulars(canvas, letter.year, printedOn, Left);
     StatementReport::printColumnHeadings(canvas, Left);
-    StatementReport::printLines(canvas, letter.year);
-    printTotal(page, letter.donor.total);
+    StatementReport::printLines(page, letter.year);
+    StatementReport::printTotal(canvas, letter.donor.total);
     if (!comment.isEmpty())
         printComment(page, comment);
-    page.endPage();
+    page.close();
 }
 
 } // namespace
 
 void drawStatementLetters(ReportCanvas &canvas, const QList<StatementLetter> &letters, const QString &parishName,
-                          const QString &comment, const QDate &printedOn)
+                          const ParishDetails &details, const QString &comment, const QDate &printedOn)
 {
     for (const StatementLetter &letter : letters)
-        printLetter(canvas, letter, parishName, comment, printedOn);
+        printLetter(canvas, letter, parishName, details, comment, printedOn);
 }

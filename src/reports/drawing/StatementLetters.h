@@ -7,6 +7,7 @@
 #include <QString>
 
 class ReportCanvas;
+struct ParishDetails;
 
 // One donor's letter: the year's lines and total.
 struct StatementLetter {
@@ -14,7 +15,8 @@ struct StatementLetter {
     StatementYear year;
 };
 
-// The statement letters, each from the top of a new page: the statement's heading, address,
-// particulars and lines, the year's total, and the comment (the same in every letter).
+// The statement letters, each from the top of a new page and numbered on its own: the statement's
+// heading, address, particulars and lines, the year's total, and the comment (the same in every
+// letter); every page after a letter's first begins with whose letter goes on there.
 void drawStatementLetters(ReportCanvas &canvas, const QList<StatementLetter> &letters, const QString &parishName,
-                          const QString &comment, const QDate &printedOn);
+                          const ParishDetails &details, const QString &comment, const QDate &printedOn);

@@ -1,5 +1,7 @@
 #include "reports/drawing/StatementReport.h"
+#include "reports/drawing/ReportPage.h"
 #include "reports/engine/ReportCanvas.h"
+#include "settings/ParishDetails.h"
 
 #include "data/DateCodec.h"
 #include "data/Money.h"
@@ -13,43 +15,22 @@ using Justify = ReportCanvas::Justify;
 // Every statement prints from this left position, in inches.
 constexpr double StatementLeft = 0.5;
 
-void setStatementPage(ReportCanvas &c)
-{
-    c.setMarginLeft(0.5);
-    c.setMarginRight(0.5);
-    c.setMarginTop(0.5);
-    c.setMarginBottom(1.0);
-}
-
 void newLines(ReportCanvas &c, int count)
 {
     for (int i = 0; i < count; ++i)
         c.newLine();
 }
 
-// Before every body row: the next line, or the footer and a new page when the page is nearly full.
-void pageCheck(ReportCanvas &c)
+void printLine(ReportPage &page, const StatementLine &line)
 {
-    if (c.linesLeft() > 3) {
-        c.newLine();
-        return;
-    }
-    printFooter(c);
-    c.newPage();
-    newLines(c, 3);
-}
-
-void printLine(ReportCanvas &c, const StatementLine &line)
-{
-    pageCheck(c);
+    ReportCanvas &c = page.canvas();
+    page.nextRow();
     c.printTab(line.dateStamp.isValid() ? DateCodec::displayMoment(line.dateStamp) : QString());
     c.printTab(line.fundName);
     c.printTab(Money::euro(line.amount));
 }
 
 } // namespace
-
-void printFooter(ReportCanvas &c) { c.printFooter(FooterText, Justify::Center); }
 
 void printHeading(ReportCanvas &c, const QString &parishName, double x)
 {
@@ -99,12 +80,28 @@ void printColumnHeadings(ReportCanvas &c, double x)
     c.setBold(false);
 }
 
-void printLines(ReportCanvas &c, const StatementYear &year)
+void printLines(ReportPage &page, const StatementYear &year)
 {
     for (const StatementLine &line : year.itemised)
-        printLine(c, line);
+        printLine(page, line);
     for (const StatementLine &line : year.aggregated)
-        printLine(c, line);
+        printLine(page, line);
+}
+
+void printTotal(ReportCanvas &c, double total)
+{
+    newLines(c, 2);
+    c.setBold(true);
+    c.printTab(QString());
+    c.printTab("Total donations for period");
+    c.printTab(Money::euro(total));
+    c.setBold(false);
+}
+
+QString continuation(const QString &name, const StatementYear &year)
+{
+    return QStringLiteral("%1, Envelope Number: %2, Statement Period: %3 (continued)")
+        .arg(name, QString::number(year.envNo), QString::number(year.year));
 }
 
 QString addresseeName(const ParishionerRow &p)
@@ -115,17 +112,20 @@ QString addresseeName(const ParishionerRow &p)
     return name;
 }
 
-void printStatements(ReportCanvas &c, const StatementRows &rows, const QString &parishName, const QDate &printedOn)
+void printStatements(ReportCanvas &c, const StatementRows &rows, const QString &parishName,
+                     const ParishDetails &details, const QDate &printedOn)
 {
+    const QString name = addresseeName(rows.parishioner);
     for (const StatementYear &year : rows.years) {
-        setStatementPage(c);
+        ReportPage page(c, details.statementFooter(), StatementLeft);
+        page.setContinuation(continuation(name, year));
         printHeading(c, parishName, StatementLeft);
-        printAddress(c, addresseeName(rows.parishioner), rows.parishioner, StatementLeft);
+        printAddress(c, name, rows.parishioner, StatementLeft);
         printParticulars(c, year, printedOn, StatementLeft);
         printColumnHeadings(c, StatementLeft);
-        printLines(c, year);
-        printFooter(c);
-        c.newPage();
+        printLines(page, year);
+        printTotal(c, year.total());
+        page.close();
     }
 }
 

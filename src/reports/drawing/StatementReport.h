@@ -5,19 +5,19 @@
 #include <QString>
 
 class ReportCanvas;
+class ReportPage;
+struct ParishDetails;
 
 // The "Statement of Donations Made": one statement per year of the rows, each from the top of a
-// new page, for the parishioner's tax records.
+// new page and numbered on its own, for the parishioner's tax records.
 namespace StatementReport {
-
-inline const QString FooterText = QStringLiteral("Registered Charity: CHY0418 --- Tax Ref: 083215B");
 
 // "First Last", and " & Second Secondlast" when either secondary name is there.
 QString addresseeName(const ParishionerRow &parishioner);
 
-// printedOn is the date the statements carry.
+// printedOn is the date the statements carry; details give their footer.
 void printStatements(ReportCanvas &canvas, const StatementRows &rows, const QString &parishName,
-                     const QDate &printedOn);
+                     const ParishDetails &details, const QDate &printedOn);
 
 // The blocks of a statement, shared with the statement letters, which print them further right;
 // x is the left edge of their text, in inches.
@@ -29,7 +29,10 @@ void printParticulars(ReportCanvas &canvas, const StatementYear &year, const QDa
 void printColumnHeadings(ReportCanvas &canvas, double x);
 // The itemised lines, then the aggregated ones, each after the page check: a page with three
 // lines or fewer left gets the footer, and the lines go on below three empty lines of the next.
-void printLines(ReportCanvas &canvas, const StatementYear &year);
-void printFooter(ReportCanvas &canvas);
+void printLines(ReportPage &page, const StatementYear &year);
+// "Total donations for period" and the total, in bold, below an empty line.
+void printTotal(ReportCanvas &canvas, double total);
+// The line that begins every page after a statement's first: whose statement goes on there.
+QString continuation(const QString &name, const StatementYear &year);
 
 } // namespace StatementReport

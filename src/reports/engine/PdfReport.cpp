@@ -27,7 +27,8 @@ int write(const QString &path, const Options &options, const std::function<void(
         writer.setPageLayout(QPageLayout(options.pageSize, options.orientation, QMarginsF(0, 0, 0, 0)));
         ReportCanvas canvas(writer, options.range);
         canvas.setPageStarted(options.pageStarted);
-        draw(canvas);
+        canvas.setPageCounted(options.pageCounted);
+        canvas.drawReport(draw);
         canvas.finish();
         pages = canvas.pagesDrawn();
     }

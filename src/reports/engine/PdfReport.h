@@ -17,6 +17,7 @@ struct Options {
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
     PageRange range;
     std::function<void(int page)> pageStarted;
+    std::function<void(int page)> pageCounted;  // while the pages are counted for their numbers
 };
 
 // Returns the pages drawn; a ReportError names the file and the reason it could not be written.

@@ -32,7 +32,46 @@ ReportCanvas::ReportCanvas(QPagedPaintDevice &device, PageRange range)
     applyFont();
 }
 
+ReportCanvas::ReportCanvas(QPagedPaintDevice &device, LayoutOnly)
+    : m_device(device),
+      m_dpiX(device.logicalDpiX()),
+      m_dpiY(device.logicalDpiY()),
+      m_metrics(QFont(), &device),
+      m_layoutOnly(true)
+{
+    const QRectF paper = device.pageLayout().fullRect(QPageLayout::Millimeter);
+    m_pageWidth = paper.width() / MmPerInch;
+    m_pageHeight = paper.height() / MmPerInch;
+    m_page = 1;
+    m_x = m_left;
+    m_lineTop = m_top;
+    applyFont();
+}
+
 ReportCanvas::~ReportCanvas() { finish(); }
+
+void ReportCanvas::drawReport(const std::function<void(ReportCanvas &)> &report)
+{
+    ReportCanvas layout(m_device, LayoutOnly{});
+    layout.setPageStarted(m_pageCounted);
+    report(layout);
+    layout.finish();
+    m_pageTotals = layout.m_numberedPages;
+    // The counting pass showed its own pages; the drawing starts again from this one.
+    if (m_pageCounted && m_pageStarted)
+        m_pageStarted(m_page);
+    m_drawingReport = true;
+    report(*this);
+    m_drawingReport = false;
+}
+
+void ReportCanvas::startPageNumbers()
+{
+    if (!m_layoutOnly && !m_drawingReport)
+        throw std::logic_error("numbered pages are drawn through ReportCanvas::drawReport()");
+    m_numbering = true;
+    m_restartNumbers = true;
+}
 
 void ReportCanvas::setPageStarted(std::function<void(int)> listener)
 {
@@ -92,7 +131,8 @@ void ReportCanvas::applyFont()
     // Unhinted metrics are the same on the printer, the preview and the PDF file.
     m_font.setHintingPreference(QFont::PreferNoHinting);
     m_metrics = QFontMetricsF(m_font, &m_device);
-    m_painter.setFont(m_font);
+    if (!m_layoutOnly)
+        m_painter.setFont(m_font);
 }
 
 double ReportCanvas::lineHeight() const { return fromInches(m_metrics.lineSpacing() / m_dpiY); }
@@ -114,6 +154,7 @@ int ReportCanvas::linesLeft() const
 
 void ReportCanvas::newPage()
 {
+    closePage();
     ++m_page;
     m_x = m_left;
     m_lineTop = m_top;
@@ -180,6 +221,13 @@ void ReportCanvas::printTab(const QString &text)
     if (m_nextTab >= m_tabs.size())
         return;
     const Tab &tab = m_tabs.at(m_nextTab++);
+    if (m_layoutOnly) {
+        // Where the text goes does not move anything else: only that the page carries drawing counts.
+        if (!text.isEmpty())
+            notePageContent();
+        m_x = tab.position + tab.width;
+        return;
+    }
     const double start = tab.position + tab.margin;
     const double room = tab.width - 2 * tab.margin;
     QString shown = text;
@@ -199,6 +247,11 @@ void ReportCanvas::printTab(const QString &text)
 
 void ReportCanvas::printFooter(const QString &text, Justify justify)
 {
+    if (m_layoutOnly) {
+        if (!text.isEmpty())
+            notePageContent();
+        return;
+    }
     const double top = m_pageHeight - m_bottom - m_metrics.lineSpacing() / m_dpiY;
     const double room = m_pageWidth - m_right - m_left;
     const double width = textWidth(text);
@@ -271,7 +324,10 @@ QString ReportCanvas::fitted(const QString &text, double room) const
 
 void ReportCanvas::draw(const QString &text, double x, double lineTop)
 {
-    if (text.isEmpty() || !openDevicePage())
+    if (text.isEmpty())
+        return;
+    notePageContent();
+    if (m_layoutOnly || !openDevicePage())
         return;
     m_painter.drawText(QPointF(x * m_dpiX - m_origin.x(), lineTop * m_dpiY - m_origin.y() + m_metrics.ascent()), text);
     m_drawn.append({m_page, x, lineTop, m_fontName, m_fontSize, m_bold, text});
@@ -290,8 +346,52 @@ bool ReportCanvas::openDevicePage()
     return true;
 }
 
+void ReportCanvas::notePageContent()
+{
+    if (m_pageHasContent)
+        return;
+    m_pageHasContent = true;
+    if (!m_numbering)
+        return;
+    if (m_restartNumbers || m_numberedPages.isEmpty()) {
+        m_numberedPages.append(0);
+        m_restartNumbers = false;
+    }
+    m_pageNumbering = int(m_numberedPages.size()) - 1;
+    m_pageNumber = ++m_numberedPages.last();
+}
+
+void ReportCanvas::closePage()
+{
+    if (m_pageHasContent && m_pageNumbering >= 0 && !m_layoutOnly)
+        printPageNumber();
+    m_pageHasContent = false;
+    m_pageNumbering = -1;
+}
+
+void ReportCanvas::printPageNumber()
+{
+    const QString name = m_fontName;
+    const double size = m_fontSize;
+    const bool bold = m_bold;
+    m_fontName = QStringLiteral("Arial");
+    m_fontSize = 10;
+    m_bold = false;
+    applyFont();
+    printFooter(QStringLiteral("Page %1 of %2").arg(m_pageNumber).arg(m_pageTotals.value(m_pageNumbering)),
+                Justify::Right);
+    m_fontName = name;
+    m_fontSize = size;
+    m_bold = bold;
+    applyFont();
+}
+
 void ReportCanvas::finish()
 {
+    if (m_finished)
+        return;
+    m_finished = true;
+    closePage();
     if (m_painter.isActive())
         m_painter.end();
 }

@@ -59,6 +59,9 @@ private:
 // device gets its next page when something is drawn on it, so a final newPage() leaves no empty
 // page behind. Pages outside the page range are laid out but not drawn.
 // Every drawn text is recorded (see drawn()) so layouts can be checked without pixels.
+//
+// A report that numbers its pages ("Page n of m") is drawn through drawReport(), which lays it
+// out once without drawing to learn how many pages each numbering holds, then draws it.
 class ReportCanvas {
 public:
     enum class Justify { Left, Right, Center };
@@ -73,6 +76,8 @@ public:
 
     // Called at once with the current page, then with the number of each page begun.
     void setPageStarted(std::function<void(int page)> listener);
+    // The same for the pages of drawReport()'s counting pass.
+    void setPageCounted(std::function<void(int page)> listener) { m_pageCounted = std::move(listener); }
 
     void setUnits(Units units);
     void setMarginLeft(double distance);
@@ -118,6 +123,14 @@ public:
     // a new line, so the cursor ends on the line below the block.
     void printMemo(MemoBuf &memo, int count = 0);
 
+    // Lays the whole report out on a twin of this canvas that draws nothing, so that every page
+    // number knows its "of m", then draws it here. Call it on a canvas nothing was done with yet.
+    void drawReport(const std::function<void(ReportCanvas &)> &report);
+    // From the next page that carries drawing, pages are numbered anew: "Page n of m" at the right
+    // of the footer line, in Arial 10, m being the pages up to the next start (or the end). A page
+    // gets its number when it is left, so every page of a numbering carries one.
+    void startPageNumbers();
+
     // Ends the last page; the device's output is complete. The destructor does it too.
     void finish();
     // Pages that carry drawing (a report that draws nothing still leaves one blank page).
@@ -125,6 +138,9 @@ public:
     const QList<DrawnText> &drawn() const { return m_drawn; }
 
 private:
+    struct LayoutOnly {};
+    ReportCanvas(QPagedPaintDevice &device, LayoutOnly);
+
     struct Tab {
         double position;  // inches
         Justify justify;
@@ -136,6 +152,11 @@ private:
     double fromInches(double inches) const;
     void draw(const QString &text, double x, double lineTop);
     bool openDevicePage();
+    // The page just got its first drawing: it takes the next number of the current numbering.
+    void notePageContent();
+    // Leaving a page: its number, when it carries one.
+    void closePage();
+    void printPageNumber();
     double textWidth(const QString &text) const;
     void printMeasured(const QString &text, double width);
     // The text as it fits into room (inches): whole, or shortened with "…".
@@ -147,6 +168,7 @@ private:
     QPainter m_painter;
     PageRange m_range;
     std::function<void(int)> m_pageStarted;
+    std::function<void(int)> m_pageCounted;
     double m_dpiX;
     double m_dpiY;
     QPointF m_origin;     // device pixels of the page's corner relative to the painter's origin
@@ -170,4 +192,15 @@ private:
     QList<Tab> m_tabs;
     int m_nextTab = 0;
     QList<DrawnText> m_drawn;
+
+    bool m_layoutOnly = false;
+    bool m_finished = false;
+    bool m_drawingReport = false;
+    bool m_pageHasContent = false;
+    bool m_numbering = false;
+    bool m_restartNumbers = false;
+    QList<int> m_numberedPages;  // pages of each numbering so far
+    QList<int> m_pageTotals;     // pages of each numbering, from the layout pass
+    int m_pageNumbering = -1;    // numbering of the current page; -1 when it has no number
+    int m_pageNumber = 0;
 };

@@ -19,6 +19,8 @@ namespace {
 
 const QString Generating = QStringLiteral("Generating page %p");
 const QString Printing = QStringLiteral("Printing page %p");
+// Before either: the report is laid out once so that each page can say "Page n of m".
+const QString Counting = QStringLiteral("Counting page %p");
 
 class DialogChooser : public OutputChooser {
 public:
@@ -61,6 +63,11 @@ bool previewing(QPrinter &printer)
     return printer.paintEngine() && printer.paintEngine()->type() == QPaintEngine::Picture;
 }
 
+std::function<void(int)> statusOf(ReportStatusDlg &status, const QString &statusText)
+{
+    return [&status, statusText](int page) { status.showStatus(QString(statusText).replace("%p", QString::number(page))); };
+}
+
 } // namespace
 
 ReportOutput::ReportOutput(Session &session, QWidget *parent) : m_session(session), m_parent(parent) {}
@@ -78,11 +85,14 @@ bool ReportOutput::run(const QString &reportName, const Drawing &draw)
     try {
         switch (choice->destination) {
         case OutputChoice::Destination::File:
+        {
+            ReportStatusDlg status(m_parent);
             PdfReport::write(choice->fileName,
                              {reportName, printer.pageLayout().pageSize(), printer.pageLayout().orientation(),
-                              choice->pages, {}},
-                             [&](ReportCanvas &canvas) { drawWithStatus(canvas, Generating, draw); });
+                              choice->pages, statusOf(status, Generating), statusOf(status, Counting)},
+                             draw);
             return true;
+        }
         case OutputChoice::Destination::Preview:
             preview(printer, choice->pages, draw);
             return true;
@@ -98,18 +108,15 @@ bool ReportOutput::run(const QString &reportName, const Drawing &draw)
     return false;
 }
 
-void ReportOutput::drawWithStatus(ReportCanvas &canvas, const QString &statusText, const Drawing &draw)
-{
-    ReportStatusDlg status(m_parent);
-    canvas.setPageStarted([&](int page) { status.showStatus(QString(statusText).replace("%p", QString::number(page))); });
-    draw(canvas);
-    canvas.setPageStarted({});
-}
-
 void ReportOutput::drawOn(QPrinter &printer, PageRange pages, const QString &statusText, const Drawing &draw)
 {
+    ReportStatusDlg status(m_parent);
     ReportCanvas canvas(printer, pages);
-    drawWithStatus(canvas, statusText, draw);
+    canvas.setPageCounted(statusOf(status, Counting));
+    canvas.setPageStarted(statusOf(status, statusText));
+    canvas.drawReport(draw);
+    canvas.setPageStarted({});
+    canvas.setPageCounted({});
     canvas.finish();
 }
 

@@ -44,7 +44,6 @@ public:
     bool run(const QString &reportName, const Drawing &draw);
 
 private:
-    void drawWithStatus(ReportCanvas &canvas, const QString &statusText, const Drawing &draw);
     void drawOn(QPrinter &printer, PageRange pages, const QString &statusText, const Drawing &draw);
     void preview(QPrinter &printer, PageRange pages, const Drawing &draw);
 

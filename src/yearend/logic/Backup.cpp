@@ -46,22 +46,6 @@ void copyWhole(const QString &from, const QString &finalName, const QString &wha
     SafeCopy::putInPlace(part, finalName);
 }
 
-// Runs the copies with the connection closed; it opens again on the same file whatever happens.
-template <typename F>
-void whileClosed(TTBDataMod &data, const QStringList &parts, F &&copies)
-{
-    data.close();
-    try {
-        copies();
-    } catch (...) {
-        for (const QString &p : parts)
-            SafeCopy::discard(p);
-        data.reopen();
-        throw;
-    }
-    data.reopen();
-}
-
 } // namespace
 
 namespace Backup {
@@ -72,8 +56,8 @@ QString run(Session &session, const QString &destination, const StepReport &repo
         throw FileError(QStringLiteral("The backup cannot be written over \"%1\": it is the database file or one "
                                        "of its archives. Choose another name.").arg(native(destination)));
     const QString source = session.data.lastFileName();
-    whileClosed(session.data, {SafeCopy::besideName(destination)},
-                [&] { copyWhole(source, destination, QStringLiteral("the backup"), report); });
+    session.data.whileClosed({SafeCopy::besideName(destination)},
+                             [&] { copyWhole(source, destination, QStringLiteral("the backup"), report); });
     const QString date = DateCodec::displayMoment(QDateTime::currentDateTime());
     session.settings.setBackup(date, QFileInfo(destination).absoluteFilePath());
     return date;
@@ -110,7 +94,7 @@ void run(Session &session, const QString &backup, const StepReport &report)
     if (SafeCopy::sameFile(current, backup))
         throw FileError(QStringLiteral("\"%1\" is the database file itself, not a backup of it.").arg(native(backup)));
     const QString safety = safetyCopyName(current);
-    whileClosed(session.data, {SafeCopy::besideName(safety), SafeCopy::besideName(current)}, [&] {
+    session.data.whileClosed({SafeCopy::besideName(safety), SafeCopy::besideName(current)}, [&] {
         copyWhole(current, safety, QStringLiteral("the safety copy"), report);
         copyWhole(backup, current, QStringLiteral("the restored data"), report);
     });

@@ -111,8 +111,7 @@ bool YearEnd::CreateArchiveFile()
 void YearEnd::buildArchive(const QString &current, const QString &archive, int year)
 {
     const QString copy = SafeCopy::besideName(archive);
-    session.data.close();
-    try {
+    session.data.whileClosed({copy}, [&] {
         // An interrupted run's copy, and its journal, must not be taken for this one.
         SafeCopy::discard(copy);
         SafeCopy::copy(current, copy, QStringLiteral("Copying the database file to the archive"), m_report);
@@ -122,12 +121,7 @@ void YearEnd::buildArchive(const QString &current, const QString &archive, int y
         checkArchive(current, copy, year);
         step(QStringLiteral("Putting the archive in place"));
         SafeCopy::putInPlace(copy, archive);
-    } catch (...) {
-        SafeCopy::discard(copy);
-        session.data.reopen();
-        throw;
-    }
-    session.data.reopen();
+    });
 }
 
 void YearEnd::StripArchiveOfCurrentData(const QString &archiveCopy, int archiveYear)

@@ -1,0 +1,42 @@
+#pragma once
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <optional>
+
+class TTBDataMod;
+
+// An account's money of a period: what was paid in and what was paid out, to the cent.
+struct AccountTotalRow {
+    QString accountName;
+    double credits = 0;
+    double debits = 0;
+    double difference() const { return credits - debits; }
+};
+
+// One debit as the expenditure report lists it; an empty category when it has none.
+struct ExpenditureRow {
+    QString category;
+    QDateTime date;
+    QString cheque;  // "dd", "trx", or the cheque number with at least two digits
+    QString payee;
+    QString accountName;
+    QString notes;
+    double amount = 0;
+};
+
+// The account reports' rows: the parish's active accounts over a calendar year, or one month of
+// it (month 1 to 12; 0 for the whole year). A transaction's year is that of its date.
+class AccountReportStore {
+public:
+    explicit AccountReportStore(TTBDataMod &data) : m_data(data) {}
+
+    // Every active account of the parish, with or without transactions, in name order.
+    QList<AccountTotalRow> totals(int parishId, int year) const;
+    // The debits of one active account, or of every one, by category name with those without a
+    // category last, then by date and order of entry.
+    QList<ExpenditureRow> expenditure(int parishId, int year, int month, std::optional<int> accountId) const;
+
+private:
+    TTBDataMod &m_data;
+};

@@ -1,0 +1,149 @@
+#include "reports/drawing/AccountReports.h"
+#include "reports/drawing/ReportPage.h"
+#include "reports/engine/ReportCanvas.h"
+
+#include "data/DateCodec.h"
+#include "data/Money.h"
+#include "settings/ParishDetails.h"
+
+
+namespace {
+
+using Justify = ReportCanvas::Justify;
+constexpr double Left = ReportPage::Left;
+const QString Uncategorised = QStringLiteral("Uncategorised");
+
+void setSummaryColumns(ReportCanvas &c)
+{
+    c.clearTabs();
+    c.setTab(Left, Justify::Left, 3.1);
+    for (int i = 0; i < 3; ++i)
+        c.setTab(ReportCanvas::AfterPrevious, Justify::Right, 1.2);
+}
+
+void printSummaryLine(ReportCanvas &c, const QString &name, double credits, double debits)
+{
+    c.printTab(name);
+    c.printTab(Money::euro(credits));
+    c.printTab(Money::euro(debits));
+    c.printTab(Money::euro(Money::toCent(credits - debits)));
+}
+
+// With every account, the account's column takes room from the payee's and the notes'.
+void setExpenditureColumns(ReportCanvas &c, bool everyAccount)
+{
+    c.clearTabs();
+    c.setTab(Left, Justify::Left, 0.9);
+    c.setTab(ReportCanvas::AfterPrevious, Justify::Left, 0.7);
+    c.setTab(ReportCanvas::AfterPrevious, Justify::Left, everyAccount ? 1.8 : 2.4);
+    if (everyAccount)
+        c.setTab(ReportCanvas::AfterPrevious, Justify::Left, 1.5);
+    c.setTab(ReportCanvas::AfterPrevious, Justify::Left, everyAccount ? 1.1 : 2.0);
+    c.setTab(ReportCanvas::AfterPrevious, Justify::Right, 0.9);
+}
+
+// A total across the columns, its amount under the amounts; in bold.
+void printTotalLine(ReportCanvas &c, const QString &label, double amount)
+{
+    c.clearTabs();
+    c.setTab(Left, Justify::Left, 6.0);
+    c.setTab(ReportCanvas::AfterPrevious, Justify::Right, 0.9);
+    c.setBold(true);
+    c.printTab(label);
+    c.printTab(Money::euro(Money::toCent(amount)));
+    c.setBold(false);
+}
+
+void printDebit(ReportCanvas &c, const ExpenditureRow &row, bool everyAccount)
+{
+    c.printTab(DateCodec::display(row.date.date()));
+    c.printTab(row.cheque);
+    c.printTab(row.payee);
+    if (everyAccount)
+        c.printTab(row.accountName);
+    c.printTab(row.notes);
+    c.printTab(Money::euro(row.amount));
+}
+
+// An empty line, then a category's name in bold across the columns, with room below it for its
+// first debit; a page with too little room left for that ends first.
+void printCategory(ReportPage &page, const QString &category)
+{
+    ReportCanvas &c = page.canvas();
+    if (c.linesLeft() <= 5)
+        page.endPage();
+    c.newLine();
+    c.newLine();
+    c.clearTabs();
+    c.setTab(Left, Justify::Left, 6.9);
+    c.setBold(true);
+    c.printTab(category);
+    c.setBold(false);
+}
+
+} // namespace
+
+void drawAccountSummary(ReportCanvas &canvas, const QList<AccountTotalRow> &rows, const QString &parishName, int year,
+                        const ParishDetails &details, const QDate &printedOn)
+{
+    ReportPage page(canvas, details.fundReportFooter());
+    page.printReportHeading("Account Summary Report", parishName + ", " + QString::number(year),
+                            {DateCodec::display(printedOn)});
+    setSummaryColumns(canvas);
+    page.printColumnHeadings({"Account", "Credits", "Debits", "Difference"});
+    double credits = 0;
+    double debits = 0;
+    for (const AccountTotalRow &row : rows) {
+        page.startRow();
+        printSummaryLine(canvas, row.accountName, row.credits, row.debits);
+        credits += row.credits;
+        debits += row.debits;
+    }
+    page.startRow();
+    canvas.newLine();
+    canvas.setBold(true);
+    printSummaryLine(canvas, "Total", Money::toCent(credits), Money::toCent(debits));
+    canvas.setBold(false);
+    page.printFooter();
+}
+
+void drawAccountExpenditure(ReportCanvas &canvas, const QList<ExpenditureRow> &rows, const ExpenditureScope &scope,
+                            const QString &parishName, const ParishDetails &details, const QDate &printedOn)
+{
+    const bool everyAccount = scope.accountName.isEmpty();
+    ReportPage page(canvas, details.fundReportFooter());
+    page.printReportHeading("Account Expenditure Report", parishName + ", " + scope.period,
+                            {everyAccount ? QStringLiteral("Every account") : "Account: " + scope.accountName,
+                             DateCodec::display(printedOn)});
+    setExpenditureColumns(canvas, everyAccount);
+    QStringList headings = {"Date", "Chq. No.", "Payee", "Notes", "Amount"};
+    if (everyAccount)
+        headings.insert(3, "Account");
+    page.printColumnHeadings(headings);
+
+    double total = 0;
+    double categoryTotal = 0;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const ExpenditureRow &row = rows.at(i);
+        const QString category = row.category.isEmpty() ? Uncategorised : row.category;
+        if (i == 0 || row.category != rows.at(i - 1).category) {
+            printCategory(page, category);
+            setExpenditureColumns(canvas, everyAccount);
+            canvas.newLine();
+        } else {
+            page.startRow();
+        }
+        printDebit(canvas, row, everyAccount);
+        categoryTotal += row.amount;
+        total += row.amount;
+        if (i + 1 == rows.size() || rows.at(i + 1).category != row.category) {
+            page.startRow();
+            printTotalLine(canvas, "Total for " + category, categoryTotal);
+            categoryTotal = 0;
+        }
+    }
+    page.startRow();
+    canvas.newLine();
+    printTotalLine(canvas, "Total expenditure", total);
+    page.printFooter();
+}

@@ -1,0 +1,41 @@
+#include "settings/ParishDetails.h"
+
+#include <QRegularExpression>
+
+QString ParishDetails::statementFooter() const
+{
+    return QStringLiteral("Registered Charity: %1 --- Tax Ref: %2").arg(charityNumber, taxReference);
+}
+
+QString ParishDetails::fundReportFooter() const { return QStringLiteral("Confidential, Diocese of ") + diocese; }
+
+ParishDetails::Typed ParishDetails::typedDiocese(const QString &text)
+{
+    const QString value = text.simplified();
+    if (value.isEmpty())
+        return {value, QStringLiteral("Type the name of the diocese, as it follows \"Diocese of\" on the fund reports.")};
+    if (value.size() > MaxDioceseLength)
+        return {value, QStringLiteral("The name of the diocese can have at most %1 characters.").arg(MaxDioceseLength)};
+    return {value, {}};
+}
+
+ParishDetails::Typed ParishDetails::typedCharityNumber(const QString &text)
+{
+    static const QRegularExpression form(QStringLiteral("^CHY\\d{1,%1}$").arg(MaxCharityDigits));
+    const QString value = text.trimmed().toUpper();
+    if (!form.match(value).hasMatch())
+        return {value, QStringLiteral("'%1' is not a charity number: type CHY followed by its digits, as in CHY0418.")
+                           .arg(text.trimmed())};
+    return {value, {}};
+}
+
+ParishDetails::Typed ParishDetails::typedTaxReference(const QString &text)
+{
+    static const QRegularExpression form(QStringLiteral("^[0-9A-Z]{1,%1}$").arg(MaxTaxReferenceLength));
+    const QString value = text.trimmed().toUpper();
+    if (!form.match(value).hasMatch())
+        return {value, QStringLiteral("'%1' is not a tax reference: type its digits and letters without spaces, "
+                                      "as in 083215B.")
+                           .arg(text.trimmed())};
+    return {value, {}};
+}

@@ -1,0 +1,311 @@
+#include "reports/ParishReports.h"
+#include "reports/engine/PdfReport.h"
+#include "reports/engine/ReportCanvas.h"
+#include "support/TestEnv.h"
+
+#include "data/AccountReportStore.h"
+#include "data/DateCodec.h"
+#include "data/Sql.h"
+
+#include <QBuffer>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QTest>
+
+#include <cmath>
+
+namespace {
+
+const QString Parish = "St. Brigid's, Kilmore";
+const QString Footer = "Confidential, Diocese of Ardnavell";
+
+// The fixture's accounts and transactions, and beside them: a direct debit without a category in
+// the diocesan account, a debit on the year's last evening, another on the next year's first
+// day, and a debit of the retired account; none of parish 2's counts.
+void addTransactions(TestEnv &env)
+{
+    const QString tx = "INSERT INTO \"Transaction\" (ParishID, AccountID, Credit, ChequeNo, Payee, Amount, Notes,"
+                       " TransactionDate, ExpCatID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)";
+    const auto at = [](int y, int m, int d, int h = 0) { return DateCodec::toDb(QDateTime(QDate(y, m, d), QTime(h, 0))); };
+    const QVariant none = QVariant(QMetaType(QMetaType::Int));
+    Fixture::insert(env.data.db(), tx, {Fixture::Parish, Fixture::AccDiocesan, 0, -2, "Diocese", 60.10, "Dues",
+                                        at(Fixture::Year, 3, 20), none});
+    Fixture::insert(env.data.db(), tx, {Fixture::Parish, Fixture::AccParish, 0, 8, "Kilmore Oil Ltd", 100.20, "",
+                                        at(Fixture::Year, 12, 31, 23), 1});
+    Fixture::insert(env.data.db(), tx, {Fixture::Parish, Fixture::AccParish, 0, 9, "Kilmore Oil Ltd", 80.0, "",
+                                        at(Fixture::Year + 1, 1, 1), 1});
+    Fixture::insert(env.data.db(), tx, {Fixture::Parish, Fixture::AccRetired, 0, 3, "Builder", 500.0, "",
+                                        at(Fixture::Year, 5, 5), 3});
+    Fixture::insert(env.data.db(), tx, {Fixture::Parish, Fixture::AccParish, 1, 0, "Church gate", 12.30, "",
+                                        at(Fixture::Year, 3, 20), none});
+}
+
+struct Amounts {
+    double credits = 0;
+    double debits = 0;
+};
+
+// The same rows added up here: every transaction of the parish's active accounts dated in the
+// period, by account name.
+QMap<QString, Amounts> summedHere(TestEnv &env, int year, int month = 0)
+{
+    Sql q(env.data.db(), "SELECT a.AccName, t.Credit, t.Amount, t.TransactionDate FROM \"Transaction\" t, Accounts a"
+                         " WHERE a.AccountID = t.AccountID AND a.Active = 1 AND t.ParishID = :p");
+    q.bind(":p", Fixture::Parish).exec();
+    QMap<QString, Amounts> sums;
+    while (q.next()) {
+        const QDate day = DateCodec::fromDb(q.value(3)).date();
+        if (day.year() != year || (month && day.month() != month))
+            continue;
+        (q.value(1).toInt() ? sums[q.value(0).toString()].credits : sums[q.value(0).toString()].debits) +=
+            q.value(2).toDouble();
+    }
+    return sums;
+}
+
+bool sameCents(double a, double b) { return std::fabs(a - b) < 0.005; }
+
+// A report drawn on A4 pages in memory.
+struct Drawn {
+    QList<DrawnText> texts;
+
+    explicit Drawn(const ReportOutput::Drawing &draw)
+    {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+        ReportCanvas canvas(writer);
+        canvas.drawReport(draw);
+        canvas.finish();
+        texts = canvas.drawn();
+    }
+    QStringList strings() const
+    {
+        QStringList out;
+        for (const DrawnText &t : texts)
+            out << t.text;
+        return out;
+    }
+    const DrawnText *find(const QString &text) const
+    {
+        for (const DrawnText &t : texts)
+            if (t.text == text)
+                return &t;
+        return nullptr;
+    }
+    int pages() const { return texts.isEmpty() ? 0 : texts.last().page; }
+};
+
+QString today() { return DateCodec::display(QDate::currentDate()); }
+
+} // namespace
+
+class TestAccountReports : public QObject {
+    Q_OBJECT
+private slots:
+    void totalsAreTheRowsSummed()
+    {
+        TestEnv env;
+        addTransactions(env);
+        const QList<AccountTotalRow> rows = AccountReportStore(env.data).totals(Fixture::Parish, Fixture::Year);
+        const QMap<QString, Amounts> expected = summedHere(env, Fixture::Year);
+        // Every active account of the parish, the one without transactions too, by name.
+        QStringList names;
+        for (const AccountTotalRow &r : rows) {
+            names << r.accountName;
+            QVERIFY2(sameCents(r.credits, expected.value(r.accountName).credits), qPrintable(r.accountName));
+            QVERIFY2(sameCents(r.debits, expected.value(r.accountName).debits), qPrintable(r.accountName));
+        }
+        QCOMPARE(names, QStringList({"Diocesan Account", "Parish Current Account"}));
+        // 320.50 + 95 + 100.20 paid out of the current account; 450 + 12.30 paid in.
+        QCOMPARE(rows[1].debits, 515.70);
+        QCOMPARE(rows[1].credits, 462.30);
+        QCOMPARE(rows[0].credits, 0.0);
+    }
+
+    void expenditure_data()
+    {
+        QTest::addColumn<int>("account");  // 0: every account
+        QTest::addColumn<int>("month");
+        QTest::addColumn<QStringList>("categories");  // of each debit, in order
+        QTest::addColumn<QList<double>>("amounts");
+
+        QTest::newRow("every account, the year")
+            << 0 << 0 << QStringList{"Heating", "Heating", "Insurance", ""} << QList<double>{320.5, 100.2, 95.0, 60.1};
+        QTest::newRow("one account, the year") << int(Fixture::AccParish) << 0
+                                               << QStringList{"Heating", "Heating", "Insurance"}
+                                               << QList<double>{320.5, 100.2, 95.0};
+        QTest::newRow("a debit without a category") << int(Fixture::AccDiocesan) << 0 << QStringList{""}
+                                                    << QList<double>{60.1};
+        QTest::newRow("one month") << 0 << 3 << QStringList{""} << QList<double>{60.1};
+        QTest::newRow("the year's last evening") << 0 << 12 << QStringList{"Heating"} << QList<double>{100.2};
+        QTest::newRow("a month with no debits") << 0 << 6 << QStringList{} << QList<double>{};
+        QTest::newRow("an account without debits in the month") << int(Fixture::AccDiocesan) << 2 << QStringList{}
+                                                                << QList<double>{};
+    }
+
+    void expenditure()
+    {
+        QFETCH(int, account);
+        QFETCH(int, month);
+        QFETCH(QStringList, categories);
+        QFETCH(QList<double>, amounts);
+        TestEnv env;
+        addTransactions(env);
+        const QList<ExpenditureRow> rows = AccountReportStore(env.data).expenditure(
+            Fixture::Parish, Fixture::Year, month, account ? std::optional<int>(account) : std::nullopt);
+        QStringList gotCategories;
+        QList<double> gotAmounts;
+        for (const ExpenditureRow &r : rows) {
+            gotCategories << r.category;
+            gotAmounts << r.amount;
+        }
+        QCOMPARE(gotCategories, categories);
+        QCOMPARE(gotAmounts, amounts);
+        // The debits listed are those the summary adds up.
+        double total = 0;
+        for (double a : amounts)
+            total += a;
+        double expected = 0;
+        for (const auto &[name, sums] : summedHere(env, Fixture::Year, month).asKeyValueRange())
+            if (!account || name == (account == Fixture::AccParish ? "Parish Current Account" : "Diocesan Account"))
+                expected += sums.debits;
+        QVERIFY(sameCents(total, expected));
+    }
+
+    void summaryLayout()
+    {
+        TestEnv env;
+        addTransactions(env);
+        const PreparedReport report = ParishReports::accountSummary(env.session);
+        QCOMPARE(report.name, QString("Account Summary"));
+        const Drawn d(report.draw);
+        const QStringList expected = {
+            "Account Summary Report", "for the Parish of", Parish + ", 2026", today(),
+            "Account", "Credits", "Debits", "Difference",
+            "Diocesan Account", "€0.00", "€60.10", "€-60.10",
+            "Parish Current Account", "€462.30", "€515.70", "€-53.40",
+            "Total", "€462.30", "€575.80", "€-113.50",
+            Footer, "Page 1 of 1"};
+        QCOMPARE(d.strings(), expected);
+        QCOMPARE(d.find("Account Summary Report")->size, 15.0);
+        QCOMPARE(d.find(today())->size, 13.0);
+        QCOMPARE(d.find("Parish Current Account")->x, 0.85);
+        QVERIFY(d.find("Account")->bold && d.find("Total")->bold && !d.find("Diocesan Account")->bold);
+        // Amounts right-aligned in their columns, the total below an empty line.
+        const DrawnText *debits = d.find("€575.80");
+        QVERIFY(debits->x > 5.15 && debits->x < 6.35);
+        const double lh = d.find("Parish Current Account")->y - d.find("Diocesan Account")->y;
+        QVERIFY(qAbs(d.find("Total")->y - (d.find("Parish Current Account")->y + 2 * lh)) < 1e-9);
+    }
+
+    void expenditureLayout()
+    {
+        TestEnv env;
+        addTransactions(env);
+        const PreparedReport report = ParishReports::accountExpenditure(env.session, {});
+        QCOMPARE(report.name, QString("Account Detail"));
+        const Drawn d(report.draw);
+        const QStringList expected = {
+            "Account Expenditure Report", "for the Parish of", Parish + ", 2026", "Every account", today(),
+            "Date", "Chq. No.", "Payee", "Account", "Notes", "Amount",
+            "Heating",
+            "10/02/2026", "07", "Kilmore Oil Ltd", "Parish Current Account", "Heating oil", "€320.50",
+            "31/12/2026", "08", "Kilmore Oil Ltd", "Parish Current Account", "€100.20",
+            "Total for Heating", "€420.70",
+            "Insurance",
+            "01/04/2026", "dd", "Insurance Ireland", "Parish Current Account", "€95.00",
+            "Total for Insurance", "€95.00",
+            "Uncategorised",
+            "20/03/2026", "trx", "Diocese", "Diocesan Account", "Dues", "€60.10",
+            "Total for Uncategorised", "€60.10",
+            // What the summary gives as the year's debits.
+            "Total expenditure", "€575.80",
+            Footer, "Page 1 of 1"};
+        QCOMPARE(d.strings(), expected);
+        QVERIFY(d.find("Heating")->bold && d.find("Total for Heating")->bold && !d.find("Kilmore Oil Ltd")->bold);
+        // A category's debits right below its name, an empty line before the next category.
+        const double lh = d.find("31/12/2026")->y - d.find("10/02/2026")->y;
+        QVERIFY(qAbs(d.find("10/02/2026")->y - (d.find("Heating")->y + lh)) < 1e-9);
+        QVERIFY(qAbs(d.find("Insurance")->y - (d.find("Total for Heating")->y + 2 * lh)) < 1e-9);
+        QVERIFY(d.find("€420.70")->x > 6.8 && d.find("€420.70")->x < 7.75);
+    }
+
+    void oneAccountOfOneMonth()
+    {
+        TestEnv env;
+        addTransactions(env);
+        const Drawn d(ParishReports::accountExpenditure(env.session, {Fixture::AccParish, "Parish Current Account", 6}).draw);
+        const QStringList expected = {
+            "Account Expenditure Report", "for the Parish of", Parish + ", June 2026",
+            "Account: Parish Current Account", today(),
+            "Date", "Chq. No.", "Payee", "Notes", "Amount",
+            "Total expenditure", "€0.00",
+            Footer, "Page 1 of 1"};
+        QCOMPARE(d.strings(), expected);
+    }
+
+    // Many debits over several categories: no category name is left at the foot of a page, and
+    // every page has the footer and its number.
+    void expenditureBreaksPages()
+    {
+        TestEnv env;
+        const QString tx = "INSERT INTO \"Transaction\" (ParishID, AccountID, Credit, ChequeNo, Payee, Amount, Notes,"
+                           " TransactionDate, ExpCatID) VALUES (?, ?, 0, ?, ?, 1.5, '', ?, ?)";
+        for (int i = 0; i < 150; ++i)
+            Fixture::insert(env.data.db(), tx, {Fixture::Parish, Fixture::AccParish, 100 + i, QString("Payee %1").arg(i),
+                                                DateCodec::toDb(QDate(Fixture::Year, 1, 1).addDays(i)), 1 + i % 4});
+        const Drawn d(ParishReports::accountExpenditure(env.session, {}).draw);
+        QVERIFY(d.pages() >= 3);
+        QCOMPARE(d.strings().filter(QRegularExpression("^Payee \\d+$")).size(), 150);
+        QCOMPARE(d.strings().count("Account Expenditure Report"), 1);
+        for (int p = 1; p <= d.pages(); ++p) {
+            QList<DrawnText> page;
+            for (const DrawnText &t : d.texts)
+                if (t.page == p)
+                    page << t;
+            QCOMPARE(page[page.size() - 2].text, Footer);
+            QCOMPARE(page.last().text, QString("Page %1 of %2").arg(p).arg(d.pages()));
+            // What stands last above the footer is a debit or a total, never a category's name.
+            const QString last = page[page.size() - 3].text;
+            QVERIFY2(!QStringList({"Heating", "Insurance", "Repairs", "Stationery"}).contains(last), qPrintable(last));
+        }
+        // 150 debits of €1.50 and the fixture's €320.50 and €95.00.
+        QVERIFY(d.find("Total expenditure"));
+        QCOMPARE(d.texts[d.strings().indexOf("Total expenditure") + 1].text, QString("€640.50"));
+    }
+
+    void pdfShowsBothReports_data()
+    {
+        QTest::addColumn<bool>("detail");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("summary") << false << QStringList{"Account Summary Report", "Parish Current Account", "€462.30",
+                                                        "€-113.50", Footer, "Page 1 of 1"};
+        QTest::newRow("expenditure") << true << QStringList{"Account Expenditure Report", "Total for Heating",
+                                                            "Uncategorised", "€575.80", Footer, "Page 1 of 1"};
+    }
+
+    void pdfShowsBothReports()
+    {
+        QFETCH(bool, detail);
+        QFETCH(QStringList, expected);
+        TestEnv env;
+        addTransactions(env);
+        const PreparedReport report = detail ? ParishReports::accountExpenditure(env.session, {})
+                                             : ParishReports::accountSummary(env.session);
+        const QString file = env.path("accounts.pdf");
+        PdfReport::Options options;
+        options.title = report.name;
+        QCOMPARE(PdfReport::write(file, options, report.draw), 1);
+        QProcess p;
+        p.start("pdftotext", {"-layout", "-enc", "UTF-8", file, "-"});
+        QVERIFY(p.waitForFinished(30000));
+        const QString text = QString::fromUtf8(p.readAllStandardOutput());
+        for (const QString &e : expected)
+            QVERIFY2(text.contains(e), qPrintable(e));
+    }
+};
+
+QTEST_MAIN(TestAccountReports)
+#include "tst_accountreports.moc"
