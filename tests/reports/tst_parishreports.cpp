@@ -239,7 +239,7 @@ void TestParishReports::summaryKeepsALongAddressClearOfTheEnvelopeNumber()
     donor.parishioner.addr2 = "Cnoc na Gréine";
     donor.parishioner.addr3 = "Co. Wexford";
     donor.total = 225;
-    const Drawn d([&](ReportCanvas &c) { drawDonationsSummary(c, {donor}, Parish, 2026, QDate(2026, 12, 24)); });
+    const Drawn d([&](ReportCanvas &c) { drawDonationsSummary(c, {donor}, Parish, 2026, ParishDetails(), QDate(2026, 12, 24)); });
     // The address column starts where the envelope numbers end, at 3.55 inch: a shortened
     // address keeps a gap there, so "34" and "30 St. ..." do not read as one number.
     const QStringList address = d.strings().filter("30 St. Brigid");
@@ -554,7 +554,7 @@ void TestParishReports::fundDetailNeverLeavesAFundNameAtAPageFoot()
             rows.append({"First Fund", QDate(2026, 1, 1).addDays(i), 1.0});
         for (int i = 0; i < 3; ++i)
             rows.append({"Second Fund", QDate(2026, 6, 1).addDays(i), 2.0});
-        const Drawn d([&](ReportCanvas &c) { drawFundDetail(c, rows, Parish, 2026, QDate(2026, 12, 24)); });
+        const Drawn d([&](ReportCanvas &c) { drawFundDetail(c, rows, Parish, 2026, ParishDetails(), QDate(2026, 12, 24)); });
         for (qsizetype i = 0; i + 1 < d.texts.size(); ++i) {
             const DrawnText &t = d.texts.at(i);
             if (t.text != "First Fund" && t.text != "Second Fund")
