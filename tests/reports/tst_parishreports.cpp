@@ -1,4 +1,6 @@
 #include "reports/ParishReports.h"
+#include "reports/drawing/DonationsSummary.h"
+#include "reports/drawing/FundReports.h"
 #include "reports/drawing/StatementLetters.h"
 #include "reports/drawing/StatementReport.h"
 #include "reports/engine/PdfReport.h"
@@ -149,6 +151,7 @@ class TestParishReports : public QObject {
 private slots:
     void summaryListsTheParishDonorsByName();
     void summaryBreaksPagesWithoutRepeatingHeadings();
+    void summaryKeepsALongAddressClearOfTheEnvelopeNumber();
     void lettersSelect_data();
     void lettersSelect();
     void isZeroLeavesTheDatabaseUnchanged();
@@ -161,6 +164,7 @@ private slots:
     void fundDetailGivesOneLinePerDay();
     void fundReportsBreakPages_data();
     void fundReportsBreakPages();
+    void fundDetailNeverLeavesAFundNameAtAPageFoot();
     void pdfShowsEachReport_data();
     void pdfShowsEachReport();
     void lettersNumberTheirPagesEachOnTheirOwn();
@@ -223,6 +227,25 @@ void TestParishReports::summaryBreaksPagesWithoutRepeatingHeadings()
     QCOMPARE(second[0].x, 0.85);
     // The last page holds rows, not the footer alone.
     QVERIFY(d.page(d.pagesWithText()).size() > 1);
+}
+
+void TestParishReports::summaryKeepsALongAddressClearOfTheEnvelopeNumber()
+{
+    DonorRow donor;
+    donor.parishioner.envNo = 34;
+    donor.parishioner.lastName = "Kennedy";
+    donor.parishioner.firstName = "Joseph";
+    donor.parishioner.addr1 = "30 St. Brigid's Terrace";
+    donor.parishioner.addr2 = "Cnoc na Gréine";
+    donor.parishioner.addr3 = "Co. Wexford";
+    donor.total = 225;
+    const Drawn d([&](ReportCanvas &c) { drawDonationsSummary(c, {donor}, Parish, 2026, ParishDetails(), QDate(2026, 12, 24)); });
+    // The address column starts where the envelope numbers end, at 3.55 inch: a shortened
+    // address keeps a gap there, so "34" and "30 St. ..." do not read as one number.
+    const QStringList address = d.strings().filter("30 St. Brigid");
+    QCOMPARE(address.size(), 1);
+    QVERIFY(address[0].endsWith(QChar(0x2026)));
+    QVERIFY2(d.find(address[0])->x >= 3.55 + 0.05, qPrintable(QString::number(d.find(address[0])->x)));
 }
 
 void TestParishReports::lettersSelect_data()
@@ -517,6 +540,29 @@ void TestParishReports::fundReportsBreakPages()
     for (int p = 1; p < d.pagesWithText(); ++p) {
         const QList<DrawnText> page = d.page(p);
         QVERIFY2(page.last().y - page[page.size() - 2].y < 7 * lh, qPrintable(QString("page %1").arg(p)));
+    }
+}
+
+void TestParishReports::fundDetailNeverLeavesAFundNameAtAPageFoot()
+{
+    // However many days the first fund has, the next fund's name lands somewhere near a page's
+    // foot; its first day must stand on the same page, or that page ends with a name whose lines
+    // are on the next page without it.
+    for (int days = 1; days <= 60; ++days) {
+        QList<FundDayRow> rows;
+        for (int i = 0; i < days; ++i)
+            rows.append({"First Fund", QDate(2026, 1, 1).addDays(i), 1.0});
+        for (int i = 0; i < 3; ++i)
+            rows.append({"Second Fund", QDate(2026, 6, 1).addDays(i), 2.0});
+        const Drawn d([&](ReportCanvas &c) { drawFundDetail(c, rows, Parish, 2026, ParishDetails(), QDate(2026, 12, 24)); });
+        for (qsizetype i = 0; i + 1 < d.texts.size(); ++i) {
+            const DrawnText &t = d.texts.at(i);
+            if (t.text != "First Fund" && t.text != "Second Fund")
+                continue;
+            const DrawnText &next = d.texts.at(i + 1);
+            QVERIFY2(next.page == t.page && next.text != Confidential,
+                     qPrintable(QString("%1 days: %2 ends page %3").arg(days).arg(t.text).arg(t.page)));
+        }
     }
 }
 

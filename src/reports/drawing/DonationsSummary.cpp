@@ -28,14 +28,15 @@ void printHeading(ReportPage &page, const QString &parishName, int year, const Q
     page.newLines(2);
 }
 
-// The total's column is an amount wide, so its heading takes two lines.
+// The total's column is an amount wide, so its heading takes two lines. The address keeps a
+// little room on both sides, or a long one would run into the envelope number and the total.
 void printColumnHeadings(ReportPage &page)
 {
     ReportCanvas &c = page.canvas();
     c.clearTabs();
     c.setTab(Left, Justify::Left, 2.0);
     c.setTab(ReportCanvas::AfterPrevious, Justify::Right, 0.7);
-    c.setTab(ReportCanvas::AfterPrevious, Justify::Right, 3.1);
+    c.setTab(ReportCanvas::AfterPrevious, Justify::Right, 3.1, 0.1);
     c.setTab(ReportCanvas::AfterPrevious, Justify::Right, 0.7);
     c.setBold(true);
     for (const char *heading : {"Name", "Env. No.", "Address", "Total"})

@@ -93,6 +93,9 @@ void drawFundDetail(ReportCanvas &canvas, const QList<FundDayRow> &rows, const Q
                 else
                     page.endPage();
             }
+            // A name with no room for its first day below it goes over to the next page with it.
+            if (canvas.linesLeft() <= 3)
+                page.endPage();
             canvas.setBold(true);
             printGroupName(canvas, row.fundName);
             fund = row.fundName;
