@@ -69,7 +69,9 @@ PreparedReport statementLetters(Session &session, const LetterSelection &selecti
             [letters, parish = session.CurrentParishName, details = session.settings.parishDetails(),
              comment = selection.comment, today = QDate::currentDate()](ReportCanvas &canvas) {
                 drawStatementLetters(canvas, letters, parish, details, comment, today);
-            }};
+            },
+            letters.isEmpty() ? QStringLiteral("No parishioner matches this selection: there are no letters to print.")
+                              : QString()};
 }
 
 PreparedReport fundSummary(Session &session)

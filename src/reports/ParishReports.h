@@ -28,9 +28,11 @@ struct ExpenditureSelection {
 };
 
 // A report whose rows have been read: its name (job, file and window titles) and its drawing.
+// A selection that matches nobody says so in nothingToPrint instead of giving a blank page.
 struct PreparedReport {
     QString name;
     ReportOutput::Drawing draw;
+    QString nothingToPrint = {};
 };
 
 // The parish's reports of the print dialog. Each reads everything it draws when called, for the

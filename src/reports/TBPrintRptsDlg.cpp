@@ -320,9 +320,12 @@ PreparedReport TTBPrintRptsDlg::addressLabels() const
     const auto order = ui->PrLblSortLastNameRBtn->isChecked() ? ParishionerStore::Order::LastName
                                                                : ParishionerStore::Order::EnvNo;
     const QList<LabelRow> rows = ParishionerStore(session.data).labels(session.CurrentParishID, order, regions, region);
-    return {"Address Labels", [rows, sheet = m_labels, showRegion = ui->PrLblShowRgn->isChecked()](ReportCanvas &c) {
+    return {"Address Labels",
+            [rows, sheet = m_labels, showRegion = ui->PrLblShowRgn->isChecked()](ReportCanvas &c) {
                 printAddressLabels(c, rows, sheet, showRegion);
-            }};
+            },
+            rows.isEmpty() ? QStringLiteral("No parishioner matches this selection: there are no labels to print.")
+                           : QString()};
 }
 
 // --- Print ---
@@ -333,6 +336,10 @@ void TTBPrintRptsDlg::PrPrintBtnClick()
         const std::optional<PreparedReport> report = RvSystem1Print();
         if (!report)
             return;
+        if (!report->nothingToPrint.isEmpty()) {
+            session.messages.show(QStringLiteral("Report"), report->nothingToPrint, Messages::Buttons::Ok);
+            return;
+        }
         ReportOutput output(session, this);
         output.setChooser(m_chooser);
         output.run(report->name, report->draw);

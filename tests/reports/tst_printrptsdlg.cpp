@@ -70,6 +70,8 @@ private slots:
     void labelsFollowTheLabelsPage();
     void anErrorLeavesTheDialogOpen_data();
     void anErrorLeavesTheDialogOpen();
+    void aSelectionOfNobodyPrintsNothing_data();
+    void aSelectionOfNobodyPrintsNothing();
     void helpPanelAndTopic();
 };
 
@@ -506,6 +508,40 @@ void TestPrintRptsDlg::anErrorLeavesTheDialogOpen()
     if (refusedAmount)
         QCOMPARE(env.messages.last().text, QString("'ten euro' is not a valid floating point value"));
     QVERIFY(chooser.asked.isEmpty());
+    QVERIFY(dlg.isVisible());
+}
+
+void TestPrintRptsDlg::aSelectionOfNobodyPrintsNothing_data()
+{
+    QTest::addColumn<bool>("letters");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("letters") << true << "No parishioner matches this selection: there are no letters to print.";
+    QTest::newRow("labels") << false << "No parishioner matches this selection: there are no labels to print.";
+}
+
+// A blank page is no use to anyone: the selection is said to match nobody, and nothing goes out.
+void TestPrintRptsDlg::aSelectionOfNobodyPrintsNothing()
+{
+    QFETCH(bool, letters);
+    QFETCH(QString, text);
+    TestEnv env;
+    TTBPrintRptsDlg dlg(env.session);
+    RecordingChooser chooser(env.path("report.pdf"));
+    dlg.setOutputChooser(&chooser);
+    dlg.show();
+    if (letters) {
+        clickAll(dlg, {"PrRptTypeLettersRBtn", "PrSelValChk"});
+        child<QLineEdit>(dlg, "PrSelValEdit")->setText("100000.00");
+    } else {
+        child<QTabWidget>(dlg, "PageControl")->setCurrentIndex(3);
+        Sql(env.data.db(), "UPDATE Parishioner SET Active = 0").exec();
+    }
+    env.messages.answer(Messages::Answer::Ok);
+    clickAll(dlg, {"PrPrintBtn"});
+    QCOMPARE(env.messages.last().title, QString("Report"));
+    QCOMPARE(env.messages.last().text, text);
+    QVERIFY(chooser.asked.isEmpty());
+    QVERIFY(!QFile::exists(env.path("report.pdf")));
     QVERIFY(dlg.isVisible());
 }
 
