@@ -10,7 +10,9 @@
 #include "reports/output/ReportOutput.h"
 #include "ui/HelpPanel.h"
 
+#include <QApplication>
 #include <QButtonGroup>
+#include <QScopeGuard>
 
 namespace {
 
@@ -350,9 +352,13 @@ void TTBPrintRptsDlg::PrPrintBtnClick()
 std::optional<PreparedReport> TTBPrintRptsDlg::RvSystem1Print()
 {
     QWidget *page = ui->PageControl->currentWidget();
-    if (page == ui->ParishionersPage)
+    if (page == ui->ParishionersPage) {
+        // Reading every donor of a large parish takes seconds: the pointer says the program is at work.
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
         return ui->PrRptTypeSummaryRBtn->isChecked() ? ParishReports::donationsSummary(session)
                                                      : ParishReports::statementLetters(session, letterSelection());
+    }
     if (page == ui->FundsPage)
         return ui->FdRptTypeSummaryRBtn->isChecked() ? ParishReports::fundSummary(session)
                                                      : ParishReports::fundDetail(session);
