@@ -1,7 +1,9 @@
 #include "data/Installation.h"
 #include "data/DemoData.h"
 #include "data/InitialRows.h"
+#include "data/FileError.h"
 #include "data/InstallationError.h"
+#include "data/SafeCopy.h"
 #include "data/TBDataMod.h"
 #include "settings/SettingsStore.h"
 
@@ -10,6 +12,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QUuid>
+
+#include <filesystem>
 
 namespace {
 
@@ -62,6 +66,39 @@ void removeUnfinished(const QString &path)
         folder.remove(name);
 }
 
+const QString OldInfix = QStringLiteral(".old-");
+
+bool oneFile(const QString &a, const QString &b)
+{
+    std::error_code error;
+    return std::filesystem::equivalent(std::filesystem::path(a.toStdWString()), std::filesystem::path(b.toStdWString()),
+                                       error);
+}
+
+// A run stopped while it replaced the database file can leave the old file under its second
+// name: beside the database file, a second name of it is not needed; without the database file
+// (a run of an older version stopped between two renames), the newest one kept is the database.
+// A kept file that differs from the database file in place is left for the user.
+void tidyKept(const QString &path)
+{
+    const QFileInfo target(path);
+    const QDir folder = target.absoluteDir();
+    for (const QFileInfo &kept :
+         folder.entryInfoList({target.fileName() + OldInfix + "*"}, QDir::Files | QDir::Hidden, QDir::Time)) {
+        if (!QFileInfo::exists(path)) {
+            try {
+                SafeCopy::putInPlace(kept.absoluteFilePath(), path);
+            } catch (const FileError &e) {
+                throw InstallationError(QStringLiteral("The database file is missing; its copy \"%1\" is kept. %2")
+                                            .arg(QDir::toNativeSeparators(kept.absoluteFilePath()),
+                                                 QString::fromUtf8(e.what())));
+            }
+        } else if (oneFile(kept.absoluteFilePath(), path)) {
+            QFile::remove(kept.absoluteFilePath());
+        }
+    }
+}
+
 struct Written {
     int parishes = 0;
     int categories = 0;
@@ -90,37 +127,56 @@ void writeSettings(SettingsStore &settings, const QString &path, int parishId)
     settings.writeInstallationDefaults(parishId);
 }
 
+// Renames the kept old file over the new one. Should even this fail, the old file stays beside
+// under its second name, and the failure that called for it is the one told.
+void bringBack(const QString &old, const QString &path)
+{
+    try {
+        SafeCopy::putInPlace(old, path);
+    } catch (const FileError &) {
+    }
+}
+
 // Puts the new file in place of the old one and writes the settings; any failure brings the
-// old file back.
-void putInPlace(SettingsStore &settings, const QString &built, const QString &path, int parishId)
+// old file back. The file's name leads to a database at every moment: the old file is kept under
+// a second name while the new one is renamed over it in one step.
+void putInPlace(SettingsStore &settings, const QString &built, const QString &path, int parishId,
+                const StepReport &step)
 {
     const bool replacing = QFileInfo::exists(path);
-    const QString old = path + ".old-" + shortId();
-    if (replacing && !QFile::rename(path, old)) {
-        removeDatabaseFile(built);
+    const QString old = path + OldInfix + shortId();
+    if (replacing) {
+        step(QStringLiteral("Keeping the old database file"));
+        try {
+            SafeCopy::secondName(path, old);
+        } catch (const FileError &) {
+            QFile::remove(old);
+            throw InstallationError(
+                QStringLiteral("The database file \"%1\" cannot be replaced: no copy of it could be kept while the "
+                               "new one is put in place.").arg(QDir::toNativeSeparators(path)));
+        }
+    }
+    step(QStringLiteral("Putting the new database file in place"));
+    try {
+        SafeCopy::putInPlace(built, path);
+    } catch (const FileError &) {
+        QFile::remove(old);
         throw InstallationError(
-            QStringLiteral("The database file \"%1\" cannot be replaced; is Tithebook still using it?")
+            (replacing ? QStringLiteral("The database file \"%1\" cannot be replaced; is Tithebook still using it?")
+                       : QStringLiteral("The new database file could not be named \"%1\"."))
                 .arg(QDir::toNativeSeparators(path)));
     }
-    const auto restore = [&] {
-        removeDatabaseFile(path);
-        if (replacing)
-            QFile::rename(old, path);
-    };
-    if (!QFile::rename(built, path)) {
-        removeDatabaseFile(built);
-        restore();
-        throw InstallationError(
-            QStringLiteral("The new database file could not be named \"%1\".").arg(QDir::toNativeSeparators(path)));
-    }
+    step(QStringLiteral("Writing the settings"));
     try {
         writeSettings(settings, path, parishId);
     } catch (...) {
-        restore();
+        if (replacing)
+            bringBack(old, path);
+        else
+            removeDatabaseFile(path);
         throw;
     }
-    if (replacing)
-        QFile::remove(old);
+    QFile::remove(old);
 }
 
 QString years(int first, int last)
@@ -171,7 +227,7 @@ QString Installation::defaultDatabasePath()
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/Parish.mdb";
 }
 
-QStringList Installation::run(const InstallationOptions &o, const BuildWatcher &watcher)
+QStringList Installation::run(const InstallationOptions &o, const BuildWatcher &watcher, const StepReport &steps)
 {
     if (o.ifMissing && m_settings.dataSourceExists())
         return {QStringLiteral("The data source already exists (its database file is \"%1\"); nothing was changed.")
@@ -179,6 +235,7 @@ QStringList Installation::run(const InstallationOptions &o, const BuildWatcher &
     checkDemoSize(o);
     const QString path = checkedPath(o.databasePath);
     const QString shown = QDir::toNativeSeparators(path);
+    tidyKept(path);
     const bool replacing = QFileInfo::exists(path);
     if (replacing && !o.force)
         throw InstallationError(
@@ -199,11 +256,16 @@ QStringList Installation::run(const InstallationOptions &o, const BuildWatcher &
         if (watcher)
             watcher(building);
     };
+    const StepReport step = [&](const QString &name) {
+        if (steps)
+            steps(name);
+    };
     Written w;
     watch(built);
     try {
+        step(QStringLiteral("Building the database file"));
         w = build(m_settings, built, parishes, demo);
-        putInPlace(m_settings, built, path, demo ? demo->parishId : SettingsStore::NoParish);
+        putInPlace(m_settings, built, path, demo ? demo->parishId : SettingsStore::NoParish, step);
     } catch (...) {
         removeDatabaseFile(built);
         watch({});

@@ -1,4 +1,6 @@
 #pragma once
+#include "core/StepReport.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -36,9 +38,11 @@ public:
     // empty name once it is in place or removed; whoever stops the run removes it (and its journal).
     using BuildWatcher = std::function<void(const QString &building)>;
 
-    // Lines saying what was done. Throws InstallationError, DbError or SettingsError. Removes
-    // what an earlier run that was stopped left half-built beside the database file.
-    QStringList run(const InstallationOptions &options, const BuildWatcher &watcher = {});
+    // Lines saying what was done, each step named to report as it starts. Throws
+    // InstallationError, DbError or SettingsError. Removes what an earlier run that was stopped
+    // left half-built beside the database file.
+    QStringList run(const InstallationOptions &options, const BuildWatcher &watcher = {},
+                    const StepReport &steps = {});
 
     static QString defaultDatabasePath();
 

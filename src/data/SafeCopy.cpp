@@ -59,6 +59,8 @@ void syncFolder(const QString &folder)
 #endif
 }
 
+std::filesystem::path fsPath(const QString &path) { return std::filesystem::path(path.toStdWString()); }
+
 } // namespace
 
 QString besideName(const QString &finalName) { return finalName + PartSuffix; }
@@ -121,12 +123,20 @@ void sync(const QString &path)
     flushToDisk(file);
 }
 
+void secondName(const QString &file, const QString &name)
+{
+    std::error_code error;
+    std::filesystem::create_hard_link(fsPath(file), fsPath(name), error);
+    if (error)
+        copy(file, name, {}, {});
+    syncFolder(QFileInfo(name).absolutePath());
+}
+
 void putInPlace(const QString &copy, const QString &finalName)
 {
     std::error_code error;
     // Replaces the final name in one step: it names the old file or the new, never a part.
-    std::filesystem::rename(std::filesystem::path(copy.toStdWString()), std::filesystem::path(finalName.toStdWString()),
-                            error);
+    std::filesystem::rename(fsPath(copy), fsPath(finalName), error);
     if (error)
         fail("put in place", finalName, QString::fromLocal8Bit(error.message().c_str()));
     syncFolder(QFileInfo(finalName).absolutePath());

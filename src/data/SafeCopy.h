@@ -20,6 +20,9 @@ void copy(const QString &from, const QString &to, const QString &step, const Ste
 bool sameBytes(const QString &a, const QString &b);
 // Flushes a file written by another hand (the database engine) to the disk.
 void sync(const QString &path);
+// Gives the file a second name beside it: a hard link where the file system has them, else a
+// copy flushed to the disk.
+void secondName(const QString &file, const QString &name);
 // Renames the copy over the final name and flushes the folder, so the new name outlives a power cut.
 void putInPlace(const QString &copy, const QString &finalName);
 // Removes what an interrupted or refused copy left beside the final name.

@@ -284,7 +284,8 @@ void TTBDataMod::whileClosed(const QStringList &discardOnFailure, const std::fun
         for (const QString &part : discardOnFailure)
             SafeCopy::discard(part);
     try {
-        reopen();
+        if (!isOpen())
+            reopen();
     } catch (const DbError &e) {
         if (failureText.isEmpty())
             throw;
@@ -327,7 +328,6 @@ void TTBDataMod::lock(const QString &path)
 void TTBDataMod::openFile(const QString &path, bool readOnly)
 {
     close();
-    m_refusal.clear();
     if (const QString problem = fileProblem(path); !problem.isEmpty())
         throw openFailure(path, problem);
     QSqlDatabase d = db();
@@ -356,6 +356,8 @@ void TTBDataMod::openFile(const QString &path, bool readOnly)
     m_fileName = path;
     m_lastFile = path;
     m_lastOpenedReadOnly = readOnly;
+    // Until a file opens, the archive opened last keeps its refusal for reopen().
+    m_refusal.clear();
 }
 
 void TTBDataMod::close()

@@ -34,8 +34,8 @@ public:
     void reopen();
     void close();
     // Runs work with the file closed, so it can be copied byte for byte, and opens again what was
-    // open, whatever happens. When work fails, the files named are removed; a failure to open
-    // again is told after work's own, never in its place.
+    // open, whatever happens, unless work opened a file itself. When work fails, the files named
+    // are removed; a failure to open again is told after work's own, never in its place.
     void whileClosed(const QStringList &discardOnFailure, const std::function<void()> &work);
     bool isOpen() const;
     // True when the open file takes no changes: an archive, or a file or folder that is read-only.

@@ -4,6 +4,7 @@
 #include "core/Messages.h"
 #include "settings/SettingsStore.h"
 #include "ui/Guarded.h"
+#include "ui/ProgressWindow.h"
 #include "ui/ScreenStyle.h"
 #include "yearend/logic/ArchiveView.h"
 
@@ -44,8 +45,16 @@ void TSelArchYr::Button1Click()
         return;
     }
     const int year = ui->ArchYearComboBox->currentData().toInt();
-    if (ui::guarded(session.messages, [&] { ArchiveView::useArchive(session, year); }))
+    if (ui::guarded(session.messages, [&] { useArchive(year); }))
         accept();
+}
+
+void TSelArchYr::useArchive(int year)
+{
+    // A large archive is read whole before it is shown.
+    ProgressWindow progress(QStringLiteral("Checking archive"),
+                            QStringLiteral("Checking the archive of %1...").arg(year), this);
+    ArchiveView::useArchive(session, year, [&](int done, int steps) { progress.step(done, steps); });
 }
 
 void TSelArchYr::Button3Click()

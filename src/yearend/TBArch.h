@@ -21,6 +21,7 @@ private slots:
 
 private:
     void FormCreate();
+    void useArchive(int year);
 
     Session &session;
     std::unique_ptr<Ui::TSelArchYr> ui;

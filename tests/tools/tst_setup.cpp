@@ -1,6 +1,8 @@
+#include "data/Installation.h"
 #include "data/TBDataMod.h"
 #include "settings/SettingsStore.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -8,6 +10,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <unistd.h>
 
 namespace {
 
@@ -67,6 +70,24 @@ bool halfBuiltLeft(const QStringList &files)
         if (f.contains(".mdb.new-") || f.endsWith("-journal"))
             return true;
     return false;
+}
+
+// This binary run again with --child: the replacement of the database file in a folder, killed
+// as its step of the given number starts.
+int runChild(const QStringList &args)
+{
+    const QString dir = args.value(2);
+    const int stopAt = args.value(3).toInt();
+    SettingsStore settings(dir + "/settings");
+    InstallationOptions options;
+    options.databasePath = dir + "/Parish.mdb";
+    options.force = true;
+    int steps = 0;
+    Installation(settings).run(options, {}, [&](const QString &) {
+        if (++steps == stopAt)
+            ::kill(::getpid(), SIGKILL);
+    });
+    return 0;
 }
 
 } // namespace
@@ -220,7 +241,52 @@ private slots:
         QCOMPARE(setup.run({"--database", "Parish.mdb"}), int(Done));
         QCOMPARE(setup.files(), QStringList{"Parish.mdb"});
     }
+
+    // A replacement killed at any of its steps leaves a sound database under the file's name, the
+    // old one or the new; the next run leaves nothing beside it but, at most, the old one kept.
+    void replacementKilledAtEachStep()
+    {
+        for (int stop = 1;; ++stop) {
+            Setup setup;
+            QCOMPARE(setup.run({"--database", "Parish.mdb"}), int(Done));
+            QProcess child;
+            child.start(QCoreApplication::applicationFilePath(), {"--child", setup.dir.path(), QString::number(stop)});
+            QVERIFY(child.waitForFinished(60000));
+            if (child.exitStatus() == QProcess::NormalExit) {
+                QCOMPARE(child.exitCode(), 0);
+                QVERIFY2(stop > 4, qPrintable(QString("only %1 steps").arg(stop - 1)));
+                break;
+            }
+            const QString at = QString("after a kill at step %1").arg(stop);
+            QVERIFY2(TTBDataMod::checkDatabaseFile(setup.path("Parish.mdb")).isEmpty(), qPrintable(at));
+            QCOMPARE(setup.run({"--database", "Parish.mdb", "--force"}), int(Done));
+            for (const QString &f : setup.files())
+                QVERIFY2(f == "Parish.mdb" || (f.startsWith("Parish.mdb.old-") && TTBDataMod::checkDatabaseFile(setup.path(f)).isEmpty()),
+                         qPrintable(at + ": " + setup.files().join(", ")));
+        }
+    }
+
+    // An older run stopped between its renames left the database only under its second name;
+    // the next run puts it back before anything else.
+    void keptDatabasePutBack()
+    {
+        Setup setup;
+        QCOMPARE(setup.run({"--database", "Parish.mdb"}), int(Done));
+        QVERIFY(QFile::rename(setup.path("Parish.mdb"), setup.path("Parish.mdb.old-0a1b2c3d")));
+        QCOMPARE(setup.run({"--database", "Parish.mdb"}), int(Failed));
+        QVERIFY2(setup.err().contains("already exists; nothing was changed"), qPrintable(setup.err()));
+        QCOMPARE(setup.files(), QStringList{"Parish.mdb"});
+        QVERIFY(TTBDataMod::checkDatabaseFile(setup.path("Parish.mdb")).isEmpty());
+    }
 };
 
-QTEST_GUILESS_MAIN(TestSetup)
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc > 1 && qstrcmp(argv[1], "--child") == 0)
+        return runChild(app.arguments());
+    TestSetup test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_setup.moc"

@@ -419,6 +419,55 @@ private slots:
         QVERIFY(!env->data.isReadOnly());
     }
 
+    // An archive that fails to open once its check has passed: its own failure is told first,
+    // also when the file that was in use does not open again either.
+    void failedSwitchKeepsItsFailure()
+    {
+        auto env = yearEndEnv(2008);
+        QVERIFY(archive(*env, 2008, Answer::Ok, {Answer::No, Answer::No}));
+        const auto vanishing = [&](int done, int steps) {
+            if (done == steps) {
+                QVERIFY(QFile::rename(archiveOf(*env, 2006), env->path("archive moved away")));
+                QVERIFY(QFile::rename(env->dbPath, env->path("current moved away")));
+            }
+        };
+        QString text;
+        try {
+            ArchiveView::useArchive(env->session, 2006, vanishing);
+        } catch (const DbError &e) {
+            text = QString::fromUtf8(e.what());
+        }
+        QVERIFY2(text.startsWith(QString("The database file \"%1\" cannot be opened").arg(archiveOf(*env, 2006))),
+                 qPrintable(text));
+        QVERIFY2(text.contains(QString("The database file \"%1\" cannot be opened").arg(env->dbPath)), qPrintable(text));
+        QVERIFY(!env->session.ArchiveInUse);
+    }
+
+    // A failed switch to another archive stays on the first, which still refuses every change
+    // with its own plain words.
+    void failedSwitchKeepsTheArchiveRefusal()
+    {
+        auto env = yearEndEnv(2008);
+        QVERIFY(archive(*env, 2008, Answer::Ok, {Answer::No, Answer::No}));
+        QVERIFY(archive(*env, 2009, Answer::Ok, {Answer::No, Answer::No}));
+        env->messages.clear();
+        ArchiveView::useArchive(env->session, 2006);
+        const auto vanishing = [&](int done, int steps) {
+            if (done == steps)
+                QVERIFY(QFile::remove(archiveOf(*env, 2007)));
+        };
+        QVERIFY_THROWS_EXCEPTION(DbError, ArchiveView::useArchive(env->session, 2007, vanishing));
+        QCOMPARE(env->data.fileName(), archiveOf(*env, 2006));
+        QCOMPARE(env->session.ArchiveYearInUse, QString("2006"));
+        QVERIFY(env->data.isReadOnly());
+        try {
+            Sql(env->data.db(), "UPDATE Parishes SET ParishName = 'x'").exec();
+            QFAIL("a change to the archive was taken");
+        } catch (const DbError &e) {
+            QCOMPARE(QString::fromUtf8(e.what()), QString("The archive of 2006 can be viewed but not changed."));
+        }
+    }
+
     void noArchivesYet()
     {
         auto env = yearEndEnv(2008);

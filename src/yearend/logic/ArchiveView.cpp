@@ -10,7 +10,7 @@
 
 namespace ArchiveView {
 
-void useArchive(Session &session, int year)
+void useArchive(Session &session, int year, const TTBDataMod::CheckProgress &progress)
 {
     // Another archive's path is built from the current file's, never from the archive's.
     const QString current = session.ArchiveInUse ? session.SavedDatabasePath : session.settings.databasePath();
@@ -19,16 +19,11 @@ void useArchive(Session &session, int year)
     if (path.isEmpty())
         throw DbError(QStringLiteral("The database file \"%1\" has no \".mdb\" in its name, so it has no archives.")
                           .arg(QDir::toNativeSeparators(current)) + stays);
-    if (const QString problem = TTBDataMod::checkDatabaseFile(path); !problem.isEmpty())
+    if (const QString problem = TTBDataMod::checkDatabaseFile(path, progress); !problem.isEmpty())
         throw DbError(QStringLiteral("The archive of %1 cannot be opened: \"%2\": %3.")
                           .arg(year)
                           .arg(QDir::toNativeSeparators(path), problem) + stays);
-    try {
-        session.data.openArchive(path, year);
-    } catch (const DbError &) {
-        session.data.reopen();
-        throw;
-    }
+    session.data.whileClosed({}, [&] { session.data.openArchive(path, year); });
     session.SavedDatabasePath = current;
     session.ArchiveInUse = true;
     session.ArchiveYearInUse = QString::number(year);

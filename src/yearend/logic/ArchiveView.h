@@ -1,4 +1,5 @@
 #pragma once
+#include "data/TBDataMod.h"
 
 struct Session;
 
@@ -7,9 +8,10 @@ struct Session;
 // archive is in use starts again on the current data.
 namespace ArchiveView {
 
-// Moves to the archive of the year. A missing or unsound file is refused with a DbError that
-// says why, and the program stays on the file it was on.
-void useArchive(Session &session, int year);
+// Moves to the archive of the year, told how far the archive's check has come. A missing or
+// unsound file is refused with a DbError that says why, and the program stays on the file it
+// was on.
+void useArchive(Session &session, int year, const TTBDataMod::CheckProgress &progress = {});
 // Back to the current file; nothing when no archive is in use.
 void ArchiveResetToCurrentData(Session &session);
 
