@@ -1,14 +1,13 @@
 #include "reports/ParishReports.h"
 #include "reports/engine/PdfReport.h"
 #include "reports/engine/ReportCanvas.h"
+#include "support/DrawnReport.h"
 #include "support/TestEnv.h"
 
 #include "data/AccountReportStore.h"
 #include "data/DateCodec.h"
 #include "data/Sql.h"
 
-#include <QBuffer>
-#include <QPdfWriter>
 #include <QProcess>
 #include <QTest>
 
@@ -64,38 +63,6 @@ QMap<QString, Amounts> summedHere(TestEnv &env, int year, int month = 0)
 }
 
 bool sameCents(double a, double b) { return std::fabs(a - b) < 0.005; }
-
-// A report drawn on A4 pages in memory.
-struct Drawn {
-    QList<DrawnText> texts;
-
-    explicit Drawn(const ReportOutput::Drawing &draw)
-    {
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        QPdfWriter writer(&buffer);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-        ReportCanvas canvas(writer);
-        canvas.drawReport(draw);
-        canvas.finish();
-        texts = canvas.drawn();
-    }
-    QStringList strings() const
-    {
-        QStringList out;
-        for (const DrawnText &t : texts)
-            out << t.text;
-        return out;
-    }
-    const DrawnText *find(const QString &text) const
-    {
-        for (const DrawnText &t : texts)
-            if (t.text == text)
-                return &t;
-        return nullptr;
-    }
-    int pages() const { return texts.isEmpty() ? 0 : texts.last().page; }
-};
 
 QString today() { return DateCodec::display(QDate::currentDate()); }
 
@@ -180,7 +147,7 @@ private slots:
         addTransactions(env);
         const PreparedReport report = ParishReports::accountSummary(env.session);
         QCOMPARE(report.name, QString("Account Summary"));
-        const Drawn d(report.draw);
+        const DrawnReport d(report.draw);
         const QStringList expected = {
             "Account Summary Report", "for the Parish of", Parish + ", 2026", today(),
             "Account", "Credits", "Debits", "Difference",
@@ -206,7 +173,7 @@ private slots:
         addTransactions(env);
         const PreparedReport report = ParishReports::accountExpenditure(env.session, {});
         QCOMPARE(report.name, QString("Account Detail"));
-        const Drawn d(report.draw);
+        const DrawnReport d(report.draw);
         const QStringList expected = {
             "Account Expenditure Report", "for the Parish of", Parish + ", 2026", "Every account", today(),
             "Date", "Chq. No.", "Payee", "Account", "Notes", "Amount",
@@ -236,7 +203,7 @@ private slots:
     {
         TestEnv env;
         addTransactions(env);
-        const Drawn d(ParishReports::accountExpenditure(env.session, {Fixture::AccParish, "Parish Current Account", 6}).draw);
+        const DrawnReport d(ParishReports::accountExpenditure(env.session, {Fixture::AccParish, "Parish Current Account", 6}).draw);
         const QStringList expected = {
             "Account Expenditure Report", "for the Parish of", Parish + ", June 2026",
             "Account: Parish Current Account", today(),
@@ -256,17 +223,14 @@ private slots:
         for (int i = 0; i < 150; ++i)
             Fixture::insert(env.data.db(), tx, {Fixture::Parish, Fixture::AccParish, 100 + i, QString("Payee %1").arg(i),
                                                 DateCodec::toDb(QDate(Fixture::Year, 1, 1).addDays(i)), 1 + i % 4});
-        const Drawn d(ParishReports::accountExpenditure(env.session, {}).draw);
-        QVERIFY(d.pages() >= 3);
+        const DrawnReport d(ParishReports::accountExpenditure(env.session, {}).draw);
+        QVERIFY(d.pages >= 3);
         QCOMPARE(d.strings().filter(QRegularExpression("^Payee \\d+$")).size(), 150);
         QCOMPARE(d.strings().count("Account Expenditure Report"), 1);
-        for (int p = 1; p <= d.pages(); ++p) {
-            QList<DrawnText> page;
-            for (const DrawnText &t : d.texts)
-                if (t.page == p)
-                    page << t;
+        for (int p = 1; p <= d.pages; ++p) {
+            const QList<DrawnText> page = d.page(p);
             QCOMPARE(page[page.size() - 2].text, Footer);
-            QCOMPARE(page.last().text, QString("Page %1 of %2").arg(p).arg(d.pages()));
+            QCOMPARE(page.last().text, QString("Page %1 of %2").arg(p).arg(d.pages));
             // What stands last above the footer is a debit or a total, never a category's name.
             const QString last = page[page.size() - 3].text;
             QVERIFY2(!QStringList({"Heating", "Insurance", "Repairs", "Stationery"}).contains(last), qPrintable(last));

@@ -1,12 +1,11 @@
 #include "reports/drawing/AddressLabels.h"
+#include "support/DrawnReport.h"
 #include "support/TestEnv.h"
 
 #include "data/ParishionerStore.h"
 #include "reports/engine/PdfReport.h"
 #include "reports/engine/ReportCanvas.h"
 
-#include <QBuffer>
-#include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
@@ -40,45 +39,22 @@ QList<LabelRow> labels(int count)
     return rows;
 }
 
-// The labels drawn on A4 in memory: texts with positions in millimetres.
-struct Drawn {
-    struct Text {
-        int page;
-        double x;
-        double y;
-        QString text;
-    };
-    QList<Text> texts;
-    double lineHeight = 0;  // mm
-    int pages = 0;
-
+// The labels drawn straight onto A4 in memory, as they carry no page numbers: positions in millimetres.
+struct Drawn : DrawnReport {
     Drawn(const QList<LabelRow> &rows, const LabelSheet &sheet, bool showRegion = false)
+        : DrawnReport([&](ReportCanvas &c) { printAddressLabels(c, rows, sheet, showRegion); }, Route::Straight)
     {
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        QPdfWriter writer(&buffer);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-        ReportCanvas canvas(writer);
-        printAddressLabels(canvas, rows, sheet, showRegion);
-        for (const DrawnText &t : canvas.drawn())
-            texts.append({t.page, t.x * MmPerInch, t.y * MmPerInch, t.text});
-        lineHeight = canvas.lineHeight();
-        canvas.finish();
-        pages = canvas.pagesDrawn();
+        for (DrawnText &t : texts) {
+            t.x *= MmPerInch;
+            t.y *= MmPerInch;
+        }
     }
 
-    const Text *find(const QString &text) const
-    {
-        for (const Text &t : texts)
-            if (t.text == text)
-                return &t;
-        return nullptr;
-    }
     // The lines of the label whose first line is at that corner, top to bottom.
     QStringList linesAt(int page, double x, double y) const
     {
         QStringList lines;
-        for (const Text &t : texts)
+        for (const DrawnText &t : texts)
             if (t.page == page && qAbs(t.x - x) < 1e-6 && t.y >= y - 1e-6 && t.y < y + 6 * lineHeight)
                 lines << t.text;
         return lines;

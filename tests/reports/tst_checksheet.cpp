@@ -1,6 +1,7 @@
 #include "reports/drawing/CheckSheet.h"
 #include "reports/engine/PdfReport.h"
 #include "reports/engine/ReportCanvas.h"
+#include "support/DrawnReport.h"
 
 #include <QBuffer>
 #include <QPdfWriter>
@@ -38,23 +39,10 @@ double numberWidth(const QString &text)
 }
 
 // The sheet drawn on an A4 page in memory.
-struct Drawn {
-    QList<DrawnText> texts;
-    double lineHeight = 0;
-    int pages = 0;
-
+struct Drawn : DrawnReport {
     explicit Drawn(const QList<EnvelopeRow> &rows)
+        : DrawnReport([&](ReportCanvas &c) { drawCheckSheet(c, rows, PrintDay); })
     {
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        QPdfWriter writer(&buffer);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-        ReportCanvas canvas(writer);
-        canvas.drawReport([&](ReportCanvas &c) { drawCheckSheet(c, rows, PrintDay); });
-        lineHeight = canvas.lineHeight();
-        canvas.finish();
-        texts = canvas.drawn();
-        pages = canvas.pagesDrawn();
     }
 
     // Texts at the left edge of a column below the page's header block, top to bottom.
@@ -68,13 +56,8 @@ struct Drawn {
                 found << t.text;
         return found;
     }
-    const DrawnText *find(const QString &text, int page = 1) const
-    {
-        for (const DrawnText &t : texts)
-            if (t.page == page && t.text == text)
-                return &t;
-        return nullptr;
-    }
+    // On the first page unless told.
+    const DrawnText *find(const QString &text, int page = 1) const { return DrawnReport::find(text, page); }
     // The body lines of a page: their tops, in order.
     QList<double> bodyLines(int page) const
     {

@@ -5,14 +5,13 @@
 #include "reports/drawing/StatementReport.h"
 #include "reports/engine/PdfReport.h"
 #include "reports/engine/ReportCanvas.h"
+#include "support/DrawnReport.h"
 #include "support/TestEnv.h"
 
 #include "data/DateCodec.h"
 #include "data/DbError.h"
 #include "data/Sql.h"
 
-#include <QBuffer>
-#include <QPdfWriter>
 #include <QProcess>
 #include <QTest>
 
@@ -26,57 +25,20 @@ const QString Footer = "Registered Charity: CHY0418 --- Tax Ref: 083215B";
 const double A4Height = 297 / 25.4;
 
 // A report drawn on A4 pages in memory; its page numbers are kept apart from its texts.
-struct Drawn {
-    QList<DrawnText> texts;
+struct Drawn : DrawnReport {
     QList<DrawnText> numbers;
-    int lastPage = 0;
 
-    explicit Drawn(const ReportOutput::Drawing &draw)
+    explicit Drawn(const ReportOutput::Drawing &draw) : DrawnReport(draw)
     {
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        QPdfWriter writer(&buffer);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-        ReportCanvas canvas(writer);
-        canvas.drawReport(draw);
-        lastPage = canvas.page();
-        canvas.finish();
         static const QRegularExpression number("^Page \\d+ of \\d+$");
-        for (const DrawnText &t : canvas.drawn())
-            (number.match(t.text).hasMatch() ? numbers : texts) << t;
+        QList<DrawnText> others;
+        for (const DrawnText &t : std::as_const(texts))
+            (number.match(t.text).hasMatch() ? numbers : others) << t;
+        texts = others;
     }
 
     // "Page n of m" of each page, in order.
-    QStringList pageNumbers() const
-    {
-        QStringList out;
-        for (const DrawnText &t : numbers)
-            out << t.text;
-        return out;
-    }
-
-    QList<DrawnText> page(int number) const
-    {
-        QList<DrawnText> out;
-        for (const DrawnText &t : texts)
-            if (t.page == number)
-                out << t;
-        return out;
-    }
-    QStringList strings(int pageNumber = 0) const
-    {
-        QStringList out;
-        for (const DrawnText &t : pageNumber ? page(pageNumber) : texts)
-            out << t.text;
-        return out;
-    }
-    const DrawnText *find(const QString &text) const
-    {
-        for (const DrawnText &t : texts)
-            if (t.text == text)
-                return &t;
-        return nullptr;
-    }
+    QStringList pageNumbers() const { return ::strings(numbers); }
     int pagesWithText() const
     {
         int pages = 0;

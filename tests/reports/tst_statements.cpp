@@ -1,6 +1,7 @@
 #include "reports/drawing/StatementReport.h"
 #include "reports/engine/PdfReport.h"
 #include "reports/engine/ReportCanvas.h"
+#include "support/DrawnReport.h"
 #include "support/TestEnv.h"
 
 #include "data/DateCodec.h"
@@ -8,8 +9,6 @@
 #include "data/StatementStore.h"
 #include "settings/ParishDetails.h"
 
-#include <QBuffer>
-#include <QPdfWriter>
 #include <QProcess>
 #include <QTest>
 
@@ -19,50 +18,12 @@ const QDate PrintedOn(2027, 1, 15);
 const QString Parish = "St. Brigid's, Kilmore";
 const QString Footer = "Registered Charity: CHY0418 --- Tax Ref: 083215B";
 
-struct Sheet {
-    QBuffer buffer;
-    QPdfWriter writer{&buffer};
-    Sheet()
-    {
-        buffer.open(QIODevice::WriteOnly);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-    }
-};
-
 QList<DrawnText> draw(const StatementRows &rows, int *lastPage = nullptr)
 {
-    Sheet sheet;
-    ReportCanvas canvas(sheet.writer);
-    canvas.drawReport([&](ReportCanvas &c) { StatementReport::printStatements(c, rows, Parish, ParishDetails(), PrintedOn); });
+    const DrawnReport d([&](ReportCanvas &c) { StatementReport::printStatements(c, rows, Parish, ParishDetails(), PrintedOn); });
     if (lastPage)
-        *lastPage = canvas.page();
-    canvas.finish();
-    return canvas.drawn();
-}
-
-QList<DrawnText> onPage(const QList<DrawnText> &drawn, int page)
-{
-    QList<DrawnText> out;
-    for (const DrawnText &d : drawn)
-        if (d.page == page)
-            out << d;
-    return out;
-}
-
-QStringList texts(const QList<DrawnText> &drawn)
-{
-    QStringList out;
-    for (const DrawnText &d : drawn)
-        out << d.text;
-    return out;
-}
-
-const DrawnText *find(const QList<DrawnText> &drawn, const QString &text)
-{
-    for (const DrawnText &d : drawn)
-        if (d.text == text)
-            return &d;
-    return nullptr;
+        *lastPage = d.lastPage;
+    return d.texts;
 }
 
 void addDonation(TestEnv &env, int fund, int envNo, const QDateTime &when, double amount)
@@ -145,7 +106,7 @@ void TestStatements::aggregatedTotalsFollowItemisedLinesWithEmptyDate()
     addDonation(env, Fixture::FundOffertory, Fixture::EnvSean, QDateTime(QDate(Fixture::Year, 12, 20), QTime(0, 0)), 10.0);
     const QList<DrawnText> d = draw(StatementStore(env.data).statements(Fixture::Parish, Fixture::EnvSean));
     const QList<DrawnText> page = onPage(d, 2);  // this year's statement
-    const QStringList t = texts(page);
+    const QStringList t = strings(page);
     const int heading = t.indexOf("Amount");
     QCOMPARE(t.mid(heading + 1, 10),
              QStringList({"01/03/2026", "Weekly Offertory", "€10.00", "08/03/2026", "Weekly Offertory", "€10.00",
@@ -171,7 +132,7 @@ void TestStatements::statementLayout()
         "Christmas Dues", "€75.00",
         "Total donations for period", "€95.00",
         Footer, "Page 1 of 1"};
-    QCOMPARE(texts(d), expected);
+    QCOMPARE(strings(d), expected);
 
     const QList<double> sizes = {15, 15, 15, 13, 13, 13, 13, 10, 10, 10, 10, 10, 10};
     for (int i = 0; i < sizes.size(); ++i) {
@@ -218,8 +179,8 @@ void TestStatements::twoYearsGiveTwoStatementsEachOnItsOwnPage()
     QCOMPARE(onPage(d, 2).first().text, QString("Statement of Donations Made"));
     QVERIFY(find(onPage(d, 2), "Statement Period: 2026"));
     // Each statement numbered on its own.
-    QCOMPARE(texts(onPage(d, 1)).mid(onPage(d, 1).size() - 2), QStringList({Footer, "Page 1 of 1"}));
-    QCOMPARE(texts(onPage(d, 2)).mid(onPage(d, 2).size() - 2), QStringList({Footer, "Page 1 of 1"}));
+    QCOMPARE(strings(onPage(d, 1)).mid(onPage(d, 1).size() - 2), QStringList({Footer, "Page 1 of 1"}));
+    QCOMPARE(strings(onPage(d, 2)).mid(onPage(d, 2).size() - 2), QStringList({Footer, "Page 1 of 1"}));
     // The page break after the last statement is made too.
     QCOMPARE(lastPage, 3);
     QVERIFY(onPage(d, 3).isEmpty());
@@ -243,7 +204,7 @@ void TestStatements::longStatementContinuesAfterFooter()
     QCOMPARE(lastPage, 3);
 
     // Page one: the footer and its number, and the last row at least three lines above their line.
-    QCOMPARE(texts(first).mid(first.size() - 2), QStringList({Footer, "Page 1 of 2"}));
+    QCOMPARE(strings(first).mid(first.size() - 2), QStringList({Footer, "Page 1 of 2"}));
     const DrawnText &footer = first[first.size() - 2];
     const DrawnText &lastRow = first[first.size() - 3];
     const double lh = second[4].y - second[1].y;
@@ -257,11 +218,11 @@ void TestStatements::longStatementContinuesAfterFooter()
     QVERIFY(!find(second, "Statement of Donations Made"));
     QVERIFY(!find(second, "Date"));
     QVERIFY(qAbs(second[1].y - (0.5 + 3 * lh)) < 1e-9);
-    const QString nextDate = DateCodec::display(QDate(Fixture::Year, 1, 1).addDays(texts(first).count("Weekly Offertory")));
+    const QString nextDate = DateCodec::display(QDate(Fixture::Year, 1, 1).addDays(strings(first).count("Weekly Offertory")));
     QCOMPARE(second[1].text, nextDate);
-    QCOMPARE(texts(d).count("Weekly Offertory"), 80);
+    QCOMPARE(strings(d).count("Weekly Offertory"), 80);
     // 1 + 2 + ... + 80, and the Christmas dues.
-    QCOMPARE(texts(second).mid(second.size() - 6),
+    QCOMPARE(strings(second).mid(second.size() - 6),
              QStringList({"Christmas Dues", "€50.00", "Total donations for period", "€3290.00", Footer, "Page 2 of 2"}));
     QVERIFY(!find(first, "Total donations for period"));
 }
