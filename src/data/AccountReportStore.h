@@ -1,4 +1,6 @@
 #pragma once
+#include "data/Money.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -6,12 +8,12 @@
 
 class TTBDataMod;
 
-// An account's money of a period: what was paid in and what was paid out, to the cent.
+// An account's money of a period: what was paid in and what was paid out.
 struct AccountTotalRow {
     QString accountName;
-    double credits = 0;
-    double debits = 0;
-    double difference() const { return credits - debits; }
+    Money credits;
+    Money debits;
+    Money difference() const { return credits - debits; }
 };
 
 // One debit as the expenditure report lists it; an empty category when it has none.
@@ -22,7 +24,7 @@ struct ExpenditureRow {
     QString payee;
     QString accountName;
     QString notes;
-    double amount = 0;
+    Money amount;
 };
 
 // The account reports' rows: the parish's active accounts over a calendar year, or one month of

@@ -85,6 +85,16 @@ qint64 Money::whole() const
     return units;
 }
 
+Money Money::part(qint64 numerator, qint64 denominator) const
+{
+    const qint64 scaled = m_cents * numerator;
+    qint64 cents = scaled / denominator;
+    const qint64 rest = scaled % denominator; // carries the sign of scaled
+    if (2 * (rest < 0 ? -rest : rest) >= denominator)
+        cents += scaled < 0 ? -1 : 1;
+    return fromCents(cents);
+}
+
 long long Money::whole(double amount) { return fromDouble(amount).whole(); }
 
 std::optional<Money> Money::parse(const QString &text)

@@ -26,6 +26,9 @@ public:
 
     QString euro() const;  // "€1234.56"
     QString plain() const; // "1234.56"
+    // numerator/denominator of the amount (denominator above 0), to the cent, half a cent away
+    // from zero: a quarter is part(1, 4).
+    Money part(qint64 numerator, qint64 denominator) const;
     // The whole-number view: nearest whole euro, halves to even (0.5 gives 0, 1.5 gives 2).
     qint64 whole() const;
 

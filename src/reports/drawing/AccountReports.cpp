@@ -21,12 +21,12 @@ void setSummaryColumns(ReportCanvas &c)
         c.setTab(ReportCanvas::AfterPrevious, Justify::Right, 1.2);
 }
 
-void printSummaryLine(ReportCanvas &c, const QString &name, double credits, double debits)
+void printSummaryLine(ReportCanvas &c, const QString &name, Money credits, Money debits)
 {
     c.printTab(name);
-    c.printTab(Money::euro(credits));
-    c.printTab(Money::euro(debits));
-    c.printTab(Money::euro(Money::toCent(credits - debits)));
+    c.printTab(credits.euro());
+    c.printTab(debits.euro());
+    c.printTab((credits - debits).euro());
 }
 
 // With every account, the account's column takes room from the payee's and the notes'.
@@ -43,14 +43,14 @@ void setExpenditureColumns(ReportCanvas &c, bool everyAccount)
 }
 
 // A total across the columns, its amount under the amounts; in bold.
-void printTotalLine(ReportCanvas &c, const QString &label, double amount)
+void printTotalLine(ReportCanvas &c, const QString &label, Money amount)
 {
     c.clearTabs();
     c.setTab(Left, Justify::Left, 6.0);
     c.setTab(ReportCanvas::AfterPrevious, Justify::Right, 0.9);
     c.setBold(true);
     c.printTab(label);
-    c.printTab(Money::euro(Money::toCent(amount)));
+    c.printTab(amount.euro());
     c.setBold(false);
 }
 
@@ -62,7 +62,7 @@ void printDebit(ReportCanvas &c, const ExpenditureRow &row, bool everyAccount)
     if (everyAccount)
         c.printTab(row.accountName);
     c.printTab(row.notes);
-    c.printTab(Money::euro(row.amount));
+    c.printTab(row.amount.euro());
 }
 
 // An empty line, then a category's name in bold across the columns, with room below it for its
@@ -91,8 +91,8 @@ void drawAccountSummary(ReportCanvas &canvas, const QList<AccountTotalRow> &rows
                             {DateCodec::display(printedOn)});
     setSummaryColumns(canvas);
     page.printColumnHeadings({"Account", "Credits", "Debits", "Difference"});
-    double credits = 0;
-    double debits = 0;
+    Money credits;
+    Money debits;
     for (const AccountTotalRow &row : rows) {
         page.startRow();
         printSummaryLine(canvas, row.accountName, row.credits, row.debits);
@@ -102,7 +102,7 @@ void drawAccountSummary(ReportCanvas &canvas, const QList<AccountTotalRow> &rows
     page.startRow();
     canvas.newLine();
     canvas.setBold(true);
-    printSummaryLine(canvas, "Total", Money::toCent(credits), Money::toCent(debits));
+    printSummaryLine(canvas, "Total", credits, debits);
     canvas.setBold(false);
     page.printFooter();
 }
@@ -121,8 +121,8 @@ void drawAccountExpenditure(ReportCanvas &canvas, const QList<ExpenditureRow> &r
         headings.insert(3, "Account");
     page.printColumnHeadings(headings);
 
-    double total = 0;
-    double categoryTotal = 0;
+    Money total;
+    Money categoryTotal;
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const ExpenditureRow &row = rows.at(i);
         const QString category = row.category.isEmpty() ? Uncategorised : row.category;
@@ -139,7 +139,7 @@ void drawAccountExpenditure(ReportCanvas &canvas, const QList<ExpenditureRow> &r
         if (i + 1 == rows.size() || rows.at(i + 1).category != row.category) {
             page.startRow();
             printTotalLine(canvas, "Total for " + category, categoryTotal);
-            categoryTotal = 0;
+            categoryTotal = Money();
         }
     }
     page.startRow();

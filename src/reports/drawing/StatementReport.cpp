@@ -27,7 +27,7 @@ void printLine(ReportPage &page, const StatementLine &line)
     page.nextRow();
     c.printTab(line.dateStamp.isValid() ? DateCodec::displayMoment(line.dateStamp) : QString());
     c.printTab(line.fundName);
-    c.printTab(Money::euro(line.amount));
+    c.printTab(line.amount.euro());
 }
 
 } // namespace
@@ -88,13 +88,13 @@ void printLines(ReportPage &page, const StatementYear &year)
         printLine(page, line);
 }
 
-void printTotal(ReportCanvas &c, double total)
+void printTotal(ReportCanvas &c, Money total)
 {
     newLines(c, 2);
     c.setBold(true);
     c.printTab(QString());
     c.printTab("Total donations for period");
-    c.printTab(Money::euro(total));
+    c.printTab(total.euro());
     c.setBold(false);
 }
 
