@@ -112,8 +112,8 @@ void TTBAddEnvs::showBatch()
 // Empty, or not yet an amount: nothing to compare.
 void TTBAddEnvs::CountedTotalEditChange()
 {
-    const std::optional<double> counted = Money::parse(ui->CountedTotalEdit->text());
-    ui->DifferenceLbl->setText(counted ? differenceText(*counted, m_batch.total) : QString());
+    const std::optional<Money> counted = Money::parse(ui->CountedTotalEdit->text());
+    ui->DifferenceLbl->setText(counted ? differenceText(counted->toDouble(), m_batch.total) : QString());
 }
 
 bool TTBAddEnvs::eventFilter(QObject *watched, QEvent *event)
