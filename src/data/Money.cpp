@@ -95,8 +95,6 @@ Money Money::part(qint64 numerator, qint64 denominator) const
     return fromCents(cents);
 }
 
-long long Money::whole(double amount) { return fromDouble(amount).whole(); }
-
 std::optional<Money> Money::parse(const QString &text)
 {
     const QString t = withoutEuroSign(text);

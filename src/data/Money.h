@@ -42,12 +42,6 @@ public:
     // Larger amounts are refused as typing errors: no parish books a thousand million euro at once.
     static const Money MaxAmount;
 
-    // Until every caller holds Money: the old helpers over doubles.
-    static QString euro(double amount) { return fromDouble(amount).euro(); }
-    static QString plain(double amount) { return fromDouble(amount).plain(); }
-    static double toCent(double amount) { return fromDouble(amount).toDouble(); }
-    static long long whole(double amount);
-
     constexpr Money operator-() const { return fromCents(-m_cents); }
     constexpr Money &operator+=(Money other)
     {
