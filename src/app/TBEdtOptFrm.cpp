@@ -18,7 +18,8 @@ TTBEdtOptFrm::TTBEdtOptFrm(Session &session, QWidget *parent)
         std::tuple{ui->CharityNoEdit, Check(&ParishDetails::typedCharityNumber), Store(&SettingsStore::setCharityNumber)},
         std::tuple{ui->TaxRefEdit, Check(&ParishDetails::typedTaxReference), Store(&SettingsStore::setTaxReference)}};
     for (const auto &[box, check, store] : details) {
-        LeaveCheck::install(box, [this, box, check, store] { return settleDetail(box, check, store); });
+        // Captured under their own names: clang 14 does not capture structured bindings.
+        LeaveCheck::install(box, [this, box = box, check = check, store = store] { return settleDetail(box, check, store); });
         connect(box, &QLineEdit::textChanged, this, &TTBEdtOptFrm::showFooters);
     }
     ui::guarded(session.messages, [this] { FormCreate(); });
