@@ -71,6 +71,8 @@ int main(int argc, char **argv)
 
     SettingsStore settings;
     TTBDataMod data(settings);
+    // A damaged file is found before anything is stored in it; the check runs once the window is up.
+    data.holdChangesUntilChecked();
     WidgetMessages messages;
     WidgetFileDialogs files;
     HelpBook help;

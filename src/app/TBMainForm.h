@@ -21,6 +21,9 @@ public:
     QLabel *statusPanel(int index) const;
     void setStatusText(int panel, const QString &text);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private slots:
     void AccYearSpinEditChange(int year);
     void HelpLevelClick(int level);
@@ -42,6 +45,8 @@ private:
     void enableWorkWhenReady();
     void finishInterruptedArchive();
     void showArchiveInUse();
+    void refuseFileInUse();
+    void databaseChecked();
     void restoreFrom(const QString &backup);
     void showAccountYearInUse();
 
