@@ -24,15 +24,18 @@ QList<AccountTotalRow> AccountReportStore::totals(int parishId, int year) const
     const auto [from, to] = period(year, 0);
     Sql q(m_data.db(), "SELECT a.AccName,"
                        " SUM(CASE WHEN t.Credit = 1 THEN t.Amount ELSE 0 END),"
-                       " SUM(CASE WHEN t.Credit = 0 THEN t.Amount ELSE 0 END)"
+                       " SUM(CASE WHEN t.Credit = 0 THEN t.Amount ELSE 0 END),"
+                       " (SELECT SUM(d.Amount) FROM Funds f INNER JOIN Donations d ON d.FundID = f.FundID"
+                       " WHERE f.AccountID = a.AccountID AND f.ParishID = a.ParishID AND f.AccountPeriod = :year)"
                        " FROM Accounts a LEFT JOIN \"Transaction\" t ON t.AccountID = a.AccountID"
                        " AND t.ParishID = a.ParishID AND t.TransactionDate >= :from AND t.TransactionDate < :to"
                        " WHERE a.ParishID = :parish AND a.Active = 1"
                        " GROUP BY a.AccountID, a.AccName");
-    q.bind(":from", from).bind(":to", to).bind(":parish", parishId).exec();
+    q.bind(":from", from).bind(":to", to).bind(":parish", parishId).bind(":year", year).exec();
     QList<AccountTotalRow> rows;
     while (q.next())
-        rows.append({q.value(0).toString(), Money::toCent(q.value(1).toDouble()), Money::toCent(q.value(2).toDouble())});
+        rows.append({q.value(0).toString(), Money::toCent(q.value(1).toDouble()), Money::toCent(q.value(2).toDouble()),
+                     Money::toCent(q.value(3).toDouble())});
     NameOrder::sort(rows, [](const AccountTotalRow &r) { return r.accountName; });
     return rows;
 }

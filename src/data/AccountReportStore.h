@@ -6,12 +6,14 @@
 
 class TTBDataMod;
 
-// An account's money of a period: what was paid in and what was paid out, to the cent.
+// An account's money of a period: what its own transactions paid in and out, to the cent, and
+// beside them what the donations to the funds that pay into it brought in.
 struct AccountTotalRow {
     QString accountName;
     double credits = 0;
     double debits = 0;
-    double difference() const { return credits - debits; }
+    double donations = 0;
+    double balance() const { return credits - debits; }
 };
 
 // One debit as the expenditure report lists it; an empty category when it has none.
@@ -31,7 +33,8 @@ class AccountReportStore {
 public:
     explicit AccountReportStore(TTBDataMod &data) : m_data(data) {}
 
-    // Every active account of the parish, with or without transactions, in name order.
+    // Every active account of the parish, with or without transactions, in name order; its
+    // donations are those to the funds of the accounting year that pay into it.
     QList<AccountTotalRow> totals(int parishId, int year) const;
     // The debits of one active account, or of every one, by category name with those without a
     // category last, then by date and order of entry.

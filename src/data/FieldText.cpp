@@ -59,16 +59,16 @@ int requiredInteger(const QString &text)
 
 double requiredAmount(const QString &text)
 {
-    const std::optional<double> value = Money::parse(text);
+    const std::optional<Money> value = Money::parse(text);
     if (value)
-        return *value;
+        return value->toDouble();
     switch (Money::refusal(text)) {
     case Money::Refusal::Comma:
         throw ConversionError(QStringLiteral("'%1' is not a valid amount: type it without a comma, with a point "
                                              "before the cents, as in 1000.00").arg(text.trimmed()));
     case Money::Refusal::TooLarge:
         throw ConversionError(QStringLiteral("'%1' is not a valid amount: an amount is less than %2")
-                                  .arg(text.trimmed(), Money::plain(Money::MaxAmount)));
+                                  .arg(text.trimmed(), Money::MaxAmount.plain()));
     case Money::Refusal::NotANumber:
         break;
     }

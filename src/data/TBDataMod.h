@@ -1,5 +1,7 @@
 #pragma once
+#include "core/StepReport.h"
 #include "data/FileLock.h"
+#include "data/Schema.h"
 
 #include <QObject>
 #include <QSqlDatabase>
@@ -47,7 +49,7 @@ struct OpenFile {
 // another file is opened for writing or the module goes, so closing for a copy keeps it.
 class TTBDataMod {
 public:
-    static constexpr int SchemaVersion = 1;
+    static constexpr int SchemaVersion = Schema::Version;
 
     explicit TTBDataMod(SettingsStore &settings, QString connectionName = QStringLiteral("DIVozedaDB"));
     ~TTBDataMod();
@@ -57,7 +59,8 @@ public:
     // Opens the file "DBQ" names; a DbError names the file and the reason, also when another
     // program holds it.
     void open();
-    // Opens the given file as the current one.
+    // Opens the given file as the current one. A current file of an older version is upgraded as
+    // it opens (see Schema::upgrade); an archive, or a file that takes no changes, is opened as it is.
     void openFile(const QString &path, bool readOnly = false);
     // Opens an archive read-only; every change to it is refused with one plain message.
     void openArchive(const QString &path, int year);
@@ -84,6 +87,10 @@ public:
     bool isArchive() const { return m_open.role == OpenFile::Role::Archive; }
     bool heldElsewhere() const { return m_open.hold == OpenFile::Hold::InUseElsewhere; }
     QString fileName() const;
+    // The schema version of the open file: older only for a file opened as it is.
+    int schemaVersion() const { return m_version; }
+    // Told each step of an upgrade as it starts.
+    void setUpgradeReport(StepReport report) { m_upgradeReport = std::move(report); }
     // The file reopen() opens: the one open now or last.
     QString lastFileName() const { return m_open.path; }
 
@@ -123,7 +130,8 @@ private:
     SettingsStore &m_settings;
     QString m_connectionName;
     OpenFile m_open;
-    bool m_connected = false;
+    int m_version = 0;
+    StepReport m_upgradeReport;
     FileLock m_lock;
     bool m_checkAtFirstOpen = false;
     // The file a check's verdict (Checking or Damaged) belongs to, as it was when it was given:

@@ -118,6 +118,7 @@ private slots:
     void lettersSelect();
     void isZeroLeavesTheDatabaseUnchanged();
     void letterLayout();
+    void letterShowsTheDateAloneOfADonationWithATime();
     void amountThatIsNotOneIsRefused_data();
     void amountThatIsNotOneIsRefused();
     void commentTooLongForThePageStartsTheNext();
@@ -340,6 +341,27 @@ void TestParishReports::letterLayout()
     QCOMPARE(d.page(2).first().text, QString("Statement of Donations Made"));
     QCOMPARE(d.strings(2).filter("Envelope Number").first(), QString("Envelope Number: 4"));
     checkFooterOnEveryPage(d, Footer);
+}
+
+void TestParishReports::letterShowsTheDateAloneOfADonationWithATime()
+{
+    TestEnv env;
+    exec(env, "INSERT INTO Donations (ParishID, FundID, EnvNo, DateStamp, Amount) VALUES (?, ?, ?, ?, ?)",
+         {Fixture::Parish, Fixture::FundOffertory, Fixture::EnvPaye,
+          DateCodec::toDb(QDateTime(QDate(Fixture::Year, 2, 1), QTime(18, 30))), 12.5});
+    LetterSelection s;
+    s.byRegion = true;
+    s.regionName = "Ballinacurra Road";
+    s.byValue = true;
+    s.valueText = "30";
+    const Drawn d(ParishReports::statementLetters(env.session, s).draw);
+    QCOMPARE(d.letterEnvelopes(), QList<int>{Fixture::EnvPaye});
+    const QStringList t = d.strings();
+    QCOMPARE(t.mid(t.indexOf("Amount") + 1, 6),
+             (QStringList{"01/02/2026", "Weekly Offertory", "€12.50", "01/03/2026", "Weekly Offertory", "€20.00"}));
+    // The date stands whole in its column, clear of the fund's.
+    const DrawnText *date = d.find("01/02/2026");
+    QVERIFY(date->x + 0.9 <= d.find("Weekly Offertory")->x + 1e-9);
 }
 
 void TestParishReports::amountThatIsNotOneIsRefused_data()

@@ -654,7 +654,6 @@ private slots:
         QTest::newRow("agree") << "35" << "Difference: €0.00 (the totals agree)";
         QTest::newRow("an envelope not entered") << "40" << "Difference: €5.00 (more counted than entered)";
         QTest::newRow("an amount typed too high") << "30.50" << "Difference: €4.50 (less counted than entered)";
-        QTest::newRow("not yet an amount") << "3," << "";
     }
 
     void countedTotalShowsTheDifference()
@@ -697,6 +696,81 @@ private slots:
         type("1,000\t");
         QCOMPARE(env.messages.last().text, CommaMsg.arg("1,000"));
         QCOMPARE(QApplication::focusWidget(), box);
+    }
+
+    // The totals count what "Add This" stores, however the date was typed.
+    void batchOfADateTypedWithASpaceInFront()
+    {
+        TestEnv env;
+        TTBAddEnvs w(env.session);
+        QVERIFY(showActive(w));
+        chooseFund(w, "Weekly Offertory");
+        auto *date = child<DateBox>(w, "EnvelopeDatePicker");
+        date->setFocus(Qt::MouseFocusReason);
+        date->selectAll();
+        type(QString(" 08/03/%1\t").arg(Fixture::Year));
+        QCOMPARE(child<QLabel>(w, "BatchCountLbl")->text(), QString("Envelopes: 1"));
+        startAtEnvelope(w);
+        type("2\t5\n");
+        QCOMPARE(added(env).constFirst().dateStamp, QString("%1-03-08 00:00:00").arg(Fixture::Year));
+        QCOMPARE(child<QLabel>(w, "BatchCountLbl")->text(), QString("Envelopes: 2"));
+        QCOMPARE(child<QLabel>(w, "BatchTotalLbl")->text(), QString("Total: €15.00"));
+    }
+
+    void countedTotalGoesWithTheBatch_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("another fund") << "fund";
+        QTest::newRow("another date") << "date";
+    }
+
+    void countedTotalGoesWithTheBatch()
+    {
+        QFETCH(QString, change);
+        TestEnv env;
+        TTBAddEnvs w(env.session);
+        QVERIFY(showActive(w));
+        child<DateBox>(w, "EnvelopeDatePicker")->setDate(QDate(Fixture::Year, 3, 1));
+        chooseFund(w, "Weekly Offertory");
+        auto *counted = child<QLineEdit>(w, "CountedTotalEdit");
+        counted->setText("238.50");
+        QVERIFY(!child<QLabel>(w, "DifferenceLbl")->text().isEmpty());
+        if (change == "fund")
+            chooseFund(w, "Christmas Dues");
+        else
+            child<DateBox>(w, "EnvelopeDatePicker")->setDate(QDate(Fixture::Year, 3, 8));
+        QVERIFY(counted->text().isEmpty());
+        QVERIFY(child<QLabel>(w, "DifferenceLbl")->text().isEmpty());
+    }
+
+    // Enter in the counted box compares and never adds; "Add This" is the default button
+    // everywhere else, and neither is nor looks it there.
+    void enterInTheCountedBoxCompares()
+    {
+        TestEnv env;
+        TTBAddEnvs w(env.session);
+        QVERIFY(showActive(w));
+        child<DateBox>(w, "EnvelopeDatePicker")->setDate(QDate(Fixture::Year, 3, 1));
+        chooseFund(w, "Weekly Offertory");
+        auto *add = child<QPushButton>(w, "AddBtn");
+        auto *counted = child<QLineEdit>(w, "CountedTotalEdit");
+        startAtEnvelope(w);
+        QVERIFY(add->isDefault());
+        counted->setFocus(Qt::MouseFocusReason);
+        QVERIFY(!add->isDefault());
+        type("30\n");
+        QCOMPARE(child<QLabel>(w, "DifferenceLbl")->text(), QString("Difference: €5.00 (less counted than entered)"));
+        QCOMPARE(counted->selectedText(), QString("30"));
+        // Not an amount: Enter says why, as leaving the box does.
+        env.messages.answer(Messages::Answer::Ok);
+        type("3,5\n");
+        QCOMPARE(env.messages.last().text, CommaMsg.arg("3,5"));
+        QVERIFY(child<QLabel>(w, "DifferenceLbl")->text().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), counted);
+        QVERIFY(added(env).isEmpty());
+        counted->clear();
+        startAtEnvelope(w);
+        QVERIFY(add->isDefault());
     }
 
     void checkSheetOfTheDayAndFund()

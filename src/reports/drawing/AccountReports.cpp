@@ -13,10 +13,14 @@ using Justify = ReportCanvas::Justify;
 constexpr double Left = ReportPage::Left;
 const QString Uncategorised = QStringLiteral("Uncategorised");
 
-void setSummaryColumns(ReportCanvas &c)
+// The donations line stands indented under its account, its amount under the credits.
+constexpr double DonationsIndent = 0.25;
+constexpr double NameWidth = 3.1;
+
+void setSummaryColumns(ReportCanvas &c, double indent = 0)
 {
     c.clearTabs();
-    c.setTab(Left, Justify::Left, 3.1);
+    c.setTab(Left + indent, Justify::Left, NameWidth - indent);
     for (int i = 0; i < 3; ++i)
         c.setTab(ReportCanvas::AfterPrevious, Justify::Right, 1.2);
 }
@@ -27,6 +31,30 @@ void printSummaryLine(ReportCanvas &c, const QString &name, double credits, doub
     c.printTab(Money::euro(credits));
     c.printTab(Money::euro(debits));
     c.printTab(Money::euro(Money::toCent(credits - debits)));
+}
+
+// On a line of its own below the account's, so it is not taken for one of the account's credits.
+void printDonationsLine(ReportCanvas &c, const QString &label, double donations)
+{
+    c.newLine();
+    setSummaryColumns(c, DonationsIndent);
+    c.printTab(label);
+    c.printTab(Money::euro(donations));
+    setSummaryColumns(c);
+}
+
+// What each column counts, below the date.
+void printSummaryKey(ReportCanvas &c, int year)
+{
+    const QString y = QString::number(year);
+    c.setFont("Arial", 10);
+    for (const QString &line : {"Credits, Debits: the account's own transactions dated in " + y + ".",
+                                QStringLiteral("Balance: the account's credits less its debits."),
+                                "Donations to its funds: all donations to the funds of " + y
+                                    + " paid into the account; not in its balance."}) {
+        c.printLeft(line, Left);
+        c.newLine();
+    }
 }
 
 // With every account, the account's column takes room from the payee's and the notes'.
@@ -89,20 +117,26 @@ void drawAccountSummary(ReportCanvas &canvas, const QList<AccountTotalRow> &rows
     ReportPage page(canvas, details.fundReportFooter());
     page.printReportHeading("Account Summary Report", parishName + ", " + QString::number(year),
                             {DateCodec::display(printedOn)});
+    printSummaryKey(canvas, year);
     setSummaryColumns(canvas);
-    page.printColumnHeadings({"Account", "Credits", "Debits", "Difference"});
+    page.printColumnHeadings({"Account", "Credits", "Debits", "Balance"});
     double credits = 0;
     double debits = 0;
+    double donations = 0;
     for (const AccountTotalRow &row : rows) {
-        page.startRow();
+        // An account and its donations line stay on one page.
+        page.check(4);
         printSummaryLine(canvas, row.accountName, row.credits, row.debits);
+        printDonationsLine(canvas, "Donations to its funds", row.donations);
         credits += row.credits;
         debits += row.debits;
+        donations += row.donations;
     }
-    page.startRow();
+    page.check(5);
     canvas.newLine();
     canvas.setBold(true);
     printSummaryLine(canvas, "Total", Money::toCent(credits), Money::toCent(debits));
+    printDonationsLine(canvas, "Donations to the funds", Money::toCent(donations));
     canvas.setBold(false);
     page.printFooter();
 }

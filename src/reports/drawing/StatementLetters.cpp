@@ -53,7 +53,7 @@ void printLetter(ReportCanvas &canvas, const StatementLetter &letter, const QStr
     StatementReport::printAddress(canvas, name, p, Left);
     StatementReport::printParticulars(canvas, letter.year, printedOn, Left);
     StatementReport::printColumnHeadings(canvas, Left);
-    StatementReport::printLines(page, letter.year);
+    StatementReport::printLines(page, letter.year, StatementReport::DateForm::DateAlone);
     StatementReport::printTotal(canvas, letter.donor.total);
     if (!comment.isEmpty())
         printComment(page, comment);
