@@ -278,13 +278,13 @@ void TTBDataMod::applyHold()
     QSqlDatabase d = db();
     if (!d.isOpen())
         return;
-    const QString refusal = changeRefusal();
-    DbError::Kind kind = DbError::Kind::ReadOnlyFile;
-    if (m_open.hold == OpenFile::Hold::ReadOnlyFolder)
-        kind = DbError::Kind::ReadOnlyFolder;
-    else if (m_open.hold == OpenFile::Hold::Damaged)
-        kind = DbError::Kind::Damaged;
-    Sql::holdChanges(d, refusal, kind);
+    // A file or folder found read-only is left to the engine, which tells which of them it is at
+    // the moment of the change: one made writable since takes the change.
+    const bool engineDecides = !m_open.readOnlyAsked && (m_open.hold == OpenFile::Hold::ReadOnlyFile ||
+                                                         m_open.hold == OpenFile::Hold::ReadOnlyFolder);
+    const DbError::Kind kind =
+        m_open.hold == OpenFile::Hold::Damaged ? DbError::Kind::Damaged : DbError::Kind::ReadOnlyFile;
+    Sql::holdChanges(d, engineDecides ? QString() : changeRefusal(), kind);
 }
 
 void TTBDataMod::open()
