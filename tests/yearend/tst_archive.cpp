@@ -340,6 +340,27 @@ private slots:
         QVERIFY(!YearEnd(env->session).finishInterruptedArchive());
     }
 
+    // At start the interrupted run is finished only once the file's check has passed: nothing is
+    // stored in a file before it is known to be sound.
+    void interruptedRunIsFinishedAfterTheCheck()
+    {
+        auto env = yearEndEnv(2008);
+        const QString archive = archiveOf(*env, 2006);
+        env->data.close();
+        QVERIFY(QFile::copy(env->dbPath, archive));
+        YearEnd::StripArchiveOfCurrentData(archive, 2006);
+        env->settings.addArchive(2006);
+        env->data.holdChangesUntilChecked();
+        TTBMainForm w(env->session);
+        QVERIFY(env->messages.shown().isEmpty());
+        QVERIFY(OldYears::fundYears(env->dbPath).contains(2005));
+        env->messages.answer(Answer::Ok);
+        w.show();
+        QTRY_VERIFY_WITH_TIMEOUT(!env->messages.shown().isEmpty(), 30000);
+        QCOMPARE(env->messages.last().title, QString("Archive"));
+        QCOMPARE(OldYears::fundYears(env->dbPath), (QSet<int>{2007, 2008, 2009, 2025, 2026}));
+    }
+
     // The dialog lists the recorded years; OK moves the whole program to the archive, read-only,
     // without naming it in "DBQ"; "Use current year" and the program end come back.
     void archiveSelection()
