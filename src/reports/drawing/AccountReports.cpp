@@ -27,21 +27,21 @@ void setSummaryColumns(ReportCanvas &c, double indent = 0)
         c.setTab(ReportCanvas::AfterPrevious, Justify::Right, 1.2);
 }
 
-void printSummaryLine(ReportCanvas &c, const QString &name, double credits, double debits)
+void printSummaryLine(ReportCanvas &c, const QString &name, Money credits, Money debits)
 {
     c.printTab(name);
-    c.printTab(Money::euro(credits));
-    c.printTab(Money::euro(debits));
-    c.printTab(Money::euro(Money::toCent(credits - debits)));
+    c.printTab(credits.euro());
+    c.printTab(debits.euro());
+    c.printTab((credits - debits).euro());
 }
 
 // On a line of its own below the account's, so it is not taken for one of the account's credits.
-void printDonationsLine(ReportCanvas &c, const QString &label, double donations)
+void printDonationsLine(ReportCanvas &c, const QString &label, Money donations)
 {
     c.newLine();
     setSummaryColumns(c, DonationsIndent);
     c.printTab(label);
-    c.printTab(Money::euro(donations));
+    c.printTab(donations.euro());
     setSummaryColumns(c);
 }
 
@@ -104,14 +104,14 @@ constexpr int MostKeptTogether = 10;
 int keptBelow(const DebitText &text) { return std::min(text.linesBelow(), MostKeptTogether); }
 
 // A total across the columns, its amount under the amounts; in bold.
-void printTotalLine(ReportCanvas &c, const QString &label, double amount)
+void printTotalLine(ReportCanvas &c, const QString &label, Money amount)
 {
     c.clearTabs();
     c.setTab(Left, Justify::Left, 6.0);
     c.setTab(ReportCanvas::AfterPrevious, Justify::Right, 0.9);
     c.setBold(true);
     c.printTab(label);
-    c.printTab(Money::euro(Money::toCent(amount)));
+    c.printTab(amount.euro());
     c.setBold(false);
 }
 
@@ -123,7 +123,7 @@ void printDebit(ReportPage &page, const ExpenditureRow &row, const DebitText &te
     c.printTab(text.payee.value(0));
     if (everyAccount)
         c.printTab(row.accountName);
-    c.printTab(Money::euro(row.amount));
+    c.printTab(row.amount.euro());
     for (qsizetype i = 1; i < text.payee.size(); ++i) {
         page.startRow();
         c.printLeft(text.payee.at(i), PayeeX);
@@ -161,9 +161,9 @@ void drawAccountSummary(ReportCanvas &canvas, const QList<AccountTotalRow> &rows
     printSummaryKey(canvas, year);
     setSummaryColumns(canvas);
     page.printColumnHeadings({"Account", "Credits", "Debits", "Balance"});
-    double credits = 0;
-    double debits = 0;
-    double donations = 0;
+    Money credits;
+    Money debits;
+    Money donations;
     for (const AccountTotalRow &row : rows) {
         // An account and its donations line stay on one page.
         page.check(4);
@@ -176,8 +176,8 @@ void drawAccountSummary(ReportCanvas &canvas, const QList<AccountTotalRow> &rows
     page.check(5);
     canvas.newLine();
     canvas.setBold(true);
-    printSummaryLine(canvas, "Total", Money::toCent(credits), Money::toCent(debits));
-    printDonationsLine(canvas, "Donations to the funds", Money::toCent(donations));
+    printSummaryLine(canvas, "Total", credits, debits);
+    printDonationsLine(canvas, "Donations to the funds", donations);
     canvas.setBold(false);
     page.printFooter();
 }
@@ -200,8 +200,8 @@ void drawAccountExpenditure(ReportCanvas &canvas, const QList<ExpenditureRow> &r
     canvas.printLeft("Notes", PayeeX + NotesIndent);
     canvas.setBold(false);
 
-    double total = 0;
-    double categoryTotal = 0;
+    Money total;
+    Money categoryTotal;
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const ExpenditureRow &row = rows.at(i);
         const QString category = row.category.isEmpty() ? Uncategorised : row.category;
@@ -219,7 +219,7 @@ void drawAccountExpenditure(ReportCanvas &canvas, const QList<ExpenditureRow> &r
         if (i + 1 == rows.size() || rows.at(i + 1).category != row.category) {
             page.startRow();
             printTotalLine(canvas, "Total for " + category, categoryTotal);
-            categoryTotal = 0;
+            categoryTotal = Money();
         }
     }
     page.startRow();

@@ -105,7 +105,7 @@ void printDonor(ReportPage &page, const DonorRow &donor, const DonorLines &lines
     c.printTab(lines.name.value(0));
     c.printTab(QString::number(donor.parishioner.envNo));
     c.printTab(lines.address.value(0));
-    c.printTab(Money::euro(donor.total));
+    c.printTab(donor.total.euro());
     for (int i = 1; i < lines.lines(); ++i) {
         c.newLine();
         c.printTab(lines.name.value(i));
@@ -122,7 +122,7 @@ void drawDonationsSummary(ReportCanvas &canvas, const QList<DonorRow> &donors, c
     ReportPage page(canvas, details.fundReportFooter());
     printHeading(page, parishName, year, printedOn);
     printColumnHeadings(page);
-    double total = 0;
+    Money total;
     for (qsizetype i = 0; i < donors.size(); ++i) {
         const DonorLines lines(canvas, donors.at(i).parishioner);
         if (i > 0)
@@ -143,7 +143,7 @@ void drawDonationsSummary(ReportCanvas &canvas, const QList<DonorRow> &donors, c
     canvas.printTab(QStringLiteral("Total"));
     canvas.printTab(QString());
     canvas.printTab(QString());
-    canvas.printTab(Money::euro(Money::toCent(total)));
+    canvas.printTab(total.euro());
     canvas.setBold(false);
     page.printFooter();
 }
