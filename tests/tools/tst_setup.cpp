@@ -1,4 +1,4 @@
-#include "data/Installation.h"
+#include "install/Installation.h"
 #include "data/TBDataMod.h"
 #include "settings/SettingsStore.h"
 
