@@ -1,6 +1,6 @@
 #include "ProcessLimits.h"
 
-#include "data/Installation.h"
+#include "install/Installation.h"
 #include "data/TBDataMod.h"
 #include "settings/SettingsStore.h"
 
