@@ -42,6 +42,7 @@ private slots:
         QCOMPARE(Money::fromCents(-5).plain(), QString("-0.05"));
         QCOMPARE(Money::fromCents(-123456).euro(), QString::fromUtf8("€-1234.56"));
         QCOMPARE(Money::fromCents(7).plain(), QString("0.07"));
+        QCOMPARE(QVariant::fromValue(Money::fromCents(1050)).toString(), QString("10.50"));
     }
 
     void moneyParse_data()
