@@ -1,4 +1,6 @@
 #pragma once
+#include "data/Money.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -6,14 +8,14 @@
 
 class TTBDataMod;
 
-// An account's money of a period: what its own transactions paid in and out, to the cent, and
-// beside them what the donations to the funds that pay into it brought in.
+// An account's money of a period: what its own transactions paid in and out, and beside them
+// what the donations to the funds that pay into it brought in.
 struct AccountTotalRow {
     QString accountName;
-    double credits = 0;
-    double debits = 0;
-    double donations = 0;
-    double balance() const { return credits - debits; }
+    Money credits;
+    Money debits;
+    Money donations;
+    Money balance() const { return credits - debits; }
 };
 
 // One debit as the expenditure report lists it; an empty category when it has none.
@@ -24,7 +26,7 @@ struct ExpenditureRow {
     QString payee;
     QString accountName;
     QString notes;
-    double amount = 0;
+    Money amount;
 };
 
 // The account reports' rows: the parish's active accounts over a calendar year, or one month of

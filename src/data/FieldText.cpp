@@ -1,7 +1,6 @@
 #include "data/FieldText.h"
 #include "data/DateCodec.h"
 #include "data/DbError.h"
-#include "data/Money.h"
 
 namespace FieldText {
 
@@ -35,7 +34,7 @@ std::optional<int> envelopeNumber(const QString &text)
     return number;
 }
 
-std::optional<double> amount(const QString &text)
+std::optional<Money> amount(const QString &text)
 {
     if (text.trimmed().isEmpty())
         return std::nullopt;
@@ -57,11 +56,11 @@ int requiredInteger(const QString &text)
     return *value;
 }
 
-double requiredAmount(const QString &text)
+Money requiredAmount(const QString &text)
 {
     const std::optional<Money> value = Money::parse(text);
     if (value)
-        return value->toDouble();
+        return *value;
     switch (Money::refusal(text)) {
     case Money::Refusal::Comma:
         throw ConversionError(QStringLiteral("'%1' is not a valid amount: type it without a comma, with a point "

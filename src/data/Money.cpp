@@ -85,7 +85,15 @@ qint64 Money::whole() const
     return units;
 }
 
-long long Money::whole(double amount) { return fromDouble(amount).whole(); }
+Money Money::part(qint64 numerator, qint64 denominator) const
+{
+    const qint64 scaled = m_cents * numerator;
+    qint64 cents = scaled / denominator;
+    const qint64 rest = scaled % denominator; // carries the sign of scaled
+    if (2 * (rest < 0 ? -rest : rest) >= denominator)
+        cents += scaled < 0 ? -1 : 1;
+    return fromCents(cents);
+}
 
 std::optional<Money> Money::parse(const QString &text)
 {

@@ -26,6 +26,9 @@ public:
 
     QString euro() const;  // "€1234.56"
     QString plain() const; // "1234.56"
+    // numerator/denominator of the amount (denominator above 0), to the cent, half a cent away
+    // from zero: a quarter is part(1, 4).
+    Money part(qint64 numerator, qint64 denominator) const;
     // The whole-number view: nearest whole euro, halves to even (0.5 gives 0, 1.5 gives 2).
     qint64 whole() const;
 
@@ -38,12 +41,6 @@ public:
     static Refusal refusal(const QString &text);
     // Larger amounts are refused as typing errors: no parish books a thousand million euro at once.
     static const Money MaxAmount;
-
-    // Until every caller holds Money: the old helpers over doubles.
-    static QString euro(double amount) { return fromDouble(amount).euro(); }
-    static QString plain(double amount) { return fromDouble(amount).plain(); }
-    static double toCent(double amount) { return fromDouble(amount).toDouble(); }
-    static long long whole(double amount);
 
     constexpr Money operator-() const { return fromCents(-m_cents); }
     constexpr Money &operator+=(Money other)

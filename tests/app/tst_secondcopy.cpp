@@ -107,7 +107,7 @@ private slots:
             QVERIFY(!child<QToolButton>(w, "EnvFrBtn")->isEnabled());
             QVERIFY(!child<QToolButton>(w, "PrtFrBtn")->isEnabled());
             QVERIFY(child<QMenu>(w, "HelpMenu")->menuAction()->isEnabled());
-            for (const char *item : {"Help2", "QuestionsAnswers1", "Supportdetails1", "Minimal1"})
+            for (const char *item : {"Exit1", "Help2", "QuestionsAnswers1", "Supportdetails1", "Minimal1"})
                 QVERIFY2(child<QAction>(w, item)->isEnabled(), item);
         }
 

@@ -149,6 +149,29 @@ private slots:
             QCOMPARE(Money::fromDouble(Money::fromCents(cents).toDouble()).cents(), cents);
     }
 
+    void moneyPartRoundsHalfAwayFromZero_data()
+    {
+        QTest::addColumn<qint64>("cents");
+        QTest::addColumn<qint64>("numerator");
+        QTest::addColumn<qint64>("denominator");
+        QTest::addColumn<qint64>("part");
+        QTest::newRow("a quarter, half a cent up") << 337'50LL << 1LL << 4LL << 84'38LL;
+        QTest::newRow("a quarter, below half") << 250'01LL << 1LL << 4LL << 62'50LL;
+        QTest::newRow("a quarter of a debt") << -337'50LL << 1LL << 4LL << -84'38LL;
+        QTest::newRow("31/69, odd denominator") << 1000'00LL << 31LL << 69LL << 449'28LL;
+        QTest::newRow("a third") << 1'00LL << 1LL << 3LL << 33LL;
+        QTest::newRow("two thirds") << 1'00LL << 2LL << 3LL << 67LL;
+        QTest::newRow("nothing") << 0LL << 1LL << 4LL << 0LL;
+    }
+    void moneyPartRoundsHalfAwayFromZero()
+    {
+        QFETCH(qint64, cents);
+        QFETCH(qint64, numerator);
+        QFETCH(qint64, denominator);
+        QFETCH(qint64, part);
+        QCOMPARE(Money::fromCents(cents).part(numerator, denominator).cents(), part);
+    }
+
     void moneySumsWithoutDrift()
     {
         Money total;

@@ -2,6 +2,7 @@
 #include "reports/engine/PdfReport.h"
 #include "reports/engine/ReportCanvas.h"
 #include "support/DrawnReport.h"
+#include "support/MoneyText.h"
 #include "support/TestEnv.h"
 
 #include "data/AccountReportStore.h"
@@ -10,8 +11,6 @@
 
 #include <QProcess>
 #include <QTest>
-
-#include <cmath>
 
 namespace {
 
@@ -40,8 +39,8 @@ void addTransactions(TestEnv &env)
 }
 
 struct Amounts {
-    double credits = 0;
-    double debits = 0;
+    Money credits;
+    Money debits;
 };
 
 // The same rows added up here: every transaction of the parish's active accounts dated in the
@@ -57,26 +56,24 @@ QMap<QString, Amounts> summedHere(TestEnv &env, int year, int month = 0)
         if (day.year() != year || (month && day.month() != month))
             continue;
         (q.value(1).toInt() ? sums[q.value(0).toString()].credits : sums[q.value(0).toString()].debits) +=
-            q.value(2).toDouble();
+            Money::fromDouble(q.value(2).toDouble());
     }
     return sums;
 }
 
 // The donations to the funds of the parish's accounting year, by the name of the account each
 // fund pays into.
-QMap<QString, double> donationsHere(TestEnv &env, int year)
+QMap<QString, Money> donationsHere(TestEnv &env, int year)
 {
     Sql q(env.data.db(), "SELECT a.AccName, d.Amount FROM Donations d, Funds f, Accounts a"
                          " WHERE f.FundID = d.FundID AND a.AccountID = f.AccountID AND f.ParishID = :p"
                          " AND f.AccountPeriod = :y");
     q.bind(":p", Fixture::Parish).bind(":y", year).exec();
-    QMap<QString, double> sums;
+    QMap<QString, Money> sums;
     while (q.next())
-        sums[q.value(0).toString()] += q.value(1).toDouble();
+        sums[q.value(0).toString()] += Money::fromDouble(q.value(1).toDouble());
     return sums;
 }
-
-bool sameCents(double a, double b) { return std::fabs(a - b) < 0.005; }
 
 QString today() { return DateCodec::display(QDate::currentDate()); }
 
@@ -91,24 +88,24 @@ private slots:
         addTransactions(env);
         const QList<AccountTotalRow> rows = AccountReportStore(env.data).totals(Fixture::Parish, Fixture::Year);
         const QMap<QString, Amounts> expected = summedHere(env, Fixture::Year);
-        const QMap<QString, double> donations = donationsHere(env, Fixture::Year);
+        const QMap<QString, Money> donations = donationsHere(env, Fixture::Year);
         // Every active account of the parish, the one without transactions too, by name.
         QStringList names;
         for (const AccountTotalRow &r : rows) {
             names << r.accountName;
-            QVERIFY2(sameCents(r.credits, expected.value(r.accountName).credits), qPrintable(r.accountName));
-            QVERIFY2(sameCents(r.debits, expected.value(r.accountName).debits), qPrintable(r.accountName));
-            QVERIFY2(sameCents(r.donations, donations.value(r.accountName)), qPrintable(r.accountName));
+            QCOMPARE(r.credits, expected.value(r.accountName).credits);
+            QCOMPARE(r.debits, expected.value(r.accountName).debits);
+            QCOMPARE(r.donations, donations.value(r.accountName));
         }
         QCOMPARE(names, QStringList({"Diocesan Account", "Parish Current Account"}));
         // 320.50 + 95 + 100.20 paid out of the current account; 450 + 12.30 paid in.
-        QCOMPARE(rows[1].debits, 515.70);
-        QCOMPARE(rows[1].credits, 462.30);
-        QCOMPARE(rows[0].credits, 0.0);
+        QCOMPARE(rows[1].debits, Money::fromCents(515'70));
+        QCOMPARE(rows[1].credits, Money::fromCents(462'30));
+        QCOMPARE(rows[0].credits, Money());
         // The diocesan collection brought in €15 without a transaction of its account; the
         // current account's funds of this year €240 (last year's funds are not counted).
-        QCOMPARE(rows[0].donations, 15.0);
-        QCOMPARE(rows[1].donations, 240.0);
+        QCOMPARE(rows[0].donations, Money::fromCents(15'00));
+        QCOMPARE(rows[1].donations, Money::fromCents(240'00));
     }
 
     void expenditure_data()
@@ -146,19 +143,19 @@ private slots:
         QList<double> gotAmounts;
         for (const ExpenditureRow &r : rows) {
             gotCategories << r.category;
-            gotAmounts << r.amount;
+            gotAmounts << r.amount.toDouble();
         }
         QCOMPARE(gotCategories, categories);
         QCOMPARE(gotAmounts, amounts);
         // The debits listed are those the summary adds up.
-        double total = 0;
+        Money total;
         for (double a : amounts)
-            total += a;
-        double expected = 0;
+            total += Money::fromDouble(a);
+        Money expected;
         for (const auto &[name, sums] : summedHere(env, Fixture::Year, month).asKeyValueRange())
             if (!account || name == (account == Fixture::AccParish ? "Parish Current Account" : "Diocesan Account"))
                 expected += sums.debits;
-        QVERIFY(sameCents(total, expected));
+        QCOMPARE(total, expected);
     }
 
     void summaryLayout()

@@ -25,21 +25,21 @@ void setSummaryColumns(ReportCanvas &c, double indent = 0)
         c.setTab(ReportCanvas::AfterPrevious, Justify::Right, 1.2);
 }
 
-void printSummaryLine(ReportCanvas &c, const QString &name, double credits, double debits)
+void printSummaryLine(ReportCanvas &c, const QString &name, Money credits, Money debits)
 {
     c.printTab(name);
-    c.printTab(Money::euro(credits));
-    c.printTab(Money::euro(debits));
-    c.printTab(Money::euro(Money::toCent(credits - debits)));
+    c.printTab(credits.euro());
+    c.printTab(debits.euro());
+    c.printTab((credits - debits).euro());
 }
 
 // On a line of its own below the account's, so it is not taken for one of the account's credits.
-void printDonationsLine(ReportCanvas &c, const QString &label, double donations)
+void printDonationsLine(ReportCanvas &c, const QString &label, Money donations)
 {
     c.newLine();
     setSummaryColumns(c, DonationsIndent);
     c.printTab(label);
-    c.printTab(Money::euro(donations));
+    c.printTab(donations.euro());
     setSummaryColumns(c);
 }
 
@@ -71,14 +71,14 @@ void setExpenditureColumns(ReportCanvas &c, bool everyAccount)
 }
 
 // A total across the columns, its amount under the amounts; in bold.
-void printTotalLine(ReportCanvas &c, const QString &label, double amount)
+void printTotalLine(ReportCanvas &c, const QString &label, Money amount)
 {
     c.clearTabs();
     c.setTab(Left, Justify::Left, 6.0);
     c.setTab(ReportCanvas::AfterPrevious, Justify::Right, 0.9);
     c.setBold(true);
     c.printTab(label);
-    c.printTab(Money::euro(Money::toCent(amount)));
+    c.printTab(amount.euro());
     c.setBold(false);
 }
 
@@ -90,7 +90,7 @@ void printDebit(ReportCanvas &c, const ExpenditureRow &row, bool everyAccount)
     if (everyAccount)
         c.printTab(row.accountName);
     c.printTab(row.notes);
-    c.printTab(Money::euro(row.amount));
+    c.printTab(row.amount.euro());
 }
 
 // An empty line, then a category's name in bold across the columns, with room below it for its
@@ -120,9 +120,9 @@ void drawAccountSummary(ReportCanvas &canvas, const QList<AccountTotalRow> &rows
     printSummaryKey(canvas, year);
     setSummaryColumns(canvas);
     page.printColumnHeadings({"Account", "Credits", "Debits", "Balance"});
-    double credits = 0;
-    double debits = 0;
-    double donations = 0;
+    Money credits;
+    Money debits;
+    Money donations;
     for (const AccountTotalRow &row : rows) {
         // An account and its donations line stay on one page.
         page.check(4);
@@ -135,8 +135,8 @@ void drawAccountSummary(ReportCanvas &canvas, const QList<AccountTotalRow> &rows
     page.check(5);
     canvas.newLine();
     canvas.setBold(true);
-    printSummaryLine(canvas, "Total", Money::toCent(credits), Money::toCent(debits));
-    printDonationsLine(canvas, "Donations to the funds", Money::toCent(donations));
+    printSummaryLine(canvas, "Total", credits, debits);
+    printDonationsLine(canvas, "Donations to the funds", donations);
     canvas.setBold(false);
     page.printFooter();
 }
@@ -155,8 +155,8 @@ void drawAccountExpenditure(ReportCanvas &canvas, const QList<ExpenditureRow> &r
         headings.insert(3, "Account");
     page.printColumnHeadings(headings);
 
-    double total = 0;
-    double categoryTotal = 0;
+    Money total;
+    Money categoryTotal;
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const ExpenditureRow &row = rows.at(i);
         const QString category = row.category.isEmpty() ? Uncategorised : row.category;
@@ -173,7 +173,7 @@ void drawAccountExpenditure(ReportCanvas &canvas, const QList<ExpenditureRow> &r
         if (i + 1 == rows.size() || rows.at(i + 1).category != row.category) {
             page.startRow();
             printTotalLine(canvas, "Total for " + category, categoryTotal);
-            categoryTotal = 0;
+            categoryTotal = Money();
         }
     }
     page.startRow();

@@ -42,8 +42,10 @@ void printComment(ReportPage &page, const QString &comment)
     }
 }
 
-void printLetter(ReportCanvas &canvas, const StatementLetter &letter, const QString &parishName,
-                 const ParishDetails &details, const QString &comment, const QDate &printedOn)
+} // namespace
+
+void printStatementLetter(ReportCanvas &canvas, const StatementLetter &letter, const QString &parishName,
+                          const ParishDetails &details, const QString &comment, const QDate &printedOn)
 {
     ReportPage page(canvas, details.statementFooter());
     const ParishionerRow &p = letter.donor.parishioner;
@@ -60,11 +62,9 @@ void printLetter(ReportCanvas &canvas, const StatementLetter &letter, const QStr
     page.close();
 }
 
-} // namespace
-
 void drawStatementLetters(ReportCanvas &canvas, const QList<StatementLetter> &letters, const QString &parishName,
                           const ParishDetails &details, const QString &comment, const QDate &printedOn)
 {
     for (const StatementLetter &letter : letters)
-        printLetter(canvas, letter, parishName, details, comment, printedOn);
+        printStatementLetter(canvas, letter, parishName, details, comment, printedOn);
 }

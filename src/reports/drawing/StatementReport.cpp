@@ -34,7 +34,7 @@ void printLine(ReportPage &page, const StatementLine &line, DateForm form)
     page.nextRow();
     c.printTab(dateText(line.dateStamp, form));
     c.printTab(line.fundName);
-    c.printTab(Money::euro(line.amount));
+    c.printTab(line.amount.euro());
 }
 
 } // namespace
@@ -95,13 +95,13 @@ void printLines(ReportPage &page, const StatementYear &year, DateForm form)
         printLine(page, line, form);
 }
 
-void printTotal(ReportCanvas &c, double total)
+void printTotal(ReportCanvas &c, Money total)
 {
     newLines(c, 2);
     c.setBold(true);
     c.printTab(QString());
     c.printTab("Total donations for period");
-    c.printTab(Money::euro(total));
+    c.printTab(total.euro());
     c.setBold(false);
 }
 

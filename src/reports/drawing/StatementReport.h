@@ -34,7 +34,7 @@ enum class DateForm { WithTime, DateAlone };
 // lines or fewer left gets the footer, and the lines go on below three empty lines of the next.
 void printLines(ReportPage &page, const StatementYear &year, DateForm form);
 // "Total donations for period" and the total, in bold, below an empty line.
-void printTotal(ReportCanvas &canvas, double total);
+void printTotal(ReportCanvas &canvas, Money total);
 // The line that begins every page after a statement's first: whose statement goes on there.
 QString continuation(const QString &name, const StatementYear &year);
 
