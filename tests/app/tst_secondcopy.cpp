@@ -126,7 +126,9 @@ private slots:
         QVERIFY(!QFile::exists(Restore::safetyCopyName(file)));
         second.CurrentAccountPeriod = Fixture::Year + 2;
         messages.answer(Answer::Ok);
-        QVERIFY_THROWS_EXCEPTION(DbError, YearEnd(second).CreateArchiveFile());
+        QVERIFY(!YearEnd(second).CreateArchiveFile());
+        QCOMPARE(messages.last().title, QString("Action not permitted"));
+        QCOMPARE(messages.last().text, data.changeRefusal());
         QVERIFY(settings.archives().isEmpty());
         QCOMPARE(QDir(dir.path()).entryList({"Parish?*.mdb*"}, QDir::Files), QStringList());
 
