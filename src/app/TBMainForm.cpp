@@ -289,7 +289,9 @@ void TTBMainForm::databaseChecked()
                               Messages::Buttons::Ok);
         return;
     }
-    finishInterruptedArchive();
+    // Not beneath a screen at work on the same years: the next start finishes it then.
+    if (!QApplication::activeModalWidget())
+        finishInterruptedArchive();
 }
 
 void TTBMainForm::showHelpLevel(int level)

@@ -7,6 +7,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -143,5 +144,6 @@ private:
         QString damage;
     } m_verdict;
     std::unique_ptr<QThread> m_check;
+    std::atomic_bool m_stopCheck = false;
     QObject m_context;
 };
