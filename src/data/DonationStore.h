@@ -63,6 +63,8 @@ public:
     }
     // Corrects the number and amount of one stored envelope; nothing else of it changes.
     void correctEnvelope(int donationId, int envNo, double amount);
+    // Deletes one stored envelope: one entered twice or by mistake.
+    void removeEnvelope(int donationId);
 
 private:
     TTBDataMod &m_data;

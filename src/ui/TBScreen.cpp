@@ -1,5 +1,6 @@
 #include "ui/TBScreen.h"
 #include "core/Help.h"
+#include "data/TBDataMod.h"
 #include "ui/HelpPanel.h"
 #include "ui/ScreenStyle.h"
 
@@ -88,9 +89,13 @@ void TBScreen::HelpBtnClick()
            std::max(height(), minimumSizeHint().height()));
 }
 
+bool TBScreen::changesRefused() const { return session.data.isReadOnly(); }
+
+// A change that cannot be stored keeps the screen open, so it can be put right; on a file that
+// takes no changes it never can be, so it is dropped, once the refusal has been shown.
 void TBScreen::done(int result)
 {
-    if (!guard([this] { settlePending(); }))
+    if (!guard([this] { settlePending(); }) && !changesRefused())
         return;
     QDialog::done(result);
 }

@@ -41,6 +41,10 @@ protected:
     // Stores or drops what is being typed; runs when another row is chosen and before closing.
     virtual void settlePending() {}
 
+    // True when the open file takes no changes (an archive, a read-only file). The screen then
+    // opens with its boxes read-only, and a change the file refuses never keeps it from closing.
+    bool changesRefused() const;
+
     // Runs a handler body through the standard error box.
     template <typename F>
     bool guard(F &&body) { return ui::guarded(session.messages, std::forward<F>(body)); }
