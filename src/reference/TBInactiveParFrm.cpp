@@ -70,7 +70,7 @@ void TTBInactiveParFrm::reload(int row)
     }
     if (!m_rows.isEmpty())
         grid->setCurrentCell(std::min(row, int(m_rows.size()) - 1), 0);
-    ui->BitBtn3->setEnabled(!m_rows.isEmpty());
+    ui->BitBtn3->setEnabled(!m_rows.isEmpty() && !changesRefused());
 }
 
 void TTBInactiveParFrm::BitBtn3Click()
