@@ -16,19 +16,19 @@
 #include "ui/ViewOnly.h"
 
 #include <QKeyEvent>
-#include <cmath>
 
 namespace {
 const QString ErrorTitle = QStringLiteral("Error!");
 
 // How the counted total stands against the entered one, to the cent.
-QString differenceText(double counted, double entered)
+QString differenceText(Money counted, Money entered)
 {
-    const double difference = Money::toCent(counted - entered);
-    if (difference == 0)
+    const Money difference = counted - entered;
+    if (difference == Money())
         return QStringLiteral("Difference: €0.00 (the totals agree)");
+    const bool more = difference > Money();
     return QStringLiteral("Difference: %1 (%2 counted than entered)")
-        .arg(Money::euro(std::fabs(difference)), difference > 0 ? QStringLiteral("more") : QStringLiteral("less"));
+        .arg((more ? difference : -difference).euro(), more ? QStringLiteral("more") : QStringLiteral("less"));
 }
 } // namespace
 
@@ -117,14 +117,14 @@ void TTBAddEnvs::showBatch()
                   ? DonationStore(session.data).envelopeBatch(session.CurrentParishID, m_selectedFundId, *day)
                   : EnvelopeBatch{};
     ui->BatchCountLbl->setText(QStringLiteral("Envelopes: %1").arg(m_batch.count));
-    ui->BatchTotalLbl->setText(QStringLiteral("Total: ") + Money::euro(m_batch.total));
+    ui->BatchTotalLbl->setText(QStringLiteral("Total: ") + m_batch.total.euro());
     CountedTotalEditChange();
 }
 
 // Empty, or not yet an amount: nothing to compare.
 void TTBAddEnvs::CountedTotalEditChange()
 {
-    const std::optional<double> counted = Money::parse(ui->CountedTotalEdit->text());
+    const std::optional<Money> counted = Money::parse(ui->CountedTotalEdit->text());
     ui->DifferenceLbl->setText(counted ? differenceText(*counted, m_batch.total) : QString());
 }
 
@@ -151,11 +151,11 @@ bool TTBAddEnvs::eventFilter(QObject *watched, QEvent *event)
 
 int TTBAddEnvs::typedEnvNo() const { return FieldText::envelopeNumber(ui->EnvNoEdit->text()).value_or(0); }
 
-std::optional<double> TTBAddEnvs::typedAmount() const { return FieldText::amount(ui->AmountDBEdit->text()); }
+std::optional<Money> TTBAddEnvs::typedAmount() const { return FieldText::amount(ui->AmountDBEdit->text()); }
 
 QDate TTBAddEnvs::typedDate() const { return FieldText::requiredDate(ui->EnvelopeDatePicker->text()); }
 
-std::optional<double> TTBAddEnvs::typedCount() const { return FieldText::amount(ui->CountedTotalEdit->text()); }
+std::optional<Money> TTBAddEnvs::typedCount() const { return FieldText::amount(ui->CountedTotalEdit->text()); }
 
 bool TTBAddEnvs::accepted(QWidget *box, const std::function<void()> &read)
 {
@@ -202,14 +202,14 @@ void TTBAddEnvs::AddBtnClick()
             return;
         // What the boxes show now is what is stored, wherever the focus went in between.
         int envNo = 0;
-        std::optional<double> amount;
+        std::optional<Money> amount;
         QDate day;
         if (!accepted(ui->EnvNoEdit, [&] { envNo = typedEnvNo(); })
             || !accepted(ui->AmountDBEdit, [&] { amount = typedAmount(); })
             || !accepted(ui->EnvelopeDatePicker, [&] { day = typedDate(); }))
             return;
         // The whole-number view only decides whether there is an amount; the amount is stored as typed.
-        if (!AmountRules::isEnvelopeAmount(amount.value_or(0))) {
+        if (!AmountRules::isEnvelopeAmount(amount.value_or(Money()))) {
             session.messages.show(ErrorTitle, AmountRules::NoEnvelopeAmount);
             LeaveCheck::focusQuietly(ui->AmountDBEdit);
             return;

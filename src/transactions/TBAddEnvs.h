@@ -41,9 +41,9 @@ private:
     void startPendingRow();
     // The boxes' texts as the readers take them; a text that is not a value is a ConversionError.
     int typedEnvNo() const;
-    std::optional<double> typedAmount() const;
+    std::optional<Money> typedAmount() const;
     QDate typedDate() const;
-    std::optional<double> typedCount() const;
+    std::optional<Money> typedCount() const;
     // Runs a box's reader; a refusal is shown in the standard error box and the cursor goes back
     // to the box.
     bool accepted(QWidget *box, const std::function<void()> &read);

@@ -39,8 +39,8 @@ public:
 
     QString displayText(const QVariant &value, const QLocale &locale) const override
     {
-        if (value.typeId() == QMetaType::Double)
-            return Money::plain(value.toDouble());
+        if (value.metaType() == QMetaType::fromType<Money>())
+            return value.value<Money>().plain();
         if (value.typeId() == QMetaType::Int)
             return QString::number(value.toInt());
         return QStyledItemDelegate::displayText(value, locale);
@@ -80,8 +80,8 @@ QList<ui::RowsModel<EnvelopeRow>::Column> columns()
     return {
         {QStringLiteral("EnvNo"), [](const EnvelopeRow &r) { return QVariant(r.envNo); },
          [](EnvelopeRow &r, const QVariant &v) { r.envNo = v.toInt(); }, Right},
-        {QStringLiteral("Amount"), [](const EnvelopeRow &r) { return QVariant(r.amount); },
-         [](EnvelopeRow &r, const QVariant &v) { r.amount = v.toDouble(); }, Right},
+        {QStringLiteral("Amount"), [](const EnvelopeRow &r) { return QVariant::fromValue(r.amount); },
+         [](EnvelopeRow &r, const QVariant &v) { r.amount = v.value<Money>(); }, Right},
     };
 }
 
@@ -157,9 +157,9 @@ std::optional<QVariant> TTBCxEnv::readCell(int column, const QString &text)
             value = FieldText::envelopeNumber(text).value_or(0);
             return;
         }
-        const double amount = FieldText::amount(text).value_or(0);
+        const Money amount = FieldText::amount(text).value_or(Money());
         if (AmountRules::isEnvelopeAmount(amount))
-            value = amount;
+            value = QVariant::fromValue(amount);
         else
             session.messages.show(QStringLiteral("Error!"), AmountRules::NoEnvelopeAmount);
     });
@@ -186,7 +186,7 @@ void TTBCxEnv::RemoveBtnClick()
         const QString question =
             QStringLiteral("Remove envelope %1 of %2, entered on %3?\r\n\r\nThe donation is deleted: it no longer "
                            "counts on the parishioner's statement or in the fund's totals.")
-                .arg(QString::number(shown.envNo), Money::euro(shown.amount), DateCodec::display(shown.dateStamp.date()));
+                .arg(QString::number(shown.envNo), shown.amount.euro(), DateCodec::display(shown.dateStamp.date()));
         if (!session.messages.confirmed(QStringLiteral("Confirm delete"), question, Messages::Buttons::YesNo,
                                         Messages::Default::Decline))
             return;

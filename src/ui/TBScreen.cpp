@@ -35,8 +35,9 @@ private:
 } // namespace
 
 TBScreen::TBScreen(Session &session, HelpSpec help, QWidget *parent)
-    : QDialog(parent), session(session), m_help(std::move(help))
+    : QDialog(parent), session(session), m_help(std::move(help)), m_changesRefused(session.data.isReadOnly())
 {
+    ui::useScreenFont();
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     new HintGate(this);
 }
@@ -89,10 +90,9 @@ void TBScreen::HelpBtnClick()
            std::max(height(), minimumSizeHint().height()));
 }
 
-bool TBScreen::changesRefused() const { return session.data.isReadOnly(); }
-
-// A change that cannot be stored keeps the screen open, so it can be put right; on a file that
-// takes no changes it never can be, so it is dropped, once the refusal has been shown.
+// A change that cannot be stored keeps the screen open, so it can be put right (a file that became
+// read-only while the screen was open may take it again); on a screen opened on a file that takes
+// no changes it never can be, so it is dropped, once the refusal has been shown.
 void TBScreen::done(int result)
 {
     if (!guard([this] { settlePending(); }) && !changesRefused())

@@ -1,5 +1,6 @@
 #include "TestEnv.h"
 #include "Widgets.h"
+#include "MoneyText.h"
 #include "ReadOnlyPath.h"
 #include "RecordingChooser.h"
 
@@ -638,7 +639,7 @@ private slots:
             auto *cx = qobject_cast<TTBCxEnv *>(QApplication::activeModalWidget());
             QVERIFY(cx);
             QAbstractItemModel *cells = child<QTableView>(*cx, "DBGrid1")->model();
-            cells->setData(cells->index(0, 1), 12.5, Qt::EditRole);
+            cells->setData(cells->index(0, 1), QVariant::fromValue(Money::fromCents(12'50)), Qt::EditRole);
             child<QPushButton>(*cx, "BitBtn1")->click();
         });
         child<QPushButton>(w, "BitBtn2")->click();
@@ -857,20 +858,20 @@ private slots:
                 return static_cast<QStyledItemDelegate *>(grid->itemDelegate())->displayText(value, QLocale::German);
             };
             QCOMPARE(shown(1, 1), QString("5.00"));
-            cells->setData(cells->index(0, 1), 12.5, Qt::EditRole);
+            cells->setData(cells->index(0, 1), QVariant::fromValue(Money::fromCents(12'50)), Qt::EditRole);
             grid->setCurrentIndex(cells->index(1, 0));    // leaving the row stores it
             QCOMPARE(DonationStore(env.data).envelopesOfDay(Fixture::Parish, Fixture::FundOffertory, day)[0].amount,
-                     12.5);
-            cells->setData(cells->index(1, 1), 6.0, Qt::EditRole);
+                     Money::fromCents(12'50));
+            cells->setData(cells->index(1, 1), QVariant::fromValue(Money::fromCents(6'00)), Qt::EditRole);
             type("3");                     // still in the cell's editor when the window closes
             child<QPushButton>(cx, "BitBtn1")->click();  // the last row's change is stored on closing
             QVERIFY(!cx.isVisible());
         }
         const QList<EnvelopeRow> rows = DonationStore(env.data).envelopesOfDay(Fixture::Parish, Fixture::FundOffertory, day);
         QCOMPARE(rows.size(), 3);
-        QCOMPARE(std::pair(rows[0].envNo, rows[0].amount), std::pair(1, 12.5));
-        QCOMPARE(std::pair(rows[1].envNo, rows[1].amount), std::pair(3, 6.0));
-        QCOMPARE(std::pair(rows[2].envNo, rows[2].amount), std::pair(4, 20.0));
+        QCOMPARE(std::pair(rows[0].envNo, rows[0].amount), std::pair(1, Money::fromCents(12'50)));
+        QCOMPARE(std::pair(rows[1].envNo, rows[1].amount), std::pair(3, Money::fromCents(6'00)));
+        QCOMPARE(std::pair(rows[2].envNo, rows[2].amount), std::pair(4, Money::fromCents(20'00)));
         // The rows keep their fund, parish and date.
         QCOMPARE(rows[1].dateStamp, QDateTime(day, QTime(0, 0)));
     }
@@ -882,8 +883,8 @@ private slots:
         QTest::addColumn<QString>("message");  // empty: taken
         QTest::addColumn<QVariant>("stored");
 
-        const QVariant was = 10.0;  // envelope 1's amount on 1 March
-        QTest::newRow("amount") << 1 << "12.5" << "" << QVariant(12.5);
+        const QVariant was = QVariant::fromValue(Money::fromCents(10'00));  // envelope 1's amount on 1 March
+        QTest::newRow("amount") << 1 << "12.5" << "" << QVariant::fromValue(Money::fromCents(12'50));
         QTest::newRow("decimal comma") << 1 << "12,50" << CommaMsg.arg("12,50") << was;
         QTest::newRow("exponent") << 1 << "1e300" << "'1e300' is not a valid floating point value" << was;
         QTest::newRow("a date") << 1 << "31/02/2026" << "'31/02/2026' is not a valid floating point value" << was;
@@ -924,7 +925,7 @@ private slots:
         }
         const EnvelopeRow first =
             DonationStore(env.data).envelopesOfDay(Fixture::Parish, Fixture::FundOffertory, day).constFirst();
-        QCOMPARE(column == 0 ? QVariant(first.envNo) : QVariant(first.amount), stored);
+        QCOMPARE(column == 0 ? QVariant(first.envNo) : QVariant::fromValue(first.amount), stored);
     }
 
     void correctionsAreFinishedFromTheKeyboard_data()
@@ -952,7 +953,8 @@ private slots:
             type("\n");
         }
         QVERIFY(!cx.isVisible());
-        QCOMPARE(DonationStore(env.data).envelopesOfDay(Fixture::Parish, Fixture::FundOffertory, day)[0].amount, 15.0);
+        QCOMPARE(DonationStore(env.data).envelopesOfDay(Fixture::Parish, Fixture::FundOffertory, day)[0].amount,
+                 Money::fromCents(15'00));
     }
 };
 

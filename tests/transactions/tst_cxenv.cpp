@@ -54,7 +54,7 @@ QStringList envelopesOf(TestEnv &env, const QDate &day)
 {
     QStringList shown;
     for (const EnvelopeRow &row : DonationStore(env.data).envelopesOfDay(Fixture::Parish, Fixture::FundOffertory, day))
-        shown << QString("%1 %2").arg(row.envNo).arg(row.amount, 0, 'f', 2);
+        shown << QString("%1 %2").arg(row.envNo).arg(row.amount.plain());
     return shown;
 }
 
