@@ -87,8 +87,7 @@ QList<CertificateRow> ending(const QList<CertificateRow> &certificates, int from
 {
     QList<CertificateRow> found;
     for (const CertificateRow &c : certificates)
-        if (c.type == typeName(CertType::Chy3) && c.lastYear >= fromYear && c.lastYear <= toYear
-            && covers(c, c.lastYear))
+        if (c.lastYear >= fromYear && c.lastYear <= toYear && covers(c, c.lastYear))
             found.append(c);
     return found;
 }

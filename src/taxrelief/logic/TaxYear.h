@@ -30,7 +30,7 @@ Checked check(CertificateRow typed, const QList<CertificateRow> &others);
 bool covers(const CertificateRow &certificate, int year);
 // The certificate of the envelope that covers the year, among certificates of any envelopes.
 std::optional<CertificateRow> coveringOf(const QList<CertificateRow> &certificates, int envNo, int year);
-// The CHY3s in force whose last year is the year given (renewals), or that end in it or the next.
+// The certificates in force in their last year whose last year lies from fromYear to toYear.
 QList<CertificateRow> ending(const QList<CertificateRow> &certificates, int fromYear, int toYear);
 
 // The year's list: every donor at or above the threshold, in four groups.
