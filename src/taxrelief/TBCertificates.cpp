@@ -9,7 +9,6 @@
 #include "ui/GridCell.h"
 #include "ui/HelpPanel.h"
 
-#include <QHeaderView>
 
 namespace {
 
@@ -37,8 +36,6 @@ TTBCertificates::TTBCertificates(Session &session, QWidget *parent)
     ui->setupUi(this);
     initConventions(ui->HelpBtn, ui->FinBtn);
     helpPanel()->setHelpParagraphs(HelpText);
-    for (QTableWidget *grid : {ui->ParishionerGrid, ui->CertificateGrid, ui->EndingGrid})
-        grid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     ui->CertificateGrid->setMinimumHeight(120);
     ui->EndingGrid->setMinimumHeight(120);
     connect(ui->FindEdit, &QLineEdit::textChanged, this, &TTBCertificates::FindEditChange);
@@ -65,6 +62,7 @@ TTBCertificates::TTBCertificates(Session &session, QWidget *parent)
             grid->setItem(i, 1, ui::cell(p.lastName));
             grid->setItem(i, 2, ui::cell(p.firstName));
         }
+        ui::fitWidth(grid);
         reloadEnding();
     });
     if (!m_parishioners.isEmpty())
@@ -129,6 +127,7 @@ void TTBCertificates::reloadCertificates(int id)
             grid->setItem(i, column, ui::cell(texts.at(column), column == 3 || column == 4 ? RightAligned
                                                                                           : Qt::AlignLeft | Qt::AlignVCenter));
     }
+    ui::fitWidth(grid);
     ui->CertificateGroup->setEnabled(envNo != 0);
     if (!m_certificates.isEmpty())
         grid->setCurrentCell(current, 0);
@@ -317,4 +316,5 @@ void TTBCertificates::reloadEnding()
         grid->setItem(i, 2, ui::cell(c.type));
         grid->setItem(i, 3, ui::cell(QString::number(c.lastYear), RightAligned));
     }
+    ui::fitWidth(grid);
 }

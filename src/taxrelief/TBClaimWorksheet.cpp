@@ -8,7 +8,6 @@
 #include "ui/HelpPanel.h"
 
 #include <QApplication>
-#include <QHeaderView>
 #include <QScopeGuard>
 
 namespace {
@@ -34,7 +33,6 @@ TTBClaimWorksheet::TTBClaimWorksheet(Session &session, QWidget *parent)
     ui->setupUi(this);
     initConventions(ui->HelpBtn, ui->FinBtn);
     helpPanel()->setHelpParagraphs(HelpText);
-    ui->WorksheetGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     ui->ClaimDateEdit->setDate(QDate::currentDate());
     ui->TaxYearSpin->setValue(std::max(session.CurrentAccountPeriod - 1, ReliefScheme::FirstTaxYear));
     connect(ui->TaxYearSpin, &QSpinBox::valueChanged, this, &TTBClaimWorksheet::TaxYearSpinChange);
@@ -72,6 +70,7 @@ void TTBClaimWorksheet::TaxYearSpinChange(int year)
             grid->setItem(i, 5, ui::cell(ReliefScheme::euro(line.refund), RightAligned));
             grid->setItem(i, 6, ui::cell(line.associated ? QStringLiteral("Yes") : QString()));
         }
+        ui::fitWidth(grid);
         ui->TotalsLbl->setText(QStringLiteral("Claim for %1: %2 donors, year totals %3, gross %4, refund %5")
                                    .arg(year)
                                    .arg(m_sheet.lines.size())

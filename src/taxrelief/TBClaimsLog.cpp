@@ -8,7 +8,6 @@
 #include "ui/GridCell.h"
 #include "ui/HelpPanel.h"
 
-#include <QHeaderView>
 
 namespace {
 
@@ -30,8 +29,6 @@ TTBClaimsLog::TTBClaimsLog(Session &session, QWidget *parent)
     ui->setupUi(this);
     initConventions(ui->HelpBtn, ui->FinBtn);
     helpPanel()->setHelpParagraphs(HelpText);
-    for (QTableWidget *grid : {ui->ClaimsGrid, ui->LinesGrid})
-        grid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     connect(ui->ClaimsGrid, &QTableWidget::itemSelectionChanged, this, &TTBClaimsLog::ClaimsGridChange);
     connect(ui->ReceivedBtn, &QPushButton::clicked, this, &TTBClaimsLog::ReceivedBtnClick);
     guard([this] { reload(0); });
@@ -58,6 +55,7 @@ void TTBClaimsLog::reload(int row)
         claimed += c.refund;
         received += c.receivedOn.isValid() ? c.refundReceived : 0;
     }
+    ui::fitWidth(grid);
     ui->TotalsLbl->setText(QStringLiteral("%1 claims: refund claimed %2, received %3")
                                .arg(m_claims.size())
                                .arg(ReliefScheme::euro(claimed), ReliefScheme::euro(received)));
@@ -90,6 +88,7 @@ void TTBClaimsLog::ClaimsGridChange()
             grid->setItem(i, 3, ui::cell(ReliefScheme::euro(l.refund), RightAligned));
             grid->setItem(i, 4, ui::cell(l.associated ? QStringLiteral("Yes") : QString()));
         }
+        ui::fitWidth(grid);
     });
 }
 

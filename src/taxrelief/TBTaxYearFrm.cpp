@@ -5,7 +5,6 @@
 #include "ui/HelpPanel.h"
 
 #include <QApplication>
-#include <QHeaderView>
 #include <QScopeGuard>
 
 namespace {
@@ -31,7 +30,6 @@ TTBTaxYearFrm::TTBTaxYearFrm(Session &session, QWidget *parent)
     ui->setupUi(this);
     initConventions(ui->HelpBtn, ui->FinBtn);
     helpPanel()->setHelpParagraphs(HelpText);
-    ui->ListGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     // The year just ended is the one whose claims are being made.
     ui->TaxYearSpin->setValue(std::max(session.CurrentAccountPeriod - 1, ReliefScheme::FirstTaxYear));
     connect(ui->TaxYearSpin, &QSpinBox::valueChanged, this, &TTBTaxYearFrm::TaxYearSpinChange);
@@ -69,8 +67,9 @@ void TTBTaxYearFrm::TaxYearSpinChange(int year)
         addGroup("Certified", m_list.certified);
         addGroup("Not certified", m_list.notCertified);
         addGroup("Associated", m_list.associated);
-        addGroup("Over " + ReliefScheme::euro(ReliefScheme::Cap), m_list.overCap);
-        ui->TotalsLbl->setText(totals.join(QStringLiteral("; ")));
+        addGroup("Over " + ReliefScheme::capText(), m_list.overCap);
+        ui->TotalsLbl->setText(totals.join(QStringLiteral("\n")));
+        ui::fitWidth(grid);
         if (grid->rowCount() > 0)
             grid->setCurrentCell(0, 0);
     });

@@ -146,7 +146,7 @@ void drawYearList(ReportCanvas &canvas, const TaxYear::YearList &list, const Rel
     printGroup(page, "Certified", list.certified);
     printGroup(page, "Not certified", list.notCertified);
     printGroup(page, "Associated with the body (relief limited to 10% of their income)", list.associated);
-    printGroup(page, QStringLiteral("Over %1 (relief on %1 only)").arg(euro(ReliefScheme::Cap)), list.overCap);
+    printGroup(page, QStringLiteral("Over %1 (relief on %1 only)").arg(ReliefScheme::capText()), list.overCap);
     page.check(4);
     canvas.setFont("Arial", 11);
     canvas.setBold(true);

@@ -1,5 +1,6 @@
 #include "taxrelief/logic/ReliefScheme.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 #include <cmath>
 
@@ -67,5 +68,7 @@ QString plain(Cents cents)
 }
 
 QString euro(Cents cents) { return QStringLiteral("€") + plain(cents); }
+
+QString capText() { return QStringLiteral("€") + QLocale(QLocale::English).toString(Cap / 100); }
 
 } // namespace ReliefScheme

@@ -48,5 +48,7 @@ Cents fromEuro(double euro);
 double toEuro(Cents cents);
 QString euro(Cents cents);   // "€1234.56"
 QString plain(Cents cents);  // "1234.56", as the claim's file holds it
+// The cap as people say it: "€1,000,000".
+QString capText();
 
 } // namespace ReliefScheme
