@@ -22,7 +22,8 @@ TTBEdtOptFrm::TTBEdtOptFrm(Session &session, QWidget *parent)
                    Store(&SettingsStore::setBodyCharityNumber)},
         std::tuple{ui->BodyRcnEdit, Check(&ParishDetails::typedBodyRcn), Store(&SettingsStore::setBodyRcn)}};
     for (const auto &[box, check, store] : details) {
-        LeaveCheck::install(box, [this, box, check, store] { return settleDetail(box, check, store); });
+        // Captured under their own names: clang 14 does not capture structured bindings.
+        LeaveCheck::install(box, [this, box = box, check = check, store = store] { return settleDetail(box, check, store); });
         connect(box, &QLineEdit::textChanged, this, &TTBEdtOptFrm::showFooters);
     }
     ui::guarded(session.messages, [this] { FormCreate(); });

@@ -98,7 +98,7 @@ void TTBClaimsLog::ReceivedBtnClick()
     if (row < 0 || row >= m_claims.size())
         return;
     guard([&] {
-        const ReliefScheme::Cents amount = ReliefScheme::fromEuro(FieldText::requiredAmount(ui->ReceivedEdit->text()));
+        const ReliefScheme::Cents amount = FieldText::requiredAmount(ui->ReceivedEdit->text()).cents();
         const QDate on = FieldText::requiredDate(ui->ReceivedDateEdit->text());
         m_store.setRefundReceived(m_claims.at(row).id, amount, on);
         reload(row);

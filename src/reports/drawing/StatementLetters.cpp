@@ -55,7 +55,7 @@ void printStatementLetter(ReportCanvas &canvas, const StatementLetter &letter, c
     StatementReport::printAddress(canvas, name, p, Left);
     StatementReport::printParticulars(canvas, letter.year, printedOn, Left);
     StatementReport::printColumnHeadings(canvas, Left);
-    StatementReport::printLines(page, letter.year);
+    StatementReport::printLines(page, letter.year, StatementReport::DateForm::DateAlone);
     StatementReport::printTotal(canvas, letter.donor.total);
     if (!comment.isEmpty())
         printComment(page, comment);
