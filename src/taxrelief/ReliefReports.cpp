@@ -88,7 +88,7 @@ PreparedReport certificateLetters(Session &session, const TaxYear::YearList &lis
             },
             letters.isEmpty() ? QStringLiteral("Every donor of %1 or more in %2 has a certificate: there are no "
                                                "letters to print.")
-                                    .arg(ReliefScheme::euro(ReliefScheme::Threshold))
+                                    .arg(ReliefScheme::Threshold.euro())
                                     .arg(year)
                               : QString()};
 }

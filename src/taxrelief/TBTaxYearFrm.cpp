@@ -60,9 +60,9 @@ void TTBTaxYearFrm::TaxYearSpinChange(int year)
                 grid->setItem(row, 2, ui::cell(p.lastName + ", " + p.firstName));
                 grid->setItem(row, 3, ui::cell(line.certificate ? line.certificate->type + " " + line.certificate->donorName
                                                                : QString()));
-                grid->setItem(row, 4, ui::cell(ReliefScheme::euro(line.donor.total), Qt::AlignRight | Qt::AlignVCenter));
+                grid->setItem(row, 4, ui::cell(line.donor.total.euro(), Qt::AlignRight | Qt::AlignVCenter));
             }
-            totals << QStringLiteral("%1: %2, %3").arg(name).arg(lines.size()).arg(ReliefScheme::euro(TaxYear::YearList::total(lines)));
+            totals << QStringLiteral("%1: %2, %3").arg(name).arg(lines.size()).arg(TaxYear::YearList::total(lines).euro());
         };
         addGroup("Certified", m_list.certified);
         addGroup("Not certified", m_list.notCertified);

@@ -14,8 +14,6 @@
 // which can be stored, the year's list of donors, the claim's lines and its file.
 namespace TaxYear {
 
-using ReliefScheme::Cents;
-
 // A certificate as typed, kept as the register stores it (PPS number in capitals, last year
 // from the type); or why it cannot be stored. others are the envelope's other certificates.
 struct Checked {
@@ -44,7 +42,7 @@ struct YearList {
     QList<ListLine> notCertified;
     QList<ListLine> associated;    // certified and associated with the body
     QList<ListLine> overCap;       // gifts above the cap
-    static Cents total(const QList<ListLine> &lines);
+    static Money total(const QList<ListLine> &lines);
 };
 YearList yearList(int year, const QList<DonorYearRow> &donors, const QList<CertificateRow> &certificates);
 
@@ -52,7 +50,7 @@ YearList yearList(int year, const QList<DonorYearRow> &donors, const QList<Certi
 struct Worksheet {
     int year = 0;
     QList<ClaimLineRow> lines;
-    Cents total = 0, gross = 0, refund = 0;
+    Money total, gross, refund;
 };
 Worksheet worksheet(const YearList &list, const QSet<int> &claimed);
 
