@@ -239,11 +239,10 @@ void drawRenewalLetters(ReportCanvas &canvas, const QList<RenewalLetter> &letter
             canvas.setFont("Arial", 11);
             printParagraph(page, "Dear " + c.donorName + ",");
             printParagraph(page, QStringLiteral(
-                "Thank you for the enduring certificate you signed for %1, which lets the parish claim a refund of "
-                "the tax you paid on your gifts. It covers the tax years %2 to %3, and so ends with this year. "
-                "If you are content to go on, please check the new certificate overleaf, sign and date it, and return "
-                "it to the parish office; it covers %4 to %5.")
-                                     .arg(h.details->approvedBody(h.parishName))
+                "Thank you for the enduring certificate you signed, which lets the parish claim a refund of the tax "
+                "you paid on your gifts. It covers the tax years %1 to %2, and so ends with %2. If you are content "
+                "to go on, please check the new certificate overleaf, sign and date it, and return it to the parish "
+                "office; it covers %3 to %4.")
                                      .arg(c.firstYear).arg(c.lastYear).arg(c.lastYear + 1)
                                      .arg(ReliefScheme::lastYear(ReliefScheme::CertType::Chy3, c.lastYear + 1)));
             printParagraph(page, "With thanks,");
