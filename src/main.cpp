@@ -8,6 +8,7 @@
 #include "ui/HelpBook.h"
 #include "ui/WidgetMessages.h"
 #include "ui/ScreenStyle.h"
+#include "core/ExitSignals.h"
 #include "core/Session.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QTextStream>
+#include <QTimer>
 #include <cstdlib>
 
 namespace {
@@ -57,6 +59,38 @@ QIcon programIcon()
     return icon;
 }
 
+// The program, from its start to its exit step: the main window and the data module go before main
+// returns, which writes the settings and releases the database file.
+int run(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setDesktopFileName(TITHEBOOK_APP_ID);
+    QApplication::setWindowIcon(programIcon());
+    ReportFonts::loadShipped(QApplication::applicationDirPath());
+
+    ExitSignals exitSignals;
+    SettingsStore settings;
+    TTBDataMod data(settings);
+    // A damaged file is found before anything is stored in it; the check runs once the window is up.
+    data.holdChangesUntilChecked();
+    WidgetMessages messages;
+    WidgetFileDialogs files;
+    HelpBook help;
+    Session session(data, settings, messages, files, help);
+
+    TTBMainForm mainForm(session);
+    QObject::connect(&exitSignals, &ExitSignals::exitRequested, &mainForm, &TTBMainForm::closeForExit);
+    // Lives hidden until program end; creating it normalises "EnvelopeOwner".
+    TTBEdtOptFrm options(session, &mainForm);
+    mainForm.adjustSize();
+    ui::centreOnDesktop(&mainForm);
+    mainForm.show();
+    // A request that came while the start-up's own messages waited is obeyed now.
+    if (ExitSignals::received())
+        QTimer::singleShot(0, &mainForm, &TTBMainForm::closeForExit);
+    return app.exec();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -65,24 +99,7 @@ int main(int argc, char **argv)
     QApplication::setApplicationVersion(TITHEBOOK_VERSION);
     if (answeredInformationOption(argc, argv))
         return EXIT_SUCCESS;
-
-    QApplication app(argc, argv);
-    QApplication::setDesktopFileName(TITHEBOOK_APP_ID);
-    QApplication::setWindowIcon(programIcon());
-    ReportFonts::loadShipped(QApplication::applicationDirPath());
-
-    SettingsStore settings;
-    TTBDataMod data(settings);
-    WidgetMessages messages;
-    WidgetFileDialogs files;
-    HelpBook help;
-    Session session(data, settings, messages, files, help);
-
-    TTBMainForm mainForm(session);
-    // Lives hidden until program end; creating it normalises "EnvelopeOwner".
-    TTBEdtOptFrm options(session, &mainForm);
-    mainForm.adjustSize();
-    ui::centreOnDesktop(&mainForm);
-    mainForm.show();
-    return app.exec();
+    const int status = run(argc, argv);
+    ExitSignals::endAsAsked();
+    return status;
 }

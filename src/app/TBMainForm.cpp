@@ -12,6 +12,7 @@
 #include "reports/TBDonByPar1.h"
 #include "reports/TBPrintRptsDlg.h"
 #include "reports/TBTaxStats.h"
+#include "reports/output/ReportStatusDlg.h"
 #include "transactions/TBAddEnvs.h"
 #include "reference/TBEditFundForm.h"
 #include "transactions/TBAccTransaxFm.h"
@@ -29,13 +30,17 @@
 #include "yearend/logic/Backup.h"
 #include "yearend/logic/YearEnd.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QDir>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -51,6 +56,11 @@ const QString DamagedWayOut = QStringLiteral(
     "and date), or choose another database file under File / Configure.");
 // A file another copy of the program holds is sound: closing that copy is the way out.
 const QString InUseWayOut = QStringLiteral("   Close the other copy of Tithebook, then start Tithebook again.");
+// Found by the check at start: nothing more goes into the file, and the backup is the way out.
+const QString DamagedText = QStringLiteral(
+    "The database file \"%1\" cannot be used safely: %2.\r\n\r\nSo that nothing more is lost, nothing will be "
+    "stored in it; what it holds can still be looked at and printed.\r\n\r\nRestore your last backup under "
+    "File / Restore... (File / Configure shows the backup's name and date).");
 const QString NotPermitted = QStringLiteral("Action not permitted");
 
 QString now() { return DateCodec::displayMoment(QDateTime::currentDateTime()); }
@@ -114,6 +124,7 @@ QIcon printerGlyph()
 TTBMainForm::TTBMainForm(Session &session, QWidget *parent)
     : QMainWindow(parent), session(session), ui(std::make_unique<Ui::TTBMainForm>())
 {
+    ui::useScreenFont();
     ui->setupUi(this);
     m_caption = windowTitle();
     ui->EnvFrBtn->setIcon(envelopeGlyph());
@@ -168,6 +179,7 @@ void TTBMainForm::connectMenu()
     connect(ui->ArchivedYear1, &QAction::triggered, this, &TTBMainForm::ArchivedYear1Click);
     connect(ui->Backup1, &QAction::triggered, this, &TTBMainForm::Backup1Click);
     connect(ui->Restore1, &QAction::triggered, this, &TTBMainForm::Restore1Click);
+    connect(ui->Exit1, &QAction::triggered, this, &QWidget::close);
     connect(ui->O, &QAction::triggered, this, &TTBMainForm::openScreen<TTBEdtOptFrm>);
     connect(ui->ParishRegions1, &QAction::triggered, this, &TTBMainForm::openScreen<TTBRegionEdit>);
     connect(ui->Parishioners1, &QAction::triggered, this, &TTBMainForm::openScreen<TTBEditParishionerFrm>);
@@ -187,7 +199,6 @@ void TTBMainForm::connectMenu()
 
 void TTBMainForm::FormCreate()
 {
-    session.ArchiveInUse = false;
     QString heading;
     QStringList lines;
     bool parishRead = false;
@@ -204,10 +215,14 @@ void TTBMainForm::FormCreate()
     });
     if (!parishRead)
         session.SetupIncomplete = true;
-    if (!heading.isEmpty())
-        session.messages.show("Configuration required", heading + lines.join(QString()), Messages::Buttons::Ok);
-    announceReadOnly(session);
-    finishInterruptedArchive();
+    if (session.data.heldElsewhere()) {
+        refuseFileInUse();
+    } else {
+        if (!heading.isEmpty())
+            session.messages.show("Configuration required", heading + lines.join(QString()), Messages::Buttons::Ok);
+        announceReadOnly(session);
+        finishInterruptedArchive();
+    }
     setWorkEnabled(!session.SetupIncomplete);
     if (!session.SetupIncomplete)
         ui::guarded(session.messages, [this] { showCurrentParish(); });
@@ -227,11 +242,14 @@ void TTBMainForm::checkDataSource(QString &heading, QStringList &lines)
     try {
         session.data.open();
     } catch (const DbError &e) {
+        session.SetupIncomplete = true;
+        // Nothing is missing from the set-up when the file is another copy's: it has its own message.
+        if (session.data.heldElsewhere())
+            return;
         // A file that cannot be opened leaves the program in the incomplete state, to be mended
         // under File / Configure.
         heading = IncompleteHeading;
         lines << "\r\n" << " - " + QString::fromUtf8(e.what()) << "\r\n" << wayOut(e);
-        session.SetupIncomplete = true;
     }
 }
 
@@ -244,6 +262,34 @@ void TTBMainForm::checkParish(QString &heading, QStringList &lines)
         heading = IncompleteHeading;
     lines << "\r\n" << " - Select your parish";
     session.SetupIncomplete = true;
+}
+
+// While another copy holds the file, nothing here may read, change, copy or replace it: every
+// file and work menu stays off; Help, and leaving, still work.
+void TTBMainForm::refuseFileInUse()
+{
+    session.messages.show("Database file in use", session.data.changeRefusal(), Messages::Buttons::Ok);
+    for (QAction *item : {ui->Print1, ui->Archive1, ui->Configure1, ui->Backup1, ui->Restore1})
+        item->setEnabled(false);
+}
+
+// The file opened at start is checked whole while the window is up; changes wait for it.
+void TTBMainForm::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    session.data.checkInBackground(this, [this] { databaseChecked(); });
+}
+
+void TTBMainForm::databaseChecked()
+{
+    const OpenFile &file = session.data.openedFile();
+    if (file.hold == OpenFile::Hold::Damaged) {
+        session.messages.show("Database file damaged",
+                              DamagedText.arg(QDir::toNativeSeparators(file.path), file.damage),
+                              Messages::Buttons::Ok);
+        return;
+    }
+    finishInterruptedArchive();
 }
 
 void TTBMainForm::showHelpLevel(int level)
@@ -318,7 +364,7 @@ void TTBMainForm::finishInterruptedArchive()
 
 void TTBMainForm::showArchiveInUse()
 {
-    setWindowTitle(session.ArchiveInUse ? m_caption + " - archive of " + session.ArchiveYearInUse + " (view only)"
+    setWindowTitle(session.ArchiveInUse() ? m_caption + " - archive of " + session.ArchiveYearInUse() + " (view only)"
                                         : m_caption);
 }
 
@@ -363,9 +409,9 @@ void TTBMainForm::Backup1Click()
 
 void TTBMainForm::Restore1Click()
 {
-    if (session.ArchiveInUse) {
+    if (session.ArchiveInUse()) {
         session.messages.show(NotPermitted,
-                              "A backup cannot be restored while the archive of " + session.ArchiveYearInUse +
+                              "A backup cannot be restored while the archive of " + session.ArchiveYearInUse() +
                                   " is in use.\r\n\r\nChoose View / Archived Year... and \"Use current year\" first.",
                               Messages::Buttons::Ok);
         return;
@@ -407,6 +453,33 @@ void TTBMainForm::restoreFrom(const QString &backup)
     // A restore over a file that could not be opened at start is the way out of the incomplete state.
     session.SetupIncomplete = session.CurrentParishID == Session::NoParish;
     enableWorkWhenReady();
+}
+
+void TTBMainForm::closeForExit()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    // Long work turns the event loop only to draw its progress; it is never broken off.
+    const bool working = std::any_of(windows.begin(), windows.end(), [](const QWidget *w) {
+        return w->isVisible() && (qobject_cast<const ProgressWindow *>(w) || qobject_cast<const ReportStatusDlg *>(w));
+    });
+    if (working) {
+        QTimer::singleShot(50, this, &TTBMainForm::closeForExit);
+        return;
+    }
+    QWidget *modal = QApplication::activeModalWidget();
+    if (!modal) {
+        close();
+        return;
+    }
+    // A screen that refuses to close (what it holds cannot be stored) has said why in a box that
+    // was closed in turn; what it holds is dropped.
+    if (m_askedToClose.contains(modal)) {
+        modal->hide();
+    } else {
+        m_askedToClose << modal;
+        modal->close();
+    }
+    QTimer::singleShot(0, this, &TTBMainForm::closeForExit);
 }
 
 void TTBMainForm::writeHelpLevel()

@@ -4,6 +4,7 @@
 #include "OldYears.h"
 #include "ProcessLimits.h"
 
+#include "core/ExitSignals.h"
 #include "core/Messages.h"
 #include "core/Session.h"
 #include "data/DbError.h"
@@ -68,6 +69,8 @@ int runChild(const QStringList &args)
         if (++steps == stopAt)
             killThisProcess();
     };
+    // The program's own start-up, which must turn a write past the limit into a failed write.
+    ExitSignals exitSignals;
     std::unique_ptr<FileSizeLimit> sizeLimit;
     if (limit > 0)
         sizeLimit = std::make_unique<FileSizeLimit>(limit);
@@ -232,6 +235,7 @@ private slots:
         prepare(dir, op);
         const QByteArray original = OldYears::bytes(current(dir));
         const Child child = run(op, dir.path(), 0, original.size() / 2);
+        QVERIFY2(!child.killed, "the write past the file-size limit ended the program");
         QCOMPARE(child.exitCode, 2);
         // The file is named as the user knows it, never by the name the copy is written under.
         const QString shown = op == "archive" ? ArchivePath::of(current(dir), 2006)
