@@ -81,6 +81,7 @@ int run(int argc, char **argv)
     mainForm.adjustSize();
     ui::centreOnDesktop(&mainForm);
     mainForm.show();
+    QTimer::singleShot(0, &mainForm, &TTBMainForm::offerFirstStart);
     // A request that came while the start-up's own messages waited is obeyed now.
     if (ExitSignals::received())
         QTimer::singleShot(0, &mainForm, &TTBMainForm::closeForExit);

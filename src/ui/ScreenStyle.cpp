@@ -37,6 +37,7 @@ const QHash<QString, Plan> &plans()
         {"TTBAccTransaxFm", {{"WorkPanel"}, {}, {"ButtonPanel"}, HelpPanels, true}},
         {"TTBTrx2Dc", {{"WorkPanel"}, {}, {"ButtonPanel"}, HelpPanels, true}},
         {"TTBConfig", {{"WorkPanel"}, {}, {"ButtonPanel"}, HelpPanels, true}},
+        {"TTBFirstStart", {{"WorkPanel"}, {}, {"ButtonPanel"}, {}, false}},
         {"TTBPrintRptsDlg", {{"WorkPanel"}, {}, {}, HelpPanels, false}},
     };
     return table;
