@@ -91,6 +91,8 @@ int run(int argc, char **argv)
     ExitSignals exitSignals;
     SettingsStore settings;
     TTBDataMod data(settings);
+    // A damaged file is found before anything is stored in it; the check runs once the window is up.
+    data.holdChangesUntilChecked();
     WidgetMessages messages;
     WidgetFileDialogs files;
     HelpBook help;

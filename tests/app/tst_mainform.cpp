@@ -1,5 +1,6 @@
 #include "TestEnv.h"
 #include "ReadOnlyPath.h"
+#include "Widgets.h"
 
 #include "app/TBMainForm.h"
 
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -156,6 +158,52 @@ private slots:
                          "computer to), then start Tithebook again.").arg(file));
         QVERIFY(workEnabled(w));
         QCOMPARE(env.session.CurrentParishName, QString("St. Brigid's, Kilmore"));
+    }
+
+    // A file with one page overwritten opens at start as any other; the check behind the shown
+    // window finds the damage before anything is stored, says so and points to the backup, and
+    // the file stays read-only. A sound file takes changes once the check has passed.
+    void damageFoundBehindTheWindow_data()
+    {
+        QTest::addColumn<bool>("damaged");
+        QTest::newRow("one page overwritten") << true;
+        QTest::newRow("sound file") << false;
+    }
+
+    void damageFoundBehindTheWindow()
+    {
+        QFETCH(bool, damaged);
+        TestEnv env;
+        env.data.close();
+        if (damaged)
+            Fixture::damage(env.dbPath, "Donations");
+        env.data.holdChangesUntilChecked();
+
+        TTBMainForm w(env.session);
+        QVERIFY(env.messages.shown().isEmpty());
+        w.show();
+        // The window is up and answers while the check runs; changes wait for its verdict.
+        QCOMPARE(env.data.openedFile().hold, OpenFile::Hold::Checking);
+        QVERIFY(!env.data.mayStore());
+        QVERIFY(workEnabled(w));
+        if (damaged)
+            env.messages.answer(Messages::Answer::Ok);
+        QTRY_VERIFY_WITH_TIMEOUT(env.data.openedFile().hold != OpenFile::Hold::Checking, 30000);
+        QCOMPARE(env.data.mayStore(), !damaged);
+        QCOMPARE(env.data.isReadOnly(), damaged);
+        if (damaged) {
+            QCOMPARE(env.messages.last().title, QString("Database file damaged"));
+            QCOMPARE(env.messages.last().text,
+                     QString("The database file \"%1\" cannot be used safely: it is damaged.\r\n\r\nSo that nothing "
+                             "more is lost, nothing will be stored in it; what it holds can still be looked at and "
+                             "printed.\r\n\r\nRestore your last backup under File / Restore... (File / Configure "
+                             "shows the backup's name and date).")
+                         .arg(env.dbPath));
+            QVERIFY(child<QAction>(w, "Restore1")->isEnabled());
+        } else {
+            QVERIFY(env.messages.shown().isEmpty());
+        }
+        QVERIFY(workEnabled(w));
     }
 
     // Closing the configuration screen is the way out of the incomplete state, but not onto a
@@ -384,13 +432,13 @@ private slots:
         const QList<QPair<const char *, QString>> captions = {
             {"Print1", "&Print..."}, {"Archive1", "&Archive"}, {"Configure1", "&Configure"}, {"Backup1", "&Backup"},
             {"Restore1", "&Restore..."}, {"ParishRegions1", "Parish &Regions"}, {"Parishioners1", "&Parishioners"},
-            {"Funds1", "Funds"}, {"Accounts1", "Accounts"}, {"IndividualContributions1", "&Parishioner Contributions"},
+            {"Funds1", "&Funds"}, {"Accounts1", "&Accounts"}, {"IndividualContributions1", "&Parishioner Contributions"},
             {"InactiveParishioners1", "&Inactive Parishioners"}, {"TaxStatistics1", "&Tax Statistics..."},
             {"ArchivedYear1", "&Archived Year..."},
             {"O", "&Options"}, {"Envelopes1", "&Envelopes"}, {"Fund1", "&Fund"}, {"Account1", "&Account"},
             {"TransfertoDiocese1", "&Transfer to Diocese"}, {"Minimal1", "&Minimal"}, {"Basic1", "&Basic"},
             {"Verbose1", "&Verbose"}, {"Supportdetails1", "&Support details"},
-            {"QuestionsAnswers1", "&Questions && Answers"}, {"Help2", "&Help"}, {"About1", "About..."}};
+            {"QuestionsAnswers1", "&Questions && Answers"}, {"Help2", "&Help"}, {"About1", "&About..."}};
         for (const auto &[name, caption] : captions) {
             auto *a = w.findChild<QAction *>(name);
             QVERIFY2(a, name);
@@ -403,6 +451,34 @@ private slots:
             w.findChild<QAction *>(name)->trigger();
         QCOMPARE(env.help.topics, QStringList({"tbkhelp0020", "qanda", "contact"}));
         QVERIFY(env.messages.shown().isEmpty());
+    }
+
+    // Alt and a letter reach every menu and every item in it, one item per letter.
+    void everyMenuItemHasItsOwnAccelerator()
+    {
+        TestEnv env;
+        TTBMainForm w(env.session);
+        QStringList faults;
+        const auto check = [&](const QString &where, const QList<QAction *> &actions, auto &&self) -> void {
+            QHash<QKeySequence, QString> taken;
+            for (QAction *a : actions) {
+                if (a->isSeparator())
+                    continue;
+                const QKeySequence key = QKeySequence::mnemonic(a->text());
+                if (key.isEmpty())
+                    faults << where + " / " + a->text() + ": no accelerator";
+                else if (taken.contains(key))
+                    faults << where + " / " + a->text() + ": " + key.toString() + " also " + taken[key];
+                else
+                    taken.insert(key, a->text());
+                if (a->menu())
+                    self(where + " / " + a->text(), a->menu()->actions(), self);
+            }
+        };
+        QList<QAction *> menus = w.menuBar()->actions();
+        QVERIFY(menus.size() >= 5);
+        check("menu bar", menus, check);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 };
 

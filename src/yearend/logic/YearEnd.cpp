@@ -80,10 +80,10 @@ QString YearEnd::question(int archiveCount, int last, int archiveYear)
 bool YearEnd::CreateArchiveFile()
 {
     // On an archive the program would take the archive for the current data.
-    if (session.ArchiveInUse)
+    if (session.ArchiveInUse())
         return refused(QStringLiteral("An archive cannot be made while the archive of %1 is in use.\r\n\r\n"
                                       "Choose View / Archived Year... and \"Use current year\" first.")
-                           .arg(session.ArchiveYearInUse));
+                           .arg(session.ArchiveYearInUse()));
     finishInterruptedArchive();
     const int year = session.CurrentAccountPeriod - 2;
     const QString current = session.settings.databasePath();
@@ -146,7 +146,7 @@ void YearEnd::offerEnvelopesForReuse()
 {
     const QSqlDatabase db = session.data.db();
     for (const YearEndStore::Retired &r : YearEndStore::retiredOfParish(db, session.CurrentParishID)) {
-        if (Money::whole(r.given) != 0)
+        if (r.given.whole() != 0)
             continue;
         const QString title = QStringLiteral("Re-use envelope number %1?").arg(r.envNo);
         const QString text = QStringLiteral("Inactive parishioner %1 %2 has no current donation information.\r\n"
@@ -162,7 +162,7 @@ void YearEnd::offerEnvelopesForReuse()
 
 bool YearEnd::finishInterruptedArchive()
 {
-    if (!session.data.isOpen() || session.data.isReadOnly())
+    if (!session.data.isOpen() || !session.data.mayStore())
         return false;
     const QList<int> archives = session.settings.archives();
     if (archives.isEmpty())
