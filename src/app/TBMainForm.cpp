@@ -18,6 +18,10 @@
 #include "transactions/TBAccTransaxFm.h"
 #include "transactions/TBFundTransaxFrm.h"
 #include "transactions/TBTrx2Dc.h"
+#include "taxrelief/TBCertificates.h"
+#include "taxrelief/TBClaimWorksheet.h"
+#include "taxrelief/TBClaimsLog.h"
+#include "taxrelief/TBTaxYearFrm.h"
 #include "data/ParishStore.h"
 #include "data/TBDataMod.h"
 #include "settings/SettingsStore.h"
@@ -195,6 +199,10 @@ void TTBMainForm::connectMenu()
     connect(ui->Fund1, &QAction::triggered, this, &TTBMainForm::openScreen<TTBFundTransaxFrm>);
     connect(ui->Account1, &QAction::triggered, this, &TTBMainForm::openScreen<TTBAccTransaxFm>);
     connect(ui->TransfertoDiocese1, &QAction::triggered, this, &TTBMainForm::openScreen<TTBTrx2Dc>);
+    connect(ui->Certificates1, &QAction::triggered, this, &TTBMainForm::openScreen<TTBCertificates>);
+    connect(ui->TaxYear1, &QAction::triggered, this, &TTBMainForm::openScreen<TTBTaxYearFrm>);
+    connect(ui->ClaimWorksheet1, &QAction::triggered, this, &TTBMainForm::openScreen<TTBClaimWorksheet>);
+    connect(ui->ClaimsLog1, &QAction::triggered, this, &TTBMainForm::openScreen<TTBClaimsLog>);
 }
 
 void TTBMainForm::FormCreate()
@@ -309,6 +317,7 @@ void TTBMainForm::setWorkEnabled(bool enabled)
     ui->EditMenu->menuAction()->setEnabled(enabled);
     ui->ViewMenu->menuAction()->setEnabled(enabled);
     ui->TransactionsMenu->menuAction()->setEnabled(enabled);
+    ui->TaxReliefMenu->menuAction()->setEnabled(enabled);
     ui->Print1->setEnabled(enabled);
     ui->EnvFrBtn->setEnabled(enabled);
     ui->PrtFrBtn->setEnabled(enabled);

@@ -312,7 +312,7 @@ private slots:
         QFETCH(QString, parishName);
         TestEnv env(installed ? TestEnv::Start::Fixture : TestEnv::Start::EmptySettings);
         if (installed) {
-            QSettings raw(env.settings.root() + "/Software/Quillmont/Tithebook.ini", QSettings::IniFormat);
+            QSettings raw(env.settings.location(SettingsStore::SettingsKey), SettingsStore::Format);
             raw.remove(removed);
         }
         if (!message.isEmpty())
