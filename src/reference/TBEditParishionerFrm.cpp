@@ -1,6 +1,8 @@
 #include "reference/TBEditParishionerFrm.h"
 #include "ui_TBEditParishionerFrm.h"
 
+#include "exchange/ListFile.h"
+#include "exchange/logic/ReportTables.h"
 #include "ui/GridCell.h"
 
 #include "data/FieldText.h"
@@ -55,6 +57,7 @@ TTBEditParishionerFrm::TTBEditParishionerFrm(Session &session, QWidget *parent)
     connect(ui->AddPar1Btn, &QPushButton::clicked, this, &TTBEditParishionerFrm::AddPar1BtnClick);
     connect(ui->AddPar2Btn, &QPushButton::clicked, this, &TTBEditParishionerFrm::AddPar2BtnClick);
     connect(ui->RemvParBtn, &QPushButton::clicked, this, &TTBEditParishionerFrm::RemvParBtnClick);
+    connect(ui->CsvBtn, &QPushButton::clicked, this, &TTBEditParishionerFrm::CsvBtnClick);
     connect(m_sortGroup, &QButtonGroup::idClicked, this, &TTBEditParishionerFrm::ParSortRgrpClick);
     connect(ui->SearchEdit, &QLineEdit::textChanged, this, &TTBEditParishionerFrm::SearchEditChange);
     connect(ui->Button1, &QPushButton::clicked, this, &TTBEditParishionerFrm::Button1Click);
@@ -294,6 +297,8 @@ void TTBEditParishionerFrm::setAddMode(bool adding)
     for (QWidget *w : QList<QWidget *>{ui->ParGrid, ui->ParSortRgrp, ui->RemvParBtn, ui->EnvText, ui->EnvEdit})
         w->setVisible(!adding);
     ui->AddPar1Btn->setEnabled(!adding);
+    // The file holds the register as stored; the new parishioner is not, yet.
+    ui->CsvBtn->setEnabled(!adding);
     ui->AddPar2Btn->setVisible(adding);
 }
 
@@ -339,6 +344,19 @@ void TTBEditParishionerFrm::RemvParBtnClick()
         const qsizetype index = m_current;
         removeRow(index);
         showRow(index);
+    });
+}
+
+void TTBEditParishionerFrm::CsvBtnClick()
+{
+    guard([this] {
+        storePending();
+        QList<ParishionerRow> active = m_store.ofParish(session.CurrentParishID, order());
+        active.removeIf([](const ParishionerRow &p) { return !p.active; });
+        QHash<int, QString> regionNames;
+        for (const RegionRow &r : m_regions.ofParish(session.CurrentParishID))
+            regionNames.insert(r.regionId, r.regionName);
+        ListFile::save(session, QStringLiteral("Parishioners"), ReportTables::parishioners(active, regionNames));
     });
 }
 

@@ -26,6 +26,7 @@ public slots:
     void SearchEditChange(const QString &text);
     void Button1Click();
     void PAYECheckBoxClick(bool checked);
+    void CsvBtnClick();
 
 protected:
     void settlePending() override;
