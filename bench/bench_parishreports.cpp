@@ -123,6 +123,8 @@ void measure(benchmark::State &state, const std::function<PreparedReport()> &pre
     QList<DrawnText> texts;
     double readMs = 0;
     std::vector<double> runs;
+    QString name;
+    ReportOutput::Drawing draw;
     resetPeak();
     for (auto _ : state) {
         QElapsedTimer run;
@@ -135,12 +137,20 @@ void measure(benchmark::State &state, const std::function<PreparedReport()> &pre
         statements = trace.statements();
         PdfReport::write(world->dir.filePath("report.pdf"), titled(report.name), [&](ReportCanvas &c) {
             report.draw(c);
-            texts = c.drawn();
             pages = c.page();
         });
         runs.push_back(run.nsecsElapsed() / 1e6);
+        name = report.name;
+        draw = report.draw;
     }
     state.counters["peak_MiB"] = peakKiB() / 1024.0;
+    // The texts for the bare loop, kept in a run of their own: the report's runs keep none.
+    PdfReport::Options recording = titled(name);
+    recording.recordTexts = true;
+    PdfReport::write(world->dir.filePath("recorded.pdf"), recording, [&](ReportCanvas &c) {
+        draw(c);
+        texts = c.drawn();
+    });
     state.counters["read_ms"] = readMs;
     state.counters["pages"] = pages;
     state.counters["statements"] = statements.size();

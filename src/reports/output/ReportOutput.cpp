@@ -116,6 +116,7 @@ void ReportOutput::drawOn(QPrinter &printer, PageRange pages, const QString &sta
 {
     ReportStatusDlg status(m_parent);
     ReportCanvas canvas(printer, pages);
+    canvas.setRecording(false);
     canvas.setPageCounted(statusOf(status, Counting));
     canvas.setPageStarted(statusOf(status, statusText));
     try {
