@@ -3,7 +3,7 @@
 // and amounts, as the same demo made here; and the program opens and reads it.
 #include "TestEnv.h"
 
-#include "data/Installation.h"
+#include "install/Installation.h"
 #include "data/Sql.h"
 #include "data/SideConnection.h"
 

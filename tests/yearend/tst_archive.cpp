@@ -270,6 +270,7 @@ private slots:
         QTest::newRow("archive in use") << "in use" << "An archive cannot be made while the archive of 2006 is in use.";
         QTest::newRow("no .mdb in the path") << "no mdb" << "The database file";
         QTest::newRow("recorded archive exists") << "recorded" << "The archive of 2006 already exists as";
+        QTest::newRow("file still being checked") << "checking" << "The database file \"%1\" is still being checked";
     }
 
     void refusals()
@@ -289,6 +290,11 @@ private slots:
             env->data.open();
             env->dbPath = plain;
             env->messages.answer(Answer::Ok);
+        } else if (situation == "checking") {
+            env->data.close();
+            env->data.holdChangesUntilChecked();
+            env->data.open();
+            start = start.arg(env->dbPath);
         } else {
             QVERIFY(archive(*env, 2008, Answer::Ok, {Answer::No, Answer::No}));
             QVERIFY(archive(*env, 2010, Answer::Ok, {Answer::No}));
