@@ -41,6 +41,15 @@ private slots:
         QTest::newRow("Transaction") << "Transaction"
             << QStringList{"TransactionID", "ParishID", "AccountID", "Credit", "ChequeNo", "Payee", "Amount", "Notes",
                            "TransactionDate", "ExpCatID"};
+        QTest::newRow("Certificate") << "Certificate"
+            << QStringList{"CertificateID", "ParishID", "EnvNo", "CertType", "DonorName", "PPSNum", "FirstYear",
+                           "LastYear", "SignedOn", "ReceivedOn", "CancelledOn", "Associated", "Notes"};
+        QTest::newRow("Claim") << "Claim"
+            << QStringList{"ClaimID", "ParishID", "TaxYear", "ClaimedOn", "Reference", "Total", "Gross", "Refund",
+                           "RefundReceived", "ReceivedOn"};
+        QTest::newRow("ClaimLine") << "ClaimLine"
+            << QStringList{"ClaimLineID", "ClaimID", "ParishID", "TaxYear", "EnvNo", "CertificateID", "DonorName",
+                           "PPSNum", "Total", "Gross", "Refund", "Associated"};
     }
 
     void tablesAndColumns()
