@@ -39,6 +39,8 @@ struct ParishionerListRow {
     int envNo = 0;
     QString lastName;
     QString firstName;
+
+    bool operator==(const ParishionerListRow &) const = default;
 };
 
 // Reads and writes Parishioner.
