@@ -18,6 +18,10 @@
 #include "transactions/TBAccTransaxFm.h"
 #include "transactions/TBFundTransaxFrm.h"
 #include "transactions/TBTrx2Dc.h"
+#include "taxrelief/TBCertificates.h"
+#include "taxrelief/TBClaimWorksheet.h"
+#include "taxrelief/TBClaimsLog.h"
+#include "taxrelief/TBTaxYearFrm.h"
 #include "data/ParishStore.h"
 #include "data/TBDataMod.h"
 #include "settings/SettingsStore.h"
@@ -56,6 +60,11 @@ const QString DamagedWayOut = QStringLiteral(
     "and date), or choose another database file under File / Configure.");
 // A file another copy of the program holds is sound: closing that copy is the way out.
 const QString InUseWayOut = QStringLiteral("   Close the other copy of Tithebook, then start Tithebook again.");
+// Found by the check at start: nothing more goes into the file, and the backup is the way out.
+const QString DamagedText = QStringLiteral(
+    "The database file \"%1\" cannot be used safely: %2.\r\n\r\nSo that nothing more is lost, nothing will be "
+    "stored in it; what it holds can still be looked at and printed.\r\n\r\nRestore your last backup under "
+    "File / Restore... (File / Configure shows the backup's name and date).");
 const QString NotPermitted = QStringLiteral("Action not permitted");
 
 QString now() { return DateCodec::displayMoment(QDateTime::currentDateTime()); }
@@ -190,11 +199,14 @@ void TTBMainForm::connectMenu()
     connect(ui->Fund1, &QAction::triggered, this, &TTBMainForm::openScreen<TTBFundTransaxFrm>);
     connect(ui->Account1, &QAction::triggered, this, &TTBMainForm::openScreen<TTBAccTransaxFm>);
     connect(ui->TransfertoDiocese1, &QAction::triggered, this, &TTBMainForm::openScreen<TTBTrx2Dc>);
+    connect(ui->Certificates1, &QAction::triggered, this, &TTBMainForm::openScreen<TTBCertificates>);
+    connect(ui->TaxYear1, &QAction::triggered, this, &TTBMainForm::openScreen<TTBTaxYearFrm>);
+    connect(ui->ClaimWorksheet1, &QAction::triggered, this, &TTBMainForm::openScreen<TTBClaimWorksheet>);
+    connect(ui->ClaimsLog1, &QAction::triggered, this, &TTBMainForm::openScreen<TTBClaimsLog>);
 }
 
 void TTBMainForm::FormCreate()
 {
-    session.ArchiveInUse = false;
     QString heading;
     QStringList lines;
     bool parishRead = false;
@@ -211,10 +223,14 @@ void TTBMainForm::FormCreate()
     });
     if (!parishRead)
         session.SetupIncomplete = true;
-    if (!heading.isEmpty())
-        session.messages.show("Configuration required", heading + lines.join(QString()), Messages::Buttons::Ok);
-    announceReadOnly(session);
-    finishInterruptedArchive();
+    if (session.data.heldElsewhere()) {
+        refuseFileInUse();
+    } else {
+        if (!heading.isEmpty())
+            session.messages.show("Configuration required", heading + lines.join(QString()), Messages::Buttons::Ok);
+        announceReadOnly(session);
+        finishInterruptedArchive();
+    }
     setWorkEnabled(!session.SetupIncomplete);
     if (!session.SetupIncomplete)
         ui::guarded(session.messages, [this] { showCurrentParish(); });
@@ -234,11 +250,14 @@ void TTBMainForm::checkDataSource(QString &heading, QStringList &lines)
     try {
         session.data.open();
     } catch (const DbError &e) {
+        session.SetupIncomplete = true;
+        // Nothing is missing from the set-up when the file is another copy's: it has its own message.
+        if (session.data.heldElsewhere())
+            return;
         // A file that cannot be opened leaves the program in the incomplete state, to be mended
         // under File / Configure.
         heading = IncompleteHeading;
         lines << "\r\n" << " - " + QString::fromUtf8(e.what()) << "\r\n" << wayOut(e);
-        session.SetupIncomplete = true;
     }
 }
 
@@ -251,6 +270,36 @@ void TTBMainForm::checkParish(QString &heading, QStringList &lines)
         heading = IncompleteHeading;
     lines << "\r\n" << " - Select your parish";
     session.SetupIncomplete = true;
+}
+
+// While another copy holds the file, nothing here may read, change, copy or replace it: every
+// file and work menu stays off; Help, and leaving, still work.
+void TTBMainForm::refuseFileInUse()
+{
+    session.messages.show("Database file in use", session.data.changeRefusal(), Messages::Buttons::Ok);
+    for (QAction *item : {ui->Print1, ui->Archive1, ui->Configure1, ui->Backup1, ui->Restore1})
+        item->setEnabled(false);
+}
+
+// The file opened at start is checked whole while the window is up; changes wait for it.
+void TTBMainForm::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    session.data.checkInBackground(this, [this] { databaseChecked(); });
+}
+
+void TTBMainForm::databaseChecked()
+{
+    const OpenFile &file = session.data.openedFile();
+    if (file.hold == OpenFile::Hold::Damaged) {
+        session.messages.show("Database file damaged",
+                              DamagedText.arg(QDir::toNativeSeparators(file.path), file.damage),
+                              Messages::Buttons::Ok);
+        return;
+    }
+    // Not beneath a screen at work on the same years: the next start finishes it then.
+    if (!QApplication::activeModalWidget())
+        finishInterruptedArchive();
 }
 
 void TTBMainForm::showHelpLevel(int level)
@@ -268,6 +317,7 @@ void TTBMainForm::setWorkEnabled(bool enabled)
     ui->EditMenu->menuAction()->setEnabled(enabled);
     ui->ViewMenu->menuAction()->setEnabled(enabled);
     ui->TransactionsMenu->menuAction()->setEnabled(enabled);
+    ui->TaxReliefMenu->menuAction()->setEnabled(enabled);
     ui->Print1->setEnabled(enabled);
     ui->EnvFrBtn->setEnabled(enabled);
     ui->PrtFrBtn->setEnabled(enabled);
@@ -325,7 +375,7 @@ void TTBMainForm::finishInterruptedArchive()
 
 void TTBMainForm::showArchiveInUse()
 {
-    setWindowTitle(session.ArchiveInUse ? m_caption + " - archive of " + session.ArchiveYearInUse + " (view only)"
+    setWindowTitle(session.ArchiveInUse() ? m_caption + " - archive of " + session.ArchiveYearInUse() + " (view only)"
                                         : m_caption);
 }
 
@@ -370,9 +420,9 @@ void TTBMainForm::Backup1Click()
 
 void TTBMainForm::Restore1Click()
 {
-    if (session.ArchiveInUse) {
+    if (session.ArchiveInUse()) {
         session.messages.show(NotPermitted,
-                              "A backup cannot be restored while the archive of " + session.ArchiveYearInUse +
+                              "A backup cannot be restored while the archive of " + session.ArchiveYearInUse() +
                                   " is in use.\r\n\r\nChoose View / Archived Year... and \"Use current year\" first.",
                               Messages::Buttons::Ok);
         return;

@@ -39,8 +39,6 @@ public:
 
     QString displayText(const QVariant &value, const QLocale &locale) const override
     {
-        if (value.metaType() == QMetaType::fromType<Money>())
-            return value.value<Money>().plain();
         if (value.typeId() == QMetaType::Int)
             return QString::number(value.toInt());
         return QStyledItemDelegate::displayText(value, locale);

@@ -242,10 +242,8 @@ private slots:
         TestEnv env;
         QVERIFY(QFile::copy(env.dbPath, env.path("Parish2006.mdb")));
         env.settings.addArchive(2006);
-        ArchiveView::useArchive(env.session, 2006);
         TTBMainForm w(env.session);
-        env.session.ArchiveInUse = true; // the window's creation starts on the current data
-        env.session.ArchiveYearInUse = "2006";
+        ArchiveView::useArchive(env.session, 2006);
         env.messages.answer(Answer::Ok);
         trigger(w, "Restore1");
         QCOMPARE(env.messages.last().title, QString("Action not permitted"));
@@ -301,7 +299,8 @@ private slots:
         messages.answer(Answer::Ok);
         TTBMainForm w(second);
         QVERIFY(!data.isOpen());
-        QCOMPARE(messages.last().title, QString("Configuration required"));
+        // Not a set-up message: nothing is missing from the set-up.
+        QCOMPARE(messages.last().title, QString("Database file in use"));
         QVERIFY2(messages.last().text.contains(QString("cannot be opened: it is in use by another copy of Tithebook on "
                                                        "the computer \"%1\" (process %2)")
                                                    .arg(QSysInfo::machineHostName())

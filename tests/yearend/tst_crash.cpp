@@ -2,6 +2,7 @@
 // binary run again with --child), or run under a file-size limit as on a full disk; then the
 // checks of the next start. Also a second program on a locked file.
 #include "OldYears.h"
+#include "ProcessLimits.h"
 
 #include "core/ExitSignals.h"
 #include "core/Messages.h"
@@ -20,10 +21,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
-
-#include <csignal>
-#include <sys/resource.h>
-#include <unistd.h>
+#include <memory>
 
 namespace {
 
@@ -57,7 +55,7 @@ int runChild(const QStringList &args)
 {
     const QString op = args.value(2), dir = args.value(3);
     const int stopAt = args.value(4).toInt();
-    const rlim_t limit = args.value(5).toULongLong();
+    const qint64 limit = args.value(5).toLongLong();
     Program p(dir);
     p.data.open();
     if (op == "hold") {
@@ -69,14 +67,13 @@ int runChild(const QStringList &args)
     int steps = 0;
     const StepReport report = [&](const QString &) {
         if (++steps == stopAt)
-            ::kill(::getpid(), SIGKILL);
+            killThisProcess();
     };
     // The program's own start-up, which must turn a write past the limit into a failed write.
     ExitSignals exitSignals;
-    if (limit > 0) {
-        const rlimit r{limit, limit};
-        ::setrlimit(RLIMIT_FSIZE, &r);
-    }
+    std::unique_ptr<FileSizeLimit> sizeLimit;
+    if (limit > 0)
+        sizeLimit = std::make_unique<FileSizeLimit>(limit);
     try {
         if (op == "archive")
             YearEnd(p.session, report).CreateArchiveFile();
@@ -231,6 +228,8 @@ private slots:
 
     void fullDisk()
     {
+        if (!FileSizeLimit::Available)
+            QSKIP(FileSizeLimit::Unavailable);
         QFETCH(QString, op);
         QTemporaryDir dir;
         prepare(dir, op);

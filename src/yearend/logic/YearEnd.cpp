@@ -80,10 +80,14 @@ QString YearEnd::question(int archiveCount, int last, int archiveYear)
 bool YearEnd::CreateArchiveFile()
 {
     // On an archive the program would take the archive for the current data.
-    if (session.ArchiveInUse)
+    if (session.ArchiveInUse())
         return refused(QStringLiteral("An archive cannot be made while the archive of %1 is in use.\r\n\r\n"
                                       "Choose View / Archived Year... and \"Use current year\" first.")
-                           .arg(session.ArchiveYearInUse));
+                           .arg(session.ArchiveYearInUse()));
+    // The archived years leave the current file last: a file that takes no change now would be
+    // left with its archive recorded and the years still in it.
+    if (!session.data.mayStore())
+        return refused(session.data.changeRefusal());
     finishInterruptedArchive();
     const int year = session.CurrentAccountPeriod - 2;
     const QString current = session.settings.databasePath();
@@ -162,7 +166,7 @@ void YearEnd::offerEnvelopesForReuse()
 
 bool YearEnd::finishInterruptedArchive()
 {
-    if (!session.data.isOpen() || session.data.isReadOnly())
+    if (!session.data.isOpen() || !session.data.mayStore())
         return false;
     const QList<int> archives = session.settings.archives();
     if (archives.isEmpty())
