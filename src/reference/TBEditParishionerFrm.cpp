@@ -3,6 +3,7 @@
 
 #include "data/FieldText.h"
 #include "ui/HelpPanel.h"
+#include "ui/IdListModel.h"
 #include "ui/ViewOnly.h"
 
 #include <QButtonGroup>
@@ -97,10 +98,11 @@ ParishionerStore::Order TTBEditParishionerFrm::order() const
 
 void TTBEditParishionerFrm::fillRegionList()
 {
-    QComboBox *box = ui->DBLookupComboBox1;
-    box->addItem(QString(), 0); // no region
-    for (const RegionRow &r : m_regions.ofParishByName(session.CurrentParishID))
-        box->addItem(r.regionName, r.regionId);
+    // First the empty entry: no region.
+    ui::setIdList(ui->DBLookupComboBox1,
+                  QList<ui::IdListModel::Entry>{{QString(), 0}}
+                      + ui::idEntries(m_regions.ofParishByName(session.CurrentParishID), &RegionRow::regionName,
+                                      &RegionRow::regionId));
 }
 
 void TTBEditParishionerFrm::reload() { fillGrid(m_store.activeList(session.CurrentParishID, order())); }

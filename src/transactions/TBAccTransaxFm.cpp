@@ -9,6 +9,7 @@
 #include "transactions/AmountRules.h"
 #include "transactions/TBEditAccTransax.h"
 #include "ui/HelpPanel.h"
+#include "ui/IdListModel.h"
 
 #include <QHeaderView>
 
@@ -69,10 +70,8 @@ TTBAccTransaxFm::~TTBAccTransaxFm() = default;
 void TTBAccTransaxFm::FormCreate()
 {
     const QSignalBlocker quiet(ui->AccountNameCombo);
-    ui->AccountNameCombo->clear();
-    for (const AccountRow &account : AccountStore(session.data).activeOfParish(session.CurrentParishID))
-        ui->AccountNameCombo->addItem(account.accName, account.accountId);
-    ui->AccountNameCombo->setCurrentIndex(-1);
+    ui::setIdList(ui->AccountNameCombo, ui::idEntries(AccountStore(session.data).activeOfParish(session.CurrentParishID),
+                                                      &AccountRow::accName, &AccountRow::accountId));
     ui->ExpCatCombo->clear();
     for (const ExpCatRow &category : ExpCatStore(session.data).allByName())
         ui->ExpCatCombo->addItem(category.expCatName);
