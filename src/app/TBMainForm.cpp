@@ -4,6 +4,7 @@
 #include "app/ReadOnlyNotice.h"
 #include "app/TBConfig.h"
 #include "app/TBEdtOptFrm.h"
+#include "app/TBFirstStart.h"
 #include "data/DbError.h"
 #include "reference/TBEditAccFm.h"
 #include "reference/TBEditParishionerFrm.h"
@@ -51,8 +52,9 @@ namespace {
 const QString WelcomeHeading = QStringLiteral("Welcome to Tithebook.\r\n\r\nBefore you can start using this program,\r\n"
                                               "you must complete the following:\r\n");
 const QString IncompleteHeading = QStringLiteral("Program setup not complete. \r\nGo to setup and correct the following:\r\n");
-// How a newcomer does the missing steps: the installation step makes the link, Configure the rest.
-const QString SetupToolLine = QStringLiteral("   Run tithebook-setup to create the database file and the link to it,\r\n"
+// How a newcomer does the missing steps: the first-start window that follows makes the link,
+// Configure the rest.
+const QString SetupToolLine = QStringLiteral("   The next window creates the database file, or finds one made earlier;\r\n"
                                              "   then choose your parish under File / Configure.");
 // A file the engine cannot read as a database was damaged since it was chosen: its backup is the way out.
 const QString DamagedWayOut = QStringLiteral(
@@ -353,6 +355,25 @@ void TTBMainForm::Configure1Click()
     if (session.CurrentParishID == Session::NoParish)
         session.SetupIncomplete = true;
     enableWorkWhenReady();
+}
+
+void TTBMainForm::offerFirstStart()
+{
+    if (session.settings.dataSourceExists())
+        return;
+    bool installed = false;
+    {
+        TTBFirstStart window(session, this);
+        ui::prepareScreen(&window, session);
+        installed = window.exec() == QDialog::Accepted;
+    }
+    if (!installed)
+        return;
+    ui::guarded(session.messages, [this] {
+        session.CurrentParishID = session.settings.parishId();
+        session.data.open();
+    });
+    Configure1Click();
 }
 
 void TTBMainForm::enableWorkWhenReady()

@@ -2,6 +2,7 @@
 // offscreen platform: tithebook-screens OUTDIR [HELPLEVEL]
 #include "app/StartUp.h"
 #include "app/TBConfig.h"
+#include "app/TBFirstStart.h"
 #include "app/TBEdtOptFrm.h"
 #include "app/TBMainForm.h"
 #include "app/TBSelectParish.h"
@@ -155,6 +156,7 @@ int main(int argc, char **argv)
         session.HelpLevel = args.at(2).toInt();
     save(mainForm, dir, "MainForm");
     shoot<TTBConfig>(session, dir, "TBConfig");
+    shoot<TTBFirstStart>(session, dir, "TBFirstStart");
     shoot<TTBEdtOptFrm>(session, dir, "TBEdtOptFrm");
     shoot<TTBRegionEdit>(session, dir, "TBRegionEdit");
     shoot<TTBEditParishionerFrm>(session, dir, "TBEditParishionerFrm");
