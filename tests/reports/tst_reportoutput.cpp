@@ -14,7 +14,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QScopeGuard>
 #include <QTest>
+
+#include <sys/stat.h>
 #include <QTimer>
 
 namespace {
@@ -101,6 +104,10 @@ private slots:
 void TestReportOutput::fileGetsPagesTitleAndStatus()
 {
     TestEnv env;
+    // The report holds what the database holds: it is as private as the database file.
+    QVERIFY(QFile::setPermissions(env.dbPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    const mode_t umask = ::umask(022);
+    const auto restoreUmask = qScopeGuard([&] { ::umask(umask); });
     ScriptedChooser chooser;
     chooser.choice.destination = OutputChoice::Destination::File;
     chooser.choice.fileName = env.path("out.pdf");
@@ -117,6 +124,8 @@ void TestReportOutput::fileGetsPagesTitleAndStatus()
     QVERIFY(info.contains(QRegularExpression("Pages:\\s+3\\n")));
     QVERIFY(info.contains(QRegularExpression("Title:\\s+Statement of Donations Made\\n")));
     QVERIFY(run("pdftotext", {chooser.choice.fileName, "-"}).contains("second €2.00"));
+    QCOMPARE(QFile::permissions(chooser.choice.fileName),
+             QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
 }
 
 void TestReportOutput::printerJobIsTitledWithReportName()

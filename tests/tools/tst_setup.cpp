@@ -7,9 +7,11 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <csignal>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -199,6 +201,23 @@ private slots:
         QVERIFY(setup.out().startsWith("Replaced the database file"));
         QVERIFY(TTBDataMod::checkDatabaseFile(file).isEmpty());
         QCOMPARE(setup.files(), QStringList{"Parish.mdb"});
+    }
+
+    // A new database file is to hold the parish's register: only its owner may read it, whatever
+    // the umask, also when it replaces a file that others could read.
+    void newDatabaseFileIsPrivate()
+    {
+        const mode_t umask = ::umask(022);
+        const auto restoreUmask = qScopeGuard([&] { ::umask(umask); });
+        Setup setup;
+        QCOMPARE(setup.run({"--database", "Parish.mdb", "--demo"}), int(Done));
+        QCOMPARE(QFile::permissions(setup.path("Parish.mdb")), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                                   QFileDevice::ReadUser | QFileDevice::WriteUser);
+        QVERIFY(QFile::setPermissions(setup.path("Parish.mdb"), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                                    QFileDevice::ReadOther));
+        QCOMPARE(setup.run({"--database", "Parish.mdb", "--force"}), int(Done));
+        QCOMPARE(QFile::permissions(setup.path("Parish.mdb")), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                                   QFileDevice::ReadUser | QFileDevice::WriteUser);
     }
 
     void ifMissingLeavesAnInstallationAlone()
