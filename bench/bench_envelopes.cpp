@@ -152,7 +152,7 @@ SheetDay topUpDay()
     SqlTransaction tx(world->data.db());
     const QDateTime stamp(QuietDay, QTime(0, 0));
     for (int i = 0; i < SheetEnvelopes; ++i)
-        DonationStore(world->data).insert({0, Parish, fundId, numbers[i % numbers.size()], stamp, 10.0});
+        DonationStore(world->data).insert({0, Parish, fundId, numbers[i % numbers.size()], stamp, Money::fromCents(1000)});
     tx.commit();
     return {fundId, QuietDay};
 }

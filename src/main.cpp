@@ -7,6 +7,7 @@
 #include "ui/HelpBook.h"
 #include "ui/WidgetMessages.h"
 #include "ui/ScreenStyle.h"
+#include "core/ExitSignals.h"
 #include "core/Session.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QTextStream>
+#include <QTimer>
 #include <cstdlib>
 
 namespace {
@@ -56,19 +58,15 @@ QIcon programIcon()
     return icon;
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+// The program, from its start to its exit step: the main window and the data module go before main
+// returns, which writes the settings and releases the database file.
+int run(int argc, char **argv)
 {
-    setApplicationTitle();
-    QApplication::setApplicationVersion(TITHEBOOK_VERSION);
-    if (answeredInformationOption(argc, argv))
-        return EXIT_SUCCESS;
-
     QApplication app(argc, argv);
     QApplication::setDesktopFileName(TITHEBOOK_APP_ID);
     QApplication::setWindowIcon(programIcon());
 
+    ExitSignals exitSignals;
     SettingsStore settings;
     TTBDataMod data(settings);
     WidgetMessages messages;
@@ -77,10 +75,27 @@ int main(int argc, char **argv)
     Session session(data, settings, messages, files, help);
 
     TTBMainForm mainForm(session);
+    QObject::connect(&exitSignals, &ExitSignals::exitRequested, &mainForm, &TTBMainForm::closeForExit);
     // Lives hidden until program end; creating it normalises "EnvelopeOwner".
     TTBEdtOptFrm options(session, &mainForm);
     mainForm.adjustSize();
     ui::centreOnDesktop(&mainForm);
     mainForm.show();
+    // A request that came while the start-up's own messages waited is obeyed now.
+    if (ExitSignals::received())
+        QTimer::singleShot(0, &mainForm, &TTBMainForm::closeForExit);
     return app.exec();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    setApplicationTitle();
+    QApplication::setApplicationVersion(TITHEBOOK_VERSION);
+    if (answeredInformationOption(argc, argv))
+        return EXIT_SUCCESS;
+    const int status = run(argc, argv);
+    ExitSignals::endAsAsked();
+    return status;
 }

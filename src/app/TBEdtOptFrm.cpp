@@ -16,9 +16,14 @@ TTBEdtOptFrm::TTBEdtOptFrm(Session &session, QWidget *parent)
     const auto details = {
         std::tuple{ui->DioceseEdit, Check(&ParishDetails::typedDiocese), Store(&SettingsStore::setDiocese)},
         std::tuple{ui->CharityNoEdit, Check(&ParishDetails::typedCharityNumber), Store(&SettingsStore::setCharityNumber)},
-        std::tuple{ui->TaxRefEdit, Check(&ParishDetails::typedTaxReference), Store(&SettingsStore::setTaxReference)}};
+        std::tuple{ui->TaxRefEdit, Check(&ParishDetails::typedTaxReference), Store(&SettingsStore::setTaxReference)},
+        std::tuple{ui->BodyNameEdit, Check(&ParishDetails::typedBodyName), Store(&SettingsStore::setBodyName)},
+        std::tuple{ui->BodyChyEdit, Check(&ParishDetails::typedBodyCharityNumber),
+                   Store(&SettingsStore::setBodyCharityNumber)},
+        std::tuple{ui->BodyRcnEdit, Check(&ParishDetails::typedBodyRcn), Store(&SettingsStore::setBodyRcn)}};
     for (const auto &[box, check, store] : details) {
-        LeaveCheck::install(box, [this, box, check, store] { return settleDetail(box, check, store); });
+        // Captured under their own names: clang 14 does not capture structured bindings.
+        LeaveCheck::install(box, [this, box = box, check = check, store = store] { return settleDetail(box, check, store); });
         connect(box, &QLineEdit::textChanged, this, &TTBEdtOptFrm::showFooters);
     }
     ui::guarded(session.messages, [this] { FormCreate(); });
@@ -33,6 +38,9 @@ void TTBEdtOptFrm::FormCreate()
     ui->DioceseEdit->setText(details.diocese);
     ui->CharityNoEdit->setText(details.charityNumber);
     ui->TaxRefEdit->setText(details.taxReference);
+    ui->BodyNameEdit->setText(details.bodyName);
+    ui->BodyChyEdit->setText(details.bodyCharityNumber);
+    ui->BodyRcnEdit->setText(details.bodyRcn);
 }
 
 void TTBEdtOptFrm::MakeEnvAnonChkClick(bool checked)

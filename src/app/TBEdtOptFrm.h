@@ -10,10 +10,11 @@ class SettingsStore;
 struct Session;
 namespace Ui { class TTBEdtOptFrm; }
 
-// View / Options: whether envelope entry shows the envelope's owner, and the parish's details that
-// the reports print. Every change of the box is written to "EnvelopeOwner" at once, so creating
-// the screen normalises the stored value; a detail is checked and written when its box is left,
-// and a refused one keeps the cursor in its box, also when the screen would close.
+// View / Options: whether envelope entry shows the envelope's owner, the parish's details that
+// the reports print, and the approved body that claims the tax refund. Every change of the box is
+// written to "EnvelopeOwner" at once, so creating the screen normalises the stored value; a detail
+// is checked and written when its box is left, and a refused one keeps the cursor in its box, also
+// when the screen would close.
 class TTBEdtOptFrm : public QDialog {
     Q_OBJECT
 public:

@@ -12,6 +12,7 @@
 #include "reports/TBDonByPar1.h"
 #include "reports/TBPrintRptsDlg.h"
 #include "reports/TBTaxStats.h"
+#include "reports/output/ReportStatusDlg.h"
 #include "transactions/TBAddEnvs.h"
 #include "reference/TBEditFundForm.h"
 #include "transactions/TBAccTransaxFm.h"
@@ -29,13 +30,17 @@
 #include "yearend/logic/Backup.h"
 #include "yearend/logic/YearEnd.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QDir>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -114,6 +119,7 @@ QIcon printerGlyph()
 TTBMainForm::TTBMainForm(Session &session, QWidget *parent)
     : QMainWindow(parent), session(session), ui(std::make_unique<Ui::TTBMainForm>())
 {
+    ui::useScreenFont();
     ui->setupUi(this);
     m_caption = windowTitle();
     ui->EnvFrBtn->setIcon(envelopeGlyph());
@@ -168,6 +174,7 @@ void TTBMainForm::connectMenu()
     connect(ui->ArchivedYear1, &QAction::triggered, this, &TTBMainForm::ArchivedYear1Click);
     connect(ui->Backup1, &QAction::triggered, this, &TTBMainForm::Backup1Click);
     connect(ui->Restore1, &QAction::triggered, this, &TTBMainForm::Restore1Click);
+    connect(ui->Exit1, &QAction::triggered, this, &QWidget::close);
     connect(ui->O, &QAction::triggered, this, &TTBMainForm::openScreen<TTBEdtOptFrm>);
     connect(ui->ParishRegions1, &QAction::triggered, this, &TTBMainForm::openScreen<TTBRegionEdit>);
     connect(ui->Parishioners1, &QAction::triggered, this, &TTBMainForm::openScreen<TTBEditParishionerFrm>);
@@ -398,6 +405,33 @@ void TTBMainForm::restoreFrom(const QString &backup)
     // A restore over a file that could not be opened at start is the way out of the incomplete state.
     session.SetupIncomplete = session.CurrentParishID == Session::NoParish;
     enableWorkWhenReady();
+}
+
+void TTBMainForm::closeForExit()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    // Long work turns the event loop only to draw its progress; it is never broken off.
+    const bool working = std::any_of(windows.begin(), windows.end(), [](const QWidget *w) {
+        return w->isVisible() && (qobject_cast<const ProgressWindow *>(w) || qobject_cast<const ReportStatusDlg *>(w));
+    });
+    if (working) {
+        QTimer::singleShot(50, this, &TTBMainForm::closeForExit);
+        return;
+    }
+    QWidget *modal = QApplication::activeModalWidget();
+    if (!modal) {
+        close();
+        return;
+    }
+    // A screen that refuses to close (what it holds cannot be stored) has said why in a box that
+    // was closed in turn; what it holds is dropped.
+    if (m_askedToClose.contains(modal)) {
+        modal->hide();
+    } else {
+        m_askedToClose << modal;
+        modal->close();
+    }
+    QTimer::singleShot(0, this, &TTBMainForm::closeForExit);
 }
 
 void TTBMainForm::writeHelpLevel()

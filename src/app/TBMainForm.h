@@ -1,5 +1,6 @@
 #pragma once
 #include <QMainWindow>
+#include <QPointer>
 #include <memory>
 
 #include "ui/Guarded.h"
@@ -20,6 +21,12 @@ public:
 
     QLabel *statusPanel(int index) const;
     void setStatusText(int panel, const QString &text);
+
+public slots:
+    // Ends the program when asked from outside (a logout, a shutdown, Ctrl+C in a terminal) as its
+    // user would: each open screen closed as by its close box, so it settles what is being typed,
+    // long work let finish, then this window closed as by its close box.
+    void closeForExit();
 
 private slots:
     void AccYearSpinEditChange(int year);
@@ -61,4 +68,6 @@ private:
     std::unique_ptr<Ui::TTBMainForm> ui;
     QList<QLabel *> m_panels;
     QString m_caption;
+    // The windows closeForExit() has asked to close; one still open when asked again is dropped.
+    QList<QPointer<QWidget>> m_askedToClose;
 };

@@ -1,6 +1,5 @@
 #include "data/AccountReportStore.h"
 #include "data/DateCodec.h"
-#include "data/Money.h"
 #include "data/NameOrder.h"
 #include "data/Sql.h"
 #include "data/TBDataMod.h"
@@ -22,17 +21,20 @@ std::pair<QString, QString> period(int year, int month)
 QList<AccountTotalRow> AccountReportStore::totals(int parishId, int year) const
 {
     const auto [from, to] = period(year, 0);
-    Sql q(m_data.db(), "SELECT a.AccName,"
-                       " SUM(CASE WHEN t.Credit = 1 THEN t.Amount ELSE 0 END),"
-                       " SUM(CASE WHEN t.Credit = 0 THEN t.Amount ELSE 0 END)"
+    Sql q(m_data.db(), "SELECT a.AccName, " + Sql::centsSum("CASE WHEN t.Credit = 1 THEN t.Amount ELSE 0 END") +
+                           ", " + Sql::centsSum("CASE WHEN t.Credit = 0 THEN t.Amount ELSE 0 END") +
+                           ", (SELECT " + Sql::centsSum("d.Amount") +
+                           " FROM Funds f INNER JOIN Donations d ON d.FundID = f.FundID"
+                           " WHERE f.AccountID = a.AccountID AND f.ParishID = a.ParishID AND f.AccountPeriod = :year)"
                        " FROM Accounts a LEFT JOIN \"Transaction\" t ON t.AccountID = a.AccountID"
                        " AND t.ParishID = a.ParishID AND t.TransactionDate >= :from AND t.TransactionDate < :to"
                        " WHERE a.ParishID = :parish AND a.Active = 1"
                        " GROUP BY a.AccountID, a.AccName");
-    q.bind(":from", from).bind(":to", to).bind(":parish", parishId).exec();
+    q.bind(":from", from).bind(":to", to).bind(":parish", parishId).bind(":year", year).exec();
     QList<AccountTotalRow> rows;
     while (q.next())
-        rows.append({q.value(0).toString(), Money::toCent(q.value(1).toDouble()), Money::toCent(q.value(2).toDouble())});
+        rows.append({q.value(0).toString(), q.sum(1).value_or(Money()), q.sum(2).value_or(Money()),
+                     q.sum(3).value_or(Money())});
     NameOrder::sort(rows, [](const AccountTotalRow &r) { return r.accountName; });
     return rows;
 }
@@ -56,7 +58,7 @@ QList<ExpenditureRow> AccountReportStore::expenditure(int parishId, int year, in
     QList<ExpenditureRow> rows;
     while (q.next())
         rows.append({q.value(0).toString(), DateCodec::fromDb(q.value(1)), TransactionStore::chequeText(q.value(2).toInt()),
-                     q.value(3).toString(), q.value(4).toString(), q.value(5).toString(), q.value(6).toDouble()});
+                     q.value(3).toString(), q.value(4).toString(), q.value(5).toString(), q.money(6)});
     NameOrder::sort(rows, [](const ExpenditureRow &r) { return r.category; });
     std::stable_partition(rows.begin(), rows.end(), [](const ExpenditureRow &r) { return !r.category.isEmpty(); });
     return rows;

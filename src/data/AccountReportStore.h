@@ -1,4 +1,6 @@
 #pragma once
+#include "data/Money.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -6,12 +8,14 @@
 
 class TTBDataMod;
 
-// An account's money of a period: what was paid in and what was paid out, to the cent.
+// An account's money of a period: what its own transactions paid in and out, and beside them
+// what the donations to the funds that pay into it brought in.
 struct AccountTotalRow {
     QString accountName;
-    double credits = 0;
-    double debits = 0;
-    double difference() const { return credits - debits; }
+    Money credits;
+    Money debits;
+    Money donations;
+    Money balance() const { return credits - debits; }
 };
 
 // One debit as the expenditure report lists it; an empty category when it has none.
@@ -22,7 +26,7 @@ struct ExpenditureRow {
     QString payee;
     QString accountName;
     QString notes;
-    double amount = 0;
+    Money amount;
 };
 
 // The account reports' rows: the parish's active accounts over a calendar year, or one month of
@@ -31,7 +35,8 @@ class AccountReportStore {
 public:
     explicit AccountReportStore(TTBDataMod &data) : m_data(data) {}
 
-    // Every active account of the parish, with or without transactions, in name order.
+    // Every active account of the parish, with or without transactions, in name order; its
+    // donations are those to the funds of the accounting year that pay into it.
     QList<AccountTotalRow> totals(int parishId, int year) const;
     // The debits of one active account, or of every one, by category name with those without a
     // category last, then by date and order of entry.

@@ -289,8 +289,8 @@ const QList<Recurring> &recurring()
 struct Household {
     int envNo = 0;
     int habit = 0;
-    double weeklyGift = 0;
-    double monthlyGift = 0;
+    Money weeklyGift;
+    Money monthlyGift;
     QDate leftOn; // null while active
 };
 
@@ -310,7 +310,7 @@ struct Gift {
     Moment when;
     int fund; // index into FundPlans
     int envNo;
-    double amount;
+    Money amount;
 };
 
 struct Entry {
@@ -318,7 +318,7 @@ struct Entry {
     Acc account;
     Pay pay;
     QString payee;
-    double amount;
+    Money amount;
     QString notes;
     QString category;
 };
@@ -362,7 +362,9 @@ private:
     }
 
     template <typename A> auto pick(const A &items) { return items[m_rng.bounded(int(items.size()))]; }
-    double between(double low, double high) { return Money::toCent(low + (high - low) * m_rng.generateDouble()); }
+    // The tables above give euro; a pick becomes an amount to the cent.
+    template <typename A> Money pickAmount(const A &items) { return Money::fromDouble(pick(items)); }
+    Money between(double low, double high) { return Money::fromDouble(low + (high - low) * m_rng.generateDouble()); }
     bool chanceOf(double p) { return m_rng.generateDouble() < p; }
     QDate firstDay() const { return QDate(m_o.today.year() - m_o.years + 1, 1, 1); }
 
@@ -498,8 +500,8 @@ private:
         Household h;
         h.envNo = m_person.lastInsertId().toInt();
         h.habit = index < 2 ? 0 : randomHabit();
-        h.weeklyGift = index == 0 ? 10.0 : pick(WeeklyGifts);
-        h.monthlyGift = pick(MonthlyGifts);
+        h.weeklyGift = index == 0 ? Money::fromCents(1000) : pickAmount(WeeklyGifts);
+        h.monthlyGift = pickAmount(MonthlyGifts);
         if (retired)
             h.leftOn = randomLeavingDate();
         m_households.push_back(h);
@@ -589,16 +591,16 @@ private:
         return day <= m_o.today && (h.leftOn.isNull() || day < h.leftOn);
     }
 
-    double envelopeAmount(const Household &h, const FundPlan &f)
+    Money envelopeAmount(const Household &h, const FundPlan &f)
     {
         if (f.kind == Kind::Monthly)
             return h.monthlyGift;
         if (f.kind != Kind::Weekly)
-            return pick(f.gifts);
+            return pickAmount(f.gifts);
         const int roll = m_rng.bounded(10);
         if (roll == 0)
-            return h.weeklyGift * 2; // a missed week's envelope comes with this one
-        return roll == 1 ? pick(WeeklyGifts) : h.weeklyGift;
+            return h.weeklyGift + h.weeklyGift; // a missed week's envelope comes with this one
+        return roll == 1 ? pickAmount(WeeklyGifts) : h.weeklyGift;
     }
 
     std::vector<Gift> envelopes(int year)
@@ -647,7 +649,7 @@ private:
         for (int i = 0; i < 3; ++i) {
             const int fund = pick(funds);
             const QDate day = std::min(pick(FundPlans[fund].dates(year)).addDays(3 + m_rng.bounded(12)), QDate(year, 12, 31));
-            const double amount = pick(AdjustmentAmounts);
+            const Money amount = pickAmount(AdjustmentAmounts);
             const int seconds = 9 * 3600 + int(m_rng.bounded(8 * 3600));
             if (day > m_o.today)
                 continue;
@@ -665,7 +667,7 @@ private:
                 lastKey = g.when.key();
                 stamp = g.when.stored();
             }
-            exec(m_gift, {m_o.parishId, fundIds[g.fund], g.envNo, stamp, g.amount});
+            exec(m_gift, {m_o.parishId, fundIds[g.fund], g.envNo, stamp, g.amount.toDouble()});
         }
     }
 
@@ -675,7 +677,7 @@ private:
     // has its own account. Corrections move no money.
     std::vector<Entry> lodgements(const std::vector<Gift> &gifts) const
     {
-        QMap<QDate, std::array<double, AccountCount>> byDay;
+        QMap<QDate, std::array<Money, AccountCount>> byDay;
         for (const Gift &g : gifts) {
             if (g.envNo == -2)
                 continue;
@@ -688,12 +690,12 @@ private:
             if (monday > m_o.today)
                 continue;
             const QString notes = QStringLiteral("Collections of %1").arg(DateCodec::display(it.key()));
-            if (it.value()[Current] > 0)
+            if (it.value()[Current] > Money())
                 entries.push_back({{monday}, Current, Pay::Credit, QStringLiteral("Sunday collections"),
-                                   Money::toCent(it.value()[Current]), notes, {}});
-            if (it.value()[Building] > 0)
+                                   it.value()[Current], notes, {}});
+            if (it.value()[Building] > Money())
                 entries.push_back({{monday}, Building, Pay::Credit, QStringLiteral("Building fund envelopes"),
-                                   Money::toCent(it.value()[Building]), notes, {}});
+                                   it.value()[Building], notes, {}});
         }
         return entries;
     }
@@ -705,15 +707,15 @@ private:
             const FundPlan &plan = FundPlans[f];
             if (AccountPlans[plan.account].parishMaintained)
                 continue;
-            double total = 0;
+            Money total;
             for (const Gift &g : gifts)
                 if (g.fund == f)
                     total += g.amount;
             const QDate day = plan.dates(year).last().addDays(21);
-            if (day > m_o.today || total <= 0)
+            if (day > m_o.today || total <= Money())
                 continue;
             const Pay pay = f == PetersPence ? Pay::Cheque : Pay::Transfer;
-            entries.push_back({{day, 11 * 3600 + int(m_rng.bounded(3600))}, Current, pay, text(plan.name), Money::toCent(total),
+            entries.push_back({{day, 11 * 3600 + int(m_rng.bounded(3600))}, Current, pay, text(plan.name), total,
                                QStringLiteral("Funds transfer to Diocese"), {}});
         }
     }
@@ -726,7 +728,7 @@ private:
                 const QDate day(year, month, std::min(r.day, first.daysInMonth()));
                 if (day > m_o.today)
                     continue;
-                const double amount = between(r.low, r.high);
+                const Money amount = between(r.low, r.high);
                 entries.push_back({{day}, r.account, r.pay, text(r.payee), amount, text(r.notes),
                                    r.category ? text(r.category) : QString()});
                 if (r.to != AccountCount)
@@ -759,7 +761,7 @@ private:
         for (const Entry &e : entries) {
             const QVariant category = m_categories.contains(e.category) ? QVariant(m_categories[e.category]) : QVariant();
             exec(m_entry, {m_o.parishId, m_accountIds[e.account], e.pay == Pay::Credit ? 1 : 0, chequeNo(e), e.payee,
-                           e.amount, e.notes, e.when.stored(), category});
+                           e.amount.toDouble(), e.notes, e.when.stored(), category});
         }
         m_counts.transactions += int(entries.size());
     }

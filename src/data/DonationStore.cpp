@@ -1,6 +1,5 @@
 #include "data/DonationStore.h"
 #include "data/DateCodec.h"
-#include "data/Money.h"
 #include "data/Sql.h"
 #include "data/TBDataMod.h"
 
@@ -19,15 +18,11 @@ int DonationStore::insert(const DonationRow &row)
     return q.lastInsertId().toInt();
 }
 
-std::optional<double> DonationStore::fundTotal(int fundId) const
+std::optional<Money> DonationStore::fundTotal(int fundId) const
 {
-    Sql q(m_data.db(), "SELECT SUM(Amount) FROM Donations WHERE FundID = :fund");
-    q.bind(":fund", fundId);
-    const QVariant total = q.scalar();
-    if (total.isNull())
-        return std::nullopt;
-    // It is shown and transferred as the cents it is.
-    return Money::toCent(total.toDouble());
+    Sql q(m_data.db(), "SELECT " + Sql::centsSum("Amount") + " FROM Donations WHERE FundID = :fund");
+    q.bind(":fund", fundId).exec();
+    return q.next() ? q.sum(0) : std::nullopt;
 }
 
 // --- Envelope entry ---
@@ -50,7 +45,7 @@ QList<EnvelopeRow> DonationStore::envelopesOfDay(int parishId, int fundId, const
     while (q.next())
         rows.append({.donationId = q.value(id).toInt(),
                      .envNo = q.value(env).toInt(),
-                     .amount = q.value(amount).toDouble(),
+                     .amount = q.money(amount),
                      .dateStamp = DateCodec::fromDb(q.value(stamp)),
                      .fundName = q.value(fund).toString()});
     return rows;
@@ -58,13 +53,13 @@ QList<EnvelopeRow> DonationStore::envelopesOfDay(int parishId, int fundId, const
 
 EnvelopeBatch EnvelopeBatch::of(const QList<EnvelopeRow> &rows)
 {
-    double sum = 0;
+    Money sum;
     for (const EnvelopeRow &row : rows)
         sum += row.amount;
-    return {int(rows.size()), Money::toCent(sum)};
+    return {int(rows.size()), sum};
 }
 
-void DonationStore::correctEnvelope(int donationId, int envNo, double amount)
+void DonationStore::correctEnvelope(int donationId, int envNo, Money amount)
 {
     Sql q(m_data.db(), "UPDATE Donations SET EnvNo = :env, Amount = :amount WHERE DonationID = :id");
     q.bind(":env", envNo).bind(":amount", amount).bind(":id", donationId);

@@ -1,4 +1,6 @@
 #pragma once
+#include "data/Money.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QList>
@@ -14,14 +16,14 @@ struct DonationRow {
     int fundId = 0;
     int envNo = 0;           // -1 aggregated donations, -2 fund adjustment
     QDateTime dateStamp;
-    double amount = 0;
+    Money amount;
 };
 
 // Envelope entry: one envelope of a day, with the name of its fund.
 struct EnvelopeRow {
     int donationId = 0;
     int envNo = 0;
-    double amount = 0;
+    Money amount;
     QDateTime dateStamp;
     QString fundName;
 
@@ -32,7 +34,7 @@ struct EnvelopeRow {
 // envelopes themselves must come to.
 struct EnvelopeBatch {
     int count = 0;
-    double total = 0;
+    Money total;
     static EnvelopeBatch of(const QList<EnvelopeRow> &rows);
     bool operator==(const EnvelopeBatch &) const = default;
 };
@@ -49,9 +51,8 @@ public:
 
     // Stores a new row (its DonationID is ignored) and gives the number it was given.
     int insert(const DonationRow &row);
-    // The sum of all the fund's donations, whatever their date, to the cent; nothing when the
-    // fund has none.
-    std::optional<double> fundTotal(int fundId) const;
+    // The sum of all the fund's donations, whatever their date; nothing when the fund has none.
+    std::optional<Money> fundTotal(int fundId) const;
 
     // --- Envelope entry ---
     // The envelopes of a fund entered for day, in the order of entry. Rows stamped with a
@@ -62,7 +63,7 @@ public:
         return EnvelopeBatch::of(envelopesOfDay(parishId, fundId, day));
     }
     // Corrects the number and amount of one stored envelope; nothing else of it changes.
-    void correctEnvelope(int donationId, int envNo, double amount);
+    void correctEnvelope(int donationId, int envNo, Money amount);
 
 private:
     TTBDataMod &m_data;

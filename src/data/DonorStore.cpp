@@ -15,7 +15,7 @@ QList<DonorRow> readDonors(Sql &q)
     const int total = q.column("Total");
     QList<DonorRow> rows;
     while (q.next())
-        rows.append({.parishioner = ParishionerStore::readRow(q, at), .total = q.value(total).toDouble()});
+        rows.append({.parishioner = ParishionerStore::readRow(q, at), .total = q.sum(total).value_or(Money())});
     return rows;
 }
 
@@ -24,7 +24,7 @@ QList<DonorRow> readDonors(Sql &q)
 QList<DonorRow> DonorStore::ofCalendarYear(int parishId, int year) const
 {
     Sql q(m_data.db(), "SELECT " + Person + ", t.Total AS Total FROM Parishioner p INNER JOIN"
-                       " (SELECT d.EnvNo, SUM(d.Amount) AS Total FROM Donations d WHERE d.ParishID = :parish"
+                       " (SELECT d.EnvNo, " + Sql::centsSum("d.Amount") + " AS Total FROM Donations d WHERE d.ParishID = :parish"
                        " AND d.DateStamp >= :from AND d.DateStamp <= :to GROUP BY d.EnvNo) t ON t.EnvNo = p.EnvNo"
                        " WHERE p.ParishID = :parish ORDER BY p.EnvNo");
     q.bind(":parish", parishId).bind(":from", DateCodec::yearStart(year)).bind(":to", DateCodec::yearEnd(year));
@@ -39,25 +39,26 @@ QList<DonorRow> DonorStore::ofCalendarYear(int parishId, int year) const
 
 QList<DonorRow> DonorStore::ofAccountingYear(int parishId, int accountYear, const DonorFilter &filter) const
 {
-    QString statement = "SELECT " + Person + ", SUM(d.Amount) AS Total FROM Parishioner p, Donations d, Funds f"
+    const QString sum = Sql::centsSum("d.Amount");
+    QString statement = "SELECT " + Person + ", " + sum + " AS Total FROM Parishioner p, Donations d, Funds f"
                         " WHERE p.EnvNo = d.EnvNo AND p.ParishID = d.ParishID AND p.ParishID = :parish"
                         " AND p.Active = 1 AND d.FundID = f.FundID AND f.ParishID = d.ParishID"
                         " AND f.ShowOnRpt = 1 AND f.AccountPeriod = :year";
     if (filter.region)
         statement += " AND p.Region = :region";
     statement += " GROUP BY " + Person;
-    // Totals are compared as they are printed, to the cent.
+    // Totals are compared as they are printed, in cents.
     if (filter.total == DonorFilter::Total::AtLeast)
-        statement += " HAVING ROUND(SUM(d.Amount), 2) >= :amount";
+        statement += " HAVING " + sum + " >= :cents";
     else if (filter.total == DonorFilter::Total::Below)
-        statement += " HAVING ROUND(SUM(d.Amount), 2) < :amount";
+        statement += " HAVING " + sum + " < :cents";
     statement += " ORDER BY p.EnvNo";
     Sql q(m_data.db(), statement);
     q.bind(":parish", parishId).bind(":year", accountYear);
     if (filter.region)
         q.bind(":region", *filter.region);
     if (filter.total != DonorFilter::Total::Any)
-        q.bind(":amount", filter.amount);
+        q.bind(":cents", filter.amount.cents());
     return readDonors(q);
 }
 

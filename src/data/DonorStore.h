@@ -1,4 +1,5 @@
 #pragma once
+#include "data/Money.h"
 #include "data/ParishionerStore.h"
 
 #include <QList>
@@ -9,7 +10,7 @@ class TTBDataMod;
 // A parishioner with a year's total of donations.
 struct DonorRow {
     ParishionerRow parishioner;
-    double total = 0;
+    Money total;
 };
 
 // Which donors receive a statement letter: all of them, or those whose year's total is at least
@@ -18,7 +19,7 @@ struct DonorFilter {
     std::optional<int> region;
     enum class Total { Any, AtLeast, Below };
     Total total = Total::Any;
-    double amount = 0;
+    Money amount;
 };
 
 // The parish's donors as the printed reports list them. Every list is of one parish only.
@@ -30,7 +31,7 @@ public:
     // year, with the sum of those donations; by last name, then first name.
     QList<DonorRow> ofCalendarYear(int parishId, int year) const;
     // The parish's active parishioners who gave to the accounting year's funds shown on statements,
-    // with the sum of those donations (to the cent when compared); by envelope number.
+    // with the sum of those donations; by envelope number.
     QList<DonorRow> ofAccountingYear(int parishId, int accountYear, const DonorFilter &filter) const;
     // The parish's active parishioners without a donation other than zero to any fund of the
     // accounting year, optionally of one region; by envelope number, each with a total of 0.

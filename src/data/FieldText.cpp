@@ -1,7 +1,6 @@
 #include "data/FieldText.h"
 #include "data/DateCodec.h"
 #include "data/DbError.h"
-#include "data/Money.h"
 
 namespace FieldText {
 
@@ -35,7 +34,7 @@ std::optional<int> envelopeNumber(const QString &text)
     return number;
 }
 
-std::optional<double> amount(const QString &text)
+std::optional<Money> amount(const QString &text)
 {
     if (text.trimmed().isEmpty())
         return std::nullopt;
@@ -57,9 +56,9 @@ int requiredInteger(const QString &text)
     return *value;
 }
 
-double requiredAmount(const QString &text)
+Money requiredAmount(const QString &text)
 {
-    const std::optional<double> value = Money::parse(text);
+    const std::optional<Money> value = Money::parse(text);
     if (value)
         return *value;
     switch (Money::refusal(text)) {
@@ -68,7 +67,7 @@ double requiredAmount(const QString &text)
                                              "before the cents, as in 1000.00").arg(text.trimmed()));
     case Money::Refusal::TooLarge:
         throw ConversionError(QStringLiteral("'%1' is not a valid amount: an amount is less than %2")
-                                  .arg(text.trimmed(), Money::plain(Money::MaxAmount)));
+                                  .arg(text.trimmed(), Money::MaxAmount.plain()));
     case Money::Refusal::NotANumber:
         break;
     }

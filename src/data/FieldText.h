@@ -1,4 +1,6 @@
 #pragma once
+#include "data/Money.h"
+
 #include <QDateTime>
 #include <QString>
 #include <optional>
@@ -11,14 +13,14 @@ namespace FieldText {
 std::optional<int> integer(const QString &text);
 // A whole number, refused as "'1a' is not a valid envelope number.".
 std::optional<int> envelopeNumber(const QString &text);
-std::optional<double> amount(const QString &text);
+std::optional<Money> amount(const QString &text);
 // dd/MM/yyyy, optionally followed by HH:mm or HH:mm:ss.
 std::optional<QDateTime> moment(const QString &text);
 
 // The same, but empty text is refused too.
 int requiredInteger(const QString &text);
 // An amount as Money::parse reads it; a comma or a too large amount is refused with the form to type.
-double requiredAmount(const QString &text);
+Money requiredAmount(const QString &text);
 QDateTime requiredMoment(const QString &text);
 // dd/MM/yyyy alone.
 QDate requiredDate(const QString &text);

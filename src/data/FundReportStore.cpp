@@ -7,11 +7,6 @@
 
 namespace {
 
-std::optional<double> total(const QVariant &sum)
-{
-    return sum.isNull() ? std::nullopt : std::optional<double>(sum.toDouble());
-}
-
 // Names as a name index sorts them; names that differ only in case or accents stay apart, so
 // each name's rows stay together.
 int compareNames(const QString &a, const QString &b)
@@ -24,7 +19,7 @@ int compareNames(const QString &a, const QString &b)
 
 QList<FundTotalRow> FundReportStore::totalsByAccount(int parishId, int accountPeriod) const
 {
-    Sql q(m_data.db(), "SELECT a.AccName AS AccName, f.Name AS FundName, SUM(d.Amount) AS Total"
+    Sql q(m_data.db(), "SELECT a.AccName AS AccName, f.Name AS FundName, " + Sql::centsSum("d.Amount") + " AS Total"
                        " FROM Accounts a INNER JOIN (Funds f LEFT JOIN Donations d ON f.FundID = d.FundID)"
                        " ON a.AccountID = f.AccountID"
                        " WHERE f.ParishID = :parish AND f.AccountPeriod = :year"
@@ -34,7 +29,7 @@ QList<FundTotalRow> FundReportStore::totalsByAccount(int parishId, int accountPe
     QList<FundTotalRow> rows;
     while (q.next())
         rows.append({.accountName = q.value(account).toString(), .fundName = q.value(fund).toString(),
-                     .total = total(q.value(sum))});
+                     .total = q.sum(sum)});
     std::sort(rows.begin(), rows.end(), [](const FundTotalRow &a, const FundTotalRow &b) {
         const int account = compareNames(a.accountName, b.accountName);
         return account != 0 ? account < 0 : compareNames(a.fundName, b.fundName) < 0;
@@ -45,7 +40,8 @@ QList<FundTotalRow> FundReportStore::totalsByAccount(int parishId, int accountPe
 QList<FundDayRow> FundReportStore::dailyTotals(int parishId, int accountPeriod) const
 {
     // A day is the date part of the stored text, whatever the time of day of its donations.
-    Sql q(m_data.db(), "SELECT f.Name AS FundName, SUBSTR(d.DateStamp, 1, 10) AS Day, SUM(d.Amount) AS Total"
+    Sql q(m_data.db(), "SELECT f.Name AS FundName, SUBSTR(d.DateStamp, 1, 10) AS Day, " + Sql::centsSum("d.Amount") +
+                           " AS Total"
                        " FROM Funds f LEFT JOIN Donations d ON f.FundID = d.FundID"
                        " WHERE f.ParishID = :parish AND f.AccountPeriod = :year"
                        " GROUP BY f.Name, SUBSTR(d.DateStamp, 1, 10)");
@@ -55,7 +51,7 @@ QList<FundDayRow> FundReportStore::dailyTotals(int parishId, int accountPeriod) 
     while (q.next())
         rows.append({.fundName = q.value(fund).toString(),
                      .day = QDate::fromString(q.value(day).toString(), Qt::ISODate),
-                     .total = total(q.value(sum))});
+                     .total = q.sum(sum)});
     std::sort(rows.begin(), rows.end(), [](const FundDayRow &a, const FundDayRow &b) {
         const int fund = compareNames(a.fundName, b.fundName);
         return fund != 0 ? fund < 0 : a.day < b.day;

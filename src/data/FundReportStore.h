@@ -1,4 +1,6 @@
 #pragma once
+#include "data/Money.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -10,14 +12,14 @@ class TTBDataMod;
 struct FundTotalRow {
     QString accountName;
     QString fundName;
-    std::optional<double> total;
+    std::optional<Money> total;
 };
 
 // A fund's donations of one calendar day; a fund without donations has one row with no day.
 struct FundDayRow {
     QString fundName;
     QDate day;
-    std::optional<double> total;
+    std::optional<Money> total;
 };
 
 // The year's income by fund, for the fund reports. Every fund of the parish's accounting year is

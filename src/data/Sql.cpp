@@ -42,6 +42,19 @@ int Sql::column(const QString &name) const
     return at;
 }
 
+std::optional<Money> Sql::sum(int column) const
+{
+    const QVariant cents = value(column);
+    return cents.isNull() ? std::nullopt : std::optional<Money>(Money::fromCents(cents.toLongLong()));
+}
+
+QString Sql::centsSum(const QString &column)
+{
+    // ROUND(x, 2) reads the decimal the double stands for (12.505 as 12.51), as fromDouble does;
+    // ROUND(x * 100) alone would not.
+    return QStringLiteral("SUM(CAST(ROUND(ROUND(%1, 2) * 100) AS INTEGER))").arg(column);
+}
+
 QVariant Sql::scalar()
 {
     exec();

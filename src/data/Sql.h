@@ -1,4 +1,6 @@
 #pragma once
+#include "data/Money.h"
+
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -10,10 +12,19 @@ public:
     Sql(const QSqlDatabase &db, const QString &statement);
 
     Sql &bind(const QString &placeholder, const QVariant &value);
+    // An amount goes into the file as the REAL it has always been.
+    Sql &bind(const QString &placeholder, Money amount) { return bind(placeholder, amount.toDouble()); }
     Sql &exec();
 
     bool next() { return m_query.next(); }
     QVariant value(int column) const { return m_query.value(column); }
+    // An amount column as the file keeps it, to the cent.
+    Money money(int column) const { return Money::fromDouble(value(column).toDouble()); }
+    // A column of centsSum(): no row at all sums to nothing.
+    std::optional<Money> sum(int column) const;
+    // The SQL sum of an amount column in whole cents, each amount rounded as Money::fromDouble
+    // rounds it, so that a sum is always the sum of the amounts shown.
+    static QString centsSum(const QString &column);
     // Where the named column sits in the result (after exec). Readers look their columns up once per
     // statement and read every row by these positions, so the order a statement lists its columns
     // in never matters; a column the statement does not return is a DbError.

@@ -1,6 +1,5 @@
 #include "data/StatementStore.h"
 #include "data/DateCodec.h"
-#include "data/Money.h"
 #include "data/Sql.h"
 #include "data/TBDataMod.h"
 
@@ -9,27 +8,32 @@
 namespace {
 
 // Both detail queries: donations to the year's funds shown on reports, itemised or aggregated as
-// the fund says; %1 is empty for every envelope of the parish, or the envelope's condition.
-const QString Itemised = QStringLiteral(
+// the fund says; %1 is empty for every envelope of the parish, or the envelope's condition. An
+// aggregated line's amount is a sum in cents.
+struct LineQuery {
+    QString statement;
+    bool sums;
+};
+const LineQuery Itemised{QStringLiteral(
     "SELECT d.EnvNo AS EnvNo, d.DateStamp AS DateStamp, f.Name AS FundName, d.Amount AS Amount"
     " FROM Donations d, Funds f"
     " WHERE f.FundID = d.FundID AND d.ParishID = f.ParishID"
     " AND d.ParishID = :parish%1 AND f.AccountPeriod = :year"
     " AND f.ShowOnRpt = 1 AND f.AggrOnRpt = 0"
-    " ORDER BY d.EnvNo, d.DateStamp, d.DonationID");
-const QString Aggregated = QStringLiteral(
-    "SELECT d.EnvNo AS EnvNo, NULL AS DateStamp, f.Name AS FundName, SUM(d.Amount) AS Amount"
+    " ORDER BY d.EnvNo, d.DateStamp, d.DonationID"), false};
+const LineQuery Aggregated{
+    "SELECT d.EnvNo AS EnvNo, NULL AS DateStamp, f.Name AS FundName, " + Sql::centsSum("d.Amount") + " AS Amount"
     " FROM Donations d, Funds f"
     " WHERE f.FundID = d.FundID AND d.ParishID = f.ParishID"
     " AND d.ParishID = :parish%1 AND f.AccountPeriod = :year"
     " AND f.ShowOnRpt = 1 AND f.AggrOnRpt = 1"
-    " GROUP BY d.EnvNo, f.Name ORDER BY d.EnvNo, f.Name");
+    " GROUP BY d.EnvNo, f.Name ORDER BY d.EnvNo, f.Name", true};
 const QString OneEnvelope = QStringLiteral(" AND d.EnvNo = :env");
 
-QList<StatementLine> lines(const QSqlDatabase &db, const QString &statement, int parishId, int accountYear,
+QList<StatementLine> lines(const QSqlDatabase &db, const LineQuery &query, int parishId, int accountYear,
                            std::optional<int> envNo)
 {
-    Sql q(db, statement.arg(envNo ? OneEnvelope : QString()));
+    Sql q(db, query.statement.arg(envNo ? OneEnvelope : QString()));
     q.bind(":parish", parishId).bind(":year", accountYear);
     if (envNo)
         q.bind(":env", *envNo);
@@ -41,19 +45,19 @@ QList<StatementLine> lines(const QSqlDatabase &db, const QString &statement, int
         rows.append({.envNo = q.value(env).toInt(),
                      .dateStamp = DateCodec::fromDb(q.value(stamp)),
                      .fundName = q.value(fund).toString(),
-                     .amount = q.value(amount).toDouble()});
+                     .amount = query.sums ? q.sum(amount).value_or(Money()) : q.money(amount)});
     return rows;
 }
 
 } // namespace
 
-double StatementYear::total() const
+Money StatementYear::total() const
 {
-    double sum = 0;
+    Money sum;
     for (const QList<StatementLine> *lines : {&itemised, &aggregated})
         for (const StatementLine &line : *lines)
             sum += line.amount;
-    return Money::toCent(sum);
+    return sum;
 }
 
 bool StatementRows::listNoDonation() const

@@ -1,4 +1,5 @@
 #pragma once
+#include "data/Money.h"
 #include "data/ParishionerStore.h"
 
 #include <QDateTime>
@@ -15,7 +16,7 @@ struct StatementLine {
     int envNo = 0;
     QDateTime dateStamp;
     QString fundName;
-    double amount = 0;
+    Money amount;
 };
 
 // One year's statement: the itemised lines, then the aggregated ones.
@@ -25,8 +26,8 @@ struct StatementYear {
     QList<StatementLine> itemised;
     QList<StatementLine> aggregated;
 
-    // Of all its lines, to the cent.
-    double total() const;
+    // Of all its lines.
+    Money total() const;
 };
 
 // What a parishioner's statements of donations show.

@@ -4,6 +4,7 @@
 #include "data/FileAccess.h"
 #include "data/FileError.h"
 #include "data/SafeCopy.h"
+#include "data/Schema.h"
 #include "data/Sql.h"
 #include "settings/SettingsStore.h"
 
@@ -18,30 +19,6 @@
 #include <exception>
 
 namespace {
-
-QStringList schemaStatements()
-{
-    QFile f(QStringLiteral(":/data/schema.sql"));
-    if (!f.open(QIODevice::ReadOnly))
-        throw DbError(QStringLiteral("The database schema is missing from the program."));
-    QStringList lines;
-    for (const QString &line : QString::fromUtf8(f.readAll()).split('\n'))
-        if (!line.trimmed().startsWith("--"))
-            lines << line;
-    QStringList statements;
-    for (const QString &s : lines.join('\n').split(';'))
-        if (!s.trimmed().isEmpty())
-            statements << s.trimmed();
-    return statements;
-}
-
-void createSchema(const QSqlDatabase &db)
-{
-    SqlTransaction tx(db);
-    for (const QString &statement : schemaStatements())
-        Sql(db, statement).exec();
-    tx.commit();
-}
 
 QStringList columnsOf(const QSqlDatabase &db, const QString &table)
 {
@@ -82,25 +59,28 @@ void withConnection(const QString &path, const QString &options, Body body)
         std::rethrow_exception(failure);
 }
 
-// The tables and their columns as the schema makes them: read once from a database built in memory.
-const QList<Table> &expectedTables()
+// The tables and their columns as the schema makes them up to a version: read once per version
+// from a database built in memory.
+const QList<Table> &expectedTables(int version)
 {
-    static const QList<Table> tables = [] {
-        QList<Table> found;
-        withConnection(QStringLiteral(":memory:"), QString(), [&](const QSqlDatabase &d) {
-            createSchema(d);
-            Sql q(d, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%' "
-                                    "ORDER BY rootpage"));
-            q.exec();
-            while (q.next())
-                found.append({q.value(0).toString(), {}});
-            for (Table &t : found)
-                t.columns = columnsOf(d, t.name);
-        });
-        return found;
-    }();
-    return tables;
+    static QHash<int, QList<Table>> byVersion;
+    if (const auto it = byVersion.constFind(version); it != byVersion.constEnd())
+        return *it;
+    QList<Table> found;
+    withConnection(QStringLiteral(":memory:"), QString(), [&](const QSqlDatabase &d) {
+        Schema::create(d, version);
+        Sql q(d, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%' "
+                                "ORDER BY rootpage"));
+        q.exec();
+        while (q.next())
+            found.append({q.value(0).toString(), {}});
+        for (Table &t : found)
+            t.columns = columnsOf(d, t.name);
+    });
+    return *byVersion.insert(version, found);
 }
+
+int versionOf(const QSqlDatabase &db) { return Sql(db, QStringLiteral("PRAGMA user_version")).scalar().toInt(); }
 
 // Why a file that the engine refused at opening cannot be used, in a few words.
 QString refusalReason(const DbError &e)
@@ -123,10 +103,11 @@ QString refusalReason(const DbError &e)
 // cannot read throws, so the caller learns what kind of failure it was.
 QString schemaProblem(const QSqlDatabase &db)
 {
-    const int version = Sql(db, QStringLiteral("PRAGMA user_version")).scalar().toInt();
+    const int version = versionOf(db);
     if (version > TTBDataMod::SchemaVersion)
         return QStringLiteral("it belongs to a newer version of the program");
-    for (const Table &t : expectedTables()) {
+    // A file of an older version has the tables of its own; it is upgraded once it opens.
+    for (const Table &t : expectedTables(std::max(version, 1))) {
         const QStringList present = columnsOf(db, t.name);
         if (present.isEmpty())
             return QStringLiteral("it is not a Tithebook database (it has no table %1)").arg(t.name);
@@ -135,7 +116,7 @@ QString schemaProblem(const QSqlDatabase &db)
                 return QStringLiteral("it is not a Tithebook database (the table %1 has no column %2)")
                     .arg(t.name, column);
     }
-    if (version != TTBDataMod::SchemaVersion)
+    if (version < 1)
         return QStringLiteral("it is not a Tithebook database (it carries no version of the program)");
     return {};
 }
@@ -143,7 +124,7 @@ QString schemaProblem(const QSqlDatabase &db)
 // Reads every table and its indexes, one step each; a damaged page anywhere in them shows.
 QString damage(const QSqlDatabase &db, const TTBDataMod::CheckProgress &progress)
 {
-    const QList<Table> &tables = expectedTables();
+    const QList<Table> &tables = expectedTables(std::max(versionOf(db), 1));
     try {
         for (qsizetype i = 0; i < tables.size(); ++i) {
             if (progress)
@@ -355,6 +336,18 @@ void TTBDataMod::openFile(const QString &path, bool readOnly)
         pragma.exec("PRAGMA synchronous=FULL");
     }
     m_readOnly = readOnly || !writable(d);
+    m_version = versionOf(d);
+    if (m_version < SchemaVersion && !m_readOnly) {
+        try {
+            Schema::upgrade(d, path, m_version, m_upgradeReport);
+        } catch (const std::exception &e) {
+            d.close();
+            throw DbError(QStringLiteral("The database file \"%1\" could not be upgraded for this version of the "
+                                         "program; it is left as it was.\r\n\r\n%2")
+                              .arg(path, QString::fromUtf8(e.what())));
+        }
+        m_version = SchemaVersion;
+    }
     m_fileName = path;
     m_lastFile = path;
     m_lastOpenedReadOnly = readOnly;
@@ -377,6 +370,7 @@ void TTBDataMod::close()
     }
     m_fileName.clear();
     m_readOnly = false;
+    m_version = 0;
     refusals().remove(m_connectionName);
 }
 
@@ -408,7 +402,7 @@ void TTBDataMod::createDatabaseFile(const QString &path)
         throw DbError(QString::fromUtf8(e.what()));
     }
     try {
-        withConnection(path, QString(), createSchema);
+        withConnection(path, QString(), [](const QSqlDatabase &d) { Schema::create(d); });
     } catch (const DbError &e) {
         QFile::remove(path);
         throw DbError(QStringLiteral("The database file \"%1\" could not be created: %2").arg(path, e.what()), e.kind());

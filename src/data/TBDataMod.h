@@ -1,4 +1,7 @@
 #pragma once
+#include "core/StepReport.h"
+#include "data/Schema.h"
+
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -15,7 +18,7 @@ class SettingsStore;
 // another file is opened for writing or the module goes, so closing for a copy keeps it.
 class TTBDataMod {
 public:
-    static constexpr int SchemaVersion = 1;
+    static constexpr int SchemaVersion = Schema::Version;
 
     explicit TTBDataMod(SettingsStore &settings, QString connectionName = QStringLiteral("DIVozedaDB"));
     ~TTBDataMod();
@@ -25,7 +28,8 @@ public:
     // Opens the file "DBQ" names; a DbError names the file and the reason, also when another
     // program holds it.
     void open();
-    // Opens the given file.
+    // Opens the given file. A current file of an older version is upgraded as it opens (see
+    // Schema::upgrade); an archive, or a file that takes no changes, is opened as it is.
     void openFile(const QString &path, bool readOnly = false);
     // Opens an archive read-only; every change to it is refused with one plain message.
     void openArchive(const QString &path, int year);
@@ -41,6 +45,10 @@ public:
     // True when the open file takes no changes: an archive, or a file or folder that is read-only.
     bool isReadOnly() const { return m_readOnly; }
     QString fileName() const { return m_fileName; }
+    // The schema version of the open file: older only for a file opened as it is.
+    int schemaVersion() const { return m_version; }
+    // Told each step of an upgrade as it starts.
+    void setUpgradeReport(StepReport report) { m_upgradeReport = std::move(report); }
     // The file reopen() opens: the one open now or last.
     QString lastFileName() const { return m_lastFile; }
     QSqlDatabase db() const;
@@ -66,6 +74,8 @@ private:
     QString m_connectionName;
     QString m_fileName;
     bool m_readOnly = false;
+    int m_version = 0;
+    StepReport m_upgradeReport;
     QString m_lastFile;
     bool m_lastOpenedReadOnly = false;
     QString m_refusal;

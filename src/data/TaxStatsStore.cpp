@@ -8,13 +8,14 @@ TaxStats TaxStatsStore::read() const
     s.parishioners = Sql(m_data.db(), "SELECT COUNT(*) FROM Parishioner").scalar().toInt();
     s.paye = Sql(m_data.db(), "SELECT COUNT(*) FROM Parishioner WHERE PAYE = 1").scalar().toInt();
     s.payeWithRsi = Sql(m_data.db(), "SELECT COUNT(*) FROM Parishioner WHERE PAYE = 1 AND RSINum <> ''").scalar().toInt();
-    Sql q(m_data.db(), "SELECT COUNT(*) AS Donations, SUM(Amount) AS Total, ROUND(SUM(Amount) * 0.25, 2) AS TaxBack"
-                       " FROM Donations"
-                       " HAVING SUM(Amount) > 250");
-    q.exec();
-    if (q.next())
+    const QString sum = Sql::centsSum("Amount");
+    Sql q(m_data.db(), "SELECT COUNT(*) AS Donations, " + sum + " AS Total FROM Donations HAVING " + sum + " > :cents");
+    q.bind(":cents", 250 * 100).exec(); // above €250
+    if (q.next()) {
+        const Money total = q.sum(q.column("Total")).value_or(Money());
         s.donations = DonationsOver250{.count = q.value(q.column("Donations")).toInt(),
-                                       .total = q.value(q.column("Total")).toDouble(),
-                                       .taxBack = q.value(q.column("TaxBack")).toDouble()};
+                                       .total = total,
+                                       .taxBack = total.part(1, 4)};
+    }
     return s;
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include "data/Money.h"
+
 #include <optional>
 
 class TTBDataMod;
@@ -6,8 +8,8 @@ class TTBDataMod;
 // The donations of the whole file, given only when their total is above 250.
 struct DonationsOver250 {
     int count = 0;
-    double total = 0;
-    double taxBack = 0;  // a quarter of the total, to the cent
+    Money total;
+    Money taxBack;  // a quarter of the total, to the cent
 };
 
 // The figures behind the tax statistics: every parishioner and donation of the file, all

@@ -1,6 +1,5 @@
 #include "data/TransactionStore.h"
 #include "data/DateCodec.h"
-#include "data/Money.h"
 #include "data/Sql.h"
 #include "data/TBDataMod.h"
 
@@ -21,7 +20,7 @@ QList<TransactionRow> TransactionStore::rows(Sql &q)
                      .credit = q.value(credit).toInt() != 0,
                      .chequeNo = q.value(cheque).toInt(),
                      .payee = q.value(payee).toString(),
-                     .amount = q.value(amount).toDouble(),
+                     .amount = q.money(amount),
                      .notes = q.value(notes).toString(),
                      .transactionDate = DateCodec::fromDb(q.value(date)),
                      .expCatId = q.value(category).toInt()});
@@ -53,7 +52,7 @@ TransactionListRow listRow(const TransactionRow &r)
 {
     return {r.transactionId, r.transactionDate, r.credit ? "cr" : "db",
             r.credit ? QString() : TransactionStore::chequeText(r.chequeNo),
-            r.payee, Money::plain(r.amount), r.notes};
+            r.payee, r.amount.plain(), r.notes};
 }
 
 } // namespace

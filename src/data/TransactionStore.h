@@ -1,4 +1,6 @@
 #pragma once
+#include "data/Money.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -15,7 +17,7 @@ struct TransactionRow {
     bool credit = false;
     int chequeNo = 0;        // debits: cheque number > 0, -1 direct debit, -2 transfer
     QString payee;           // the payer on a credit
-    double amount = 0;
+    Money amount;
     QString notes;
     QDateTime transactionDate;
     int expCatId = 0;        // 0: none

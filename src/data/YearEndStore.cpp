@@ -2,13 +2,7 @@
 #include "data/DateCodec.h"
 #include "data/Sql.h"
 
-#include <cmath>
-
 namespace YearEndStore {
-
-namespace {
-qint64 cents(const QVariant &sum) { return std::llround(sum.toDouble() * 100.0); }
-} // namespace
 
 void stripAfter(const QSqlDatabase &db, int year)
 {
@@ -42,7 +36,7 @@ Holding holdingUpTo(const QSqlDatabase &db, int year)
 {
     Holding h;
     Sql funds(db, "SELECT f.FundID AS FundID, f.ParishID AS ParishID, f.AccountPeriod AS AccountPeriod,"
-                  " f.Name AS Name, COUNT(d.DonationID) AS Donations, SUM(d.Amount) AS Total"
+                  " f.Name AS Name, COUNT(d.DonationID) AS Donations, " + Sql::centsSum("d.Amount") + " AS Total"
                   " FROM Funds f LEFT JOIN Donations d ON d.FundID = f.FundID"
                   " WHERE f.AccountPeriod <= :year"
                   " GROUP BY f.FundID, f.ParishID, f.AccountPeriod, f.Name ORDER BY f.FundID");
@@ -55,13 +49,13 @@ Holding holdingUpTo(const QSqlDatabase &db, int year)
                         .accountPeriod = funds.value(period).toInt(),
                         .name = funds.value(name).toString(),
                         .donations = funds.value(donations).toInt(),
-                        .cents = cents(funds.value(total))});
-    Sql tx(db, "SELECT COUNT(*) AS Transactions, SUM(Amount) AS Total FROM \"Transaction\""
+                        .total = funds.sum(total).value_or(Money())});
+    Sql tx(db, "SELECT COUNT(*) AS Transactions, " + Sql::centsSum("Amount") + " AS Total FROM \"Transaction\""
                " WHERE TransactionDate < :start");
     tx.bind(":start", DateCodec::yearStart(year + 1)).exec();
     if (tx.next()) {
         h.transactions = tx.value(tx.column("Transactions")).toInt();
-        h.transactionCents = cents(tx.value(tx.column("Total")));
+        h.transactionTotal = tx.sum(tx.column("Total")).value_or(Money());
     }
     return h;
 }
@@ -69,7 +63,8 @@ Holding holdingUpTo(const QSqlDatabase &db, int year)
 QList<Retired> retiredOfParish(const QSqlDatabase &db, int parishId)
 {
     Sql q(db, "SELECT p.EnvNo AS EnvNo, p.FirstName AS FirstName, p.LastName AS LastName,"
-              " (SELECT SUM(d.Amount) FROM Donations d WHERE d.EnvNo = p.EnvNo AND d.ParishID = p.ParishID) AS Given"
+              " (SELECT " + Sql::centsSum("d.Amount") + " FROM Donations d WHERE d.EnvNo = p.EnvNo AND d.ParishID = p.ParishID)"
+              " AS Given"
               " FROM Parishioner p WHERE p.Active = 0 AND p.ParishID = :parish ORDER BY p.EnvNo");
     q.bind(":parish", parishId).exec();
     const int env = q.column("EnvNo"), first = q.column("FirstName"), last = q.column("LastName"),
@@ -79,7 +74,7 @@ QList<Retired> retiredOfParish(const QSqlDatabase &db, int parishId)
         rows.append({.envNo = q.value(env).toInt(),
                      .firstName = q.value(first).toString(),
                      .lastName = q.value(last).toString(),
-                     .given = q.value(given).toDouble()});
+                     .given = q.sum(given).value_or(Money())});
     return rows;
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include "data/Money.h"
+
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
@@ -23,12 +25,12 @@ struct Holding {
         int accountPeriod;
         QString name;
         int donations;
-        qint64 cents;
+        Money total;
         bool operator==(const Fund &) const = default;
     };
     QList<Fund> funds;   // in FundID order
     int transactions = 0;
-    qint64 transactionCents = 0;
+    Money transactionTotal;
     bool isEmpty() const { return funds.isEmpty() && transactions == 0; }
     bool operator==(const Holding &) const = default;
 };
@@ -39,7 +41,7 @@ struct Retired {
     int envNo;
     QString firstName;
     QString lastName;
-    double given;
+    Money given;
 };
 QList<Retired> retiredOfParish(const QSqlDatabase &db, int parishId);
 // The row becomes the "Unused" placeholder that frees its envelope number for a new parishioner.

@@ -1,4 +1,6 @@
--- Tithebook database, version 1. One statement per ';'.
+-- Tithebook database: one step per version, each ending with its version number. A new file
+-- runs every step; a file of an older version runs the steps after its own. One statement per ';'.
+-- Step 1
 CREATE TABLE Parishes (
   ParishID INTEGER NOT NULL PRIMARY KEY,
   ParishName VARCHAR(60) NOT NULL DEFAULT ''
@@ -86,3 +88,52 @@ CREATE INDEX ParishionerLName ON Parishioner (LastName COLLATE NOCASE);
 CREATE INDEX ParishionerPIDEnvNo ON Parishioner (ParishID, EnvNo);
 CREATE INDEX TransactionAccountDate ON "Transaction" (AccountID, TransactionDate);
 PRAGMA user_version = 1;
+-- Step 2: the tax refund on the gifts of certified donors.
+CREATE TABLE Certificate (
+  CertificateID INTEGER PRIMARY KEY AUTOINCREMENT,
+  ParishID INTEGER NOT NULL,
+  EnvNo INTEGER NOT NULL,
+  CertType VARCHAR(4) NOT NULL,
+  DonorName VARCHAR(100) NOT NULL,
+  PPSNum VARCHAR(9),
+  FirstYear INTEGER NOT NULL,
+  LastYear INTEGER NOT NULL,
+  SignedOn VARCHAR(19),
+  ReceivedOn VARCHAR(19),
+  CancelledOn VARCHAR(19),
+  Associated INTEGER NOT NULL DEFAULT 0,
+  Notes TEXT
+);
+CREATE TABLE Claim (
+  ClaimID INTEGER PRIMARY KEY AUTOINCREMENT,
+  ParishID INTEGER NOT NULL,
+  TaxYear INTEGER NOT NULL,
+  ClaimedOn VARCHAR(19) NOT NULL,
+  Reference VARCHAR(40),
+  Total REAL NOT NULL DEFAULT 0,
+  Gross REAL NOT NULL DEFAULT 0,
+  Refund REAL NOT NULL DEFAULT 0,
+  RefundReceived REAL,
+  ReceivedOn VARCHAR(19)
+);
+CREATE TABLE ClaimLine (
+  ClaimLineID INTEGER PRIMARY KEY AUTOINCREMENT,
+  ClaimID INTEGER NOT NULL,
+  ParishID INTEGER NOT NULL,
+  TaxYear INTEGER NOT NULL,
+  EnvNo INTEGER NOT NULL,
+  CertificateID INTEGER NOT NULL,
+  DonorName VARCHAR(100) NOT NULL,
+  PPSNum VARCHAR(9),
+  Total REAL NOT NULL DEFAULT 0,
+  Gross REAL NOT NULL DEFAULT 0,
+  Refund REAL NOT NULL DEFAULT 0,
+  Associated INTEGER NOT NULL DEFAULT 0
+);
+CREATE INDEX CertificateEnvNo ON Certificate (ParishID, EnvNo);
+CREATE INDEX ClaimYear ON Claim (ParishID, TaxYear);
+CREATE INDEX ClaimLineClaim ON ClaimLine (ClaimID);
+CREATE INDEX ClaimLineCertificate ON ClaimLine (CertificateID);
+-- A donor is claimed for once a year, whatever later claims of that year list.
+CREATE UNIQUE INDEX ClaimLineDonorYear ON ClaimLine (ParishID, TaxYear, EnvNo);
+PRAGMA user_version = 2;

@@ -5,7 +5,15 @@
 
 namespace {
 // The figure as a plain number: 1200, 300, 62.5.
-QString plainNumber(double value) { return QString::number(value, 'g', 15); }
+QString plainNumber(Money value)
+{
+    QString text = value.plain();
+    while (text.endsWith('0'))
+        text.chop(1);
+    if (text.endsWith('.'))
+        text.chop(1);
+    return text;
+}
 } // namespace
 
 TTBTaxStats::TTBTaxStats(Session &session, QWidget *parent)

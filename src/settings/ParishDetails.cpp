@@ -39,3 +39,38 @@ ParishDetails::Typed ParishDetails::typedTaxReference(const QString &text)
                            .arg(text.trimmed())};
     return {value, {}};
 }
+
+QString ParishDetails::approvedBody(const QString &parishName) const
+{
+    return bodyName.isEmpty() ? QStringLiteral("The Parish of ") + parishName : bodyName;
+}
+
+QString ParishDetails::approvedBodyCharityNumber() const
+{
+    return bodyCharityNumber.isEmpty() ? charityNumber : bodyCharityNumber;
+}
+
+ParishDetails::Typed ParishDetails::typedBodyName(const QString &text)
+{
+    const QString value = text.simplified();
+    if (value.size() > MaxBodyNameLength)
+        return {value, QStringLiteral("The approved body's name can have at most %1 characters.").arg(MaxBodyNameLength)};
+    return {value, {}};
+}
+
+ParishDetails::Typed ParishDetails::typedBodyCharityNumber(const QString &text)
+{
+    if (text.trimmed().isEmpty())
+        return {QString(), {}};
+    return typedCharityNumber(text);
+}
+
+ParishDetails::Typed ParishDetails::typedBodyRcn(const QString &text)
+{
+    static const QRegularExpression form(QStringLiteral("^\\d{1,%1}$").arg(MaxRcnDigits));
+    const QString value = text.trimmed();
+    if (!value.isEmpty() && !form.match(value).hasMatch())
+        return {value, QStringLiteral("'%1' is not a Charities Regulator number: type its digits, as in 20012345.")
+                           .arg(value)};
+    return {value, {}};
+}

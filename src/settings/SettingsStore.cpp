@@ -228,6 +228,9 @@ const QString ShowOwner = QStringLiteral("Show");
 const QString DioceseName = QStringLiteral("DioceseName");
 const QString CharityNumberName = QStringLiteral("CharityNumber");
 const QString TaxReferenceName = QStringLiteral("TaxReference");
+const QString BodyNameName = QStringLiteral("ApprovedBody");
+const QString BodyCharityName = QStringLiteral("ApprovedBodyCHY");
+const QString BodyRcnName = QStringLiteral("ApprovedBodyRCN");
 
 QString archiveName(int n) { return QStringLiteral("Arch") + QString::number(n); }
 } // namespace
@@ -310,7 +313,10 @@ ParishDetails SettingsStore::parishDetails() const
     ParishDetails details;
     for (auto [name, value] : {std::pair{&DioceseName, &details.diocese},
                                std::pair{&CharityNumberName, &details.charityNumber},
-                               std::pair{&TaxReferenceName, &details.taxReference}}) {
+                               std::pair{&TaxReferenceName, &details.taxReference},
+                               std::pair{&BodyNameName, &details.bodyName},
+                               std::pair{&BodyCharityName, &details.bodyCharityNumber},
+                               std::pair{&BodyRcnName, &details.bodyRcn}}) {
         const QString stored = readText(SettingsKey, *name);
         if (!stored.isEmpty())
             *value = stored;
@@ -334,4 +340,22 @@ void SettingsStore::setTaxReference(const QString &taxReference)
 {
     createKey(SettingsKey);
     writeText(SettingsKey, TaxReferenceName, taxReference);
+}
+
+void SettingsStore::setBodyName(const QString &name)
+{
+    createKey(SettingsKey);
+    writeText(SettingsKey, BodyNameName, name);
+}
+
+void SettingsStore::setBodyCharityNumber(const QString &charityNumber)
+{
+    createKey(SettingsKey);
+    writeText(SettingsKey, BodyCharityName, charityNumber);
+}
+
+void SettingsStore::setBodyRcn(const QString &rcn)
+{
+    createKey(SettingsKey);
+    writeText(SettingsKey, BodyRcnName, rcn);
 }

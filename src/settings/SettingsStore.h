@@ -83,6 +83,10 @@ public:
     void setDiocese(const QString &diocese);
     void setCharityNumber(const QString &charityNumber);
     void setTaxReference(const QString &taxReference);
+    // The approved body that claims the tax refund on the donors' gifts.
+    void setBodyName(const QString &name);
+    void setBodyCharityNumber(const QString &charityNumber);
+    void setBodyRcn(const QString &rcn);
 
     bool dataSourceExists() const { return keyExists(DataSourceKey); }
     QString databasePath() const { return readText(DataSourceKey, "DBQ"); }

@@ -9,10 +9,10 @@ namespace AmountRules {
 
 // An envelope: at least one euro, so 0.50 is nothing and 0.51 an amount.
 inline const QString NoEnvelopeAmount = QStringLiteral("No amount specified.");
-inline bool isEnvelopeAmount(double amount) { return Money::whole(amount) >= 1; }
+inline bool isEnvelopeAmount(Money amount) { return amount.whole() >= 1; }
 
 // An account transaction: anything that does not round to nothing; -10 is a correction.
 inline const QString NoTransactionAmount = QStringLiteral("Enter amount.");
-inline bool isTransactionAmount(double amount) { return Money::whole(amount) != 0; }
+inline bool isTransactionAmount(Money amount) { return amount.whole() != 0; }
 
 } // namespace AmountRules

@@ -110,7 +110,7 @@ bool TTBAccTransaxFm::CheckTransaction()
 {
     const int year = session.CurrentAccountPeriod;
     const std::optional<QDateTime> date = FieldText::moment(ui->DBEdit5->text());
-    const double amount = FieldText::amount(ui->DBEdit3->text()).value_or(0);
+    const Money amount = FieldText::amount(ui->DBEdit3->text()).value_or(Money());
     const bool noPayee = ui->DBEdit2->text().trimmed().isEmpty();
 
     // One message: a later failing check replaces the text of an earlier one.

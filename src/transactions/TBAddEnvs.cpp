@@ -1,6 +1,7 @@
 #include "transactions/TBAddEnvs.h"
 #include "ui_TBAddEnvs.h"
 
+#include "data/DateCodec.h"
 #include "data/FieldText.h"
 #include "data/Money.h"
 #include "data/FundStore.h"
@@ -14,19 +15,19 @@
 #include "ui/LeaveCheck.h"
 
 #include <QKeyEvent>
-#include <cmath>
 
 namespace {
 const QString ErrorTitle = QStringLiteral("Error!");
 
 // How the counted total stands against the entered one, to the cent.
-QString differenceText(double counted, double entered)
+QString differenceText(Money counted, Money entered)
 {
-    const double difference = Money::toCent(counted - entered);
-    if (difference == 0)
+    const Money difference = counted - entered;
+    if (difference == Money())
         return QStringLiteral("Difference: €0.00 (the totals agree)");
+    const bool more = difference > Money();
     return QStringLiteral("Difference: %1 (%2 counted than entered)")
-        .arg(Money::euro(std::fabs(difference)), difference > 0 ? QStringLiteral("more") : QStringLiteral("less"));
+        .arg((more ? difference : -difference).euro(), more ? QStringLiteral("more") : QStringLiteral("less"));
 }
 } // namespace
 
@@ -52,13 +53,12 @@ TTBAddEnvs::TTBAddEnvs(Session &session, QWidget *parent)
     connect(ui->AddBtn, &QPushButton::clicked, this, &TTBAddEnvs::AddBtnClick);
     connect(ui->BitBtn1, &QPushButton::clicked, this, &TTBAddEnvs::BitBtn1Click);
     connect(ui->BitBtn2, &QPushButton::clicked, this, &TTBAddEnvs::BitBtn2Click);
-    connect(ui->EnvelopeDatePicker, &QLineEdit::textChanged, this, [this] { guard([this] { showBatch(); }); });
+    connect(ui->EnvelopeDatePicker, &QLineEdit::textChanged, this, [this] { guard([this] { newBatch(); }); });
     connect(ui->CountedTotalEdit, &QLineEdit::textChanged, this, &TTBAddEnvs::CountedTotalEditChange);
     LeaveCheck::install(ui->EnvelopeDatePicker, [this] { return guard([this] { typedDate(); }); });
     LeaveCheck::install(ui->EnvNoEdit, [this] { return EnvNoEditExit(); });
     LeaveCheck::install(ui->AmountDBEdit, [this] { return guard([this] { typedAmount(); }); });
-    LeaveCheck::install(ui->CountedTotalEdit,
-                        [this] { return guard([this] { FieldText::amount(ui->CountedTotalEdit->text()); }); });
+    LeaveCheck::install(ui->CountedTotalEdit, [this] { return guard([this] { typedCount(); }); });
     // Enter there only compares: it must not add the envelope in the boxes above.
     ui->CountedTotalEdit->installEventFilter(this);
     FormCreate();
@@ -95,42 +95,63 @@ void TTBAddEnvs::startPendingRow()
 void TTBAddEnvs::FundsComboChange(int index)
 {
     m_selectedFundId = ui->FundsCombo->itemData(index).toInt();
-    guard([this] { showBatch(); });
+    guard([this] { newBatch(); });
+}
+
+// A count made for another fund or day says nothing about this one.
+void TTBAddEnvs::newBatch()
+{
+    ui->CountedTotalEdit->clear();
+    showBatch();
 }
 
 void TTBAddEnvs::showBatch()
 {
-    const QDate day = ui->EnvelopeDatePicker->date();
-    m_batch = m_selectedFundId > 0 && day.isValid()
-                  ? DonationStore(session.data).envelopeBatch(session.CurrentParishID, m_selectedFundId, day)
+    // Read as "&Add This" reads it, so the totals count what it stores.
+    const std::optional<QDate> day = DateCodec::parseDisplay(ui->EnvelopeDatePicker->text());
+    m_batch = m_selectedFundId > 0 && day
+                  ? DonationStore(session.data).envelopeBatch(session.CurrentParishID, m_selectedFundId, *day)
                   : EnvelopeBatch{};
     ui->BatchCountLbl->setText(QStringLiteral("Envelopes: %1").arg(m_batch.count));
-    ui->BatchTotalLbl->setText(QStringLiteral("Total: ") + Money::euro(m_batch.total));
+    ui->BatchTotalLbl->setText(QStringLiteral("Total: ") + m_batch.total.euro());
     CountedTotalEditChange();
 }
 
 // Empty, or not yet an amount: nothing to compare.
 void TTBAddEnvs::CountedTotalEditChange()
 {
-    const std::optional<double> counted = Money::parse(ui->CountedTotalEdit->text());
+    const std::optional<Money> counted = Money::parse(ui->CountedTotalEdit->text());
     ui->DifferenceLbl->setText(counted ? differenceText(*counted, m_batch.total) : QString());
 }
 
+// Enter in the counted box compares, saying so when the text is no amount, and leaves the count
+// selected for the next one; "&Add This" is not the default button there, nor looks it.
 bool TTBAddEnvs::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == ui->CountedTotalEdit && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter)
-            return true;
+    if (watched == ui->CountedTotalEdit) {
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+            ui->AddBtn->setDefault(event->type() == QEvent::FocusOut);
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                if (guard([this] { typedCount(); })) {
+                    CountedTotalEditChange();
+                    ui->CountedTotalEdit->selectAll();
+                }
+                return true;
+            }
+        }
     }
     return TBScreen::eventFilter(watched, event);
 }
 
 int TTBAddEnvs::typedEnvNo() const { return FieldText::envelopeNumber(ui->EnvNoEdit->text()).value_or(0); }
 
-std::optional<double> TTBAddEnvs::typedAmount() const { return FieldText::amount(ui->AmountDBEdit->text()); }
+std::optional<Money> TTBAddEnvs::typedAmount() const { return FieldText::amount(ui->AmountDBEdit->text()); }
 
 QDate TTBAddEnvs::typedDate() const { return FieldText::requiredDate(ui->EnvelopeDatePicker->text()); }
+
+std::optional<Money> TTBAddEnvs::typedCount() const { return FieldText::amount(ui->CountedTotalEdit->text()); }
 
 bool TTBAddEnvs::accepted(QWidget *box, const std::function<void()> &read)
 {
@@ -177,14 +198,14 @@ void TTBAddEnvs::AddBtnClick()
             return;
         // What the boxes show now is what is stored, wherever the focus went in between.
         int envNo = 0;
-        std::optional<double> amount;
+        std::optional<Money> amount;
         QDate day;
         if (!accepted(ui->EnvNoEdit, [&] { envNo = typedEnvNo(); })
             || !accepted(ui->AmountDBEdit, [&] { amount = typedAmount(); })
             || !accepted(ui->EnvelopeDatePicker, [&] { day = typedDate(); }))
             return;
         // The whole-number view only decides whether there is an amount; the amount is stored as typed.
-        if (!AmountRules::isEnvelopeAmount(amount.value_or(0))) {
+        if (!AmountRules::isEnvelopeAmount(amount.value_or(Money()))) {
             session.messages.show(ErrorTitle, AmountRules::NoEnvelopeAmount);
             LeaveCheck::focusQuietly(ui->AmountDBEdit);
             return;

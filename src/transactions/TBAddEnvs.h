@@ -41,14 +41,17 @@ private:
     void startPendingRow();
     // The boxes' texts as the readers take them; a text that is not a value is a ConversionError.
     int typedEnvNo() const;
-    std::optional<double> typedAmount() const;
+    std::optional<Money> typedAmount() const;
     QDate typedDate() const;
+    std::optional<Money> typedCount() const;
     // Runs a box's reader; a refusal is shown in the standard error box and the cursor goes back
     // to the box.
     bool accepted(QWidget *box, const std::function<void()> &read);
     void showOwner(const std::optional<ParishionerRow> &owner);
     // Reads the fund's and date's envelopes again and shows their count, total and difference.
     void showBatch();
+    // Another fund or date: its batch, and no counted total yet.
+    void newBatch();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -26,8 +26,8 @@ public:
 
     QString displayText(const QVariant &value, const QLocale &locale) const override
     {
-        if (value.typeId() == QMetaType::Double)
-            return Money::plain(value.toDouble());
+        if (value.metaType() == QMetaType::fromType<Money>())
+            return value.value<Money>().plain();
         if (value.typeId() == QMetaType::Int)
             return QString::number(value.toInt());
         return QStyledItemDelegate::displayText(value, locale);
@@ -67,8 +67,8 @@ QList<ui::RowsModel<EnvelopeRow>::Column> columns()
     return {
         {QStringLiteral("EnvNo"), [](const EnvelopeRow &r) { return QVariant(r.envNo); },
          [](EnvelopeRow &r, const QVariant &v) { r.envNo = v.toInt(); }, Right},
-        {QStringLiteral("Amount"), [](const EnvelopeRow &r) { return QVariant(r.amount); },
-         [](EnvelopeRow &r, const QVariant &v) { r.amount = v.toDouble(); }, Right},
+        {QStringLiteral("Amount"), [](const EnvelopeRow &r) { return QVariant::fromValue(r.amount); },
+         [](EnvelopeRow &r, const QVariant &v) { r.amount = v.value<Money>(); }, Right},
     };
 }
 
@@ -110,9 +110,9 @@ std::optional<QVariant> TTBCxEnv::readCell(int column, const QString &text)
             value = FieldText::envelopeNumber(text).value_or(0);
             return;
         }
-        const double amount = FieldText::amount(text).value_or(0);
+        const Money amount = FieldText::amount(text).value_or(Money());
         if (AmountRules::isEnvelopeAmount(amount))
-            value = amount;
+            value = QVariant::fromValue(amount);
         else
             session.messages.show(QStringLiteral("Error!"), AmountRules::NoEnvelopeAmount);
     });

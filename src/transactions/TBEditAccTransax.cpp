@@ -23,7 +23,7 @@ void TTBEditAccTransax::showTransaction()
     ui->DBEdit5->setMoment(m_row.transactionDate);
     ui->DBEdit2->setText(m_row.chequeNo ? QString::number(m_row.chequeNo) : QString());
     ui->DBEdit3->setText(m_row.payee);
-    ui->DBEdit1->setText(Money::plain(m_row.amount));
+    ui->DBEdit1->setText(m_row.amount.plain());
     ui->DBEdit4->setText(m_row.notes);
     // A long payee or note is read from its start.
     for (QLineEdit *edit : {ui->DBEdit3, ui->DBEdit4})
@@ -57,7 +57,7 @@ QString TTBEditAccTransax::refusal() const
     const std::optional<QDateTime> date = FieldText::moment(ui->DBEdit5->text());
     if (date && (date->date() < QDate(year, 1, 1) || date->date() > QDate(year, 12, 31)))
         return QStringLiteral("Date not valid for current year");
-    if (!AmountRules::isTransactionAmount(FieldText::amount(ui->DBEdit1->text()).value_or(0)))
+    if (!AmountRules::isTransactionAmount(FieldText::amount(ui->DBEdit1->text()).value_or(Money())))
         return AmountRules::NoTransactionAmount;
     if (ui->DBCheckBox1->isChecked())
         return {};

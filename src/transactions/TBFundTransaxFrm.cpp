@@ -62,7 +62,7 @@ void TTBFundTransaxFrm::AddThisBtnClick()
     guard([&] {
         if (!m_fundId)
             return;
-        const std::optional<double> amount = FieldText::amount(ui->DBEdit1->text());
+        const std::optional<Money> amount = FieldText::amount(ui->DBEdit1->text());
         if (!amount) {
             session.messages.show("Information required", "Enter amount.");
             ui->DBEdit1->setFocus();

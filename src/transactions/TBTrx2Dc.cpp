@@ -63,7 +63,7 @@ void TTBTrx2Dc::FundNameComboChange(int index)
         if (index < 0)
             return;
         m_total = DonationStore(session.data).fundTotal(ui->FundNameCombo->itemData(index).toInt());
-        ui->TrxAmount->setText(m_total ? Money::euro(*m_total) : QString());
+        ui->TrxAmount->setText(m_total ? m_total->euro() : QString());
     });
 }
 
@@ -93,7 +93,7 @@ bool TTBTrx2Dc::readyToTransfer()
     QString message;
     if (ui->FundNameCombo->currentIndex() < 0) {
         message = "Select the fund to transfer.";
-    } else if (!m_total || *m_total == 0.0) {
+    } else if (!m_total || *m_total == Money()) {
         title = "Action not permitted";
         message = "There is no sum to transfer for this fund.";
     } else if (ui->AccountsNameCombo->currentIndex() < 0) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "data/Money.h"
 #include "ui/TBScreen.h"
 
 #include <memory>
@@ -25,5 +26,5 @@ private:
     int chequeNoOfTransfer() const;
 
     std::unique_ptr<Ui::TTBTrx2Dc> ui;
-    std::optional<double> m_total; // of the chosen fund; nothing when it has no donations
+    std::optional<Money> m_total; // of the chosen fund; nothing when it has no donations
 };

@@ -19,10 +19,17 @@ void DateBox::setDate(const QDate &date) { setText(DateCodec::display(date)); }
 
 void DateBox::setMoment(const QDateTime &moment) { setText(DateCodec::displayMoment(moment)); }
 
-QDate DateBox::date() const
+DateBox::Typed DateBox::typed() const
 {
-    return DateCodec::parseDisplay(text().section(' ', 0, 0)).value_or(QDate());
+    const QString t = text();
+    qsizetype lead = 0;
+    while (lead < t.size() && t[lead].isSpace())
+        ++lead;
+    const QString datePart = t.mid(lead).section(' ', 0, 0);
+    return {int(lead), datePart, t.mid(lead + datePart.size())};
 }
+
+QDate DateBox::date() const { return DateCodec::parseDisplay(typed().datePart).value_or(QDate()); }
 
 void DateBox::keyPressEvent(QKeyEvent *event)
 {
@@ -43,14 +50,14 @@ void DateBox::step(int by)
     const QDate day = date();
     if (!day.isValid())
         return;
-    const QString datePart = text().section(' ', 0, 0);
-    const int cursor = cursorPosition();
-    const int firstSlash = datePart.indexOf('/');
-    const int secondSlash = datePart.indexOf('/', firstSlash + 1);
+    const Typed t = typed();
+    // A part runs from just before its first digit to just after its last.
+    const int cursor = cursorPosition() - t.lead;
+    const int firstSlash = int(t.datePart.indexOf('/'));
+    const int secondSlash = int(t.datePart.indexOf('/', firstSlash + 1));
     const int part = cursor <= firstSlash ? 0 : cursor <= secondSlash ? 1 : 2;
     const QDate moved = part == 0 ? day.addDays(by) : part == 1 ? day.addMonths(by) : day.addYears(by);
-    const QString rest = text().mid(datePart.size());
-    setText(DateCodec::display(moved) + rest);
+    setText(DateCodec::display(moved) + t.rest);
     // The cursor stays in the part it was in: dd/MM/yyyy puts the parts at fixed places.
     setCursorPosition(part == 0 ? 2 : part == 1 ? 5 : 10);
 }
@@ -75,7 +82,6 @@ void DateBox::showCalendar()
 void DateBox::calendarChose(const QDate &date)
 {
     m_calendar->hide();
-    const QString rest = text().mid(text().section(' ', 0, 0).size());
-    setText(DateCodec::display(date) + rest);
+    setText(DateCodec::display(date) + typed().rest);
     setFocus(Qt::PopupFocusReason);
 }

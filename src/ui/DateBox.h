@@ -17,7 +17,7 @@ public:
     void setDate(const QDate &date);
     // The time of day is shown only when it is not midnight.
     void setMoment(const QDateTime &moment);
-    // The day typed; null while the text is not a date.
+    // The day typed, spaces around it ignored; null while the text is not a date.
     QDate date() const;
     void showCalendar();
 
@@ -25,6 +25,13 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // The text as typed: spaces before the date, the date, and what follows it (the time of day).
+    struct Typed {
+        int lead;
+        QString datePart;
+        QString rest;
+    };
+    Typed typed() const;
     // Moves the day, month or year under the cursor by one; the time of day stays.
     void step(int by);
     void calendarChose(const QDate &date);

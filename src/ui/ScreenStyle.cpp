@@ -2,6 +2,8 @@
 #include "core/Session.h"
 #include "ui/TBScreen.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QHash>
 #include <QScreen>
@@ -73,6 +75,31 @@ void prepareScreen(QWidget *screen, const Session &session)
         s->setHintsShown(verbose);
         s->setVerboseLineShown(verbose);
     }
+}
+
+QFont screenFont(const QFont &desktop)
+{
+    if (!QFontInfo(desktop).fixedPitch())
+        return desktop;
+    const QStringList installed = QFontDatabase::families();
+    for (const QString &family : {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")}) {
+        if (!installed.contains(family) || QFontDatabase::isFixedPitch(family))
+            continue;
+        QFont font = desktop;
+        font.setFamilies({family});
+        font.setStyleHint(QFont::SansSerif);
+        return font;
+    }
+    return desktop;
+}
+
+void useScreenFont()
+{
+    static bool chosen = false;
+    if (chosen)
+        return;
+    chosen = true;
+    QGuiApplication::setFont(screenFont(QGuiApplication::font()));
 }
 
 void centreOnDesktop(QWidget *window)

@@ -1,5 +1,6 @@
 #pragma once
 #include <QColor>
+#include <QFont>
 
 class QWidget;
 struct Session;
@@ -19,6 +20,12 @@ void paint(QWidget *widget, const QColor &colour);
 // Colours the screen's panels by its class's row of the table and, for the screens so marked,
 // turns hints and the verbose line on exactly at the Verbose help level.
 void prepareScreen(QWidget *screen, const Session &session);
+// The font the screens are drawn in: the desktop's own where it is proportional, else a
+// proportional sans the program depends on (Liberation Sans, then DejaVu Sans) at the desktop's
+// size. A desktop with only the report fonts answers "sans-serif" with a typewriter face.
+QFont screenFont(const QFont &desktop);
+// Sets screenFont() as the application's font, once, before the first window is built.
+void useScreenFont();
 // Moves a top-level window to the middle of the desktop it opens on.
 void centreOnDesktop(QWidget *window);
 

@@ -36,6 +36,7 @@ private:
 TBScreen::TBScreen(Session &session, HelpSpec help, QWidget *parent)
     : QDialog(parent), session(session), m_help(std::move(help))
 {
+    ui::useScreenFont();
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     new HintGate(this);
 }

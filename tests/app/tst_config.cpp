@@ -62,7 +62,7 @@ QString makeFile(TestEnv &env, const QString &kind)
         if (kind == "damaged")
             Fixture::damage(path, "Donations");
         else
-            Fixture::alter(path, {"PRAGMA user_version = 2"});
+            Fixture::alter(path, {"PRAGMA user_version = 3"});
         return path;
     }
     if (kind == "missing")

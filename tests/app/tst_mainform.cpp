@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -384,13 +385,13 @@ private slots:
         const QList<QPair<const char *, QString>> captions = {
             {"Print1", "&Print..."}, {"Archive1", "&Archive"}, {"Configure1", "&Configure"}, {"Backup1", "&Backup"},
             {"Restore1", "&Restore..."}, {"ParishRegions1", "Parish &Regions"}, {"Parishioners1", "&Parishioners"},
-            {"Funds1", "Funds"}, {"Accounts1", "Accounts"}, {"IndividualContributions1", "&Parishioner Contributions"},
+            {"Funds1", "&Funds"}, {"Accounts1", "&Accounts"}, {"IndividualContributions1", "&Parishioner Contributions"},
             {"InactiveParishioners1", "&Inactive Parishioners"}, {"TaxStatistics1", "&Tax Statistics..."},
             {"ArchivedYear1", "&Archived Year..."},
             {"O", "&Options"}, {"Envelopes1", "&Envelopes"}, {"Fund1", "&Fund"}, {"Account1", "&Account"},
             {"TransfertoDiocese1", "&Transfer to Diocese"}, {"Minimal1", "&Minimal"}, {"Basic1", "&Basic"},
             {"Verbose1", "&Verbose"}, {"Supportdetails1", "&Support details"},
-            {"QuestionsAnswers1", "&Questions && Answers"}, {"Help2", "&Help"}, {"About1", "About..."}};
+            {"QuestionsAnswers1", "&Questions && Answers"}, {"Help2", "&Help"}, {"About1", "&About..."}};
         for (const auto &[name, caption] : captions) {
             auto *a = w.findChild<QAction *>(name);
             QVERIFY2(a, name);
@@ -403,6 +404,34 @@ private slots:
             w.findChild<QAction *>(name)->trigger();
         QCOMPARE(env.help.topics, QStringList({"tbkhelp0020", "qanda", "contact"}));
         QVERIFY(env.messages.shown().isEmpty());
+    }
+
+    // Alt and a letter reach every menu and every item in it, one item per letter.
+    void everyMenuItemHasItsOwnAccelerator()
+    {
+        TestEnv env;
+        TTBMainForm w(env.session);
+        QStringList faults;
+        const auto check = [&](const QString &where, const QList<QAction *> &actions, auto &&self) -> void {
+            QHash<QKeySequence, QString> taken;
+            for (QAction *a : actions) {
+                if (a->isSeparator())
+                    continue;
+                const QKeySequence key = QKeySequence::mnemonic(a->text());
+                if (key.isEmpty())
+                    faults << where + " / " + a->text() + ": no accelerator";
+                else if (taken.contains(key))
+                    faults << where + " / " + a->text() + ": " + key.toString() + " also " + taken[key];
+                else
+                    taken.insert(key, a->text());
+                if (a->menu())
+                    self(where + " / " + a->text(), a->menu()->actions(), self);
+            }
+        };
+        QList<QAction *> menus = w.menuBar()->actions();
+        QVERIFY(menus.size() >= 5);
+        check("menu bar", menus, check);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 };
 

@@ -124,6 +124,49 @@ private slots:
         }
     }
 
+    // The approved body's details may be left empty; what is typed is checked as it is left.
+    void approvedBodyDetails_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("body's name") << "BodyNameEdit" << "  Diocese of  Ardnavell " << "Diocese of Ardnavell" << "";
+        QTest::newRow("CHY in small letters") << "BodyChyEdit" << "chy1234" << "CHY1234" << "";
+        QTest::newRow("CHY left empty") << "BodyChyEdit" << "" << "" << "";
+        QTest::newRow("RCN") << "BodyRcnEdit" << "20012345" << "20012345" << "";
+        QTest::newRow("RCN with letters")
+            << "BodyRcnEdit" << "RCN2001" << ""
+            << "'RCN2001' is not a Charities Regulator number: type its digits, as in 20012345.";
+    }
+
+    void approvedBodyDetails()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        QFETCH(QString, refusal);
+        TestEnv env;
+        TTBEdtOptFrm screen(env.session);
+        screen.show();
+        QApplication::setActiveWindow(&screen);
+        QVERIFY(QTest::qWaitForWindowActive(&screen));
+        auto *edit = screen.findChild<QLineEdit *>(box);
+        edit->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(edit, typed);
+        if (!refusal.isEmpty())
+            env.messages.answer(Messages::Answer::Ok);
+        QTest::keyClick(edit, Qt::Key_Tab);
+        const ParishDetails details = env.settings.parishDetails();
+        const QString kept = box == "BodyNameEdit" ? details.bodyName
+                             : box == "BodyChyEdit" ? details.bodyCharityNumber : details.bodyRcn;
+        QCOMPARE(kept, stored);
+        if (refusal.isEmpty())
+            QVERIFY(env.messages.shown().isEmpty());
+        else
+            QCOMPARE(env.messages.last().text, refusal);
+    }
+
     void enterStoresTheDetailBeingTypedAndCloses()
     {
         TestEnv env;

@@ -221,7 +221,7 @@ private slots:
                            " AND EnvNo <= 0") == 0);
         // Every envelope is one the entry screen would take: it rounds to a euro or more.
         for (const QString &amount : column(env, "SELECT DISTINCT Amount FROM Donations WHERE ParishID = :parish AND EnvNo > 0"))
-            QVERIFY2(Money::whole(amount.toDouble()) >= 1, qPrintable(amount));
+            QVERIFY2(Money::fromDouble(amount.toDouble()).whole() >= 1, qPrintable(amount));
     }
 
     void accountTransactionsOfEveryKind()

@@ -90,7 +90,7 @@ private slots:
         QTest::newRow("a table missing") << "no Transaction" << "it is not a Tithebook database (it has no table Transaction)";
         QTest::newRow("version 0") << "version 0" << "it is not a Tithebook database (it carries no version of the program)";
         QTest::newRow("version -7") << "version -7" << "it is not a Tithebook database (it carries no version of the program)";
-        QTest::newRow("newer version") << "version 2" << "it belongs to a newer version of the program";
+        QTest::newRow("newer version") << "version 3" << "it belongs to a newer version of the program";
     }
 
     void openRefusesWhatIsNotOurDatabase()
@@ -154,7 +154,7 @@ private slots:
         for (qsizetype i = 1; i < steps.size(); ++i)
             QCOMPARE(steps[i].first, steps[i - 1].first + 1);
         if (reason.isEmpty())
-            QCOMPARE(steps.last(), qMakePair(8, 8));
+            QCOMPARE(steps.last(), qMakePair(11, 11));
     }
 
     // Opening reads only the schema: the damage shows when the work reaches it, in plain words.

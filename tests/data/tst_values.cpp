@@ -18,51 +18,174 @@ private slots:
         QTest::newRow("1.49") << 1.49 << 1LL;
         QTest::newRow("-0.5") << -0.5 << 0LL;
         QTest::newRow("-1.5") << -1.5 << -2LL;
+        QTest::newRow("-0.51") << -0.51 << -1LL;
+        QTest::newRow("-2.5") << -2.5 << -2LL;
+        QTest::newRow("large half") << 123456789.5 << 123456790LL;
     }
     void wholeNumberViewHalvesToEven()
     {
         QFETCH(double, amount);
         QFETCH(long long, whole);
-        QCOMPARE(Money::whole(amount), whole);
+        QCOMPARE(Money::fromDouble(amount).whole(), whole);
     }
 
     void moneyTexts()
     {
-        QCOMPARE(Money::euro(1234.56), QString::fromUtf8("€1234.56"));
-        QCOMPARE(Money::euro(0), QString::fromUtf8("€0.00"));
-        QCOMPARE(Money::plain(-0.001), QString("0.00"));
-        QCOMPARE(Money::plain(1.005e6), QString("1005000.00"));
+        QCOMPARE(Money::fromDouble(1234.56).euro(), QString::fromUtf8("€1234.56"));
+        QCOMPARE(Money().euro(), QString::fromUtf8("€0.00"));
+        QCOMPARE(Money::fromDouble(-0.001).plain(), QString("0.00"));
+        QCOMPARE(Money::fromDouble(1.005e6).plain(), QString("1005000.00"));
+        QCOMPARE(Money::fromCents(-5).plain(), QString("-0.05"));
+        QCOMPARE(Money::fromCents(-123456).euro(), QString::fromUtf8("€-1234.56"));
+        QCOMPARE(Money::fromCents(7).plain(), QString("0.07"));
     }
 
     void moneyParse_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("ok");
-        QTest::addColumn<double>("value");
-        QTest::newRow("whole") << "12" << true << 12.0;
-        QTest::newRow("decimal point") << "1.49" << true << 1.49;
+        QTest::addColumn<qint64>("cents");
+        QTest::newRow("whole") << "12" << true << 1200LL;
+        QTest::newRow("decimal point") << "1.49" << true << 149LL;
         // A comma could be the cents or a thousands separator: no reading is safe.
-        QTest::newRow("decimal comma") << "12,50" << false << 0.0;
-        QTest::newRow("thousands comma") << "1,000" << false << 0.0;
-        QTest::newRow("euro sign") << QString::fromUtf8("€7.00") << true << 7.0;
-        QTest::newRow("negative") << "-10" << true << -10.0;
-        QTest::newRow("empty") << "" << false << 0.0;
-        QTest::newRow("letters") << "ten" << false << 0.0;
-        QTest::newRow("grouping") << "1,234.56" << false << 0.0;
-        QTest::newRow("exponent") << "1e300" << false << 0.0;
-        QTest::newRow("beyond any parish") << "99999999999" << false << 0.0;
-        QTest::newRow("largest taken") << "999999999.99" << true << 999999999.99;
-        QTest::newRow("leading point") << ".5" << true << 0.5;
+        QTest::newRow("decimal comma") << "12,50" << false << 0LL;
+        QTest::newRow("thousands comma") << "1,000" << false << 0LL;
+        QTest::newRow("euro sign") << QString::fromUtf8("€7.00") << true << 700LL;
+        QTest::newRow("negative") << "-10" << true << -1000LL;
+        QTest::newRow("empty") << "" << false << 0LL;
+        QTest::newRow("letters") << "ten" << false << 0LL;
+        QTest::newRow("grouping") << "1,234.56" << false << 0LL;
+        QTest::newRow("exponent") << "1e300" << false << 0LL;
+        QTest::newRow("beyond any parish") << "99999999999" << false << 0LL;
+        QTest::newRow("largest taken") << "999999999.99" << true << 99999999999LL;
+        QTest::newRow("leading point") << ".5" << true << 50LL;
+        QTest::newRow("negative leading point") << "-.5" << true << -50LL;
+        QTest::newRow("trailing point") << "12." << true << 1200LL;
+        QTest::newRow("leading zeros") << "0000000000000000000012.5" << true << 1250LL;
+        QTest::newRow("sign and spaces") << QString::fromUtf8("  € 7.5 ") << true << 750LL;
+        // Read as the decimal it is, never through a double (1.005 lies below it in binary).
+        QTest::newRow("half a cent goes away from zero") << "1.005" << true << 101LL;
+        QTest::newRow("negative half a cent") << "-1.005" << true << -101LL;
+        QTest::newRow("below half a cent") << "2.0049999" << true << 200LL;
+        QTest::newRow("rounds up to the limit") << "999999999.995" << false << 0LL;
+        QTest::newRow("largest negative") << "-999999999.99" << true << -99999999999LL;
+        QTest::newRow("a hundred digits") << QString(100, '9') << false << 0LL;
+        QTest::newRow("digits of another script") << QString::fromUtf8("\u0661\u0662") << false << 0LL;
     }
     void moneyParse()
     {
         QFETCH(QString, text);
         QFETCH(bool, ok);
-        QFETCH(double, value);
+        QFETCH(qint64, cents);
         const auto parsed = Money::parse(text);
         QCOMPARE(parsed.has_value(), ok);
         if (ok)
-            QCOMPARE(*parsed, value);
+            QCOMPARE(parsed->cents(), cents);
+    }
+
+    void moneyRefusals_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<Money::Refusal>("refusal");
+        QTest::newRow("comma") << "12,50" << Money::Refusal::Comma;
+        QTest::newRow("comma after the sign") << QString::fromUtf8("€1,000") << Money::Refusal::Comma;
+        QTest::newRow("too large") << "1000000000" << Money::Refusal::TooLarge;
+        QTest::newRow("too large negative") << "-1000000000.00" << Money::Refusal::TooLarge;
+        QTest::newRow("a hundred digits") << QString(100, '9') << Money::Refusal::TooLarge;
+        QTest::newRow("letters") << "12a" << Money::Refusal::NotANumber;
+        QTest::newRow("exponent") << "1e3" << Money::Refusal::NotANumber;
+        QTest::newRow("empty") << "" << Money::Refusal::NotANumber;
+    }
+    void moneyRefusals()
+    {
+        QFETCH(QString, text);
+        QFETCH(Money::Refusal, refusal);
+        QVERIFY(!Money::parse(text));
+        QCOMPARE(Money::refusal(text), refusal);
+    }
+
+    // What the file holds becomes cents as a parish reads it: half a cent away from zero, judged on the
+    // decimal that was typed, not on its binary neighbour.
+    void moneyFromStoredDouble_data()
+    {
+        QTest::addColumn<double>("stored");
+        QTest::addColumn<qint64>("cents");
+        QTest::newRow("12.505") << 12.505 << 1251LL;
+        QTest::newRow("-12.505") << -12.505 << -1251LL;
+        QTest::newRow("1.005") << 1.005 << 101LL;
+        QTest::newRow("1.115") << 1.115 << 112LL;
+        QTest::newRow("2.675") << 2.675 << 268LL;
+        QTest::newRow("8.345") << 8.345 << 835LL;
+        QTest::newRow("10.075") << 10.075 << 1008LL;
+        QTest::newRow("0.125") << 0.125 << 13LL;
+        QTest::newRow("-0.005") << -0.005 << -1LL;
+        QTest::newRow("-0.004") << -0.004 << 0LL;
+        QTest::newRow("0.0049") << 0.0049 << 0LL;
+        QTest::newRow("drifted sum above") << 0.1 + 0.2 << 30LL;
+        QTest::newRow("drifted sum below") << 0.3 - 0.1 << 20LL;
+        QTest::newRow("drifted product") << 19.99 * 3 << 5997LL;
+        QTest::newRow("1234.56") << 1234.56 << 123456LL;
+        QTest::newRow("largest amount") << 999999999.99 << 99999999999LL;
+        QTest::newRow("large half cent") << 99999999.995 << 10000000000LL;
+        QTest::newRow("tiny") << 1e-300 << 0LL;
+        QTest::newRow("not a number") << std::nan("") << 0LL;
+    }
+    void moneyFromStoredDouble()
+    {
+        QFETCH(double, stored);
+        QFETCH(qint64, cents);
+        QCOMPARE(Money::fromDouble(stored).cents(), cents);
+    }
+
+    // Every amount written and read again is the amount, and is written as the typed text would be.
+    void moneyRoundTripsThroughTheFile()
+    {
+        for (qint64 cents = -100000; cents <= 300000; ++cents) {
+            const Money m = Money::fromCents(cents);
+            if (Money::fromDouble(m.toDouble()) != m || m.toDouble() != m.plain().toDouble())
+                QFAIL(qPrintable(m.plain()));
+        }
+        for (const qint64 cents : {99999999999LL, -99999999999LL, 12345678901LL, 100000000LL})
+            QCOMPARE(Money::fromDouble(Money::fromCents(cents).toDouble()).cents(), cents);
+    }
+
+    void moneyPartRoundsHalfAwayFromZero_data()
+    {
+        QTest::addColumn<qint64>("cents");
+        QTest::addColumn<qint64>("numerator");
+        QTest::addColumn<qint64>("denominator");
+        QTest::addColumn<qint64>("part");
+        QTest::newRow("a quarter, half a cent up") << 337'50LL << 1LL << 4LL << 84'38LL;
+        QTest::newRow("a quarter, below half") << 250'01LL << 1LL << 4LL << 62'50LL;
+        QTest::newRow("a quarter of a debt") << -337'50LL << 1LL << 4LL << -84'38LL;
+        QTest::newRow("31/69, odd denominator") << 1000'00LL << 31LL << 69LL << 449'28LL;
+        QTest::newRow("a third") << 1'00LL << 1LL << 3LL << 33LL;
+        QTest::newRow("two thirds") << 1'00LL << 2LL << 3LL << 67LL;
+        QTest::newRow("nothing") << 0LL << 1LL << 4LL << 0LL;
+    }
+    void moneyPartRoundsHalfAwayFromZero()
+    {
+        QFETCH(qint64, cents);
+        QFETCH(qint64, numerator);
+        QFETCH(qint64, denominator);
+        QFETCH(qint64, part);
+        QCOMPARE(Money::fromCents(cents).part(numerator, denominator).cents(), part);
+    }
+
+    void moneySumsWithoutDrift()
+    {
+        Money total;
+        double drifting = 0;
+        for (int i = 0; i < 10000; ++i) {
+            const Money amount = Money::fromCents(i % 2 ? 1 : 10);
+            total += amount;
+            drifting += amount.toDouble();
+        }
+        QCOMPARE(total.euro(), QString::fromUtf8("€550.00"));
+        QVERIFY(drifting != 550.0); // what summing doubles gives
+        QCOMPARE(total - Money::fromCents(55000), Money());
+        QCOMPARE(-total + total, Money());
+        QVERIFY(Money::fromCents(-1) < Money() && Money() < Money::fromCents(1));
     }
 
     void datesStoreSortableAndShowDayFirst()

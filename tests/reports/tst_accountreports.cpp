@@ -2,6 +2,7 @@
 #include "reports/engine/PdfReport.h"
 #include "reports/engine/ReportCanvas.h"
 #include "support/DrawnReport.h"
+#include "support/MoneyText.h"
 #include "support/TestEnv.h"
 
 #include "data/AccountReportStore.h"
@@ -10,8 +11,6 @@
 
 #include <QProcess>
 #include <QTest>
-
-#include <cmath>
 
 namespace {
 
@@ -40,8 +39,8 @@ void addTransactions(TestEnv &env)
 }
 
 struct Amounts {
-    double credits = 0;
-    double debits = 0;
+    Money credits;
+    Money debits;
 };
 
 // The same rows added up here: every transaction of the parish's active accounts dated in the
@@ -57,12 +56,24 @@ QMap<QString, Amounts> summedHere(TestEnv &env, int year, int month = 0)
         if (day.year() != year || (month && day.month() != month))
             continue;
         (q.value(1).toInt() ? sums[q.value(0).toString()].credits : sums[q.value(0).toString()].debits) +=
-            q.value(2).toDouble();
+            Money::fromDouble(q.value(2).toDouble());
     }
     return sums;
 }
 
-bool sameCents(double a, double b) { return std::fabs(a - b) < 0.005; }
+// The donations to the funds of the parish's accounting year, by the name of the account each
+// fund pays into.
+QMap<QString, Money> donationsHere(TestEnv &env, int year)
+{
+    Sql q(env.data.db(), "SELECT a.AccName, d.Amount FROM Donations d, Funds f, Accounts a"
+                         " WHERE f.FundID = d.FundID AND a.AccountID = f.AccountID AND f.ParishID = :p"
+                         " AND f.AccountPeriod = :y");
+    q.bind(":p", Fixture::Parish).bind(":y", year).exec();
+    QMap<QString, Money> sums;
+    while (q.next())
+        sums[q.value(0).toString()] += Money::fromDouble(q.value(1).toDouble());
+    return sums;
+}
 
 QString today() { return DateCodec::display(QDate::currentDate()); }
 
@@ -77,18 +88,24 @@ private slots:
         addTransactions(env);
         const QList<AccountTotalRow> rows = AccountReportStore(env.data).totals(Fixture::Parish, Fixture::Year);
         const QMap<QString, Amounts> expected = summedHere(env, Fixture::Year);
+        const QMap<QString, Money> donations = donationsHere(env, Fixture::Year);
         // Every active account of the parish, the one without transactions too, by name.
         QStringList names;
         for (const AccountTotalRow &r : rows) {
             names << r.accountName;
-            QVERIFY2(sameCents(r.credits, expected.value(r.accountName).credits), qPrintable(r.accountName));
-            QVERIFY2(sameCents(r.debits, expected.value(r.accountName).debits), qPrintable(r.accountName));
+            QCOMPARE(r.credits, expected.value(r.accountName).credits);
+            QCOMPARE(r.debits, expected.value(r.accountName).debits);
+            QCOMPARE(r.donations, donations.value(r.accountName));
         }
         QCOMPARE(names, QStringList({"Diocesan Account", "Parish Current Account"}));
         // 320.50 + 95 + 100.20 paid out of the current account; 450 + 12.30 paid in.
-        QCOMPARE(rows[1].debits, 515.70);
-        QCOMPARE(rows[1].credits, 462.30);
-        QCOMPARE(rows[0].credits, 0.0);
+        QCOMPARE(rows[1].debits, Money::fromCents(515'70));
+        QCOMPARE(rows[1].credits, Money::fromCents(462'30));
+        QCOMPARE(rows[0].credits, Money());
+        // The diocesan collection brought in €15 without a transaction of its account; the
+        // current account's funds of this year €240 (last year's funds are not counted).
+        QCOMPARE(rows[0].donations, Money::fromCents(15'00));
+        QCOMPARE(rows[1].donations, Money::fromCents(240'00));
     }
 
     void expenditure_data()
@@ -126,19 +143,19 @@ private slots:
         QList<double> gotAmounts;
         for (const ExpenditureRow &r : rows) {
             gotCategories << r.category;
-            gotAmounts << r.amount;
+            gotAmounts << r.amount.toDouble();
         }
         QCOMPARE(gotCategories, categories);
         QCOMPARE(gotAmounts, amounts);
         // The debits listed are those the summary adds up.
-        double total = 0;
+        Money total;
         for (double a : amounts)
-            total += a;
-        double expected = 0;
+            total += Money::fromDouble(a);
+        Money expected;
         for (const auto &[name, sums] : summedHere(env, Fixture::Year, month).asKeyValueRange())
             if (!account || name == (account == Fixture::AccParish ? "Parish Current Account" : "Diocesan Account"))
                 expected += sums.debits;
-        QVERIFY(sameCents(total, expected));
+        QCOMPARE(total, expected);
     }
 
     void summaryLayout()
@@ -150,21 +167,34 @@ private slots:
         const DrawnReport d(report.draw);
         const QStringList expected = {
             "Account Summary Report", "for the Parish of", Parish + ", 2026", today(),
-            "Account", "Credits", "Debits", "Difference",
+            "Credits, Debits: the account's own transactions dated in 2026.",
+            "Balance: the account's credits less its debits.",
+            "Donations to its funds: all donations to the funds of 2026 paid into the account; not in its balance.",
+            "Account", "Credits", "Debits", "Balance",
             "Diocesan Account", "€0.00", "€60.10", "€-60.10",
+            "Donations to its funds", "€15.00",
             "Parish Current Account", "€462.30", "€515.70", "€-53.40",
+            "Donations to its funds", "€240.00",
             "Total", "€462.30", "€575.80", "€-113.50",
+            "Donations to the funds", "€255.00",
             Footer, "Page 1 of 1"};
         QCOMPARE(d.strings(), expected);
         QCOMPARE(d.find("Account Summary Report")->size, 15.0);
         QCOMPARE(d.find(today())->size, 13.0);
         QCOMPARE(d.find("Parish Current Account")->x, 0.85);
         QVERIFY(d.find("Account")->bold && d.find("Total")->bold && !d.find("Diocesan Account")->bold);
-        // Amounts right-aligned in their columns, the total below an empty line.
+        QVERIFY(d.find("Donations to the funds")->bold && !d.find("Donations to its funds")->bold);
+        // Amounts right-aligned in their columns, the donations under the credits; the donations
+        // line indented below its account, the total below an empty line.
         const DrawnText *debits = d.find("€575.80");
         QVERIFY(debits->x > 5.15 && debits->x < 6.35);
-        const double lh = d.find("Parish Current Account")->y - d.find("Diocesan Account")->y;
-        QVERIFY(qAbs(d.find("Total")->y - (d.find("Parish Current Account")->y + 2 * lh)) < 1e-9);
+        const DrawnText *donations = d.find("€240.00");
+        QVERIFY(donations->x > 3.95 && donations->x < 5.15);
+        const double lh = d.find("€15.00")->y - d.find("Diocesan Account")->y;
+        QVERIFY(lh > 0.1);
+        QVERIFY(d.find("Donations to its funds")->x > 0.85 + 0.1);
+        QVERIFY(qAbs(d.find("Parish Current Account")->y - (d.find("Diocesan Account")->y + 2 * lh)) < 1e-9);
+        QVERIFY(qAbs(d.find("Total")->y - (d.find("Parish Current Account")->y + 3 * lh)) < 1e-9);
     }
 
     void expenditureLayout()
@@ -245,7 +275,8 @@ private slots:
         QTest::addColumn<bool>("detail");
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("summary") << false << QStringList{"Account Summary Report", "Parish Current Account", "€462.30",
-                                                        "€-113.50", Footer, "Page 1 of 1"};
+                                                        "€-113.50", "Donations to its funds", "€255.00", Footer,
+                                                        "Page 1 of 1"};
         QTest::newRow("expenditure") << true << QStringList{"Account Expenditure Report", "Total for Heating",
                                                             "Uncategorised", "€575.80", Footer, "Page 1 of 1"};
     }

@@ -22,7 +22,7 @@ QList<EnvelopeRow> envelopes(int count)
 {
     QList<EnvelopeRow> rows;
     for (int i = 1; i <= count; ++i)
-        rows.append({i, 100 + i, double(i), QDateTime(EntryDay, QTime(0, 0)), "Weekly Offertory"});
+        rows.append({i, 100 + i, Money::fromCents(i * 100), QDateTime(EntryDay, QTime(0, 0)), "Weekly Offertory"});
     return rows;
 }
 
@@ -141,7 +141,7 @@ private slots:
         QFETCH(QString, line);
         QList<EnvelopeRow> rows;
         for (double amount : amounts)
-            rows.append({int(rows.size()) + 1, 101, amount, QDateTime(EntryDay, QTime(0, 0)), "Weekly Offertory"});
+            rows.append({int(rows.size()) + 1, 101, Money::fromDouble(amount), QDateTime(EntryDay, QTime(0, 0)), "Weekly Offertory"});
         const Drawn sheet(rows);
         QVERIFY2(sheet.find(line), qPrintable(line));
     }

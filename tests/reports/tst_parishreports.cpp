@@ -118,6 +118,7 @@ private slots:
     void lettersSelect();
     void isZeroLeavesTheDatabaseUnchanged();
     void letterLayout();
+    void letterShowsTheDateAloneOfADonationWithATime();
     void amountThatIsNotOneIsRefused_data();
     void amountThatIsNotOneIsRefused();
     void commentTooLongForThePageStartsTheNext();
@@ -200,7 +201,7 @@ void TestParishReports::summaryKeepsALongAddressClearOfTheEnvelopeNumber()
     donor.parishioner.addr1 = "30 St. Brigid's Terrace";
     donor.parishioner.addr2 = "Cnoc na Gréine";
     donor.parishioner.addr3 = "Co. Wexford";
-    donor.total = 225;
+    donor.total = Money::fromCents(225'00);
     const Drawn d([&](ReportCanvas &c) { drawDonationsSummary(c, {donor}, Parish, 2026, ParishDetails(), QDate(2026, 12, 24)); });
     // The address column starts where the envelope numbers end, at 3.55 inch: a shortened
     // address keeps a gap there, so "34" and "30 St. ..." do not read as one number.
@@ -342,6 +343,27 @@ void TestParishReports::letterLayout()
     checkFooterOnEveryPage(d, Footer);
 }
 
+void TestParishReports::letterShowsTheDateAloneOfADonationWithATime()
+{
+    TestEnv env;
+    exec(env, "INSERT INTO Donations (ParishID, FundID, EnvNo, DateStamp, Amount) VALUES (?, ?, ?, ?, ?)",
+         {Fixture::Parish, Fixture::FundOffertory, Fixture::EnvPaye,
+          DateCodec::toDb(QDateTime(QDate(Fixture::Year, 2, 1), QTime(18, 30))), 12.5});
+    LetterSelection s;
+    s.byRegion = true;
+    s.regionName = "Ballinacurra Road";
+    s.byValue = true;
+    s.valueText = "30";
+    const Drawn d(ParishReports::statementLetters(env.session, s).draw);
+    QCOMPARE(d.letterEnvelopes(), QList<int>{Fixture::EnvPaye});
+    const QStringList t = d.strings();
+    QCOMPARE(t.mid(t.indexOf("Amount") + 1, 6),
+             (QStringList{"01/02/2026", "Weekly Offertory", "€12.50", "01/03/2026", "Weekly Offertory", "€20.00"}));
+    // The date stands whole in its column, clear of the fund's.
+    const DrawnText *date = d.find("01/02/2026");
+    QVERIFY(date->x + 0.9 <= d.find("Weekly Offertory")->x + 1e-9);
+}
+
 void TestParishReports::amountThatIsNotOneIsRefused_data()
 {
     QTest::addColumn<QString>("text");
@@ -378,11 +400,11 @@ void TestParishReports::commentTooLongForThePageStartsTheNext()
     letter.donor.parishioner.envNo = 4;
     letter.donor.parishioner.firstName = "Mary";
     letter.donor.parishioner.lastName = "Kelly";
-    letter.donor.total = 40;
+    letter.donor.total = Money::fromCents(40'00);
     letter.year = {Fixture::Year, 4, {}, {}};
     for (int i = 0; i < 30; ++i)
         letter.year.itemised.append({4, QDateTime(QDate(Fixture::Year, 1, 1).addDays(7 * i), QTime(0, 0)),
-                                     "Weekly Offertory", 1.0});
+                                     "Weekly Offertory", Money::fromCents(1'00)});
     const QString comment = QStringList(12, "A line of the comment.").join('\n');
     const Drawn d([&](ReportCanvas &c) { drawStatementLetters(c, {letter}, Parish, ParishDetails(), comment, QDate(2027, 1, 15)); });
     // Page one ends with the total; the whole comment starts on page two, below the line that
@@ -513,9 +535,9 @@ void TestParishReports::fundDetailNeverLeavesAFundNameAtAPageFoot()
     for (int days = 1; days <= 60; ++days) {
         QList<FundDayRow> rows;
         for (int i = 0; i < days; ++i)
-            rows.append({"First Fund", QDate(2026, 1, 1).addDays(i), 1.0});
+            rows.append({"First Fund", QDate(2026, 1, 1).addDays(i), Money::fromCents(1'00)});
         for (int i = 0; i < 3; ++i)
-            rows.append({"Second Fund", QDate(2026, 6, 1).addDays(i), 2.0});
+            rows.append({"Second Fund", QDate(2026, 6, 1).addDays(i), Money::fromCents(2'00)});
         const Drawn d([&](ReportCanvas &c) { drawFundDetail(c, rows, Parish, 2026, ParishDetails(), QDate(2026, 12, 24)); });
         for (qsizetype i = 0; i + 1 < d.texts.size(); ++i) {
             const DrawnText &t = d.texts.at(i);
@@ -575,7 +597,7 @@ void TestParishReports::lettersNumberTheirPagesEachOnTheirOwn()
         l.year = {Fixture::Year, 4 + i, {}, {}};
         for (int n = 0; n < (i ? 3 : 60); ++n)
             l.year.itemised.append({4 + i, QDateTime(QDate(Fixture::Year, 1, 1).addDays(n), QTime(0, 0)),
-                                    "Weekly Offertory", 1.0});
+                                    "Weekly Offertory", Money::fromCents(1'00)});
         l.donor.total = l.year.total();
     }
     const Drawn d([&](ReportCanvas &c) { drawStatementLetters(c, letters, Parish, ParishDetails(), "", QDate(2027, 1, 15)); });

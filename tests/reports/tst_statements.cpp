@@ -2,6 +2,7 @@
 #include "reports/engine/PdfReport.h"
 #include "reports/engine/ReportCanvas.h"
 #include "support/DrawnReport.h"
+#include "support/MoneyText.h"
 #include "support/TestEnv.h"
 
 #include "data/DateCodec.h"
@@ -71,11 +72,11 @@ void TestStatements::storeGivesYearsAndLinesByAccountingPeriod()
     QCOMPARE(rows.years[0].itemised.size(), 0);
     QCOMPARE(rows.years[0].aggregated.size(), 1);
     QCOMPARE(rows.years[0].aggregated[0].fundName, QString("Christmas Dues"));
-    QCOMPARE(rows.years[0].aggregated[0].amount, 40.0);
+    QCOMPARE(rows.years[0].aggregated[0].amount, Money::fromCents(40'00));
     // The diocesan collection is not shown on reports.
     QCOMPARE(rows.years[1].year, Fixture::Year);
     QCOMPARE(rows.years[1].itemised.size(), 1);
-    QCOMPARE(rows.years[1].itemised[0].amount, 5.0);
+    QCOMPARE(rows.years[1].itemised[0].amount, Money::fromCents(5'00));
     QCOMPARE(rows.years[1].itemised[0].dateStamp, QDateTime(QDate(Fixture::Year, 3, 1), QTime(0, 0)));
     QVERIFY(rows.years[1].aggregated.isEmpty());
     // Another parish's envelope of the same number is not this parish's.
@@ -92,7 +93,7 @@ void TestStatements::donationToFundOfAnotherPeriodFollowsTheFund()
     const auto amounts = [](const QList<StatementLine> &lines) {
         QList<double> a;
         for (const StatementLine &l : lines)
-            a << l.amount;
+            a << l.amount.toDouble();
         return a;
     };
     QCOMPARE(amounts(rows.years[0].itemised), QList<double>({12.5}));
@@ -192,8 +193,8 @@ void TestStatements::longStatementContinuesAfterFooter()
     rows.parishioner = person("", "");
     StatementYear year{Fixture::Year, 4, {}, {}};
     for (int i = 0; i < 80; ++i)
-        year.itemised.append({4, QDateTime(QDate(Fixture::Year, 1, 1).addDays(i), QTime(0, 0)), "Weekly Offertory", 1.0 + i});
-    year.aggregated.append({4, {}, "Christmas Dues", 50});
+        year.itemised.append({4, QDateTime(QDate(Fixture::Year, 1, 1).addDays(i), QTime(0, 0)), "Weekly Offertory", Money::fromCents(100 * (1 + i))});
+    year.aggregated.append({4, {}, "Christmas Dues", Money::fromCents(50'00)});
     rows.years = {year};
 
     int lastPage = 0;

@@ -17,13 +17,18 @@ QStringList figures(TTBTaxStats &w)
     return shown;
 }
 
-// Replaces the file's donations by count donations of parish 1 sharing total equally.
+// Replaces the file's donations by count donations of parish 1 sharing total in whole cents, as
+// amounts are typed: the last one takes what is left over.
 void donate(const QSqlDatabase &db, int count, double total)
 {
     Sql(db, "DELETE FROM Donations").exec();
-    for (int i = 0; i < count; ++i)
+    const qint64 cents = Money::fromDouble(total).cents();
+    for (int i = 0; i < count; ++i) {
+        const qint64 share = i + 1 < count ? cents / count : cents - (count - 1) * (cents / count);
         Fixture::insert(db, "INSERT INTO Donations (ParishID, FundID, EnvNo, DateStamp, Amount) VALUES (?, ?, ?, ?, ?)",
-                        {Fixture::Parish, Fixture::FundOffertory, Fixture::EnvSean, "2026-03-01 00:00:00", total / count});
+                        {Fixture::Parish, Fixture::FundOffertory, Fixture::EnvSean, "2026-03-01 00:00:00",
+                         Money::fromCents(share).toDouble()});
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "TestEnv.h"
 #include "Widgets.h"
+#include "MoneyText.h"
 #include "ReadOnlyPath.h"
 #include "RecordingChooser.h"
 
@@ -638,7 +639,7 @@ private slots:
             auto *cx = qobject_cast<TTBCxEnv *>(QApplication::activeModalWidget());
             QVERIFY(cx);
             QAbstractItemModel *cells = child<QTableView>(*cx, "DBGrid1")->model();
-            cells->setData(cells->index(0, 1), 12.5, Qt::EditRole);
+            cells->setData(cells->index(0, 1), QVariant::fromValue(Money::fromCents(12'50)), Qt::EditRole);
             child<QPushButton>(*cx, "BitBtn1")->click();
         });
         child<QPushButton>(w, "BitBtn2")->click();
@@ -654,7 +655,6 @@ private slots:
         QTest::newRow("agree") << "35" << "Difference: €0.00 (the totals agree)";
         QTest::newRow("an envelope not entered") << "40" << "Difference: €5.00 (more counted than entered)";
         QTest::newRow("an amount typed too high") << "30.50" << "Difference: €4.50 (less counted than entered)";
-        QTest::newRow("not yet an amount") << "3," << "";
     }
 
     void countedTotalShowsTheDifference()
@@ -697,6 +697,81 @@ private slots:
         type("1,000\t");
         QCOMPARE(env.messages.last().text, CommaMsg.arg("1,000"));
         QCOMPARE(QApplication::focusWidget(), box);
+    }
+
+    // The totals count what "Add This" stores, however the date was typed.
+    void batchOfADateTypedWithASpaceInFront()
+    {
+        TestEnv env;
+        TTBAddEnvs w(env.session);
+        QVERIFY(showActive(w));
+        chooseFund(w, "Weekly Offertory");
+        auto *date = child<DateBox>(w, "EnvelopeDatePicker");
+        date->setFocus(Qt::MouseFocusReason);
+        date->selectAll();
+        type(QString(" 08/03/%1\t").arg(Fixture::Year));
+        QCOMPARE(child<QLabel>(w, "BatchCountLbl")->text(), QString("Envelopes: 1"));
+        startAtEnvelope(w);
+        type("2\t5\n");
+        QCOMPARE(added(env).constFirst().dateStamp, QString("%1-03-08 00:00:00").arg(Fixture::Year));
+        QCOMPARE(child<QLabel>(w, "BatchCountLbl")->text(), QString("Envelopes: 2"));
+        QCOMPARE(child<QLabel>(w, "BatchTotalLbl")->text(), QString("Total: €15.00"));
+    }
+
+    void countedTotalGoesWithTheBatch_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("another fund") << "fund";
+        QTest::newRow("another date") << "date";
+    }
+
+    void countedTotalGoesWithTheBatch()
+    {
+        QFETCH(QString, change);
+        TestEnv env;
+        TTBAddEnvs w(env.session);
+        QVERIFY(showActive(w));
+        child<DateBox>(w, "EnvelopeDatePicker")->setDate(QDate(Fixture::Year, 3, 1));
+        chooseFund(w, "Weekly Offertory");
+        auto *counted = child<QLineEdit>(w, "CountedTotalEdit");
+        counted->setText("238.50");
+        QVERIFY(!child<QLabel>(w, "DifferenceLbl")->text().isEmpty());
+        if (change == "fund")
+            chooseFund(w, "Christmas Dues");
+        else
+            child<DateBox>(w, "EnvelopeDatePicker")->setDate(QDate(Fixture::Year, 3, 8));
+        QVERIFY(counted->text().isEmpty());
+        QVERIFY(child<QLabel>(w, "DifferenceLbl")->text().isEmpty());
+    }
+
+    // Enter in the counted box compares and never adds; "Add This" is the default button
+    // everywhere else, and neither is nor looks it there.
+    void enterInTheCountedBoxCompares()
+    {
+        TestEnv env;
+        TTBAddEnvs w(env.session);
+        QVERIFY(showActive(w));
+        child<DateBox>(w, "EnvelopeDatePicker")->setDate(QDate(Fixture::Year, 3, 1));
+        chooseFund(w, "Weekly Offertory");
+        auto *add = child<QPushButton>(w, "AddBtn");
+        auto *counted = child<QLineEdit>(w, "CountedTotalEdit");
+        startAtEnvelope(w);
+        QVERIFY(add->isDefault());
+        counted->setFocus(Qt::MouseFocusReason);
+        QVERIFY(!add->isDefault());
+        type("30\n");
+        QCOMPARE(child<QLabel>(w, "DifferenceLbl")->text(), QString("Difference: €5.00 (less counted than entered)"));
+        QCOMPARE(counted->selectedText(), QString("30"));
+        // Not an amount: Enter says why, as leaving the box does.
+        env.messages.answer(Messages::Answer::Ok);
+        type("3,5\n");
+        QCOMPARE(env.messages.last().text, CommaMsg.arg("3,5"));
+        QVERIFY(child<QLabel>(w, "DifferenceLbl")->text().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), counted);
+        QVERIFY(added(env).isEmpty());
+        counted->clear();
+        startAtEnvelope(w);
+        QVERIFY(add->isDefault());
     }
 
     void checkSheetOfTheDayAndFund()
@@ -744,20 +819,20 @@ private slots:
                 return static_cast<QStyledItemDelegate *>(grid->itemDelegate())->displayText(value, QLocale::German);
             };
             QCOMPARE(shown(1, 1), QString("5.00"));
-            cells->setData(cells->index(0, 1), 12.5, Qt::EditRole);
+            cells->setData(cells->index(0, 1), QVariant::fromValue(Money::fromCents(12'50)), Qt::EditRole);
             grid->setCurrentIndex(cells->index(1, 0));    // leaving the row stores it
             QCOMPARE(DonationStore(env.data).envelopesOfDay(Fixture::Parish, Fixture::FundOffertory, day)[0].amount,
-                     12.5);
-            cells->setData(cells->index(1, 1), 6.0, Qt::EditRole);
+                     Money::fromCents(12'50));
+            cells->setData(cells->index(1, 1), QVariant::fromValue(Money::fromCents(6'00)), Qt::EditRole);
             type("3");                     // still in the cell's editor when the window closes
             child<QPushButton>(cx, "BitBtn1")->click();  // the last row's change is stored on closing
             QVERIFY(!cx.isVisible());
         }
         const QList<EnvelopeRow> rows = DonationStore(env.data).envelopesOfDay(Fixture::Parish, Fixture::FundOffertory, day);
         QCOMPARE(rows.size(), 3);
-        QCOMPARE(std::pair(rows[0].envNo, rows[0].amount), std::pair(1, 12.5));
-        QCOMPARE(std::pair(rows[1].envNo, rows[1].amount), std::pair(3, 6.0));
-        QCOMPARE(std::pair(rows[2].envNo, rows[2].amount), std::pair(4, 20.0));
+        QCOMPARE(std::pair(rows[0].envNo, rows[0].amount), std::pair(1, Money::fromCents(12'50)));
+        QCOMPARE(std::pair(rows[1].envNo, rows[1].amount), std::pair(3, Money::fromCents(6'00)));
+        QCOMPARE(std::pair(rows[2].envNo, rows[2].amount), std::pair(4, Money::fromCents(20'00)));
         // The rows keep their fund, parish and date.
         QCOMPARE(rows[1].dateStamp, QDateTime(day, QTime(0, 0)));
     }
@@ -769,8 +844,8 @@ private slots:
         QTest::addColumn<QString>("message");  // empty: taken
         QTest::addColumn<QVariant>("stored");
 
-        const QVariant was = 10.0;  // envelope 1's amount on 1 March
-        QTest::newRow("amount") << 1 << "12.5" << "" << QVariant(12.5);
+        const QVariant was = QVariant::fromValue(Money::fromCents(10'00));  // envelope 1's amount on 1 March
+        QTest::newRow("amount") << 1 << "12.5" << "" << QVariant::fromValue(Money::fromCents(12'50));
         QTest::newRow("decimal comma") << 1 << "12,50" << CommaMsg.arg("12,50") << was;
         QTest::newRow("exponent") << 1 << "1e300" << "'1e300' is not a valid floating point value" << was;
         QTest::newRow("a date") << 1 << "31/02/2026" << "'31/02/2026' is not a valid floating point value" << was;
@@ -811,7 +886,7 @@ private slots:
         }
         const EnvelopeRow first =
             DonationStore(env.data).envelopesOfDay(Fixture::Parish, Fixture::FundOffertory, day).constFirst();
-        QCOMPARE(column == 0 ? QVariant(first.envNo) : QVariant(first.amount), stored);
+        QCOMPARE(column == 0 ? QVariant(first.envNo) : QVariant::fromValue(first.amount), stored);
     }
 
     void correctionsAreFinishedFromTheKeyboard_data()
@@ -839,7 +914,8 @@ private slots:
             type("\n");
         }
         QVERIFY(!cx.isVisible());
-        QCOMPARE(DonationStore(env.data).envelopesOfDay(Fixture::Parish, Fixture::FundOffertory, day)[0].amount, 15.0);
+        QCOMPARE(DonationStore(env.data).envelopesOfDay(Fixture::Parish, Fixture::FundOffertory, day)[0].amount,
+                 Money::fromCents(15'00));
     }
 };
 

@@ -19,6 +19,7 @@
 #include "yearend/TBArch.h"
 
 #include <QAbstractButton>
+#include <QFontInfo>
 #include <QHelpEvent>
 #include <QPushButton>
 #include <QTest>
@@ -195,6 +196,38 @@ private slots:
         QTest::mouseClick(child<QAbstractButton>(*screen, c.finBtn), Qt::LeftButton);
         QVERIFY(!screen->isVisible());
         QCOMPARE(screen->result(), int(QDialog::Accepted));
+    }
+
+    // The widths above hold in a proportional font; a machine whose "sans-serif" is a typewriter
+    // face must not draw the screens in it.
+    void screensGetAProportionalFont()
+    {
+        TestEnv env;
+        TTBConfig screen(env.session);
+        const QList<const QWidget *> drawn = {&screen, child<QWidget>(screen, "DBFilenameEdit"),
+                                              child<QWidget>(screen, "FinBtn")};
+        for (const QWidget *w : drawn)
+            QVERIFY2(!QFontInfo(w->font()).fixedPitch(), qPrintable(QFontInfo(w->font()).family()));
+    }
+
+    void screenFontFromDesktop_data()
+    {
+        QTest::addColumn<QString>("desktop");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("a proportional desktop font is kept") << "Liberation Serif" << "Liberation Serif";
+        QTest::newRow("a fixed-pitch one gives way to a sans") << "Liberation Mono" << "Liberation Sans";
+    }
+
+    void screenFontFromDesktop()
+    {
+        QFETCH(QString, desktop);
+        QFETCH(QString, chosen);
+        QFont given(desktop, 11);
+        QVERIFY2(QFontInfo(given).family() == desktop, "the report fonts (fonts-liberation2) are not installed");
+        const QFont font = ui::screenFont(given);
+        QCOMPARE(QFontInfo(font).family(), chosen);
+        QVERIFY(!QFontInfo(font).fixedPitch());
+        QCOMPARE(font.pointSize(), 11);
     }
 };
 

@@ -3,6 +3,7 @@
 // checks of the next start. Also a second program on a locked file.
 #include "OldYears.h"
 
+#include "core/ExitSignals.h"
 #include "core/Messages.h"
 #include "core/Session.h"
 #include "data/DbError.h"
@@ -58,8 +59,9 @@ int runChild(const QStringList &args)
     const int stopAt = args.value(4).toInt();
     const rlim_t limit = args.value(5).toULongLong();
     Program p(dir);
+    // The program's own start-up, which must turn a write past the limit into a failed write.
+    ExitSignals exitSignals;
     const auto limitFileSize = [](rlim_t bytes) {
-        std::signal(SIGXFSZ, SIG_IGN);
         const rlimit r{bytes, bytes};
         ::setrlimit(RLIMIT_FSIZE, &r);
     };
@@ -251,6 +253,7 @@ private slots:
         prepare(dir, op);
         const QByteArray original = OldYears::bytes(current(dir));
         const Child child = run(op, dir.path(), 0, original.size() / 2);
+        QVERIFY2(!child.killed, "the write past the file-size limit ended the program");
         QCOMPARE(child.exitCode, 2);
         // The file is named as the user knows it, never by the name the copy is written under.
         const QString shown = op == "archive" ? ArchivePath::of(current(dir), 2006)

@@ -13,20 +13,48 @@ using Justify = ReportCanvas::Justify;
 constexpr double Left = ReportPage::Left;
 const QString Uncategorised = QStringLiteral("Uncategorised");
 
-void setSummaryColumns(ReportCanvas &c)
+// The donations line stands indented under its account, its amount under the credits.
+constexpr double DonationsIndent = 0.25;
+constexpr double NameWidth = 3.1;
+
+void setSummaryColumns(ReportCanvas &c, double indent = 0)
 {
     c.clearTabs();
-    c.setTab(Left, Justify::Left, 3.1);
+    c.setTab(Left + indent, Justify::Left, NameWidth - indent);
     for (int i = 0; i < 3; ++i)
         c.setTab(ReportCanvas::AfterPrevious, Justify::Right, 1.2);
 }
 
-void printSummaryLine(ReportCanvas &c, const QString &name, double credits, double debits)
+void printSummaryLine(ReportCanvas &c, const QString &name, Money credits, Money debits)
 {
     c.printTab(name);
-    c.printTab(Money::euro(credits));
-    c.printTab(Money::euro(debits));
-    c.printTab(Money::euro(Money::toCent(credits - debits)));
+    c.printTab(credits.euro());
+    c.printTab(debits.euro());
+    c.printTab((credits - debits).euro());
+}
+
+// On a line of its own below the account's, so it is not taken for one of the account's credits.
+void printDonationsLine(ReportCanvas &c, const QString &label, Money donations)
+{
+    c.newLine();
+    setSummaryColumns(c, DonationsIndent);
+    c.printTab(label);
+    c.printTab(donations.euro());
+    setSummaryColumns(c);
+}
+
+// What each column counts, below the date.
+void printSummaryKey(ReportCanvas &c, int year)
+{
+    const QString y = QString::number(year);
+    c.setFont("Arial", 10);
+    for (const QString &line : {"Credits, Debits: the account's own transactions dated in " + y + ".",
+                                QStringLiteral("Balance: the account's credits less its debits."),
+                                "Donations to its funds: all donations to the funds of " + y
+                                    + " paid into the account; not in its balance."}) {
+        c.printLeft(line, Left);
+        c.newLine();
+    }
 }
 
 // With every account, the account's column takes room from the payee's and the notes'.
@@ -43,14 +71,14 @@ void setExpenditureColumns(ReportCanvas &c, bool everyAccount)
 }
 
 // A total across the columns, its amount under the amounts; in bold.
-void printTotalLine(ReportCanvas &c, const QString &label, double amount)
+void printTotalLine(ReportCanvas &c, const QString &label, Money amount)
 {
     c.clearTabs();
     c.setTab(Left, Justify::Left, 6.0);
     c.setTab(ReportCanvas::AfterPrevious, Justify::Right, 0.9);
     c.setBold(true);
     c.printTab(label);
-    c.printTab(Money::euro(Money::toCent(amount)));
+    c.printTab(amount.euro());
     c.setBold(false);
 }
 
@@ -62,7 +90,7 @@ void printDebit(ReportCanvas &c, const ExpenditureRow &row, bool everyAccount)
     if (everyAccount)
         c.printTab(row.accountName);
     c.printTab(row.notes);
-    c.printTab(Money::euro(row.amount));
+    c.printTab(row.amount.euro());
 }
 
 // An empty line, then a category's name in bold across the columns, with room below it for its
@@ -89,20 +117,26 @@ void drawAccountSummary(ReportCanvas &canvas, const QList<AccountTotalRow> &rows
     ReportPage page(canvas, details.fundReportFooter());
     page.printReportHeading("Account Summary Report", parishName + ", " + QString::number(year),
                             {DateCodec::display(printedOn)});
+    printSummaryKey(canvas, year);
     setSummaryColumns(canvas);
-    page.printColumnHeadings({"Account", "Credits", "Debits", "Difference"});
-    double credits = 0;
-    double debits = 0;
+    page.printColumnHeadings({"Account", "Credits", "Debits", "Balance"});
+    Money credits;
+    Money debits;
+    Money donations;
     for (const AccountTotalRow &row : rows) {
-        page.startRow();
+        // An account and its donations line stay on one page.
+        page.check(4);
         printSummaryLine(canvas, row.accountName, row.credits, row.debits);
+        printDonationsLine(canvas, "Donations to its funds", row.donations);
         credits += row.credits;
         debits += row.debits;
+        donations += row.donations;
     }
-    page.startRow();
+    page.check(5);
     canvas.newLine();
     canvas.setBold(true);
-    printSummaryLine(canvas, "Total", Money::toCent(credits), Money::toCent(debits));
+    printSummaryLine(canvas, "Total", credits, debits);
+    printDonationsLine(canvas, "Donations to the funds", donations);
     canvas.setBold(false);
     page.printFooter();
 }
@@ -121,8 +155,8 @@ void drawAccountExpenditure(ReportCanvas &canvas, const QList<ExpenditureRow> &r
         headings.insert(3, "Account");
     page.printColumnHeadings(headings);
 
-    double total = 0;
-    double categoryTotal = 0;
+    Money total;
+    Money categoryTotal;
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const ExpenditureRow &row = rows.at(i);
         const QString category = row.category.isEmpty() ? Uncategorised : row.category;
@@ -139,7 +173,7 @@ void drawAccountExpenditure(ReportCanvas &canvas, const QList<ExpenditureRow> &r
         if (i + 1 == rows.size() || rows.at(i + 1).category != row.category) {
             page.startRow();
             printTotalLine(canvas, "Total for " + category, categoryTotal);
-            categoryTotal = 0;
+            categoryTotal = Money();
         }
     }
     page.startRow();

@@ -16,8 +16,9 @@ struct ExpenditureScope {
 };
 
 // The year's money by account, with the fund reports' page, heading and footer: the "Account
-// Summary Report" (each account's credits, debits and their difference, and their totals) and
-// the "Account Expenditure Report" (the debits by category, each category's total, and the total).
+// Summary Report" (each account's credits, debits and balance, the donations to its funds on a
+// line of their own, and the totals of each) and the "Account Expenditure Report" (the debits by
+// category, each category's total, and the total).
 void drawAccountSummary(ReportCanvas &canvas, const QList<AccountTotalRow> &rows, const QString &parishName, int year,
                         const ParishDetails &details, const QDate &printedOn);
 void drawAccountExpenditure(ReportCanvas &canvas, const QList<ExpenditureRow> &rows, const ExpenditureScope &scope,

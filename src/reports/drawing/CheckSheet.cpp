@@ -51,7 +51,7 @@ void printBatch(ReportCanvas &canvas, const QList<EnvelopeRow> &rows)
     canvas.newLine();
     canvas.newLine();
     canvas.setBold(true);
-    canvas.printLeft(QStringLiteral("Envelopes: %1   Total: %2").arg(batch.count).arg(Money::euro(batch.total)), Left);
+    canvas.printLeft(QStringLiteral("Envelopes: %1   Total: %2").arg(batch.count).arg(batch.total.euro()), Left);
     canvas.setBold(false);
 }
 
@@ -69,7 +69,7 @@ void drawCheckSheet(ReportCanvas &canvas, const QList<EnvelopeRow> &rows, const 
     while (next < rows.size()) {
         for (int pair = 0; pair < PairsPerLine && next < rows.size(); ++pair, ++next) {
             canvas.printTab(QString::number(rows[next].envNo));
-            canvas.printTab(Money::euro(rows[next].amount));
+            canvas.printTab(rows[next].amount.euro());
         }
         if (next == rows.size())
             break;

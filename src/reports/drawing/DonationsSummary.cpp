@@ -54,7 +54,7 @@ void printDonor(ReportCanvas &c, const DonorRow &donor)
     c.printTab(p.lastName + ", " + p.firstName);
     c.printTab(QString::number(p.envNo));
     c.printTab(p.addr1 + ", " + p.addr2 + ", " + p.addr3);
-    c.printTab(Money::euro(donor.total));
+    c.printTab(donor.total.euro());
 }
 
 } // namespace

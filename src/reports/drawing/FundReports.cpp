@@ -37,17 +37,17 @@ void printStart(ReportPage &page, const QString &title, const QStringList &headi
     page.printColumnHeadings(headings);
 }
 
-QString amount(const std::optional<double> &total) { return total ? Money::euro(*total) : QString(); }
+QString amount(const std::optional<Money> &total) { return total ? total->euro() : QString(); }
 
 // A fund's total is a plain number, without the euro sign.
-void printFundTotal(ReportPage &page, double total)
+void printFundTotal(ReportPage &page, Money total)
 {
     ReportCanvas &c = page.canvas();
     page.check(3);
     c.setBold(true);
     c.printTab(QString());
     c.printTab("Total");
-    c.printTab(Money::plain(total));
+    c.printTab(total.plain());
 }
 
 } // namespace
@@ -81,13 +81,13 @@ void drawFundDetail(ReportCanvas &canvas, const QList<FundDayRow> &rows, const Q
     printStart(page, "Fund Detail Report", {"Fund", "Date", "Total"}, parishName, year, printedOn);
     QString fund;
     bool begun = false;
-    double total = 0;
+    Money total;
     for (const FundDayRow &row : rows) {
         page.startRow();
         if (row.fundName != fund) {
             if (begun) {
                 printFundTotal(page, total);
-                total = 0;
+                total = Money();
                 if (canvas.linesLeft() > 4)
                     page.newLines(2);
                 else
@@ -107,7 +107,7 @@ void drawFundDetail(ReportCanvas &canvas, const QList<FundDayRow> &rows, const Q
         canvas.printTab(QString());
         canvas.printTab(row.day.isValid() ? DateCodec::display(row.day) : QString());
         canvas.printTab(amount(row.total));
-        total += row.total.value_or(0);
+        total += row.total.value_or(Money());
     }
     if (begun)
         printFundTotal(page, total);

@@ -42,8 +42,10 @@ void printComment(ReportPage &page, const QString &comment)
     }
 }
 
-void printLetter(ReportCanvas &canvas, const StatementLetter &letter, const QString &parishName,
-                 const ParishDetails &details, const QString &comment, const QDate &printedOn)
+} // namespace
+
+void printStatementLetter(ReportCanvas &canvas, const StatementLetter &letter, const QString &parishName,
+                          const ParishDetails &details, const QString &comment, const QDate &printedOn)
 {
     ReportPage page(canvas, details.statementFooter());
     const ParishionerRow &p = letter.donor.parishioner;
@@ -53,18 +55,16 @@ void printLetter(ReportCanvas &canvas, const StatementLetter &letter, const QStr
     StatementReport::printAddress(canvas, name, p, Left);
     StatementReport::printParticulars(canvas, letter.year, printedOn, Left);
     StatementReport::printColumnHeadings(canvas, Left);
-    StatementReport::printLines(page, letter.year);
+    StatementReport::printLines(page, letter.year, StatementReport::DateForm::DateAlone);
     StatementReport::printTotal(canvas, letter.donor.total);
     if (!comment.isEmpty())
         printComment(page, comment);
     page.close();
 }
 
-} // namespace
-
 void drawStatementLetters(ReportCanvas &canvas, const QList<StatementLetter> &letters, const QString &parishName,
                           const ParishDetails &details, const QString &comment, const QDate &printedOn)
 {
     for (const StatementLetter &letter : letters)
-        printLetter(canvas, letter, parishName, details, comment, printedOn);
+        printStatementLetter(canvas, letter, parishName, details, comment, printedOn);
 }

@@ -18,5 +18,8 @@ struct StatementLetter {
 // The statement letters, each from the top of a new page and numbered on its own: the statement's
 // heading, address, particulars and lines, the year's total, and the comment (the same in every
 // letter); every page after a letter's first begins with whose letter goes on there.
+// One of them: its pages, numbered on their own, then a new page for whatever follows.
+void printStatementLetter(ReportCanvas &canvas, const StatementLetter &letter, const QString &parishName,
+                          const ParishDetails &details, const QString &comment, const QDate &printedOn);
 void drawStatementLetters(ReportCanvas &canvas, const QList<StatementLetter> &letters, const QString &parishName,
                           const ParishDetails &details, const QString &comment, const QDate &printedOn);

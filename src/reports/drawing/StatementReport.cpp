@@ -21,13 +21,20 @@ void newLines(ReportCanvas &c, int count)
         c.newLine();
 }
 
-void printLine(ReportPage &page, const StatementLine &line)
+QString dateText(const QDateTime &stamp, DateForm form)
+{
+    if (!stamp.isValid())
+        return QString();
+    return form == DateForm::WithTime ? DateCodec::displayMoment(stamp) : DateCodec::display(stamp.date());
+}
+
+void printLine(ReportPage &page, const StatementLine &line, DateForm form)
 {
     ReportCanvas &c = page.canvas();
     page.nextRow();
-    c.printTab(line.dateStamp.isValid() ? DateCodec::displayMoment(line.dateStamp) : QString());
+    c.printTab(dateText(line.dateStamp, form));
     c.printTab(line.fundName);
-    c.printTab(Money::euro(line.amount));
+    c.printTab(line.amount.euro());
 }
 
 } // namespace
@@ -80,21 +87,21 @@ void printColumnHeadings(ReportCanvas &c, double x)
     c.setBold(false);
 }
 
-void printLines(ReportPage &page, const StatementYear &year)
+void printLines(ReportPage &page, const StatementYear &year, DateForm form)
 {
     for (const StatementLine &line : year.itemised)
-        printLine(page, line);
+        printLine(page, line, form);
     for (const StatementLine &line : year.aggregated)
-        printLine(page, line);
+        printLine(page, line, form);
 }
 
-void printTotal(ReportCanvas &c, double total)
+void printTotal(ReportCanvas &c, Money total)
 {
     newLines(c, 2);
     c.setBold(true);
     c.printTab(QString());
     c.printTab("Total donations for period");
-    c.printTab(Money::euro(total));
+    c.printTab(total.euro());
     c.setBold(false);
 }
 
@@ -123,7 +130,7 @@ void printStatements(ReportCanvas &c, const StatementRows &rows, const QString &
         printAddress(c, name, rows.parishioner, StatementLeft);
         printParticulars(c, year, printedOn, StatementLeft);
         printColumnHeadings(c, StatementLeft);
-        printLines(page, year);
+        printLines(page, year, DateForm::WithTime);
         printTotal(c, year.total());
         page.close();
     }

@@ -27,11 +27,14 @@ void printAddress(ReportCanvas &canvas, const QString &name, const ParishionerRo
 void printParticulars(ReportCanvas &canvas, const StatementYear &year, const QDate &printedOn, double x);
 // Sets the date, fund and amount columns from x and prints their headings.
 void printColumnHeadings(ReportCanvas &canvas, double x);
+// How a line's date shows: the statement gives a donation's time of day too, when it has one;
+// the letters give the date alone.
+enum class DateForm { WithTime, DateAlone };
 // The itemised lines, then the aggregated ones, each after the page check: a page with three
 // lines or fewer left gets the footer, and the lines go on below three empty lines of the next.
-void printLines(ReportPage &page, const StatementYear &year);
+void printLines(ReportPage &page, const StatementYear &year, DateForm form);
 // "Total donations for period" and the total, in bold, below an empty line.
-void printTotal(ReportCanvas &canvas, double total);
+void printTotal(ReportCanvas &canvas, Money total);
 // The line that begins every page after a statement's first: whose statement goes on there.
 QString continuation(const QString &name, const StatementYear &year);
 

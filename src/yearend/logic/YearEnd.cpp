@@ -193,7 +193,7 @@ void YearEnd::offerEnvelopesForReuse()
 {
     const QSqlDatabase db = session.data.db();
     for (const YearEndStore::Retired &r : YearEndStore::retiredOfParish(db, session.CurrentParishID)) {
-        if (Money::whole(r.given) != 0)
+        if (r.given.whole() != 0)
             continue;
         const QString title = QStringLiteral("Re-use envelope number %1?").arg(r.envNo);
         const QString text = QStringLiteral("Inactive parishioner %1 %2 has no current donation information.\r\n"

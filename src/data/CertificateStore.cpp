@@ -1,0 +1,110 @@
+#include "data/CertificateStore.h"
+#include "data/DateCodec.h"
+#include "data/Sql.h"
+#include "data/TBDataMod.h"
+
+namespace {
+
+const QString Columns = QStringLiteral(
+    "c.CertificateID, c.ParishID, c.EnvNo, c.CertType, c.DonorName, c.PPSNum, c.FirstYear, c.LastYear, c.SignedOn,"
+    " c.ReceivedOn, c.CancelledOn, c.Associated, c.Notes,"
+    " EXISTS (SELECT 1 FROM ClaimLine l WHERE l.CertificateID = c.CertificateID) AS Used");
+
+QList<CertificateRow> read(Sql &q)
+{
+    q.exec();
+    const int id = q.column("CertificateID"), parish = q.column("ParishID"), env = q.column("EnvNo"),
+              type = q.column("CertType"), name = q.column("DonorName"), pps = q.column("PPSNum"),
+              first = q.column("FirstYear"), last = q.column("LastYear"), signedOn = q.column("SignedOn"),
+              received = q.column("ReceivedOn"), cancelled = q.column("CancelledOn"),
+              associated = q.column("Associated"), notes = q.column("Notes"), used = q.column("Used");
+    QList<CertificateRow> rows;
+    while (q.next())
+        rows.append({.id = q.value(id).toInt(),
+                     .parishId = q.value(parish).toInt(),
+                     .envNo = q.value(env).toInt(),
+                     .type = q.value(type).toString(),
+                     .donorName = q.value(name).toString(),
+                     .pps = q.value(pps).toString(),
+                     .firstYear = q.value(first).toInt(),
+                     .lastYear = q.value(last).toInt(),
+                     .signedOn = DateCodec::fromDb(q.value(signedOn)).date(),
+                     .receivedOn = DateCodec::fromDb(q.value(received)).date(),
+                     .cancelledOn = DateCodec::fromDb(q.value(cancelled)).date(),
+                     .associated = q.value(associated).toBool(),
+                     .notes = q.value(notes).toString(),
+                     .usedInClaim = q.value(used).toBool()});
+    return rows;
+}
+
+void bindDetails(Sql &q, const CertificateRow &row)
+{
+    q.bind(":type", row.type)
+        .bind(":name", row.donorName)
+        .bind(":pps", row.pps)
+        .bind(":first", row.firstYear)
+        .bind(":last", row.lastYear)
+        .bind(":signed", DateCodec::toDbValue(row.signedOn))
+        .bind(":received", DateCodec::toDbValue(row.receivedOn))
+        .bind(":cancelled", DateCodec::toDbValue(row.cancelledOn))
+        .bind(":associated", row.associated ? 1 : 0)
+        .bind(":notes", row.notes);
+}
+
+} // namespace
+
+bool CertificateStore::present() const { return m_data.schemaVersion() >= 2; }
+
+QList<CertificateRow> CertificateStore::ofEnvelope(int parishId, int envNo) const
+{
+    if (!present())
+        return {};
+    Sql q(m_data.db(), "SELECT " + Columns + " FROM Certificate c WHERE c.ParishID = :parish AND c.EnvNo = :env"
+                       " ORDER BY c.FirstYear DESC, c.CertificateID DESC");
+    q.bind(":parish", parishId).bind(":env", envNo);
+    return read(q);
+}
+
+QList<CertificateRow> CertificateStore::covering(int parishId, int firstYear, int lastYear) const
+{
+    if (!present())
+        return {};
+    Sql q(m_data.db(), "SELECT " + Columns + " FROM Certificate c WHERE c.ParishID = :parish"
+                       " AND c.FirstYear <= :last AND c.LastYear >= :first ORDER BY c.EnvNo, c.FirstYear");
+    q.bind(":parish", parishId).bind(":first", firstYear).bind(":last", lastYear);
+    return read(q);
+}
+
+int CertificateStore::add(const CertificateRow &row)
+{
+    Sql q(m_data.db(), "INSERT INTO Certificate (ParishID, EnvNo, CertType, DonorName, PPSNum, FirstYear, LastYear,"
+                       " SignedOn, ReceivedOn, CancelledOn, Associated, Notes) VALUES (:parish, :env, :type, :name,"
+                       " :pps, :first, :last, :signed, :received, :cancelled, :associated, :notes)");
+    q.bind(":parish", row.parishId).bind(":env", row.envNo);
+    bindDetails(q, row);
+    q.exec();
+    return q.lastInsertId().toInt();
+}
+
+void CertificateStore::correct(const CertificateRow &row)
+{
+    Sql q(m_data.db(), "UPDATE Certificate SET CertType = :type, DonorName = :name, PPSNum = :pps,"
+                       " FirstYear = :first, LastYear = :last, SignedOn = :signed, ReceivedOn = :received,"
+                       " CancelledOn = :cancelled, Associated = :associated, Notes = :notes WHERE CertificateID = :id");
+    bindDetails(q, row);
+    q.bind(":id", row.id).exec();
+}
+
+void CertificateStore::cancel(int id, const QDate &on)
+{
+    Sql q(m_data.db(), "UPDATE Certificate SET CancelledOn = :on WHERE CertificateID = :id");
+    q.bind(":on", DateCodec::toDbValue(on)).bind(":id", id).exec();
+}
+
+bool CertificateStore::remove(int id)
+{
+    Sql q(m_data.db(), "DELETE FROM Certificate WHERE CertificateID = :id"
+                       " AND NOT EXISTS (SELECT 1 FROM ClaimLine WHERE CertificateID = :used)");
+    q.bind(":id", id).bind(":used", id).exec();
+    return q.rowsAffected() > 0;
+}

@@ -1,0 +1,49 @@
+#pragma once
+#include <QDate>
+#include <QList>
+#include <QString>
+
+class TTBDataMod;
+
+// A row of Certificate: a donor's signed certificate for the tax refund on their gifts.
+struct CertificateRow {
+    int id = 0;                // 0 for one not stored yet
+    int parishId = 0;
+    int envNo = 0;             // the envelope whose gifts it covers
+    QString type;              // "CHY3" or "CHY4"
+    QString donorName;         // as signed
+    QString pps;               // empty when not held
+    int firstYear = 0;
+    int lastYear = 0;
+    QDate signedOn;
+    QDate receivedOn;
+    QDate cancelledOn;         // null while in force
+    bool associated = false;   // an employee or member of the body
+    QString notes;
+    bool usedInClaim = false;  // read only: a claim lists it
+
+    bool operator==(const CertificateRow &) const = default;
+};
+
+// Reads and writes Certificate. A file from before the tax refund (an archive opened as it is)
+// has no certificates.
+class CertificateStore {
+public:
+    explicit CertificateStore(TTBDataMod &data) : m_data(data) {}
+
+    // The envelope's certificates, the latest first year first.
+    QList<CertificateRow> ofEnvelope(int parishId, int envNo) const;
+    // Every certificate of the parish that covers any year from firstYear to lastYear, by envelope.
+    QList<CertificateRow> covering(int parishId, int firstYear, int lastYear) const;
+    // Gives the number the database assigned.
+    int add(const CertificateRow &row);
+    // Stores every column but the parish and envelope.
+    void correct(const CertificateRow &row);
+    void cancel(int id, const QDate &on);
+    // Removes a certificate no claim lists; one that a claim lists stays (false).
+    bool remove(int id);
+
+private:
+    bool present() const;
+    TTBDataMod &m_data;
+};

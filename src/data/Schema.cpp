@@ -1,0 +1,105 @@
+#include "data/Schema.h"
+#include "data/DbError.h"
+#include "data/FileError.h"
+#include "data/SafeCopy.h"
+#include "data/SideConnection.h"
+#include "data/Sql.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace Schema {
+
+namespace {
+
+// The statements of each step, by version; index 0 stays empty.
+const QList<QStringList> &steps()
+{
+    static const QList<QStringList> all = [] {
+        QFile f(QStringLiteral(":/data/schema.sql"));
+        if (!f.open(QIODevice::ReadOnly))
+            throw DbError(QStringLiteral("The database schema is missing from the program."));
+        static const QRegularExpression stepMark(QStringLiteral("^-- Step (\\d+)"));
+        QList<QStringList> found{{}};
+        QStringList lines;
+        const auto endStep = [&] {
+            for (const QString &s : lines.join('\n').split(';'))
+                if (!s.trimmed().isEmpty())
+                    found.last() << s.trimmed();
+            lines.clear();
+        };
+        for (const QString &line : QString::fromUtf8(f.readAll()).split('\n')) {
+            if (stepMark.match(line).hasMatch()) {
+                endStep();
+                found.append(QStringList());
+            } else if (!line.trimmed().startsWith("--")) {
+                lines << line;
+            }
+        }
+        endStep();
+        return found;
+    }();
+    return all;
+}
+
+void runSteps(const QSqlDatabase &db, int from, int to)
+{
+    for (int version = from + 1; version <= to; ++version)
+        for (const QString &statement : step(version))
+            Sql(db, statement).exec();
+}
+
+void report(const StepReport &report, const QString &step)
+{
+    if (report)
+        report(step);
+}
+
+} // namespace
+
+QStringList step(int version) { return steps().value(version); }
+
+void create(const QSqlDatabase &db, int upToVersion)
+{
+    SqlTransaction tx(db);
+    runSteps(db, 0, upToVersion);
+    tx.commit();
+}
+
+QString keptBeforeUpgrade(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.dir().filePath(info.completeBaseName() + QStringLiteral(" before upgrade.mdb"));
+}
+
+void upgrade(const QSqlDatabase &db, const QString &path, int fromVersion, const StepReport &stepReport)
+{
+    const QString kept = keptBeforeUpgrade(path), part = SafeCopy::besideName(kept);
+    const QString keeping = QStringLiteral("Keeping a copy of the database before its upgrade");
+    try {
+        SafeCopy::copy(path, part, path, keeping, stepReport);
+        report(stepReport, QStringLiteral("Checking the copy"));
+        QString problem;
+        {
+            SideConnection copy(part, true);
+            problem = copy.integrityProblem();
+        }
+        if (!problem.isEmpty() || !SafeCopy::sameBytes(path, part))
+            throw FileError(QStringLiteral("The file \"%1\" could not be checked: the copy differs from the database.")
+                                .arg(QDir::toNativeSeparators(kept)));
+        report(stepReport, QStringLiteral("Putting the copy in place"));
+        SafeCopy::putInPlace(part, kept);
+    } catch (...) {
+        SafeCopy::discard(part);
+        throw;
+    }
+    report(stepReport, QStringLiteral("Upgrading the database"));
+    SqlTransaction tx(db);
+    runSteps(db, fromVersion, Version);
+    report(stepReport, QStringLiteral("Storing the upgrade"));
+    tx.commit();
+}
+
+} // namespace Schema

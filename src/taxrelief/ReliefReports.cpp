@@ -1,0 +1,127 @@
+#include "taxrelief/ReliefReports.h"
+
+#include "core/Messages.h"
+#include "core/Session.h"
+#include "data/CertificateStore.h"
+#include "data/ClaimStore.h"
+#include "data/StatementStore.h"
+#include "reports/drawing/TaxReliefReports.h"
+#include "reports/output/ReportOutput.h"
+#include "settings/SettingsStore.h"
+
+#include <QDate>
+#include <memory>
+
+namespace ReliefReports {
+
+namespace {
+
+// The heading's details live as long as the drawing that needs them.
+auto headingOf(Session &session)
+{
+    auto details = std::make_shared<ParishDetails>(session.settings.parishDetails());
+    return std::pair{details, ReliefHeading{session.CurrentParishName, details.get(), QDate::currentDate()}};
+}
+
+} // namespace
+
+YearData read(Session &session, int year)
+{
+    const int parish = session.CurrentParishID;
+    ClaimStore claims(session.data);
+    YearData data;
+    data.list = TaxYear::yearList(year, claims.yearTotals(parish, year, ReliefScheme::Threshold),
+                                  CertificateStore(session.data).covering(parish, year, year));
+    data.worksheet = TaxYear::worksheet(data.list, claims.claimedEnvelopes(parish, year));
+    return data;
+}
+
+QList<int> lastChanceYears(Session &session)
+{
+    const int thisYear = QDate::currentDate().year();
+    QSet<int> withGifts;
+    for (int year = ReliefScheme::FirstTaxYear; year <= thisYear; ++year)
+        if (ReliefScheme::lastClaimYear(year) == thisYear
+            && !ClaimStore(session.data).yearTotals(session.CurrentParishID, year, ReliefScheme::Threshold).isEmpty())
+            withGifts.insert(year);
+    return TaxYear::lastChanceYears(thisYear, withGifts);
+}
+
+PreparedReport yearList(Session &session, const TaxYear::YearList &list)
+{
+    auto [details, heading] = headingOf(session);
+    return {QStringLiteral("Tax Refund Donors %1").arg(list.year),
+            [list, details, heading](ReportCanvas &canvas) { TaxReliefReports::drawYearList(canvas, list, heading); }};
+}
+
+PreparedReport worksheet(Session &session, const TaxYear::Worksheet &sheet)
+{
+    auto [details, heading] = headingOf(session);
+    const QList<int> warnings = lastChanceYears(session);
+    return {QStringLiteral("Claim Worksheet %1").arg(sheet.year),
+            [sheet, warnings, details, heading](ReportCanvas &canvas) {
+                TaxReliefReports::drawWorksheet(canvas, sheet, warnings, heading);
+            },
+            sheet.lines.isEmpty() ? QStringLiteral("Every certified donor of %1 has been claimed for already: the "
+                                                   "worksheet has no line to print.")
+                                        .arg(sheet.year)
+                                  : QString()};
+}
+
+PreparedReport certificateLetters(Session &session, const TaxYear::YearList &list)
+{
+    auto [details, heading] = headingOf(session);
+    const QHash<int, StatementYear> statements = list.notCertified.isEmpty()
+        ? QHash<int, StatementYear>()
+        : StatementStore(session.data).everyEnvelope(session.CurrentParishID, list.year);
+    QList<CertificateLetter> letters;
+    for (const TaxYear::ListLine &line : list.notCertified) {
+        StatementYear statement = statements.value(line.donor.parishioner.envNo);
+        statement.year = list.year;
+        statement.envNo = line.donor.parishioner.envNo;
+        letters.append({line.donor, statement});
+    }
+    const int year = list.year;
+    return {QStringLiteral("Certificate Letters %1").arg(year),
+            [year, letters, details, heading](ReportCanvas &canvas) {
+                TaxReliefReports::drawCertificateLetters(canvas, year, letters, heading);
+            },
+            letters.isEmpty() ? QStringLiteral("Every donor of %1 or more in %2 has a certificate: there are no "
+                                               "letters to print.")
+                                    .arg(ReliefScheme::euro(ReliefScheme::Threshold))
+                                    .arg(year)
+                              : QString()};
+}
+
+PreparedReport renewalLetters(Session &session, int year)
+{
+    auto [details, heading] = headingOf(session);
+    const int parish = session.CurrentParishID;
+    const QList<CertificateRow> ending = TaxYear::ending(CertificateStore(session.data).covering(parish, year, year),
+                                                         year, year);
+    ParishionerStore parishioners(session.data);
+    QList<RenewalLetter> letters;
+    for (const CertificateRow &c : ending)
+        letters.append({parishioners.envelopeOwner(parish, c.envNo).value_or(ParishionerRow{}), c});
+    return {QStringLiteral("Renewal Letters %1").arg(year),
+            [letters, details, heading](ReportCanvas &canvas) {
+                TaxReliefReports::drawRenewalLetters(canvas, letters, heading);
+            },
+            letters.isEmpty() ? QStringLiteral("No enduring certificate ends with %1: there are no renewal letters "
+                                               "to print.")
+                                    .arg(year)
+                              : QString()};
+}
+
+void print(Session &session, QWidget *parent, OutputChooser *chooser, const PreparedReport &report)
+{
+    if (!report.nothingToPrint.isEmpty()) {
+        session.messages.show(QStringLiteral("Report"), report.nothingToPrint, Messages::Buttons::Ok);
+        return;
+    }
+    ReportOutput output(session, parent);
+    output.setChooser(chooser);
+    output.run(report.name, report.draw);
+}
+
+} // namespace ReliefReports

@@ -1,0 +1,131 @@
+#include "taxrelief/TBClaimWorksheet.h"
+#include "ui_TBClaimWorksheet.h"
+
+#include "core/FileDialogs.h"
+#include "data/ClaimStore.h"
+#include "data/TBDataMod.h"
+#include "ui/GridCell.h"
+#include "ui/HelpPanel.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QScopeGuard>
+
+namespace {
+
+const QList<QStringList> HelpText = {
+    {"Choose the tax year: every certified donor of that year not yet claimed for is listed, with the year's "
+     "total, the gross amount and the refund, rounded to the cent."},
+    {"Print the worksheet, or save it as a CSV file to upload to Revenue."},
+    {"Once the claim has gone in, type Revenue's reference and the date, and click 'Record this claim': its "
+     "donors then leave the worksheet of that year, so a later claim for the year lists only those left out."},
+    {"Claims go in within four years of the end of the tax year; a red line warns of the years whose time ends "
+     "this year."},
+};
+
+constexpr Qt::Alignment RightAligned = Qt::AlignRight | Qt::AlignVCenter;
+
+} // namespace
+
+TTBClaimWorksheet::TTBClaimWorksheet(Session &session, QWidget *parent)
+    : TBScreen(session, {Session::Basic, 940, QStringLiteral("TBClaimWorksheet")}, parent),
+      ui(std::make_unique<Ui::TTBClaimWorksheet>())
+{
+    ui->setupUi(this);
+    initConventions(ui->HelpBtn, ui->FinBtn);
+    helpPanel()->setHelpParagraphs(HelpText);
+    ui->WorksheetGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    ui->ClaimDateEdit->setDate(QDate::currentDate());
+    ui->TaxYearSpin->setValue(std::max(session.CurrentAccountPeriod - 1, ReliefScheme::FirstTaxYear));
+    connect(ui->TaxYearSpin, &QSpinBox::valueChanged, this, &TTBClaimWorksheet::TaxYearSpinChange);
+    connect(ui->PrintBtn, &QPushButton::clicked, this, &TTBClaimWorksheet::PrintBtnClick);
+    connect(ui->CsvBtn, &QPushButton::clicked, this, &TTBClaimWorksheet::CsvBtnClick);
+    connect(ui->RecordBtn, &QPushButton::clicked, this, &TTBClaimWorksheet::RecordBtnClick);
+    guard([&] {
+        QStringList warnings;
+        for (int year : ReliefReports::lastChanceYears(session))
+            warnings << QStringLiteral("Claims for %1 must go in by 31/12/%2.").arg(year).arg(ReliefScheme::lastClaimYear(year));
+        ui->WarningLbl->setText(warnings.join(' '));
+        ui->WarningLbl->setVisible(!warnings.isEmpty());
+    });
+    TaxYearSpinChange(ui->TaxYearSpin->value());
+}
+
+TTBClaimWorksheet::~TTBClaimWorksheet() = default;
+
+void TTBClaimWorksheet::TaxYearSpinChange(int year)
+{
+    guard([&] {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+        m_sheet = ReliefReports::read(session, year).worksheet;
+        QTableWidget *grid = ui->WorksheetGrid;
+        grid->setRowCount(0);
+        grid->setRowCount(int(m_sheet.lines.size()));
+        for (int i = 0; i < m_sheet.lines.size(); ++i) {
+            const ClaimLineRow &line = m_sheet.lines.at(i);
+            grid->setItem(i, 0, ui::cell(QString::number(line.envNo), RightAligned));
+            grid->setItem(i, 1, ui::cell(line.donorName));
+            grid->setItem(i, 2, ui::cell(line.pps));
+            grid->setItem(i, 3, ui::cell(ReliefScheme::euro(line.total), RightAligned));
+            grid->setItem(i, 4, ui::cell(ReliefScheme::euro(line.gross), RightAligned));
+            grid->setItem(i, 5, ui::cell(ReliefScheme::euro(line.refund), RightAligned));
+            grid->setItem(i, 6, ui::cell(line.associated ? QStringLiteral("Yes") : QString()));
+        }
+        ui->TotalsLbl->setText(QStringLiteral("Claim for %1: %2 donors, year totals %3, gross %4, refund %5")
+                                   .arg(year)
+                                   .arg(m_sheet.lines.size())
+                                   .arg(ReliefScheme::euro(m_sheet.total), ReliefScheme::euro(m_sheet.gross),
+                                        ReliefScheme::euro(m_sheet.refund)));
+        ui->RecordBtn->setEnabled(!m_sheet.lines.isEmpty() && !session.data.isReadOnly());
+        ui->CsvBtn->setEnabled(!m_sheet.lines.isEmpty());
+    });
+}
+
+void TTBClaimWorksheet::PrintBtnClick()
+{
+    guard([&] { ReliefReports::print(session, this, m_chooser, ReliefReports::worksheet(session, m_sheet)); });
+}
+
+void TTBClaimWorksheet::CsvBtnClick()
+{
+    guard([&] {
+        const QString path = session.files.saveFile({QStringLiteral("Save Claim Worksheet"),
+                                                     QStringLiteral("Claim %1.csv").arg(m_sheet.year),
+                                                     QStringLiteral("CSV files (*.csv)"), QStringLiteral("csv")});
+        if (path.isEmpty())
+            return;
+        TaxYear::saveCsv(path, m_sheet, session.data.fileName());
+    });
+}
+
+void TTBClaimWorksheet::RecordBtnClick()
+{
+    guard([&] {
+        const QDate on = ui->ClaimDateEdit->date();
+        if (!on.isValid()) {
+            session.messages.show(QStringLiteral("Information required"),
+                                  QStringLiteral("Type the date the claim went to Revenue, as dd/mm/yyyy."));
+            ui->ClaimDateEdit->setFocus();
+            return;
+        }
+        const QString text = QStringLiteral("Record the claim for %1: %2 donors, a refund of %3?\r\n\r\nThose donors "
+                                            "then leave the worksheet of %1.")
+                                 .arg(m_sheet.year)
+                                 .arg(m_sheet.lines.size())
+                                 .arg(ReliefScheme::euro(m_sheet.refund));
+        if (!session.messages.confirmed(QStringLiteral("Confirm"), text, Messages::Buttons::OkCancel))
+            return;
+        ClaimRow claim;
+        claim.parishId = session.CurrentParishID;
+        claim.taxYear = m_sheet.year;
+        claim.claimedOn = on;
+        claim.reference = ui->ReferenceEdit->text().trimmed();
+        claim.total = m_sheet.total;
+        claim.gross = m_sheet.gross;
+        claim.refund = m_sheet.refund;
+        ClaimStore(session.data).record(claim, m_sheet.lines);
+        ui->ReferenceEdit->clear();
+        TaxYearSpinChange(m_sheet.year);
+    });
+}

@@ -1,0 +1,94 @@
+#include "taxrelief/TBTaxYearFrm.h"
+#include "ui_TBTaxYearFrm.h"
+
+#include "ui/GridCell.h"
+#include "ui/HelpPanel.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QScopeGuard>
+
+namespace {
+
+const QList<QStringList> HelpText = {
+    {"Choose the tax year: the donors whose gifts dated in that year come to €250 or more are listed in four "
+     "groups, each with its total."},
+    {"'Certified' donors have a certificate for the year and are claimed for on the claim worksheet; "
+     "'Not certified' donors could be, once they sign one."},
+    {"'Certificate letters' prints for each donor without a certificate the year's statement of gifts and the "
+     "certificate form, filled in, ready to sign and return."},
+    {"'Renewal letters' prints a letter with the next form for each enduring certificate (CHY3) that ends with "
+     "the year."},
+};
+
+
+} // namespace
+
+TTBTaxYearFrm::TTBTaxYearFrm(Session &session, QWidget *parent)
+    : TBScreen(session, {Session::Basic, 880, QStringLiteral("TBTaxYearFrm")}, parent),
+      ui(std::make_unique<Ui::TTBTaxYearFrm>())
+{
+    ui->setupUi(this);
+    initConventions(ui->HelpBtn, ui->FinBtn);
+    helpPanel()->setHelpParagraphs(HelpText);
+    ui->ListGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The year just ended is the one whose claims are being made.
+    ui->TaxYearSpin->setValue(std::max(session.CurrentAccountPeriod - 1, ReliefScheme::FirstTaxYear));
+    connect(ui->TaxYearSpin, &QSpinBox::valueChanged, this, &TTBTaxYearFrm::TaxYearSpinChange);
+    connect(ui->PrintListBtn, &QPushButton::clicked, this, &TTBTaxYearFrm::PrintListBtnClick);
+    connect(ui->LettersBtn, &QPushButton::clicked, this, &TTBTaxYearFrm::LettersBtnClick);
+    connect(ui->RenewalBtn, &QPushButton::clicked, this, &TTBTaxYearFrm::RenewalBtnClick);
+    TaxYearSpinChange(ui->TaxYearSpin->value());
+}
+
+TTBTaxYearFrm::~TTBTaxYearFrm() = default;
+
+void TTBTaxYearFrm::TaxYearSpinChange(int year)
+{
+    guard([&] {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+        m_list = ReliefReports::read(session, year).list;
+        QTableWidget *grid = ui->ListGrid;
+        grid->setRowCount(0);
+        QStringList totals;
+        const auto addGroup = [&](const QString &name, const QList<TaxYear::ListLine> &lines) {
+            for (const TaxYear::ListLine &line : lines) {
+                const int row = grid->rowCount();
+                grid->insertRow(row);
+                const ParishionerRow &p = line.donor.parishioner;
+                grid->setItem(row, 0, ui::cell(name));
+                grid->setItem(row, 1, ui::cell(QString::number(p.envNo), Qt::AlignRight | Qt::AlignVCenter));
+                grid->setItem(row, 2, ui::cell(p.lastName + ", " + p.firstName));
+                grid->setItem(row, 3, ui::cell(line.certificate ? line.certificate->type + " " + line.certificate->donorName
+                                                               : QString()));
+                grid->setItem(row, 4, ui::cell(ReliefScheme::euro(line.donor.total), Qt::AlignRight | Qt::AlignVCenter));
+            }
+            totals << QStringLiteral("%1: %2, %3").arg(name).arg(lines.size()).arg(ReliefScheme::euro(TaxYear::YearList::total(lines)));
+        };
+        addGroup("Certified", m_list.certified);
+        addGroup("Not certified", m_list.notCertified);
+        addGroup("Associated", m_list.associated);
+        addGroup("Over " + ReliefScheme::euro(ReliefScheme::Cap), m_list.overCap);
+        ui->TotalsLbl->setText(totals.join(QStringLiteral("; ")));
+        if (grid->rowCount() > 0)
+            grid->setCurrentCell(0, 0);
+    });
+}
+
+void TTBTaxYearFrm::PrintListBtnClick()
+{
+    guard([&] { ReliefReports::print(session, this, m_chooser, ReliefReports::yearList(session, m_list)); });
+}
+
+void TTBTaxYearFrm::LettersBtnClick()
+{
+    guard([&] { ReliefReports::print(session, this, m_chooser, ReliefReports::certificateLetters(session, m_list)); });
+}
+
+void TTBTaxYearFrm::RenewalBtnClick()
+{
+    guard([&] {
+        ReliefReports::print(session, this, m_chooser, ReliefReports::renewalLetters(session, ui->TaxYearSpin->value()));
+    });
+}

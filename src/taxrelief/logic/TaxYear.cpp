@@ -1,0 +1,207 @@
+#include "taxrelief/logic/TaxYear.h"
+
+#include "data/FileAccess.h"
+#include "data/FileError.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <algorithm>
+
+namespace TaxYear {
+
+using namespace ReliefScheme;
+
+namespace {
+
+QString years(const CertificateRow &c)
+{
+    return c.firstYear == c.lastYear ? QString::number(c.firstYear)
+                                     : QStringLiteral("%1 to %2").arg(c.firstYear).arg(c.lastYear);
+}
+
+bool overlaps(const CertificateRow &a, const CertificateRow &b)
+{
+    for (int year = a.firstYear; year <= a.lastYear; ++year)
+        if (covers(b, year))
+            return true;
+    return false;
+}
+
+QString quoted(const QString &field)
+{
+    if (!field.contains(QRegularExpression(QStringLiteral("[\",\r\n]"))))
+        return field;
+    return '"' + QString(field).replace('"', QStringLiteral("\"\"")) + '"';
+}
+
+} // namespace
+
+Checked check(CertificateRow typed, const QList<CertificateRow> &others)
+{
+    typed.donorName = typed.donorName.simplified();
+    typed.pps = normalPps(typed.pps);
+    const CertType type = typed.type == typeName(CertType::Chy4) ? CertType::Chy4 : CertType::Chy3;
+    typed.type = typeName(type);
+    typed.lastYear = lastYear(type, typed.firstYear);
+    const auto refused = [&](const QString &why) { return Checked{typed, why}; };
+    if (typed.donorName.isEmpty())
+        return refused(QStringLiteral("Type the donor's name as it is signed on the certificate."));
+    if (typed.firstYear < FirstTaxYear)
+        return refused(QStringLiteral("The first tax year of a certificate cannot be before %1, when the scheme "
+                                      "began to pay the refund to the parish.")
+                           .arg(FirstTaxYear));
+    if (!typed.pps.isEmpty() && !validPps(typed.pps))
+        return refused(QStringLiteral("This is not a PPS number: type its seven digits and its letters, as in "
+                                      "1234567T or 1234567FA, or leave the box empty."));
+    if (typed.cancelledOn.isValid() && typed.signedOn.isValid() && typed.cancelledOn < typed.signedOn)
+        return refused(QStringLiteral("A certificate cannot be cancelled before it was signed."));
+    for (const CertificateRow &other : others) {
+        if (other.id == typed.id || !overlaps(typed, other))
+            continue;
+        if (type == CertType::Chy4 && other.type == typeName(CertType::Chy3))
+            return refused(QStringLiteral("A CHY4 cannot be used for %1: the donor's CHY3 covers %2.")
+                               .arg(years(typed), years(other)));
+        return refused(QStringLiteral("The envelope already has a %1 for %2: one certificate covers a tax year.")
+                           .arg(other.type, years(other)));
+    }
+    return {typed, {}};
+}
+
+bool covers(const CertificateRow &c, int year)
+{
+    if (year < c.firstYear || year > c.lastYear)
+        return false;
+    return !c.cancelledOn.isValid() || year < c.cancelledOn.year();
+}
+
+std::optional<CertificateRow> coveringOf(const QList<CertificateRow> &certificates, int envNo, int year)
+{
+    for (const CertificateRow &c : certificates)
+        if (c.envNo == envNo && covers(c, year))
+            return c;
+    return std::nullopt;
+}
+
+QList<CertificateRow> ending(const QList<CertificateRow> &certificates, int fromYear, int toYear)
+{
+    QList<CertificateRow> found;
+    for (const CertificateRow &c : certificates)
+        if (c.type == typeName(CertType::Chy3) && c.lastYear >= fromYear && c.lastYear <= toYear
+            && covers(c, c.lastYear))
+            found.append(c);
+    return found;
+}
+
+Cents YearList::total(const QList<ListLine> &lines)
+{
+    Cents sum = 0;
+    for (const ListLine &line : lines)
+        sum += line.donor.total;
+    return sum;
+}
+
+YearList yearList(int year, const QList<DonorYearRow> &donors, const QList<CertificateRow> &certificates)
+{
+    YearList list;
+    list.year = year;
+    for (const DonorYearRow &donor : donors) {
+        if (!qualifies(donor.total))
+            continue;
+        ListLine line{donor, coveringOf(certificates, donor.parishioner.envNo, year)};
+        if (!line.certificate)
+            list.notCertified.append(line);
+        else if (donor.total > Cap)
+            list.overCap.append(line);
+        else if (line.certificate->associated)
+            list.associated.append(line);
+        else
+            list.certified.append(line);
+    }
+    return list;
+}
+
+Worksheet worksheet(const YearList &list, const QSet<int> &claimed)
+{
+    Worksheet sheet;
+    sheet.year = list.year;
+    for (const QList<ListLine> *group : {&list.certified, &list.associated, &list.overCap})
+        for (const ListLine &line : *group) {
+            if (claimed.contains(line.donor.parishioner.envNo))
+                continue;
+            const Cents total = claimable(line.donor.total);
+            sheet.lines.append({.envNo = line.donor.parishioner.envNo,
+                                .certificateId = line.certificate->id,
+                                .donorName = line.certificate->donorName,
+                                .pps = line.certificate->pps,
+                                .total = total,
+                                .gross = gross(total),
+                                .refund = refund(total),
+                                .associated = line.certificate->associated});
+        }
+    std::sort(sheet.lines.begin(), sheet.lines.end(),
+              [](const ClaimLineRow &a, const ClaimLineRow &b) { return a.envNo < b.envNo; });
+    for (const ClaimLineRow &line : sheet.lines) {
+        sheet.total += line.total;
+        sheet.gross += line.gross;
+        sheet.refund += line.refund;
+    }
+    return sheet;
+}
+
+QList<int> lastChanceYears(int thisYear, const QSet<int> &yearsWithGifts)
+{
+    QList<int> found;
+    for (int year : yearsWithGifts)
+        if (year >= FirstTaxYear && lastClaimYear(year) == thisYear)
+            found.append(year);
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+const QList<CsvColumn> &csvColumns()
+{
+    static const QList<CsvColumn> columns = {
+        {QStringLiteral("Envelope No."), [](const ClaimLineRow &l) { return QString::number(l.envNo); }},
+        {QStringLiteral("Donor"), [](const ClaimLineRow &l) { return l.donorName; }},
+        {QStringLiteral("PPS Number"), [](const ClaimLineRow &l) { return l.pps; }},
+        {QStringLiteral("Year Total"), [](const ClaimLineRow &l) { return plain(l.total); }},
+        {QStringLiteral("Gross"), [](const ClaimLineRow &l) { return plain(l.gross); }},
+        {QStringLiteral("Refund"), [](const ClaimLineRow &l) { return plain(l.refund); }},
+        {QStringLiteral("Associated"), [](const ClaimLineRow &l) { return l.associated ? QStringLiteral("Yes") : QStringLiteral("No"); }},
+    };
+    return columns;
+}
+
+QByteArray csv(const Worksheet &sheet)
+{
+    QStringList lines;
+    QStringList headings;
+    for (const CsvColumn &column : csvColumns())
+        headings << quoted(column.heading);
+    lines << headings.join(',');
+    for (const ClaimLineRow &line : sheet.lines) {
+        QStringList fields;
+        for (const CsvColumn &column : csvColumns())
+            fields << quoted(column.value(line));
+        lines << fields.join(',');
+    }
+    return (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
+}
+
+void saveCsv(const QString &path, const Worksheet &sheet, const QString &databaseFile)
+{
+    QSaveFile file(path);
+    const QByteArray text = csv(sheet);
+    const auto failed = [&] {
+        return FileError(QStringLiteral("The file \"%1\" could not be written: %2.")
+                             .arg(QDir::toNativeSeparators(path), file.errorString()));
+    };
+    if (!file.open(QIODevice::WriteOnly))
+        throw failed();
+    FileAccess::likeDatabase(file, databaseFile);
+    if (file.write(text) != text.size() || !file.commit())
+        throw failed();
+}
+
+} // namespace TaxYear
