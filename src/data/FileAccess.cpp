@@ -5,10 +5,9 @@
 #include <QFile>
 #include <QFileDevice>
 
+#ifndef Q_OS_WIN
 #include <cerrno>
 #include <cstring>
-
-#ifndef Q_OS_WIN
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -17,21 +16,19 @@ namespace FileAccess {
 
 namespace {
 
-[[noreturn]] void fail(const QString &path, const QString &reason)
+#ifndef Q_OS_WIN
+[[noreturn]] void fail(const QString &path, int error)
 {
     throw FileError(QStringLiteral("The file \"%1\" could not be made as private as the database file: %2.")
-                        .arg(QDir::toNativeSeparators(path), reason));
+                        .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(std::strerror(error))));
 }
-
-#ifndef Q_OS_WIN
-QString systemError() { return QString::fromLocal8Bit(std::strerror(errno)); }
 
 // The permission bits of the database file, set on the open file handle.
 void copyPermissions(int handle, const QString &shownName, const QString &database)
 {
     struct stat source {};
     if (::stat(QFile::encodeName(database).constData(), &source) != 0)
-        fail(shownName, systemError());
+        fail(shownName, errno);
     if (::fchmod(handle, source.st_mode & 07777) == 0)
         return;
     const int error = errno;
@@ -40,7 +37,7 @@ void copyPermissions(int handle, const QString &shownName, const QString &databa
     const bool noPermissionsKept = (error == EPERM && ::fstat(handle, &target) == 0 && target.st_uid == ::geteuid()) ||
                                    error == ENOTSUP || error == EOPNOTSUPP;
     if (!noPermissionsKept)
-        fail(shownName, QString::fromLocal8Bit(std::strerror(error)));
+        fail(shownName, error);
 }
 #endif
 
@@ -49,8 +46,8 @@ void copyPermissions(int handle, const QString &shownName, const QString &databa
 void likeDatabase(QFileDevice &file, const QString &database, const QString &shownName)
 {
 #ifdef Q_OS_WIN
-    // A new file takes the access list of its folder; the database's own list is the Windows
-    // form still to be written here.
+    // A new file takes the access list of its folder; copying the database file's own list is
+    // the Windows form still to be written here.
     Q_UNUSED(file);
     Q_UNUSED(database);
     Q_UNUSED(shownName);
