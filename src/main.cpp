@@ -2,6 +2,7 @@
 #include "app/TBEdtOptFrm.h"
 #include "app/TBMainForm.h"
 #include "data/TBDataMod.h"
+#include "reports/engine/ReportFonts.h"
 #include "settings/SettingsStore.h"
 #include "ui/WidgetFileDialogs.h"
 #include "ui/HelpBook.h"
@@ -65,10 +66,13 @@ int run(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setDesktopFileName(TITHEBOOK_APP_ID);
     QApplication::setWindowIcon(programIcon());
+    ReportFonts::loadShipped(QApplication::applicationDirPath());
 
     ExitSignals exitSignals;
     SettingsStore settings;
     TTBDataMod data(settings);
+    // A damaged file is found before anything is stored in it; the check runs once the window is up.
+    data.holdChangesUntilChecked();
     WidgetMessages messages;
     WidgetFileDialogs files;
     HelpBook help;

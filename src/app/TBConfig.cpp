@@ -113,9 +113,9 @@ void TTBConfig::changeDatabase()
         return;
     }
     // The archive in use would be left open on top of the newly chosen file.
-    if (session.ArchiveInUse) {
+    if (session.ArchiveInUse()) {
         session.messages.show("Action not permitted",
-                              "The database file cannot be changed while the archive of " + session.ArchiveYearInUse +
+                              "The database file cannot be changed while the archive of " + session.ArchiveYearInUse() +
                                   " is in use.\r\n\r\nChoose View / Archived Year... and \"Use current year\" first.",
                               Messages::Buttons::Ok);
         return;

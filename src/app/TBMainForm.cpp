@@ -56,6 +56,11 @@ const QString DamagedWayOut = QStringLiteral(
     "and date), or choose another database file under File / Configure.");
 // A file another copy of the program holds is sound: closing that copy is the way out.
 const QString InUseWayOut = QStringLiteral("   Close the other copy of Tithebook, then start Tithebook again.");
+// Found by the check at start: nothing more goes into the file, and the backup is the way out.
+const QString DamagedText = QStringLiteral(
+    "The database file \"%1\" cannot be used safely: %2.\r\n\r\nSo that nothing more is lost, nothing will be "
+    "stored in it; what it holds can still be looked at and printed.\r\n\r\nRestore your last backup under "
+    "File / Restore... (File / Configure shows the backup's name and date).");
 const QString NotPermitted = QStringLiteral("Action not permitted");
 
 QString now() { return DateCodec::displayMoment(QDateTime::currentDateTime()); }
@@ -194,7 +199,6 @@ void TTBMainForm::connectMenu()
 
 void TTBMainForm::FormCreate()
 {
-    session.ArchiveInUse = false;
     QString heading;
     QStringList lines;
     bool parishRead = false;
@@ -211,10 +215,14 @@ void TTBMainForm::FormCreate()
     });
     if (!parishRead)
         session.SetupIncomplete = true;
-    if (!heading.isEmpty())
-        session.messages.show("Configuration required", heading + lines.join(QString()), Messages::Buttons::Ok);
-    announceReadOnly(session);
-    finishInterruptedArchive();
+    if (session.data.heldElsewhere()) {
+        refuseFileInUse();
+    } else {
+        if (!heading.isEmpty())
+            session.messages.show("Configuration required", heading + lines.join(QString()), Messages::Buttons::Ok);
+        announceReadOnly(session);
+        finishInterruptedArchive();
+    }
     setWorkEnabled(!session.SetupIncomplete);
     if (!session.SetupIncomplete)
         ui::guarded(session.messages, [this] { showCurrentParish(); });
@@ -234,11 +242,14 @@ void TTBMainForm::checkDataSource(QString &heading, QStringList &lines)
     try {
         session.data.open();
     } catch (const DbError &e) {
+        session.SetupIncomplete = true;
+        // Nothing is missing from the set-up when the file is another copy's: it has its own message.
+        if (session.data.heldElsewhere())
+            return;
         // A file that cannot be opened leaves the program in the incomplete state, to be mended
         // under File / Configure.
         heading = IncompleteHeading;
         lines << "\r\n" << " - " + QString::fromUtf8(e.what()) << "\r\n" << wayOut(e);
-        session.SetupIncomplete = true;
     }
 }
 
@@ -251,6 +262,34 @@ void TTBMainForm::checkParish(QString &heading, QStringList &lines)
         heading = IncompleteHeading;
     lines << "\r\n" << " - Select your parish";
     session.SetupIncomplete = true;
+}
+
+// While another copy holds the file, nothing here may read, change, copy or replace it: every
+// file and work menu stays off; Help, and leaving, still work.
+void TTBMainForm::refuseFileInUse()
+{
+    session.messages.show("Database file in use", session.data.changeRefusal(), Messages::Buttons::Ok);
+    for (QAction *item : {ui->Print1, ui->Archive1, ui->Configure1, ui->Backup1, ui->Restore1})
+        item->setEnabled(false);
+}
+
+// The file opened at start is checked whole while the window is up; changes wait for it.
+void TTBMainForm::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    session.data.checkInBackground(this, [this] { databaseChecked(); });
+}
+
+void TTBMainForm::databaseChecked()
+{
+    const OpenFile &file = session.data.openedFile();
+    if (file.hold == OpenFile::Hold::Damaged) {
+        session.messages.show("Database file damaged",
+                              DamagedText.arg(QDir::toNativeSeparators(file.path), file.damage),
+                              Messages::Buttons::Ok);
+        return;
+    }
+    finishInterruptedArchive();
 }
 
 void TTBMainForm::showHelpLevel(int level)
@@ -325,7 +364,7 @@ void TTBMainForm::finishInterruptedArchive()
 
 void TTBMainForm::showArchiveInUse()
 {
-    setWindowTitle(session.ArchiveInUse ? m_caption + " - archive of " + session.ArchiveYearInUse + " (view only)"
+    setWindowTitle(session.ArchiveInUse() ? m_caption + " - archive of " + session.ArchiveYearInUse() + " (view only)"
                                         : m_caption);
 }
 
@@ -370,9 +409,9 @@ void TTBMainForm::Backup1Click()
 
 void TTBMainForm::Restore1Click()
 {
-    if (session.ArchiveInUse) {
+    if (session.ArchiveInUse()) {
         session.messages.show(NotPermitted,
-                              "A backup cannot be restored while the archive of " + session.ArchiveYearInUse +
+                              "A backup cannot be restored while the archive of " + session.ArchiveYearInUse() +
                                   " is in use.\r\n\r\nChoose View / Archived Year... and \"Use current year\" first.",
                               Messages::Buttons::Ok);
         return;

@@ -28,6 +28,9 @@ public slots:
     // long work let finish, then this window closed as by its close box.
     void closeForExit();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private slots:
     void AccYearSpinEditChange(int year);
     void HelpLevelClick(int level);
@@ -49,6 +52,8 @@ private:
     void enableWorkWhenReady();
     void finishInterruptedArchive();
     void showArchiveInUse();
+    void refuseFileInUse();
+    void databaseChecked();
     void restoreFrom(const QString &backup);
     void showAccountYearInUse();
 

@@ -27,7 +27,11 @@ struct Session {
     int CurrentAccountPeriod = 0;
     int HelpLevel = Basic;
     bool SetupIncomplete = true;
-    bool ArchiveInUse = false;
-    QString ArchiveYearInUse;
-    QString SavedDatabasePath;
+
+    // Views of the file the data module has open, which alone knows it.
+    bool ArchiveInUse() const;
+    // The archive's year while one is in use; empty otherwise.
+    QString ArchiveYearInUse() const;
+    // The current file's path, also while an archive is in use.
+    QString SavedDatabasePath() const;
 };

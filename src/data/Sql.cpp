@@ -1,12 +1,21 @@
 #include "data/Sql.h"
 #include "data/DbFailure.h"
-#include "data/TBDataMod.h"
 
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
 
+namespace {
+
+constexpr int ReadOnlyCode = 8;
+// The refusal rides on the connection's driver, which lives as long as the connection's name.
+constexpr const char *RefusalWords = "tithebookRefusal";
+constexpr const char *RefusalKind = "tithebookRefusalKind";
+
+} // namespace
+
 Sql::Sql(const QSqlDatabase &db, const QString &statement)
-    : m_statement(statement), m_path(db.databaseName()), m_connection(db.connectionName()), m_query(db)
+    : m_statement(statement), m_path(db.databaseName()), m_query(db)
 {
     if (!db.isOpen())
         throw DbError(DbFailure::message(DbError::Kind::NotOpen, m_path), DbError::Kind::NotOpen);
@@ -24,13 +33,25 @@ Sql &Sql::bind(const QString &placeholder, const QVariant &value)
 Sql &Sql::exec()
 {
     if (!m_query.exec()) {
-        // SQLITE_READONLY on an archive: refused in the program's own words.
-        const QString refusal = TTBDataMod::readOnlyRefusal(m_connection);
-        if (!refusal.isEmpty() && (m_query.lastError().nativeErrorCode().toInt() & 0xff) == 8)
-            throw DbError(refusal, DbError::Kind::ReadOnlyFile);
+        // SQLITE_READONLY on a connection whose owner holds changes back: refused in its words.
+        const QSqlDriver *driver = m_query.driver();
+        const QString refusal = driver ? driver->property(RefusalWords).toString() : QString();
+        if (!refusal.isEmpty() && (m_query.lastError().nativeErrorCode().toInt() & 0xff) == ReadOnlyCode)
+            throw DbError(refusal, DbError::Kind(driver->property(RefusalKind).toInt()));
         throw DbFailure::from(m_query.lastError(), m_path, m_statement);
     }
     return *this;
+}
+
+void Sql::holdChanges(const QSqlDatabase &db, const QString &refusal, DbError::Kind kind)
+{
+    QSqlDriver *driver = db.driver();
+    driver->setProperty(RefusalWords, refusal);
+    driver->setProperty(RefusalKind, int(kind));
+    QSqlQuery q(db);
+    // The engine's own switch: no statement that changes the file runs while it is on.
+    if (!q.exec(QStringLiteral("PRAGMA query_only = %1").arg(refusal.isEmpty() ? 0 : 1)))
+        throw DbFailure::from(q.lastError(), db.databaseName(), QStringLiteral("PRAGMA query_only"));
 }
 
 int Sql::column(const QString &name) const

@@ -1,4 +1,5 @@
 #pragma once
+#include "data/DbError.h"
 #include "data/Money.h"
 
 #include <QSqlDatabase>
@@ -36,10 +37,14 @@ public:
     // Runs the statement and gives the first column of its first row (null when no row).
     QVariant scalar();
 
+    // Holds every change to the connection back while refusal is not empty: the engine then
+    // takes no change, and each is refused with these words and kind. The connection's owner
+    // decides; an empty refusal lets changes through.
+    static void holdChanges(const QSqlDatabase &db, const QString &refusal, DbError::Kind kind);
+
 private:
     QString m_statement;
     QString m_path;
-    QString m_connection;
     QSqlQuery m_query;
 };
 

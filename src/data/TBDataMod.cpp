@@ -10,8 +10,10 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
-#include <QLockFile>
+#include <QDir>
+#include <QMutex>
+#include <QPointer>
+#include <QThread>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
@@ -60,9 +62,11 @@ void withConnection(const QString &path, const QString &options, Body body)
 }
 
 // The tables and their columns as the schema makes them up to a version: read once per version
-// from a database built in memory.
-const QList<Table> &expectedTables(int version)
+// from a database built in memory. The check at start asks from its own thread.
+QList<Table> expectedTables(int version)
 {
+    static QMutex guard;
+    const QMutexLocker locked(&guard);
     static QHash<int, QList<Table>> byVersion;
     if (const auto it = byVersion.constFind(version); it != byVersion.constEnd())
         return *it;
@@ -166,41 +170,33 @@ DbError openFailure(const QString &path, const DbError &refusal)
     return openFailure(path, refusalReason(refusal), refusal.kind());
 }
 
-QString lockName(const QString &path) { return path + QStringLiteral(".lock"); }
-
-QString sameFile(const QString &path) { return QFileInfo(path).absoluteFilePath(); }
-
-// The refusal text of each read-only connection, by connection name; the statements only know
-// their connection.
-QHash<QString, QString> &refusals()
-{
-    static QHash<QString, QString> texts;
-    return texts;
-}
-
-// Who holds the lock, as far as its file tells; a lock whose owner has gone is taken over.
-QString ownerOf(QLockFile &lock)
-{
-    qint64 pid = 0;
-    QString host, app;
-    if (!lock.getLockInfo(&pid, &host, &app))
-        return QStringLiteral("it is in use by another program");
-    return QStringLiteral("it is in use by another copy of Tithebook on the computer \"%1\" (process %2)")
-        .arg(host, QString::number(pid));
-}
-
 // Whether the engine can write to the file: a change made and taken back, which needs the
 // file and a journal beside it.
-bool writable(const QSqlDatabase &db)
+OpenFile::Hold writeHold(const QSqlDatabase &db)
 {
     try {
         SqlTransaction tx(db);
         Sql(db, QStringLiteral("PRAGMA user_version = %1").arg(TTBDataMod::SchemaVersion)).exec();
     } catch (const DbError &e) {
-        return e.kind() != DbError::Kind::ReadOnlyFile && e.kind() != DbError::Kind::ReadOnlyFolder;
+        if (e.kind() == DbError::Kind::ReadOnlyFile)
+            return OpenFile::Hold::ReadOnlyFile;
+        if (e.kind() == DbError::Kind::ReadOnlyFolder)
+            return OpenFile::Hold::ReadOnlyFolder;
     }
-    return true;
+    return OpenFile::Hold::None;
 }
+
+// The file as it stands: another file put under its name since differs.
+QString identityOf(const QString &path)
+{
+    const QFileInfo info(path);
+    return QStringLiteral("%1/%2/%3")
+        .arg(info.size())
+        .arg(info.lastModified().toMSecsSinceEpoch())
+        .arg(info.birthTime().toMSecsSinceEpoch());
+}
+
+QString native(const QString &path) { return QDir::toNativeSeparators(path); }
 
 } // namespace
 
@@ -212,8 +208,8 @@ TTBDataMod::TTBDataMod(SettingsStore &settings, QString connectionName)
 
 TTBDataMod::~TTBDataMod()
 {
+    waitForCheck();
     close();
-    refusals().remove(m_connectionName);
     QSqlDatabase::removeDatabase(m_connectionName);
 }
 
@@ -221,37 +217,153 @@ QSqlDatabase TTBDataMod::db() const { return QSqlDatabase::database(m_connection
 
 bool TTBDataMod::isOpen() const { return db().isOpen(); }
 
+QString TTBDataMod::fileName() const { return isOpen() ? m_open.path : QString(); }
+
+bool TTBDataMod::isReadOnly() const
+{
+    if (!isOpen())
+        return false;
+    switch (m_open.hold) {
+    case OpenFile::Hold::None:
+    case OpenFile::Hold::Checking:
+    case OpenFile::Hold::InUseElsewhere:
+        return false;
+    default:
+        return true;
+    }
+}
+
+QString TTBDataMod::changeRefusal() const
+{
+    const QString file = native(m_open.path);
+    if (m_open.hold == OpenFile::Hold::InUseElsewhere) {
+        QString text = QStringLiteral("The database file \"%1\" cannot be opened: it is in use by %2.\r\n\r\n"
+                                      "While that copy has the file open, this copy of Tithebook does not read, "
+                                      "change, copy or replace it, so that neither copy undoes the other's work."
+                                      "\r\n\r\n   Close the other copy of Tithebook, then start Tithebook again.")
+                           .arg(file, m_open.holder.describe());
+        if (!m_open.holder.lockFile.isEmpty())
+            text += QStringLiteral("\r\n   If Tithebook no longer runs on the computer \"%1\", remove the lock file "
+                                   "\"%2\" first.")
+                        .arg(m_open.holder.host, native(m_open.holder.lockFile));
+        return text;
+    }
+    if (!isOpen())
+        return DbFailure::message(DbError::Kind::NotOpen, m_open.path);
+    switch (m_open.hold) {
+    case OpenFile::Hold::None:
+    case OpenFile::Hold::InUseElsewhere:
+        return {};
+    case OpenFile::Hold::ReadOnlyFile:
+        return DbFailure::message(DbError::Kind::ReadOnlyFile, m_open.path);
+    case OpenFile::Hold::ReadOnlyFolder:
+        return DbFailure::message(DbError::Kind::ReadOnlyFolder, m_open.path);
+    case OpenFile::Hold::Archive:
+        return QStringLiteral("The archive of %1 can be viewed but not changed.").arg(m_open.archiveYear);
+    case OpenFile::Hold::Checking:
+        return QStringLiteral("The database file \"%1\" is still being checked, as it is at every start; nothing "
+                              "can be stored in it until the check has passed. What you entered has not been "
+                              "stored.\r\n\r\nTry again in a moment.")
+            .arg(file);
+    case OpenFile::Hold::Damaged:
+        return QStringLiteral("The database file \"%1\" cannot be used safely: %2. So that nothing more is lost, "
+                              "nothing is stored in it; what you entered has not been stored.\r\n\r\nRestore your "
+                              "last backup under File / Restore... (File / Configure shows the backup's name and "
+                              "date).")
+            .arg(file, m_open.damage);
+    }
+    return {};
+}
+
+void TTBDataMod::applyHold()
+{
+    QSqlDatabase d = db();
+    if (!d.isOpen())
+        return;
+    // A file or folder found read-only is left to the engine, which tells which of them it is at
+    // the moment of the change: one made writable since takes the change.
+    const bool engineDecides = !m_open.readOnlyAsked && (m_open.hold == OpenFile::Hold::ReadOnlyFile ||
+                                                         m_open.hold == OpenFile::Hold::ReadOnlyFolder);
+    const DbError::Kind kind =
+        m_open.hold == OpenFile::Hold::Damaged ? DbError::Kind::Damaged : DbError::Kind::ReadOnlyFile;
+    Sql::holdChanges(d, engineDecides ? QString() : changeRefusal(), kind);
+}
+
 void TTBDataMod::open()
 {
     // The data source's file is the one a second program must keep off.
     const QString path = m_settings.databasePath();
-    lock(path);
+    const bool check = std::exchange(m_checkAtFirstOpen, false);
+    if (const LockHolder holder = m_lock.take(path); !holder.isNobody()) {
+        close();
+        OpenFile refused;
+        refused.role = OpenFile::Role::Current;
+        refused.path = path;
+        refused.currentPath = path;
+        refused.hold = OpenFile::Hold::InUseElsewhere;
+        refused.holder = holder;
+        m_open = refused;
+        throw openFailure(path, QStringLiteral("it is in use by ") + holder.describe(), DbError::Kind::Locked);
+    }
     openFile(path);
+    if (check && m_open.hold == OpenFile::Hold::None) {
+        m_verdict = {path, identityOf(path), OpenFile::Hold::Checking, {}};
+        m_open.hold = OpenFile::Hold::Checking;
+        applyHold();
+    }
+}
+
+void TTBDataMod::openFile(const QString &path, bool readOnly)
+{
+    OpenFile next;
+    next.hold = connectTo(path, readOnly);
+    next.role = OpenFile::Role::Current;
+    next.path = path;
+    next.currentPath = path;
+    next.readOnlyAsked = readOnly;
+    settle(next);
 }
 
 void TTBDataMod::openArchive(const QString &path, int year)
 {
-    openFile(path, true);
-    m_refusal = QStringLiteral("The archive of %1 can be viewed but not changed.").arg(year);
-    refusals().insert(m_connectionName, m_refusal);
+    connectTo(path, true);
+    OpenFile next;
+    next.role = OpenFile::Role::Archive;
+    next.path = path;
+    next.currentPath = m_open.currentPath;
+    next.archiveYear = year;
+    next.hold = OpenFile::Hold::Archive;
+    next.readOnlyAsked = true;
+    settle(next);
+}
+
+void TTBDataMod::settle(OpenFile next)
+{
+    // A check's verdict stays with the file it was given for, as long as that file is there.
+    if (next.hold == OpenFile::Hold::None && m_verdict.hold != OpenFile::Hold::None && m_verdict.path == next.path &&
+        m_verdict.identity == identityOf(next.path)) {
+        next.hold = m_verdict.hold;
+        next.damage = m_verdict.damage;
+    }
+    m_open = std::move(next);
+    applyHold();
 }
 
 void TTBDataMod::reopen()
 {
-    if (m_lastFile.isEmpty()) {
+    const OpenFile last = m_open;
+    if (last.path.isEmpty() || last.hold == OpenFile::Hold::InUseElsewhere)
         open();
-        return;
-    }
-    const QString refusal = m_refusal;
-    openFile(m_lastFile, m_lastOpenedReadOnly);
-    if (!refusal.isEmpty()) {
-        m_refusal = refusal;
-        refusals().insert(m_connectionName, m_refusal);
-    }
+    else if (last.role == OpenFile::Role::Archive)
+        openArchive(last.path, last.archiveYear);
+    else
+        openFile(last.path, last.readOnlyAsked);
 }
 
 void TTBDataMod::whileClosed(const QStringList &discardOnFailure, const std::function<void()> &work)
 {
+    if (heldElsewhere())
+        throw DbError(changeRefusal(), DbError::Kind::Locked);
     close();
     std::exception_ptr failure;
     QString failureText;
@@ -278,37 +390,13 @@ void TTBDataMod::whileClosed(const QStringList &discardOnFailure, const std::fun
         std::rethrow_exception(failure);
 }
 
-QString TTBDataMod::readOnlyRefusal(const QString &connectionName) { return refusals().value(connectionName); }
-
 QString TTBDataMod::inUseBy(const QString &path) const
 {
-    if (!m_lockedFile.isEmpty() && sameFile(path) == m_lockedFile)
-        return {};
-    QLockFile probe(lockName(path));
-    probe.setStaleLockTime(0);
-    if (probe.tryLock(0) || probe.error() != QLockFile::LockFailedError)
-        return {};
-    return ownerOf(probe);
+    const LockHolder holder = m_lock.holderOf(path);
+    return holder.isNobody() ? QString() : QStringLiteral("it is in use by ") + holder.describe();
 }
 
-void TTBDataMod::lock(const QString &path)
-{
-    if (sameFile(path) == m_lockedFile)
-        return;
-    auto next = std::make_unique<QLockFile>(lockName(path));
-    // A lock is never stale by age, only when its owner's process has gone.
-    next->setStaleLockTime(0);
-    if (!next->tryLock(0)) {
-        // A folder that takes no lock file takes no journal either: nothing can change the file.
-        if (next->error() != QLockFile::LockFailedError)
-            return;
-        throw openFailure(path, ownerOf(*next), DbError::Kind::Locked);
-    }
-    m_lock = std::move(next);
-    m_lockedFile = sameFile(path);
-}
-
-void TTBDataMod::openFile(const QString &path, bool readOnly)
+OpenFile::Hold TTBDataMod::connectTo(const QString &path, bool readOnly)
 {
     close();
     if (const QString problem = fileProblem(path); !problem.isEmpty())
@@ -329,15 +417,17 @@ void TTBDataMod::openFile(const QString &path, bool readOnly)
         d.close();
         throw openFailure(path, problem);
     }
-    QSqlQuery pragma(d);
-    if (!readOnly) {
-        // A closed database is one self-contained file that can be copied byte for byte.
-        pragma.exec("PRAGMA journal_mode=DELETE");
-        pragma.exec("PRAGMA synchronous=FULL");
+    if (readOnly) {
+        m_version = versionOf(d);
+        return OpenFile::Hold::ReadOnlyFile;
     }
-    m_readOnly = readOnly || !writable(d);
+    QSqlQuery pragma(d);
+    // A closed database is one self-contained file that can be copied byte for byte.
+    pragma.exec("PRAGMA journal_mode=DELETE");
+    pragma.exec("PRAGMA synchronous=FULL");
+    const OpenFile::Hold hold = writeHold(d);
     m_version = versionOf(d);
-    if (m_version < SchemaVersion && !m_readOnly) {
+    if (m_version < SchemaVersion && hold == OpenFile::Hold::None) {
         try {
             Schema::upgrade(d, path, m_version, m_upgradeReport);
         } catch (const std::exception &e) {
@@ -348,11 +438,7 @@ void TTBDataMod::openFile(const QString &path, bool readOnly)
         }
         m_version = SchemaVersion;
     }
-    m_fileName = path;
-    m_lastFile = path;
-    m_lastOpenedReadOnly = readOnly;
-    // Until a file opens, the archive opened last keeps its refusal for reopen().
-    m_refusal.clear();
+    return hold;
 }
 
 void TTBDataMod::close()
@@ -361,17 +447,57 @@ void TTBDataMod::close()
     if (d.isOpen()) {
         // Keeps the planner's statistics fresh as the parish's tables grow. Each index is sampled,
         // not read whole: unbounded, the first close of a large file would analyse every donation.
-        if (!d.connectOptions().contains("READONLY")) {
+        if (m_open.hold == OpenFile::Hold::None) {
             QSqlQuery q(d);
             q.exec("PRAGMA analysis_limit=400");
             q.exec("PRAGMA optimize");
         }
         d.close();
     }
-    m_fileName.clear();
-    m_readOnly = false;
     m_version = 0;
-    refusals().remove(m_connectionName);
+}
+
+void TTBDataMod::checkInBackground(QObject *receiver, std::function<void()> done)
+{
+    if (m_open.hold != OpenFile::Hold::Checking || m_check)
+        return;
+    const QString path = m_verdict.path, identity = m_verdict.identity;
+    const QPointer<QObject> told(receiver);
+    m_check.reset(QThread::create([this, path, identity, told, done] {
+        const QString problem = checkDatabaseFile(path);
+        QMetaObject::invokeMethod(
+            &m_context,
+            [this, path, identity, problem, told, done] {
+                waitForCheck();
+                checked(path, identity, problem);
+                if (told && done)
+                    done();
+            },
+            Qt::QueuedConnection);
+    }));
+    m_check->start(QThread::LowPriority);
+}
+
+void TTBDataMod::waitForCheck()
+{
+    if (!m_check)
+        return;
+    m_check->wait();
+    m_check.reset();
+}
+
+void TTBDataMod::checked(const QString &path, const QString &identity, const QString &problem)
+{
+    // A file put in the checked one's place since was checked by whoever put it there.
+    if (m_verdict.path != path || m_verdict.identity != identity)
+        return;
+    m_verdict.hold = problem.isEmpty() ? OpenFile::Hold::None : OpenFile::Hold::Damaged;
+    m_verdict.damage = problem;
+    if (m_open.path != path || m_open.hold != OpenFile::Hold::Checking)
+        return;
+    m_open.hold = m_verdict.hold;
+    m_open.damage = problem;
+    applyHold();
 }
 
 QString TTBDataMod::checkDatabaseFile(const QString &path, const CheckProgress &progress)

@@ -1,20 +1,51 @@
 #pragma once
 #include "core/StepReport.h"
+#include "data/FileLock.h"
 #include "data/Schema.h"
 
+#include <QObject>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <memory>
 
-class QLockFile;
-
+class QThread;
 class SettingsStore;
+
+// Which file the program's connection is on, and what may be done with it. The data module
+// owns the one value; everything else asks it.
+struct OpenFile {
+    enum class Role { None, Current, Archive };
+    // Why no change is stored in the file; None when changes are stored.
+    enum class Hold {
+        None,
+        ReadOnlyFile,   // opened read-only, or the file takes no changes
+        ReadOnlyFolder, // its folder takes no journal
+        Archive,        // viewed, never changed
+        Checking,       // until its check at start has passed
+        Damaged,        // the check found it damaged: only a restore mends it
+        InUseElsewhere, // another copy of the program holds it: it is not opened here at all
+    };
+
+    Role role = Role::None;
+    // The file open now, or open last (reopen() opens it again); while InUseElsewhere, the file
+    // that was refused.
+    QString path;
+    // The current file: the one the data source names, also while an archive is viewed.
+    QString currentPath;
+    int archiveYear = 0;
+    Hold hold = Hold::None;
+    bool readOnlyAsked = false;
+    // Who holds the file, while InUseElsewhere.
+    LockHolder holder;
+    // What the check found, while Damaged.
+    QString damage;
+};
 
 // The shared data module: the program's one connection, DIVozedaDB, on the file that the
 // data source's "DBQ" names at the moment it is opened, or on an archive opened by its path.
-// One program per database file: a lock beside the file is held from its first opening until
+// One program per database file: a lock on the file is held from its first opening until
 // another file is opened for writing or the module goes, so closing for a copy keeps it.
 class TTBDataMod {
 public:
@@ -28,35 +59,57 @@ public:
     // Opens the file "DBQ" names; a DbError names the file and the reason, also when another
     // program holds it.
     void open();
-    // Opens the given file. A current file of an older version is upgraded as it opens (see
-    // Schema::upgrade); an archive, or a file that takes no changes, is opened as it is.
+    // Opens the given file as the current one. A current file of an older version is upgraded as
+    // it opens (see Schema::upgrade); an archive, or a file that takes no changes, is opened as it is.
     void openFile(const QString &path, bool readOnly = false);
     // Opens an archive read-only; every change to it is refused with one plain message.
     void openArchive(const QString &path, int year);
     // Opens again what was open last: the current file, or the archive read-only; when nothing
-    // could be opened yet (a damaged file at start), the data source's file, as a restore needs.
+    // could be opened yet (a damaged file at start, or one another copy held), the data
+    // source's file, as a restore needs.
     void reopen();
     void close();
     // Runs work with the file closed, so it can be copied byte for byte, and opens again what was
     // open, whatever happens, unless work opened a file itself. When work fails, the files named
-    // are removed; a failure to open again is told after work's own, never in its place.
+    // are removed; a failure to open again is told after work's own, never in its place. Refused,
+    // before anything is touched, while another copy of the program holds the file.
     void whileClosed(const QStringList &discardOnFailure, const std::function<void()> &work);
     bool isOpen() const;
-    // True when the open file takes no changes: an archive, or a file or folder that is read-only.
-    bool isReadOnly() const { return m_readOnly; }
-    QString fileName() const { return m_fileName; }
+
+    const OpenFile &openedFile() const { return m_open; }
+    // The one answer to "may this change be stored": empty when it may, otherwise the words it
+    // is refused with. Every write of the program's connection is held to it.
+    QString changeRefusal() const;
+    bool mayStore() const { return changeRefusal().isEmpty(); }
+    // True when the open file takes no changes for as long as it is open: an archive, a file or
+    // folder that is read-only, a damaged file. (A file still being checked takes them soon.)
+    bool isReadOnly() const;
+    bool isArchive() const { return m_open.role == OpenFile::Role::Archive; }
+    bool heldElsewhere() const { return m_open.hold == OpenFile::Hold::InUseElsewhere; }
+    QString fileName() const;
     // The schema version of the open file: older only for a file opened as it is.
     int schemaVersion() const { return m_version; }
     // Told each step of an upgrade as it starts.
     void setUpgradeReport(StepReport report) { m_upgradeReport = std::move(report); }
     // The file reopen() opens: the one open now or last.
-    QString lastFileName() const { return m_lastFile; }
-    QSqlDatabase db() const;
+    QString lastFileName() const { return m_open.path; }
 
     // Empty when nobody else holds the file; otherwise who does, as far as it can be told.
     QString inUseBy(const QString &path) const;
-    // The text a change to a read-only connection is refused with; empty for a writable one.
-    static QString readOnlyRefusal(const QString &connectionName);
+
+    // Holds every change from the first opening of the data source's file until its check has
+    // passed; checkInBackground() runs that check. The program asks for it; a test that does
+    // not gets a file that takes changes at once.
+    void holdChangesUntilChecked() { m_checkAtFirstOpen = true; }
+    // Checks the open file on a connection of its own in another thread, while the program goes
+    // on; when it is done, changes are let through or the file is kept read-only as damaged,
+    // and done runs on this thread (unless receiver has gone). Nothing when nothing waits for
+    // a check.
+    void checkInBackground(QObject *receiver, std::function<void()> done);
+    // Waits for a check running in the background to end (its verdict still comes as an event).
+    void waitForCheck();
+
+    QSqlDatabase db() const;
 
     // Told how many of the check's steps are done, out of how many.
     using CheckProgress = std::function<void(int done, int steps)>;
@@ -68,17 +121,28 @@ public:
     static void createDatabaseFile(const QString &path);
 
 private:
-    void lock(const QString &path);
+    // Opens the connection on path; the hold the file itself puts on changes.
+    OpenFile::Hold connectTo(const QString &path, bool readOnly);
+    void settle(OpenFile next);
+    void checked(const QString &path, const QString &identity, const QString &problem);
+    // Puts the hold on the connection: the engine refuses what the answer refuses.
+    void applyHold();
 
     SettingsStore &m_settings;
     QString m_connectionName;
-    QString m_fileName;
-    bool m_readOnly = false;
+    OpenFile m_open;
     int m_version = 0;
     StepReport m_upgradeReport;
-    QString m_lastFile;
-    bool m_lastOpenedReadOnly = false;
-    QString m_refusal;
-    std::unique_ptr<QLockFile> m_lock;
-    QString m_lockedFile;
+    FileLock m_lock;
+    bool m_checkAtFirstOpen = false;
+    // The file a check's verdict (Checking or Damaged) belongs to, as it was when it was given:
+    // a file put in its place since (a restore) was checked by whoever put it there.
+    struct Verdict {
+        QString path;
+        QString identity;
+        OpenFile::Hold hold = OpenFile::Hold::None;
+        QString damage;
+    } m_verdict;
+    std::unique_ptr<QThread> m_check;
+    QObject m_context;
 };

@@ -2,10 +2,10 @@
 #include "settings/SettingsError.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QUuid>
 
@@ -70,13 +70,30 @@ QString SettingsStore::defaultRoot()
     const QString env = qEnvironmentVariable("TITHEBOOK_CONFIG_DIR");
     if (!env.isEmpty())
         return env;
+#ifdef Q_OS_WIN
+    return {};
+#else
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/tithebook";
+#endif
 }
 
-QString SettingsStore::keyLocation(const QString &key) const
+#ifdef Q_OS_WIN
+// HKEY_CURRENT_USER itself, or for a root folder (a test's, or $TITHEBOOK_CONFIG_DIR) a key of its
+// own standing in for it, so such a run never touches the user's own keys.
+QString SettingsStore::registryRoot() const
+{
+    const QString user = QStringLiteral("HKEY_CURRENT_USER");
+    if (m_root.isEmpty())
+        return user;
+    const QByteArray id = QCryptographicHash::hash(QDir::cleanPath(m_root).toUtf8(), QCryptographicHash::Sha1);
+    return user + QStringLiteral("\\Software\\Quillmont\\Sandboxes\\") + QString::fromLatin1(id.toHex().left(16));
+}
+#endif
+
+QString SettingsStore::location(const QString &key) const
 {
 #ifdef Q_OS_WIN
-    return "HKEY_CURRENT_USER\\" + withoutLeadingSlash(key);
+    return registryRoot() + '\\' + withoutLeadingSlash(key);
 #else
     return m_root + '/' + withoutLeadingSlash(key).replace('\\', '/') + ".ini";
 #endif
@@ -87,10 +104,10 @@ bool SettingsStore::keyExists(const QString &key) const
 #ifdef Q_OS_WIN
     const QString path = withoutLeadingSlash(key);
     const int cut = path.lastIndexOf('\\');
-    QSettings parent("HKEY_CURRENT_USER\\" + path.left(cut), QSettings::NativeFormat);
+    QSettings parent(registryRoot() + '\\' + path.left(cut), QSettings::NativeFormat);
     return parent.childGroups().contains(path.mid(cut + 1), Qt::CaseInsensitive);
 #else
-    return QFileInfo::exists(keyLocation(key));
+    return QFileInfo::exists(location(key));
 #endif
 }
 
@@ -99,11 +116,11 @@ void SettingsStore::createKey(const QString &key)
     if (keyExists(key))
         return;
 #ifdef Q_OS_WIN
-    QSettings s(keyLocation(key), QSettings::NativeFormat);
+    QSettings s(location(key), QSettings::NativeFormat);
     s.setValue(".created", 1);
     s.remove(".created");
 #else
-    const QString file = keyLocation(key);
+    const QString file = location(key);
     QDir().mkpath(QFileInfo(file).absolutePath());
     QFile f(file);
     if (!f.open(QIODevice::WriteOnly))
@@ -116,13 +133,13 @@ int SettingsStore::readInteger(const QString &key, const QString &name) const
     if (!keyExists(key))
         throw SettingsError(getFailed(name));
 #ifdef Q_OS_WIN
-    QSettings s(keyLocation(key), QSettings::NativeFormat);
+    QSettings s(location(key), QSettings::NativeFormat);
     const QVariant v = s.value(name);
     if (v.typeId() != QMetaType::Int && v.typeId() != QMetaType::UInt)
         throw SettingsError(getFailed(name));
     return v.toInt();
 #else
-    QSettings s(keyLocation(key), QSettings::IniFormat);
+    QSettings s(location(key), QSettings::IniFormat);
     const QString text = s.value(name).toString();
     bool ok = false;
     const int value = text.startsWith(DwordTag) ? text.mid(DwordTag.size()).toInt(&ok) : 0;
@@ -136,11 +153,7 @@ int SettingsStore::readInteger(const QString &key, const QString &name, int when
 {
     if (!keyExists(key))
         return whenAbsent;
-#ifdef Q_OS_WIN
-    const QSettings s(keyLocation(key), QSettings::NativeFormat);
-#else
-    const QSettings s(keyLocation(key), QSettings::IniFormat);
-#endif
+    const QSettings s(location(key), Format);
     return s.contains(name) ? readInteger(key, name) : whenAbsent;
 }
 
@@ -149,11 +162,11 @@ QString SettingsStore::readText(const QString &key, const QString &name) const
     if (!keyExists(key))
         return {};
 #ifdef Q_OS_WIN
-    QSettings s(keyLocation(key), QSettings::NativeFormat);
+    QSettings s(location(key), QSettings::NativeFormat);
     const QVariant v = s.value(name);
     return v.typeId() == QMetaType::QString ? v.toString() : QString();
 #else
-    QSettings s(keyLocation(key), QSettings::IniFormat);
+    QSettings s(location(key), QSettings::IniFormat);
     const QString text = s.value(name).toString();
     return text.startsWith(DwordTag) ? QString() : text;
 #endif
@@ -183,7 +196,7 @@ void SettingsStore::writeValues(const QString &key, const QList<std::pair<QStrin
     if (!keyExists(key))
         throw SettingsError(setFailed(first));
 #ifdef Q_OS_WIN
-    QSettings s(keyLocation(key), QSettings::NativeFormat);
+    QSettings s(location(key), Format);
     for (const auto &[name, value] : values)
         s.setValue(name, value);
     // One sync: a stop never leaves some of the values new and some old.
@@ -191,7 +204,7 @@ void SettingsStore::writeValues(const QString &key, const QList<std::pair<QStrin
     if (s.status() != QSettings::NoError)
         throw SettingsError(setFailed(first));
 #else
-    const QString file = keyLocation(key);
+    const QString file = location(key);
     // The key's file is replaced whole in one write, so a stop never leaves some of the values new
     // and some old. But a write cut short (a full disk) is put in place as if it were whole: the
     // file as it was is kept under a second name until the new one has been read back.

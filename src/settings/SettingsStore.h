@@ -2,6 +2,7 @@
 #include "settings/ParishDetails.h"
 
 #include <QList>
+#include <QSettings>
 #include <QString>
 #include <QVariant>
 #include <limits>
@@ -16,12 +17,21 @@ public:
     static constexpr const char *SettingsKey = "\\Software\\Quillmont\\Tithebook";
     static constexpr const char *DataSourceKey = "Software\\ODBC\\ODBC.INI\\DIVozeda";
 
-    // rootFolder is ignored on Windows. An empty root means the user's own config folder
-    // (or $TITHEBOOK_CONFIG_DIR when set).
+    // An empty root means the user's own settings (or $TITHEBOOK_CONFIG_DIR when set): the
+    // registry on Windows, the config folder elsewhere. On Windows a root folder names a
+    // private registry key standing in for HKEY_CURRENT_USER.
     explicit SettingsStore(QString rootFolder = {});
 
     static QString defaultRoot();
     QString root() const { return m_root; }
+
+    // Where a key is kept, in Format: a registry path on Windows, an INI file elsewhere.
+#ifdef Q_OS_WIN
+    static constexpr QSettings::Format Format = QSettings::NativeFormat;
+#else
+    static constexpr QSettings::Format Format = QSettings::IniFormat;
+#endif
+    QString location(const QString &key) const;
 
     bool keyExists(const QString &key) const;
     void createKey(const QString &key);
@@ -93,8 +103,10 @@ public:
     void setDatabasePath(const QString &path) { writeText(DataSourceKey, "DBQ", path); }
 
 private:
+#ifdef Q_OS_WIN
+    QString registryRoot() const;
+#endif
     static constexpr int MissingEntry = std::numeric_limits<int>::min();
-    QString keyLocation(const QString &key) const;
     // Integers and texts of one key in one write.
     void writeValues(const QString &key, const QList<std::pair<QString, QVariant>> &values);
     QString m_root;

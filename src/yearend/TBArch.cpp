@@ -33,8 +33,8 @@ void TSelArchYr::FormCreate()
         ui->ArchYearComboBox->setEnabled(false);
         ui->Button1->setEnabled(false);
     }
-    if (session.ArchiveInUse)
-        ui->ArchiveInUseYearLbl->setText("Currently using archive for " + session.ArchiveYearInUse);
+    if (session.ArchiveInUse())
+        ui->ArchiveInUseYearLbl->setText("Currently using archive for " + session.ArchiveYearInUse());
 }
 
 void TSelArchYr::Button1Click()

@@ -1,5 +1,6 @@
 #include "TestEnv.h"
 #include "ReadOnlyPath.h"
+#include "Widgets.h"
 
 #include "app/TBMainForm.h"
 
@@ -159,6 +160,52 @@ private slots:
         QCOMPARE(env.session.CurrentParishName, QString("St. Brigid's, Kilmore"));
     }
 
+    // A file with one page overwritten opens at start as any other; the check behind the shown
+    // window finds the damage before anything is stored, says so and points to the backup, and
+    // the file stays read-only. A sound file takes changes once the check has passed.
+    void damageFoundBehindTheWindow_data()
+    {
+        QTest::addColumn<bool>("damaged");
+        QTest::newRow("one page overwritten") << true;
+        QTest::newRow("sound file") << false;
+    }
+
+    void damageFoundBehindTheWindow()
+    {
+        QFETCH(bool, damaged);
+        TestEnv env;
+        env.data.close();
+        if (damaged)
+            Fixture::damage(env.dbPath, "Donations");
+        env.data.holdChangesUntilChecked();
+
+        TTBMainForm w(env.session);
+        QVERIFY(env.messages.shown().isEmpty());
+        w.show();
+        // The window is up and answers while the check runs; changes wait for its verdict.
+        QCOMPARE(env.data.openedFile().hold, OpenFile::Hold::Checking);
+        QVERIFY(!env.data.mayStore());
+        QVERIFY(workEnabled(w));
+        if (damaged)
+            env.messages.answer(Messages::Answer::Ok);
+        QTRY_VERIFY_WITH_TIMEOUT(env.data.openedFile().hold != OpenFile::Hold::Checking, 30000);
+        QCOMPARE(env.data.mayStore(), !damaged);
+        QCOMPARE(env.data.isReadOnly(), damaged);
+        if (damaged) {
+            QCOMPARE(env.messages.last().title, QString("Database file damaged"));
+            QCOMPARE(env.messages.last().text,
+                     QString("The database file \"%1\" cannot be used safely: it is damaged.\r\n\r\nSo that nothing "
+                             "more is lost, nothing will be stored in it; what it holds can still be looked at and "
+                             "printed.\r\n\r\nRestore your last backup under File / Restore... (File / Configure "
+                             "shows the backup's name and date).")
+                         .arg(env.dbPath));
+            QVERIFY(child<QAction>(w, "Restore1")->isEnabled());
+        } else {
+            QVERIFY(env.messages.shown().isEmpty());
+        }
+        QVERIFY(workEnabled(w));
+    }
+
     // Closing the configuration screen is the way out of the incomplete state, but not onto a
     // file that cannot be opened, nor without a parish to store the work under.
     void configurationEnablesTheWork_data()
@@ -265,7 +312,7 @@ private slots:
         QFETCH(QString, parishName);
         TestEnv env(installed ? TestEnv::Start::Fixture : TestEnv::Start::EmptySettings);
         if (installed) {
-            QSettings raw(env.settings.root() + "/Software/Quillmont/Tithebook.ini", QSettings::IniFormat);
+            QSettings raw(env.settings.location(SettingsStore::SettingsKey), SettingsStore::Format);
             raw.remove(removed);
         }
         if (!message.isEmpty())

@@ -1,4 +1,5 @@
 #include "TestEnv.h"
+#include "ProcessLimits.h"
 #include "ReadOnlyPath.h"
 
 #include "data/DbError.h"
@@ -9,34 +10,11 @@
 #include <QScopeGuard>
 #include <QTest>
 
-#include <csignal>
 #include <memory>
-#include <sys/resource.h>
 
 Q_DECLARE_METATYPE(DbError::Kind)
 
 namespace {
-
-// Lowers the largest file this process may write, so the next write that grows a file fails
-// as on a full disk; puts the old limit back after.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit lowered{bytes, m_old.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, SIG_DFL);
-    }
-
-private:
-    rlimit m_old{};
-};
 
 constexpr int FixtureTransactions = 5;
 
@@ -78,6 +56,12 @@ private slots:
         QFETCH(QString, condition);
         QFETCH(DbError::Kind, kind);
         QFETCH(QString, said);
+#ifdef Q_OS_WIN
+        if (condition == "deleted" || condition == "replaced")
+            QSKIP("Windows lets no program delete or rename a database file while it is open");
+#endif
+        if (condition == "full" && !FileSizeLimit::Available)
+            QSKIP(FileSizeLimit::Unavailable);
         TestEnv env;
         std::unique_ptr<ReadOnlyPath> readOnly;
         std::unique_ptr<FileSizeLimit> limit;

@@ -1,6 +1,7 @@
 #include "reports/output/OutputChooser.h"
 #include "reports/output/OutputOptionsDlg.h"
 #include "reports/output/ReportOutput.h"
+#include "support/FileModes.h"
 #include "support/TestEnv.h"
 
 #include <QApplication>
@@ -14,10 +15,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QScopeGuard>
 #include <QTest>
 
-#include <sys/stat.h>
 #include <QTimer>
 
 namespace {
@@ -106,8 +105,7 @@ void TestReportOutput::fileGetsPagesTitleAndStatus()
     TestEnv env;
     // The report holds what the database holds: it is as private as the database file.
     QVERIFY(QFile::setPermissions(env.dbPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
-    const mode_t umask = ::umask(022);
-    const auto restoreUmask = qScopeGuard([&] { ::umask(umask); });
+    const FileModes::SharedUmask umask;
     ScriptedChooser chooser;
     chooser.choice.destination = OutputChoice::Destination::File;
     chooser.choice.fileName = env.path("out.pdf");
@@ -124,8 +122,8 @@ void TestReportOutput::fileGetsPagesTitleAndStatus()
     QVERIFY(info.contains(QRegularExpression("Pages:\\s+3\\n")));
     QVERIFY(info.contains(QRegularExpression("Title:\\s+Statement of Donations Made\\n")));
     QVERIFY(run("pdftotext", {chooser.choice.fileName, "-"}).contains("second €2.00"));
-    QCOMPARE(QFile::permissions(chooser.choice.fileName),
-             QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
+    if (FileModes::Available)
+        QCOMPARE(FileModes::of(chooser.choice.fileName), 0600);
 }
 
 void TestReportOutput::printerJobIsTitledWithReportName()

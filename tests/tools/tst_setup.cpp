@@ -1,4 +1,7 @@
-#include "data/Installation.h"
+#include "FileModes.h"
+#include "ProcessLimits.h"
+
+#include "install/Installation.h"
 #include "data/TBDataMod.h"
 #include "settings/SettingsStore.h"
 
@@ -7,16 +10,19 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QScopeGuard>
 #include <QTest>
 
+#ifndef Q_OS_WIN
 #include <csignal>
-#include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
 enum ExitCode { Done = 0, Failed = 1, BadCommandLine = 2 };
+
+// How a run is stopped from outside.
+enum class Stop { CtrlC, PoliteKill, HardKill };
 
 // One run of tithebook-setup with settings of its own in a temporary folder.
 struct Setup {
@@ -87,12 +93,14 @@ int runChild(const QStringList &args)
     int steps = 0;
     Installation(settings).run(options, {}, [&](const QString &) {
         if (++steps == stopAt)
-            ::kill(::getpid(), SIGKILL);
+            killThisProcess();
     });
     return 0;
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Stop)
 
 class TestSetup : public QObject {
     Q_OBJECT
@@ -207,17 +215,16 @@ private slots:
     // the umask, also when it replaces a file that others could read.
     void newDatabaseFileIsPrivate()
     {
-        const mode_t umask = ::umask(022);
-        const auto restoreUmask = qScopeGuard([&] { ::umask(umask); });
+        if (!FileModes::Available)
+            QSKIP(FileModes::Unavailable);
+        const FileModes::SharedUmask umask;
         Setup setup;
         QCOMPARE(setup.run({"--database", "Parish.mdb", "--demo"}), int(Done));
-        QCOMPARE(QFile::permissions(setup.path("Parish.mdb")), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                                   QFileDevice::ReadUser | QFileDevice::WriteUser);
+        QCOMPARE(FileModes::of(setup.path("Parish.mdb")), 0600);
         QVERIFY(QFile::setPermissions(setup.path("Parish.mdb"), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                                     QFileDevice::ReadOther));
         QCOMPARE(setup.run({"--database", "Parish.mdb", "--force"}), int(Done));
-        QCOMPARE(QFile::permissions(setup.path("Parish.mdb")), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                                   QFileDevice::ReadUser | QFileDevice::WriteUser);
+        QCOMPARE(FileModes::of(setup.path("Parish.mdb")), 0600);
     }
 
     void ifMissingLeavesAnInstallationAlone()
@@ -234,24 +241,33 @@ private slots:
     // up at once; a hard kill cannot, so the next run does.
     void stoppedRunLeavesNothingHalfBuilt_data()
     {
-        QTest::addColumn<int>("signal");
-        QTest::newRow("Ctrl+C") << SIGINT;
-        QTest::newRow("kill") << SIGTERM;
-        QTest::newRow("kill -9") << SIGKILL;
+        QTest::addColumn<Stop>("stop");
+        QTest::newRow("Ctrl+C") << Stop::CtrlC;
+        QTest::newRow("kill") << Stop::PoliteKill;
+        QTest::newRow("kill -9") << Stop::HardKill;
     }
 
     void stoppedRunLeavesNothingHalfBuilt()
     {
-        QFETCH(int, signal);
+        QFETCH(Stop, stop);
+#ifdef Q_OS_WIN
+        if (stop != Stop::HardKill)
+            QSKIP("on Windows only a program in a console window gets a Ctrl+C, and a program without windows "
+                  "cannot be asked to stop; the test's run has neither");
+#endif
         Setup setup;
         setup.start({"--database", "Parish.mdb", "--demo", "--parishioners", "25000", "--years", "10"});
         QVERIFY(setup.process.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(halfBuiltLeft(setup.files()), 30000);
-        ::kill(pid_t(setup.process.processId()), signal);
+#ifdef Q_OS_WIN
+        setup.process.kill();
+#else
+        ::kill(pid_t(setup.process.processId()), stop == Stop::CtrlC ? SIGINT : stop == Stop::PoliteKill ? SIGTERM : SIGKILL);
+#endif
         QVERIFY(setup.process.waitForFinished(30000));
         QCOMPARE(setup.process.exitStatus(), QProcess::CrashExit);
         QVERIFY(!setup.settings().dataSourceExists());
-        if (signal != SIGKILL) {
+        if (stop != Stop::HardKill) {
             QVERIFY2(setup.files().isEmpty(), qPrintable(setup.files().join(", ")));
             QCOMPARE(setup.err(), QString("tithebook-setup: stopped; nothing was installed.\n"));
             return;

@@ -271,8 +271,9 @@ private slots:
         QFETCH(QString, start);
         auto env = OldYears::environment(2008);
         if (situation == "in use") {
-            env->session.ArchiveInUse = true;
-            env->session.ArchiveYearInUse = "2006";
+            QVERIFY(QFile::copy(env->dbPath, archiveOf(*env, 2006)));
+            env->settings.addArchive(2006);
+            ArchiveView::useArchive(env->session, 2006);
         } else if (situation == "no mdb") {
             const QString plain = env->path("parish.db");
             env->data.close();
@@ -403,6 +404,27 @@ private slots:
         QCOMPARE(env->settings.archives(), (QList<int>{2006, 2007}));
     }
 
+    // At start the interrupted run is finished only once the file's check has passed: nothing is
+    // stored in a file before it is known to be sound.
+    void interruptedRunIsFinishedAfterTheCheck()
+    {
+        auto env = OldYears::environment(2008);
+        const QString archive = archiveOf(*env, 2006);
+        env->data.close();
+        QVERIFY(QFile::copy(env->dbPath, archive));
+        YearEnd::StripArchiveOfCurrentData(archive, 2006);
+        env->settings.addArchive(2006);
+        env->data.holdChangesUntilChecked();
+        TTBMainForm w(env->session);
+        QVERIFY(env->messages.shown().isEmpty());
+        QVERIFY(OldYears::fundYears(env->dbPath).contains(2005));
+        env->messages.answer(Answer::Ok);
+        w.show();
+        QTRY_VERIFY_WITH_TIMEOUT(!env->messages.shown().isEmpty(), 30000);
+        QCOMPARE(env->messages.last().title, QString("Archive"));
+        QCOMPARE(OldYears::fundYears(env->dbPath), (QSet<int>{2007, 2008, 2009, 2025, 2026}));
+    }
+
     // The dialog lists the recorded years; OK moves the whole program to the archive, read-only,
     // without naming it in "DBQ"; "Use current year" and the program end come back.
     void archiveSelection()
@@ -428,11 +450,11 @@ private slots:
             child<QPushButton>(d, "Button1")->click();
             QCOMPARE(d.result(), int(QDialog::Accepted));
         }
-        QVERIFY(env->session.ArchiveInUse);
-        QCOMPARE(env->session.ArchiveYearInUse, QString("2006"));
+        QVERIFY(env->session.ArchiveInUse());
+        QCOMPARE(env->session.ArchiveYearInUse(), QString("2006"));
         QCOMPARE(env->data.fileName(), archiveOf(*env, 2006));
         QCOMPARE(env->settings.databasePath(), env->dbPath);
-        QCOMPARE(env->session.SavedDatabasePath, env->dbPath);
+        QCOMPARE(env->session.SavedDatabasePath(), env->dbPath);
         try {
             Sql(env->data.db(), "UPDATE Parishes SET ParishName = 'x'").exec();
             QFAIL("a change to the archive was taken");
@@ -448,8 +470,8 @@ private slots:
             child<QPushButton>(d, "Button3")->click();
             QCOMPARE(d.result(), int(QDialog::Accepted));
         }
-        QVERIFY(!env->session.ArchiveInUse);
-        QCOMPARE(env->session.ArchiveYearInUse, QString());
+        QVERIFY(!env->session.ArchiveInUse());
+        QCOMPARE(env->session.ArchiveYearInUse(), QString());
         QCOMPARE(env->data.fileName(), env->dbPath);
         QVERIFY(!env->data.isReadOnly());
     }
@@ -478,7 +500,7 @@ private slots:
         child<QPushButton>(d, "Button1")->click();
         QVERIFY(env->messages.last().text.startsWith("The archive of 2006 cannot be opened"));
         QVERIFY(env->messages.last().text.endsWith("The program stays on the data it was showing."));
-        QVERIFY(!env->session.ArchiveInUse);
+        QVERIFY(!env->session.ArchiveInUse());
         QCOMPARE(env->data.fileName(), env->dbPath);
         QVERIFY(!env->data.isReadOnly());
     }
@@ -504,7 +526,7 @@ private slots:
         QVERIFY2(text.startsWith(QString("The database file \"%1\" cannot be opened").arg(archiveOf(*env, 2006))),
                  qPrintable(text));
         QVERIFY2(text.contains(QString("The database file \"%1\" cannot be opened").arg(env->dbPath)), qPrintable(text));
-        QVERIFY(!env->session.ArchiveInUse);
+        QVERIFY(!env->session.ArchiveInUse());
     }
 
     // A failed switch to another archive stays on the first, which still refuses every change
@@ -522,7 +544,7 @@ private slots:
         };
         QVERIFY_THROWS_EXCEPTION(DbError, ArchiveView::useArchive(env->session, 2007, vanishing));
         QCOMPARE(env->data.fileName(), archiveOf(*env, 2006));
-        QCOMPARE(env->session.ArchiveYearInUse, QString("2006"));
+        QCOMPARE(env->session.ArchiveYearInUse(), QString("2006"));
         QVERIFY(env->data.isReadOnly());
         try {
             Sql(env->data.db(), "UPDATE Parishes SET ParishName = 'x'").exec();
@@ -567,11 +589,11 @@ private slots:
                 child<QPushButton>(*d, "Button1")->click();
             });
             w.findChild<QAction *>("ArchivedYear1")->trigger();
-            QVERIFY(env->session.ArchiveInUse);
+            QVERIFY(env->session.ArchiveInUse());
             QVERIFY2(w.windowTitle().contains("archive of 2006"), qPrintable(w.windowTitle()));
             QCOMPARE(env->data.fileName(), archiveOf(*env, 2006));
         }
-        QVERIFY(!env->session.ArchiveInUse);
+        QVERIFY(!env->session.ArchiveInUse());
         QCOMPARE(env->data.fileName(), env->dbPath);
     }
 };

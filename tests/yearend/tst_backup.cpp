@@ -1,3 +1,4 @@
+#include "FileModes.h"
 #include "OldYears.h"
 #include "TestEnv.h"
 #include "Widgets.h"
@@ -15,9 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
-#include <QScopeGuard>
 
-#include <sys/stat.h>
 
 namespace {
 
@@ -27,11 +26,7 @@ void trigger(TTBMainForm &w, const char *action) { child<QAction>(w, action)->tr
 
 int parishioners(const QSqlDatabase &db) { return Sql(db, "SELECT COUNT(*) FROM Parishioner").scalar().toInt(); }
 
-int modeOf(const QString &path)
-{
-    struct stat st {};
-    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
-}
+
 
 } // namespace
 
@@ -173,8 +168,9 @@ private slots:
     // umask: the backup, the archive, the safety copy before a restore and the restored file.
     void filesWrittenAreAsPrivateAsTheDatabase()
     {
-        const mode_t umask = ::umask(022);
-        const auto restoreUmask = qScopeGuard([&] { ::umask(umask); });
+        if (!FileModes::Available)
+            QSKIP(FileModes::Unavailable);
+        const FileModes::SharedUmask umask;
         auto env = OldYears::environment(2008);
         QVERIFY(QFile::setPermissions(env->dbPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
         const QString backup = env->path("Tithebook Backup");
@@ -184,12 +180,12 @@ private slots:
         Restore::run(env->session, backup, {});
         for (const QString &file : {backup, env->path("Parish2006.mdb"), env->path("Parish before restore.mdb"),
                                     env->dbPath})
-            QCOMPARE(modeOf(file), 0600);
+            QCOMPARE(FileModes::of(file), 0600);
         // Another mode is taken as it is: the files follow the database, whatever it allows.
         QVERIFY(QFile::setPermissions(env->dbPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                        QFileDevice::ReadGroup));
         Backup::run(env->session, backup, {});
-        QCOMPARE(modeOf(backup), 0640);
+        QCOMPARE(FileModes::of(backup), 0640);
     }
 
     // While an archive is in use, the backup is of the archive, and the archive stays open.
@@ -372,10 +368,8 @@ private slots:
         TestEnv env;
         QVERIFY(QFile::copy(env.dbPath, env.path("Parish2006.mdb")));
         env.settings.addArchive(2006);
-        ArchiveView::useArchive(env.session, 2006);
         TTBMainForm w(env.session);
-        env.session.ArchiveInUse = true; // the window's creation starts on the current data
-        env.session.ArchiveYearInUse = "2006";
+        ArchiveView::useArchive(env.session, 2006);
         env.messages.answer(Answer::Ok);
         trigger(w, "Restore1");
         QCOMPARE(env.messages.last().title, QString("Action not permitted"));
@@ -431,7 +425,8 @@ private slots:
         messages.answer(Answer::Ok);
         TTBMainForm w(second);
         QVERIFY(!data.isOpen());
-        QCOMPARE(messages.last().title, QString("Configuration required"));
+        // Not a set-up message: nothing is missing from the set-up.
+        QCOMPARE(messages.last().title, QString("Database file in use"));
         QVERIFY2(messages.last().text.contains(QString("cannot be opened: it is in use by another copy of Tithebook on "
                                                        "the computer \"%1\" (process %2)")
                                                    .arg(QSysInfo::machineHostName())

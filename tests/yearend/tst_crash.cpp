@@ -2,6 +2,7 @@
 // binary run again with --child), or run under a file-size limit as on a full disk; then the
 // checks of the next start. Also a second program on a locked file.
 #include "OldYears.h"
+#include "ProcessLimits.h"
 
 #include "core/ExitSignals.h"
 #include "core/Messages.h"
@@ -20,10 +21,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
-
-#include <csignal>
-#include <sys/resource.h>
-#include <unistd.h>
+#include <memory>
 
 namespace {
 
@@ -57,17 +55,14 @@ int runChild(const QStringList &args)
 {
     const QString op = args.value(2), dir = args.value(3);
     const int stopAt = args.value(4).toInt();
-    const rlim_t limit = args.value(5).toULongLong();
+    const qint64 limit = args.value(5).toLongLong();
     Program p(dir);
     // The program's own start-up, which must turn a write past the limit into a failed write.
     ExitSignals exitSignals;
-    const auto limitFileSize = [](rlim_t bytes) {
-        const rlimit r{bytes, bytes};
-        ::setrlimit(RLIMIT_FSIZE, &r);
-    };
+    std::unique_ptr<FileSizeLimit> sizeLimit;
     if (op == "record") {
         // One more archive recorded in settings that may grow to limit bytes at most.
-        limitFileSize(limit);
+        sizeLimit = std::make_unique<FileSizeLimit>(limit);
         try {
             p.settings.addArchive(2015);
         } catch (const std::exception &e) {
@@ -88,12 +83,12 @@ int runChild(const QStringList &args)
     const bool fillsWhileStripping = op == "archive-full";
     const StepReport report = [&](const QString &step) {
         if (++steps == stopAt)
-            ::kill(::getpid(), SIGKILL);
+            killThisProcess();
         if (fillsWhileStripping && step == "Removing the later years from the archive")
-            limitFileSize(1);
+            sizeLimit = std::make_unique<FileSizeLimit>(1);
     };
     if (limit > 0)
-        limitFileSize(limit);
+        sizeLimit = std::make_unique<FileSizeLimit>(limit);
     try {
         if (op.startsWith("archive"))
             YearEnd(p.session, report).CreateArchiveFile();
@@ -248,6 +243,8 @@ private slots:
 
     void fullDisk()
     {
+        if (!FileSizeLimit::Available)
+            QSKIP(FileSizeLimit::Unavailable);
         QFETCH(QString, op);
         QTemporaryDir dir;
         prepare(dir, op);
@@ -280,6 +277,8 @@ private slots:
     // message names the archive as the user knows it, never the copy, and nothing is left.
     void diskFillsWhileTheArchiveIsStripped()
     {
+        if (!FileSizeLimit::Available)
+            QSKIP(FileSizeLimit::Unavailable);
         QTemporaryDir dir;
         prepare(dir, "archive");
         const QByteArray original = OldYears::bytes(current(dir));
@@ -303,6 +302,8 @@ private slots:
     // names a missing entry nor an entry without its count.
     void recordingAnArchiveIsOneWrite()
     {
+        if (!FileSizeLimit::Available)
+            QSKIP(FileSizeLimit::Unavailable);
         QTemporaryDir dir;
         SettingsStore settings(dir.filePath("settings"));
         settings.writeInstallationDefaults(Fixture::Parish);

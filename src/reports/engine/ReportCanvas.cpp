@@ -1,4 +1,5 @@
 #include "reports/engine/ReportCanvas.h"
+#include "reports/engine/ReportFonts.h"
 
 #include <QPageLayout>
 #include <QPagedPaintDevice>
@@ -125,7 +126,7 @@ void ReportCanvas::setBold(bool bold)
 
 void ReportCanvas::applyFont()
 {
-    m_font = QFont(m_fontName);
+    m_font = QFont(ReportFonts::family(m_fontName));
     m_font.setPointSizeF(m_fontSize);
     m_font.setBold(m_bold);
     // Unhinted metrics are the same on the printer, the preview and the PDF file.

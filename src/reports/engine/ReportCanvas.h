@@ -117,6 +117,10 @@ public:
     // The cursor stays where it is.
     void printFooter(const QString &text, Justify justify);
 
+    // The text word-wrapped in the current font into lines no wider than width (in the current
+    // units); a word wider than that is broken.
+    QStringList wrapped(const QString &text, double width) const { return wrap(text, toInches(width)); }
+
     // Lines the rest of the block needs in the current font.
     int memoLines(const MemoBuf &memo) const;
     // Prints count lines of the block (0: all that are left), each on the cursor's line followed by

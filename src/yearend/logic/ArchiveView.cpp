@@ -13,7 +13,7 @@ namespace ArchiveView {
 void useArchive(Session &session, int year, const TTBDataMod::CheckProgress &progress)
 {
     // Another archive's path is built from the current file's, never from the archive's.
-    const QString current = session.ArchiveInUse ? session.SavedDatabasePath : session.settings.databasePath();
+    const QString current = session.ArchiveInUse() ? session.SavedDatabasePath() : session.settings.databasePath();
     const QString path = ArchivePath::of(current, year);
     const QString stays = QStringLiteral("\r\n\r\nThe program stays on the data it was showing.");
     if (path.isEmpty())
@@ -24,18 +24,13 @@ void useArchive(Session &session, int year, const TTBDataMod::CheckProgress &pro
                           .arg(year)
                           .arg(QDir::toNativeSeparators(path), problem) + stays);
     session.data.whileClosed({}, [&] { session.data.openArchive(path, year); });
-    session.SavedDatabasePath = current;
-    session.ArchiveInUse = true;
-    session.ArchiveYearInUse = QString::number(year);
 }
 
 void ArchiveResetToCurrentData(Session &session)
 {
-    if (!session.ArchiveInUse)
+    if (!session.ArchiveInUse())
         return;
-    session.data.openFile(session.SavedDatabasePath);
-    session.ArchiveInUse = false;
-    session.ArchiveYearInUse.clear();
+    session.data.openFile(session.SavedDatabasePath());
 }
 
 } // namespace ArchiveView

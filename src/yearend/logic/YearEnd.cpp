@@ -111,10 +111,10 @@ QString YearEnd::question(int archiveCount, int last, int archiveYear)
 bool YearEnd::CreateArchiveFile()
 {
     // On an archive the program would take the archive for the current data.
-    if (session.ArchiveInUse)
+    if (session.ArchiveInUse())
         return refused(QStringLiteral("An archive cannot be made while the archive of %1 is in use.\r\n\r\n"
                                       "Choose View / Archived Year... and \"Use current year\" first.")
-                           .arg(session.ArchiveYearInUse));
+                           .arg(session.ArchiveYearInUse()));
     finishInterruptedArchive();
     const int year = session.CurrentAccountPeriod - 2;
     const QString current = session.settings.databasePath();
@@ -229,7 +229,7 @@ void YearEnd::repairArchiveList()
 bool YearEnd::finishInterruptedArchive()
 {
     repairArchiveList();
-    if (!session.data.isOpen() || session.data.isReadOnly())
+    if (!session.data.isOpen() || !session.data.mayStore())
         return false;
     const QList<int> archives = session.settings.archives();
     if (archives.isEmpty())

@@ -1,8 +1,8 @@
 #include "TestEnv.h"
 
 #include "data/DbError.h"
-#include "data/Installation.h"
-#include "data/InstallationError.h"
+#include "install/Installation.h"
+#include "install/InstallationError.h"
 #include "data/Sql.h"
 #include "settings/SettingsError.h"
 
