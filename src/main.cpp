@@ -49,6 +49,28 @@ bool answeredInformationOption(int argc, char **argv)
     return false;
 }
 
+// Without a desktop session the window system would abort the program with its own lines about
+// platform plugins; say what is missing instead.
+bool desktopSessionMissing(int argc, char **argv)
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    for (int i = 1; i < argc; ++i)
+        if (qstrcmp(argv[i], "-platform") == 0 || qstrcmp(argv[i], "--platform") == 0)
+            return false;
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        QTextStream(stderr) << "tithebook: no desktop session (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
+                               "Start Tithebook from the desktop's menu or a terminal on the desktop; on a machine "
+                               "without one, run it as \"xvfb-run -a tithebook\".\n";
+        return true;
+    }
+#else
+    Q_UNUSED(argc);
+    Q_UNUSED(argv);
+#endif
+    return false;
+}
+
 // Every size the build rendered from the one drawing, so the window system picks the sharpest.
 QIcon programIcon()
 {
@@ -85,6 +107,7 @@ int run(int argc, char **argv)
     mainForm.adjustSize();
     ui::centreOnDesktop(&mainForm);
     mainForm.show();
+    QTimer::singleShot(0, &mainForm, &TTBMainForm::offerFirstStart);
     // A request that came while the start-up's own messages waited is obeyed now.
     if (ExitSignals::received())
         QTimer::singleShot(0, &mainForm, &TTBMainForm::closeForExit);
@@ -99,6 +122,8 @@ int main(int argc, char **argv)
     QApplication::setApplicationVersion(TITHEBOOK_VERSION);
     if (answeredInformationOption(argc, argv))
         return EXIT_SUCCESS;
+    if (desktopSessionMissing(argc, argv))
+        return EXIT_FAILURE;
     const int status = run(argc, argv);
     ExitSignals::endAsAsked();
     return status;

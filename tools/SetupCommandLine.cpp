@@ -5,6 +5,9 @@ SetupCommandLine::SetupCommandLine()
                              "your documents folder.", "PATH"),
       m_parishes("parishes", "The diocese's parishes, a CSV file of \"ParishID,ParishName\" lines (a header line "
                              "may come first). Default: a sample diocese.", "FILE"),
+      m_existing("existing", "Use a database file made earlier, named by --database, as it is (say, one copied "
+                             "from another computer): it is checked, the data source is pointed at it and the "
+                             "starting settings are written."),
       m_force("force", "Replace the database file if it exists already."),
       m_demo("demo", "Make a demo installation: the first parish selected, with demo data for the current and "
                      "previous accounting years."),
@@ -18,9 +21,10 @@ SetupCommandLine::SetupCommandLine()
 {
     m_parser.setApplicationDescription(
         "Installs Tithebook for a parish: creates the database file with the diocese's parishes and the\n"
-        "expenditure categories, points the data source at it, and writes the starting settings.");
+        "expenditure categories (or takes one made earlier), points the data source at it, and writes the\n"
+        "starting settings.");
     m_parser.addOptions(
-        {m_database, m_parishes, m_force, m_demo, m_parishioners, m_years, m_ifMissing, m_help, m_version});
+        {m_database, m_parishes, m_existing, m_force, m_demo, m_parishioners, m_years, m_ifMissing, m_help, m_version});
 }
 
 SetupCommandLine::Outcome SetupCommandLine::parse(const QStringList &arguments)
@@ -43,6 +47,11 @@ SetupCommandLine::Outcome SetupCommandLine::parse(const QStringList &arguments)
         return Outcome::Refused;
     }
     m_options.parishesFile = m_parser.value(m_parishes);
+    m_options.useExisting = m_parser.isSet(m_existing);
+    if (m_options.useExisting && !m_parser.isSet(m_database)) {
+        m_error = QString("--existing needs --database with the name of the database file.");
+        return Outcome::Refused;
+    }
     m_options.force = m_parser.isSet(m_force);
     m_options.demo = m_parser.isSet(m_demo);
     m_options.ifMissing = m_parser.isSet(m_ifMissing);

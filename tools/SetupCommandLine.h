@@ -21,7 +21,7 @@ private:
     std::optional<int> number(const QCommandLineOption &option);
 
     QCommandLineParser m_parser;
-    QCommandLineOption m_database, m_parishes, m_force, m_demo, m_parishioners, m_years, m_ifMissing, m_help,
+    QCommandLineOption m_database, m_parishes, m_existing, m_force, m_demo, m_parishioners, m_years, m_ifMissing, m_help,
         m_version;
     InstallationOptions m_options;
     QString m_error;

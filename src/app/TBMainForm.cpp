@@ -4,6 +4,7 @@
 #include "app/ReadOnlyNotice.h"
 #include "app/TBConfig.h"
 #include "app/TBEdtOptFrm.h"
+#include "app/TBFirstStart.h"
 #include "data/DbError.h"
 #include "reference/TBEditAccFm.h"
 #include "reference/TBEditParishionerFrm.h"
@@ -18,6 +19,10 @@
 #include "transactions/TBAccTransaxFm.h"
 #include "transactions/TBFundTransaxFrm.h"
 #include "transactions/TBTrx2Dc.h"
+#include "taxrelief/TBCertificates.h"
+#include "taxrelief/TBClaimWorksheet.h"
+#include "taxrelief/TBClaimsLog.h"
+#include "taxrelief/TBTaxYearFrm.h"
 #include "data/ParishStore.h"
 #include "data/TBDataMod.h"
 #include "settings/SettingsStore.h"
@@ -47,8 +52,9 @@ namespace {
 const QString WelcomeHeading = QStringLiteral("Welcome to Tithebook.\r\n\r\nBefore you can start using this program,\r\n"
                                               "you must complete the following:\r\n");
 const QString IncompleteHeading = QStringLiteral("Program setup not complete. \r\nGo to setup and correct the following:\r\n");
-// How a newcomer does the missing steps: the installation step makes the link, Configure the rest.
-const QString SetupToolLine = QStringLiteral("   Run tithebook-setup to create the database file and the link to it,\r\n"
+// How a newcomer does the missing steps: the first-start window that follows makes the link,
+// Configure the rest.
+const QString SetupToolLine = QStringLiteral("   The next window creates the database file, or finds one made earlier;\r\n"
                                              "   then choose your parish under File / Configure.");
 // A file the engine cannot read as a database was damaged since it was chosen: its backup is the way out.
 const QString DamagedWayOut = QStringLiteral(
@@ -195,6 +201,10 @@ void TTBMainForm::connectMenu()
     connect(ui->Fund1, &QAction::triggered, this, &TTBMainForm::openScreen<TTBFundTransaxFrm>);
     connect(ui->Account1, &QAction::triggered, this, &TTBMainForm::openScreen<TTBAccTransaxFm>);
     connect(ui->TransfertoDiocese1, &QAction::triggered, this, &TTBMainForm::openScreen<TTBTrx2Dc>);
+    connect(ui->Certificates1, &QAction::triggered, this, &TTBMainForm::openScreen<TTBCertificates>);
+    connect(ui->TaxYear1, &QAction::triggered, this, &TTBMainForm::openScreen<TTBTaxYearFrm>);
+    connect(ui->ClaimWorksheet1, &QAction::triggered, this, &TTBMainForm::openScreen<TTBClaimWorksheet>);
+    connect(ui->ClaimsLog1, &QAction::triggered, this, &TTBMainForm::openScreen<TTBClaimsLog>);
 }
 
 void TTBMainForm::FormCreate()
@@ -289,7 +299,9 @@ void TTBMainForm::databaseChecked()
                               Messages::Buttons::Ok);
         return;
     }
-    finishInterruptedArchive();
+    // Not beneath a screen at work on the same years: the next start finishes it then.
+    if (!QApplication::activeModalWidget())
+        finishInterruptedArchive();
 }
 
 void TTBMainForm::showHelpLevel(int level)
@@ -307,6 +319,7 @@ void TTBMainForm::setWorkEnabled(bool enabled)
     ui->EditMenu->menuAction()->setEnabled(enabled);
     ui->ViewMenu->menuAction()->setEnabled(enabled);
     ui->TransactionsMenu->menuAction()->setEnabled(enabled);
+    ui->TaxReliefMenu->menuAction()->setEnabled(enabled);
     ui->Print1->setEnabled(enabled);
     ui->EnvFrBtn->setEnabled(enabled);
     ui->PrtFrBtn->setEnabled(enabled);
@@ -342,6 +355,25 @@ void TTBMainForm::Configure1Click()
     if (session.CurrentParishID == Session::NoParish)
         session.SetupIncomplete = true;
     enableWorkWhenReady();
+}
+
+void TTBMainForm::offerFirstStart()
+{
+    if (session.settings.dataSourceExists())
+        return;
+    bool installed = false;
+    {
+        TTBFirstStart window(session, this);
+        ui::prepareScreen(&window, session);
+        installed = window.exec() == QDialog::Accepted;
+    }
+    if (!installed)
+        return;
+    ui::guarded(session.messages, [this] {
+        session.CurrentParishID = session.settings.parishId();
+        session.data.open();
+    });
+    Configure1Click();
 }
 
 void TTBMainForm::enableWorkWhenReady()

@@ -23,6 +23,9 @@ public:
     void setStatusText(int panel, const QString &text);
 
 public slots:
+    // Without a data source, after the start-up's message: the first-start window, then, once it
+    // has made or found the database file, File / Configure to choose the parish.
+    void offerFirstStart();
     // Ends the program when asked from outside (a logout, a shutdown, Ctrl+C in a terminal) as its
     // user would: each open screen closed as by its close box, so it settles what is being typed,
     // long work let finish, then this window closed as by its close box.

@@ -208,6 +208,8 @@ TTBDataMod::TTBDataMod(SettingsStore &settings, QString connectionName)
 
 TTBDataMod::~TTBDataMod()
 {
+    // The program is ending: the check stops at the next table rather than read the rest.
+    m_stopCheck = true;
     waitForCheck();
     close();
     QSqlDatabase::removeDatabase(m_connectionName);
@@ -463,8 +465,18 @@ void TTBDataMod::checkInBackground(QObject *receiver, std::function<void()> done
         return;
     const QString path = m_verdict.path, identity = m_verdict.identity;
     const QPointer<QObject> told(receiver);
+    m_stopCheck = false;
     m_check.reset(QThread::create([this, path, identity, told, done] {
-        const QString problem = checkDatabaseFile(path);
+        struct Stopped {};
+        QString problem;
+        try {
+            problem = checkDatabaseFile(path, [this](int, int) {
+                if (m_stopCheck)
+                    throw Stopped{};
+            });
+        } catch (const Stopped &) {
+            return;
+        }
         QMetaObject::invokeMethod(
             &m_context,
             [this, path, identity, problem, told, done] {

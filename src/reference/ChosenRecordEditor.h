@@ -1,5 +1,6 @@
 #pragma once
 #include "reference/TBEditTextDlg.h"
+#include "ui/ViewOnly.h"
 
 #include <QPushButton>
 #include <QComboBox>
@@ -53,6 +54,14 @@ public:
     }
 
     const std::optional<Row> &chosen() const { return m_chosen; }
+
+    // For a file that takes no changes: the records are chosen and shown, never changed or stored.
+    void viewOnly()
+    {
+        m_viewOnly = true;
+        ui::viewOnly({m_ui.renameBtn, m_ui.deleteBtn, m_ui.doneBtn});
+        showMode(m_adding);
+    }
 
     void fillList()
     {
@@ -137,7 +146,7 @@ private:
         if (m_ui.renameHiddenWhileAdding)
             m_ui.renameBtn->setVisible(!adding);
         // Adding leaves nothing chosen, so no rename then: the new record's name is in its own box.
-        m_ui.renameBtn->setEnabled(m_chosen.has_value());
+        m_ui.renameBtn->setEnabled(m_chosen.has_value() && !m_viewOnly);
         m_ui.editLabel->setVisible(!adding);
         m_ui.insertLabel->setVisible(adding);
         m_ui.doneBtn->setVisible(adding);
@@ -145,6 +154,8 @@ private:
         const bool editable = adding || m_chosen;
         for (QWidget *w : m_ui.details)
             w->setEnabled(editable);
+        if (m_viewOnly)
+            ui::viewOnly(m_ui.details);
         // Enter adds the new record in add mode and finishes otherwise; never a row button by chance.
         m_ui.doneBtn->setDefault(adding);
         m_ui.finBtn->setDefault(!adding);
@@ -170,7 +181,7 @@ private:
 
     void storeChosen()
     {
-        if (m_chosen)
+        if (m_chosen && !m_viewOnly)
             post(m_screen.rowFromScreen(*m_chosen));
     }
 
@@ -186,4 +197,5 @@ private:
     Screen m_screen;
     std::optional<Row> m_chosen;  // the record the details show, with its pending name
     bool m_adding = false;
+    bool m_viewOnly = false;
 };

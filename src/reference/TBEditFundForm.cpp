@@ -2,6 +2,7 @@
 #include "data/DateCodec.h"
 #include "data/DbError.h"
 #include "ui/HelpPanel.h"
+#include "ui/ViewOnly.h"
 #include "ui_TBEditFundForm.h"
 
 #include <QButtonGroup>
@@ -71,6 +72,10 @@ TTBEditFundForm::TTBEditFundForm(Session &session, QWidget *parent)
         m_editor->fillList();
         fillAccountCombo();
     });
+    if (changesRefused()) {
+        m_editor->viewOnly();
+        ui::viewOnly({ui->AddFundBtn});
+    }
 }
 
 TTBEditFundForm::~TTBEditFundForm() = default;

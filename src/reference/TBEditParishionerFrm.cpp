@@ -5,6 +5,7 @@
 
 #include "data/FieldText.h"
 #include "ui/HelpPanel.h"
+#include "ui/ViewOnly.h"
 
 #include <QButtonGroup>
 #include <QScopedValueRollback>
@@ -70,6 +71,11 @@ TTBEditParishionerFrm::TTBEditParishionerFrm(Session &session, QWidget *parent)
         reload();
         showRow(0);
     });
+    // The register can still be looked through, sorted and searched.
+    if (changesRefused())
+        ui::viewOnly({ui->DBEdit1, ui->DBEdit2, ui->DBEdit3, ui->DBEdit4, ui->DBEdit5, ui->DBEdit6, ui->DBEdit7,
+                      ui->DBMemo1, ui->DBLookupComboBox1, ui->PAYECheckBox, ui->RSIEdit, ui->AddPar1Btn,
+                      ui->RemvParBtn});
 }
 
 TTBEditParishionerFrm::~TTBEditParishionerFrm() = default;

@@ -88,7 +88,7 @@ PreparedReport certificateLetters(Session &session, const TaxYear::YearList &lis
             },
             letters.isEmpty() ? QStringLiteral("Every donor of %1 or more in %2 has a certificate: there are no "
                                                "letters to print.")
-                                    .arg(ReliefScheme::euro(ReliefScheme::Threshold))
+                                    .arg(ReliefScheme::Threshold.euro())
                                     .arg(year)
                               : QString()};
 }
@@ -102,7 +102,8 @@ PreparedReport renewalLetters(Session &session, int year)
     ParishionerStore parishioners(session.data);
     QList<RenewalLetter> letters;
     for (const CertificateRow &c : ending)
-        letters.append({parishioners.envelopeOwner(parish, c.envNo).value_or(ParishionerRow{}), c});
+        if (c.type == ReliefScheme::typeName(ReliefScheme::CertType::Chy3))
+            letters.append({parishioners.envelopeOwner(parish, c.envNo).value_or(ParishionerRow{}), c});
     return {QStringLiteral("Renewal Letters %1").arg(year),
             [letters, details, heading](ReportCanvas &canvas) {
                 TaxReliefReports::drawRenewalLetters(canvas, letters, heading);

@@ -76,7 +76,8 @@ void TTBAccTransaxFm::AccountNameComboChange(int index)
         if (index < 0)
             return;
         m_accountId = ui->AccountNameCombo->itemData(index).toInt();
-        ui->EntryArea->setEnabled(true);
+        // An archive's transactions are listed and opened, never entered.
+        ui->EntryArea->setEnabled(!changesRefused());
         newEntry();
         refreshList();
     });

@@ -13,6 +13,7 @@
 #include "transactions/TBCxEnv.h"
 #include "ui/HelpPanel.h"
 #include "ui/LeaveCheck.h"
+#include "ui/ViewOnly.h"
 
 #include <QKeyEvent>
 
@@ -74,6 +75,9 @@ void TTBAddEnvs::FormCreate()
     loadFunds();
     ui->EnvelopeDatePicker->setDate(QDate::currentDate());
     startPendingRow();
+    // An archive's envelopes are looked at, printed and counted, never added to.
+    if (changesRefused())
+        ui::viewOnly({ui->EnvNoEdit, ui->AmountDBEdit, ui->AddBtn});
 }
 
 void TTBAddEnvs::loadFunds()

@@ -52,8 +52,9 @@ void TTBFundTransaxFrm::FundNameComboChange(int index)
         // A new pending row: whatever was typed for the previous fund is dropped.
         m_fundId = ui->FundNameCombo->itemData(index).toInt();
         ui->DBEdit1->clear();
-        ui->DBEdit1->setEnabled(true);
-        ui->AddThisBtn->setEnabled(true);
+        ui->DBEdit1->setEnabled(!changesRefused());
+        ui->AddThisBtn->setEnabled(!changesRefused());
+        ui->TransactionTypeRGrp->setEnabled(!changesRefused());
     });
 }
 

@@ -8,6 +8,7 @@
 #include "data/Money.h"
 #include "data/TransactionStore.h"
 #include "ui/HelpPanel.h"
+#include "ui/ViewOnly.h"
 
 namespace {
 // The fund's own name, without the year the list may add to it.
@@ -34,6 +35,9 @@ TTBTrx2Dc::TTBTrx2Dc(Session &session, QWidget *parent)
     connect(ui->FundNameCombo, &QComboBox::currentIndexChanged, this, &TTBTrx2Dc::FundNameComboChange);
     connect(ui->BitBtn1, &QPushButton::clicked, this, &TTBTrx2Dc::BitBtn1Click);
     guard([this] { FormCreate(); });
+    // An archive's central funds still show what they came to; no transfer is made from it.
+    if (changesRefused())
+        ui::viewOnly({ui->ChqRBtn, ui->ChqNoEdit, ui->TrxRBtn, ui->AccountsNameCombo, ui->BitBtn1});
 }
 
 TTBTrx2Dc::~TTBTrx2Dc() = default;

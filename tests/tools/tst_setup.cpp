@@ -1,6 +1,7 @@
 #include "FileModes.h"
 #include "ProcessLimits.h"
 
+#include "support/Fixture.h"
 #include "install/Installation.h"
 #include "data/TBDataMod.h"
 #include "settings/SettingsStore.h"
@@ -119,6 +120,8 @@ private slots:
                                               << "--parishioners takes a whole number, not \"many\".";
         QTest::newRow("a number too big to hold") << QStringList{"--demo", "--years", "99999999999"}
                                                   << "--years takes a whole number, not \"99999999999\".";
+        QTest::newRow("an existing file not named") << QStringList{"--existing"}
+                                                    << "--existing needs --database with the name of the database file.";
     }
 
     void commandLineRefused()
@@ -161,6 +164,10 @@ private slots:
                                                  << "line 3: the parish number 1 is already used on line 2.";
         QTest::newRow("a parish list that is not there") << QStringList{"--database", "Parish.mdb", "--parishes", "none.csv"}
                                                          << QByteArray() << "cannot be read";
+        QTest::newRow("an existing file that is not there") << QStringList{"--database", "Parish.mdb", "--existing"}
+                                                            << QByteArray() << "cannot be used as the database file: the file does not exist.";
+        QTest::newRow("an existing file with a demo") << QStringList{"--database", "Parish.mdb", "--existing", "--demo"}
+                                                      << QByteArray() << "--force, --demo and --parishes do not go with it.";
     }
 
     void installationRefused()
@@ -225,6 +232,31 @@ private slots:
                                                                     QFileDevice::ReadOther));
         QCOMPARE(setup.run({"--database", "Parish.mdb", "--force"}), int(Done));
         QCOMPARE(FileModes::of(setup.path("Parish.mdb")), 0600);
+    }
+
+    // A database file made earlier is taken as it is: checked, named by the data source, not changed.
+    void existingFileIsUsedAsItIs()
+    {
+        Setup setup;
+        const QString file = setup.path("Kilmore.mdb");
+        Fixture::build(file);
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray before = f.readAll();
+        f.close();
+        QCOMPARE(setup.run({"--database", "Kilmore.mdb", "--existing"}), int(Done));
+        const QString out = setup.out();
+        QVERIFY2(out.startsWith(QString("The data source now names the database file \"%1\"").arg(file)), qPrintable(out));
+        QCOMPARE(setup.settings().databasePath(), file);
+        QCOMPARE(setup.settings().parishId(), 255);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), before);
+        QCOMPARE(setup.files(), QStringList{"Kilmore.mdb"});
+
+        const QString text = setup.write("notes.mdb", "minutes of the finance committee");
+        QCOMPARE(setup.run({"--database", "notes.mdb", "--existing"}), int(Failed));
+        QVERIFY2(setup.err().contains("cannot be used as the database file: it is not a database."), qPrintable(setup.err()));
+        QCOMPARE(setup.settings().databasePath(), file);
     }
 
     void ifMissingLeavesAnInstallationAlone()

@@ -425,6 +425,29 @@ private slots:
         QCOMPARE(transactionCount(*env), before);
     }
 
+    // An archive's transactions are listed and read whole in the edit dialog; nothing is entered,
+    // changed or deleted, and the dialog closes as asked.
+    void archiveIsReadOnly()
+    {
+        env->data.openArchive(env->dbPath, 2025);
+        open();
+        chooseAccount(*screen, "Parish Current Account");
+        QVERIFY(!child<QWidget>(*screen, "EntryArea")->isEnabled());
+        grid()->setCurrentCell(column(grid(), 3).indexOf("Kilmore Oil Ltd"), 0);
+        const bool opened = onEditDialog(child<QPushButton>(*screen, "EditTxBtn"), [&](TTBEditAccTransax &d) {
+            QCOMPARE(child<QLineEdit>(d, "DBEdit4")->text(), "Heating oil");
+            for (const char *box : {"DBEdit5", "DBEdit2", "DBEdit3", "DBEdit1", "DBEdit4"})
+                QVERIFY2(child<QLineEdit>(d, box)->isReadOnly(), box);
+            QVERIFY(!child<QWidget>(d, "DBCheckBox1")->isEnabled());
+            QVERIFY(!child<QWidget>(d, "ExpCatCombo")->isEnabled());
+            QVERIFY(!child<QWidget>(d, "Button1")->isEnabled());
+            child<QPushButton>(d, "FinBtn")->click();
+            QVERIFY(!d.isVisible());
+        });
+        QVERIFY(opened);
+        QVERIFY(env->messages.shown().isEmpty());
+    }
+
     void editStoresTheChangesOnClosing()
     {
         open();

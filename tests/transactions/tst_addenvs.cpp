@@ -354,7 +354,7 @@ private slots:
     {
         QTest::addColumn<bool>("readOnly"); // otherwise deleted while the screen is open
         QTest::addColumn<QString>("said");
-        QTest::newRow("read-only file") << true << "is read-only, so nothing can be stored in it";
+        // A file read-only from the start opens the screen view-only (archiveTakesNoEnvelope).
         QTest::newRow("file deleted") << false << "is no longer there";
     }
 
@@ -772,6 +772,45 @@ private slots:
         counted->clear();
         startAtEnvelope(w);
         QVERIFY(add->isDefault());
+    }
+
+    void archiveTakesNoEnvelope_data()
+    {
+        QTest::addColumn<bool>("archive");
+        QTest::newRow("archive") << true;
+        QTest::newRow("read-only file") << false;
+    }
+
+    // An archive's envelopes, or a read-only file's, are looked at and counted; nothing can be
+    // typed to add one.
+    void archiveTakesNoEnvelope()
+    {
+        QFETCH(bool, archive);
+        TestEnv env;
+        std::unique_ptr<ReadOnlyPath> locked;
+        if (archive) {
+            env.data.openArchive(env.dbPath, 2025);
+        } else {
+            env.data.close();
+            locked = std::make_unique<ReadOnlyPath>(env.dbPath);
+            if (!locked->made())
+                QSKIP("this machine lets the test write to a read-only file");
+            env.data.open();
+        }
+        TTBAddEnvs w(env.session);
+        QVERIFY(showActive(w));
+        child<DateBox>(w, "EnvelopeDatePicker")->setDate(QDate(Fixture::Year, 3, 1));
+        chooseFund(w, "Weekly Offertory");
+        QCOMPARE(child<QLabel>(w, "BatchTotalLbl")->text(), QString("Total: €35.00"));
+        QVERIFY(child<QLineEdit>(w, "EnvNoEdit")->isReadOnly());
+        QVERIFY(child<QLineEdit>(w, "AmountDBEdit")->isReadOnly());
+        QVERIFY(!child<QPushButton>(w, "AddBtn")->isEnabled());
+        startAtEnvelope(w);
+        type("2\t5\n");
+        QVERIFY(added(env).isEmpty());
+        QVERIFY(env.messages.shown().isEmpty());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!w.isVisible());
     }
 
     void checkSheetOfTheDayAndFund()

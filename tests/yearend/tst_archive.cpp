@@ -263,6 +263,7 @@ private slots:
             << "set back"
             << "The current data holds nothing of 2007 or before: the archive of 2008 holds those years already, so "
                "an archive of 2007 would be empty.";
+        QTest::newRow("file still being checked") << "checking" << "The database file \"%1\" is still being checked";
     }
 
     void refusals()
@@ -282,6 +283,11 @@ private slots:
             env->data.open();
             env->dbPath = plain;
             env->messages.answer(Answer::Ok);
+        } else if (situation == "checking") {
+            env->data.close();
+            env->data.holdChangesUntilChecked();
+            env->data.open();
+            start = start.arg(env->dbPath);
         } else {
             QVERIFY(archive(*env, 2008, Answer::Ok, {Answer::No, Answer::No}));
             QVERIFY(archive(*env, 2010, Answer::Ok, {Answer::No}));

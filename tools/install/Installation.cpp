@@ -228,11 +228,44 @@ QString Installation::defaultDatabasePath()
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/Parish.mdb";
 }
 
+QString Installation::databasePath(const InstallationOptions &options) { return checkedPath(options.databasePath); }
+
+QStringList Installation::useExisting(const InstallationOptions &o, const StepReport &step)
+{
+    if (o.force || o.demo || !o.parishesFile.isEmpty() || o.parishioners || o.years)
+        throw InstallationError(QStringLiteral(
+            "A database file made earlier is used as it is: --force, --demo and --parishes do not go with it."));
+    const QString path = checkedPath(o.databasePath);
+    const QString shown = QDir::toNativeSeparators(path);
+    step(QStringLiteral("Checking the database file"));
+    QString problem = TTBDataMod::checkDatabaseFile(path);
+    if (problem.isEmpty())
+        problem = TTBDataMod(m_settings, "installation-" + shortId()).inUseBy(path);
+    if (!problem.isEmpty())
+        throw InstallationError(
+            QStringLiteral("The file \"%1\" cannot be used as the database file: %2. Nothing was installed.")
+                .arg(shown, problem));
+    step(QStringLiteral("Writing the settings"));
+    writeSettings(m_settings, path, SettingsStore::NoParish);
+    return {QStringLiteral("The data source now names the database file \"%1\" (\"DBQ\"); the file was not changed.")
+                .arg(shown),
+            QStringLiteral("Settings written: \"ParishID\" %1, \"HelpLevel\" %2, \"NrArchs\" 0.")
+                .arg(SettingsStore::NoParish)
+                .arg(SettingsStore::DefaultHelpLevel),
+            QStringLiteral("Start Tithebook and choose your parish under File / Configure.")};
+}
+
 QStringList Installation::run(const InstallationOptions &o, const BuildWatcher &watcher, const StepReport &steps)
 {
     if (o.ifMissing && m_settings.dataSourceExists())
         return {QStringLiteral("The data source already exists (its database file is \"%1\"); nothing was changed.")
                     .arg(m_settings.databasePath())};
+    const StepReport step = [&](const QString &name) {
+        if (steps)
+            steps(name);
+    };
+    if (o.useExisting)
+        return useExisting(o, step);
     checkDemoSize(o);
     const QString path = checkedPath(o.databasePath);
     const QString shown = QDir::toNativeSeparators(path);
@@ -256,10 +289,6 @@ QStringList Installation::run(const InstallationOptions &o, const BuildWatcher &
     const auto watch = [&](const QString &building) {
         if (watcher)
             watcher(building);
-    };
-    const StepReport step = [&](const QString &name) {
-        if (steps)
-            steps(name);
     };
     Written w;
     watch(built);

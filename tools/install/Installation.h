@@ -13,6 +13,7 @@ struct InstallationOptions {
     QString databasePath;   // empty: "Parish.mdb" in the user's documents folder
     QString parishesFile;   // empty: the sample diocese
     bool force = false;     // replace an existing database file
+    bool useExisting = false; // use the database file named as it is: nothing is created
     bool ifMissing = false; // do nothing when the data source already exists
     bool demo = false;
     std::optional<int> parishioners; // demo only
@@ -21,9 +22,9 @@ struct InstallationOptions {
 };
 
 // Makes an installation: a new database file with the diocese's parishes and the
-// expenditure categories (and, for a demo, a parish's data), the data source naming it, and
-// the settings key with its starting values. A failure leaves the database file and the
-// settings as they were.
+// expenditure categories (and, for a demo, a parish's data), or a database file made earlier,
+// the data source naming it, and the settings key with its starting values. A failure leaves
+// the database file and the settings as they were.
 class Installation {
 public:
     static constexpr int DemoParishioners = 300;
@@ -45,7 +46,12 @@ public:
                     const StepReport &steps = {});
 
     static QString defaultDatabasePath();
+    // The database file a run with these options would write, before the run: the default one
+    // when none is named.
+    static QString databasePath(const InstallationOptions &options);
 
 private:
+    QStringList useExisting(const InstallationOptions &options, const StepReport &step);
+
     SettingsStore &m_settings;
 };

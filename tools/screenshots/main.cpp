@@ -2,6 +2,7 @@
 // offscreen platform: tithebook-screens OUTDIR [HELPLEVEL]
 #include "app/StartUp.h"
 #include "app/TBConfig.h"
+#include "app/TBFirstStart.h"
 #include "app/TBEdtOptFrm.h"
 #include "app/TBMainForm.h"
 #include "app/TBSelectParish.h"
@@ -15,6 +16,10 @@
 #include "reference/TBEditAccFm.h"
 #include "reference/TBEditParishionerFrm.h"
 #include "reference/TBInactiveParFrm.h"
+#include "taxrelief/TBCertificates.h"
+#include "taxrelief/TBClaimWorksheet.h"
+#include "taxrelief/TBClaimsLog.h"
+#include "taxrelief/TBTaxYearFrm.h"
 #include "reference/TBRegionEdit.h"
 #include "reports/TBDonByPar1.h"
 #include "reports/TBPrintRptsDlg.h"
@@ -151,6 +156,7 @@ int main(int argc, char **argv)
         session.HelpLevel = args.at(2).toInt();
     save(mainForm, dir, "MainForm");
     shoot<TTBConfig>(session, dir, "TBConfig");
+    shoot<TTBFirstStart>(session, dir, "TBFirstStart");
     shoot<TTBEdtOptFrm>(session, dir, "TBEdtOptFrm");
     shoot<TTBRegionEdit>(session, dir, "TBRegionEdit");
     shoot<TTBEditParishionerFrm>(session, dir, "TBEditParishionerFrm");
@@ -165,6 +171,10 @@ int main(int argc, char **argv)
     shootPrintPages(session, dir);
     shoot<TTBTaxStats>(session, dir, "TBTaxStats");
     shoot<TSelArchYr>(session, dir, "TBArch");
+    shoot<TTBCertificates>(session, dir, "TBCertificates");
+    shoot<TTBTaxYearFrm>(session, dir, "TBTaxYearFrm");
+    shoot<TTBClaimWorksheet>(session, dir, "TBClaimWorksheet");
+    shoot<TTBClaimsLog>(session, dir, "TBClaimsLog");
     try {
         shootDialogs(session, dir);
     } catch (const std::exception &e) {

@@ -87,15 +87,14 @@ QList<CertificateRow> ending(const QList<CertificateRow> &certificates, int from
 {
     QList<CertificateRow> found;
     for (const CertificateRow &c : certificates)
-        if (c.type == typeName(CertType::Chy3) && c.lastYear >= fromYear && c.lastYear <= toYear
-            && covers(c, c.lastYear))
+        if (c.lastYear >= fromYear && c.lastYear <= toYear && covers(c, c.lastYear))
             found.append(c);
     return found;
 }
 
-Cents YearList::total(const QList<ListLine> &lines)
+Money YearList::total(const QList<ListLine> &lines)
 {
-    Cents sum = 0;
+    Money sum;
     for (const ListLine &line : lines)
         sum += line.donor.total;
     return sum;
@@ -129,7 +128,7 @@ Worksheet worksheet(const YearList &list, const QSet<int> &claimed)
         for (const ListLine &line : *group) {
             if (claimed.contains(line.donor.parishioner.envNo))
                 continue;
-            const Cents total = claimable(line.donor.total);
+            const Money total = claimable(line.donor.total);
             sheet.lines.append({.envNo = line.donor.parishioner.envNo,
                                 .certificateId = line.certificate->id,
                                 .donorName = line.certificate->donorName,
@@ -165,9 +164,9 @@ const QList<CsvColumn> &csvColumns()
         {QStringLiteral("Envelope No."), [](const ClaimLineRow &l) { return QString::number(l.envNo); }},
         {QStringLiteral("Donor"), [](const ClaimLineRow &l) { return l.donorName; }},
         {QStringLiteral("PPS Number"), [](const ClaimLineRow &l) { return l.pps; }},
-        {QStringLiteral("Year Total"), [](const ClaimLineRow &l) { return plain(l.total); }},
-        {QStringLiteral("Gross"), [](const ClaimLineRow &l) { return plain(l.gross); }},
-        {QStringLiteral("Refund"), [](const ClaimLineRow &l) { return plain(l.refund); }},
+        {QStringLiteral("Year Total"), [](const ClaimLineRow &l) { return l.total.plain(); }},
+        {QStringLiteral("Gross"), [](const ClaimLineRow &l) { return l.gross.plain(); }},
+        {QStringLiteral("Refund"), [](const ClaimLineRow &l) { return l.refund.plain(); }},
         {QStringLiteral("Associated"), [](const ClaimLineRow &l) { return l.associated ? QStringLiteral("Yes") : QStringLiteral("No"); }},
     };
     return columns;

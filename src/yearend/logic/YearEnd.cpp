@@ -115,6 +115,10 @@ bool YearEnd::CreateArchiveFile()
         return refused(QStringLiteral("An archive cannot be made while the archive of %1 is in use.\r\n\r\n"
                                       "Choose View / Archived Year... and \"Use current year\" first.")
                            .arg(session.ArchiveYearInUse()));
+    // The archived years leave the current file last: a file that takes no change now would be
+    // left with its archive recorded and the years still in it.
+    if (!session.data.mayStore())
+        return refused(session.data.changeRefusal());
     finishInterruptedArchive();
     const int year = session.CurrentAccountPeriod - 2;
     const QString current = session.settings.databasePath();
