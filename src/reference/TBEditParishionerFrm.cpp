@@ -39,7 +39,7 @@ QList<ui::RowsModel<ParishionerListRow>::Column> columns()
     };
 }
 
-ParishionerListRow listed(const ParishionerRow &row) { return {row.envNo, row.lastName, row.firstName}; }
+ParishionerListRow listed(const ParishionerRow &row) { return {row.envNo, row.lastName, row.firstName, row.addr1}; }
 
 } // namespace
 

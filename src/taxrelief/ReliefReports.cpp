@@ -10,17 +10,14 @@
 #include "settings/SettingsStore.h"
 
 #include <QDate>
-#include <memory>
 
 namespace ReliefReports {
 
 namespace {
 
-// The heading's details live as long as the drawing that needs them.
-auto headingOf(Session &session)
+ReliefHeading headingOf(Session &session)
 {
-    auto details = std::make_shared<ParishDetails>(session.settings.parishDetails());
-    return std::pair{details, ReliefHeading{session.CurrentParishName, details.get(), QDate::currentDate()}};
+    return {session.CurrentParishName, session.settings.parishDetails(), QDate::currentDate()};
 }
 
 } // namespace
@@ -49,17 +46,17 @@ QList<int> lastChanceYears(Session &session)
 
 PreparedReport yearList(Session &session, const TaxYear::YearList &list)
 {
-    auto [details, heading] = headingOf(session);
+    const ReliefHeading heading = headingOf(session);
     return {QStringLiteral("Tax Refund Donors %1").arg(list.year),
-            [list, details, heading](ReportCanvas &canvas) { TaxReliefReports::drawYearList(canvas, list, heading); }};
+            [list, heading](ReportCanvas &canvas) { TaxReliefReports::drawYearList(canvas, list, heading); }};
 }
 
 PreparedReport worksheet(Session &session, const TaxYear::Worksheet &sheet)
 {
-    auto [details, heading] = headingOf(session);
+    const ReliefHeading heading = headingOf(session);
     const QList<int> warnings = lastChanceYears(session);
     return {QStringLiteral("Claim Worksheet %1").arg(sheet.year),
-            [sheet, warnings, details, heading](ReportCanvas &canvas) {
+            [sheet, warnings, heading](ReportCanvas &canvas) {
                 TaxReliefReports::drawWorksheet(canvas, sheet, warnings, heading);
             },
             sheet.lines.isEmpty() ? QStringLiteral("Every certified donor of %1 has been claimed for already: the "
@@ -70,7 +67,7 @@ PreparedReport worksheet(Session &session, const TaxYear::Worksheet &sheet)
 
 PreparedReport certificateLetters(Session &session, const TaxYear::YearList &list)
 {
-    auto [details, heading] = headingOf(session);
+    const ReliefHeading heading = headingOf(session);
     const QHash<int, StatementYear> statements = list.notCertified.isEmpty()
         ? QHash<int, StatementYear>()
         : StatementStore(session.data).everyEnvelope(session.CurrentParishID, list.year);
@@ -83,7 +80,7 @@ PreparedReport certificateLetters(Session &session, const TaxYear::YearList &lis
     }
     const int year = list.year;
     return {QStringLiteral("Certificate Letters %1").arg(year),
-            [year, letters, details, heading](ReportCanvas &canvas) {
+            [year, letters, heading](ReportCanvas &canvas) {
                 TaxReliefReports::drawCertificateLetters(canvas, year, letters, heading);
             },
             letters.isEmpty() ? QStringLiteral("Every donor of %1 or more in %2 has a certificate: there are no "
@@ -95,7 +92,7 @@ PreparedReport certificateLetters(Session &session, const TaxYear::YearList &lis
 
 PreparedReport renewalLetters(Session &session, int year)
 {
-    auto [details, heading] = headingOf(session);
+    const ReliefHeading heading = headingOf(session);
     const int parish = session.CurrentParishID;
     const QList<CertificateRow> ending = TaxYear::ending(CertificateStore(session.data).covering(parish, year, year),
                                                          year, year);
@@ -105,7 +102,7 @@ PreparedReport renewalLetters(Session &session, int year)
         if (c.type == ReliefScheme::typeName(ReliefScheme::CertType::Chy3))
             letters.append({parishioners.envelopeOwner(parish, c.envNo).value_or(ParishionerRow{}), c});
     return {QStringLiteral("Renewal Letters %1").arg(year),
-            [letters, details, heading](ReportCanvas &canvas) {
+            [letters, heading](ReportCanvas &canvas) {
                 TaxReliefReports::drawRenewalLetters(canvas, letters, heading);
             },
             letters.isEmpty() ? QStringLiteral("No enduring certificate ends with %1: there are no renewal letters "

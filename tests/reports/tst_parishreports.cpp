@@ -1,3 +1,4 @@
+#include "support/PdfText.h"
 #include "reports/ParishReports.h"
 #include "reports/drawing/DonationsSummary.h"
 #include "reports/drawing/FundReports.h"
@@ -12,7 +13,6 @@
 #include "data/DbError.h"
 #include "data/Sql.h"
 
-#include <QProcess>
 #include <QTest>
 
 Q_DECLARE_METATYPE(LetterSelection)
@@ -96,14 +96,6 @@ void checkFooterOnEveryPage(const Drawn &d, const QString &footer)
         QCOMPARE(number->y, page.last().y);
         QVERIFY(number->x > page.last().x + 3);
     }
-}
-
-QString pdfText(const QString &file)
-{
-    QProcess p;
-    p.start("pdftotext", {"-layout", "-enc", "UTF-8", file, "-"});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 } // namespace

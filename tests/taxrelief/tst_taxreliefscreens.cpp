@@ -1,5 +1,6 @@
 // The tax refund's screens on the fixture, driven by their controls: the register's refusals, the
 // worksheet's file read back and the claim recorded, the refund received, the letters as PDF.
+#include "support/PdfText.h"
 #include "support/RecordingChooser.h"
 #include "support/TestEnv.h"
 #include "support/Widgets.h"
@@ -16,7 +17,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -54,14 +54,6 @@ void certify(TestEnv &env, int envNo, const QString &type, int firstYear, const 
                                         firstYear);
     c.associated = associated;
     CertificateStore(env.data).add(c);
-}
-
-QString pdfText(const QString &file)
-{
-    QProcess p;
-    p.start("pdftotext", {"-layout", "-enc", "UTF-8", file, "-"});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 } // namespace

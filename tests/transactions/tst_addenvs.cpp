@@ -1,3 +1,4 @@
+#include "PlatformLimits.h"
 #include "TestEnv.h"
 #include "Widgets.h"
 #include "MoneyText.h"
@@ -341,6 +342,8 @@ private slots:
     {
         QFETCH(bool, readOnly);
         QFETCH(QString, said);
+        if (!readOnly && !OpenFilesMove)
+            QSKIP(OpenFilesStay);
         TestEnv env;
         std::unique_ptr<ReadOnlyPath> locked;
         if (readOnly) {

@@ -5,7 +5,6 @@
 #include "reports/engine/ReportCanvas.h"
 
 #include "data/DateCodec.h"
-#include "settings/ParishDetails.h"
 
 namespace TaxReliefReports {
 
@@ -75,10 +74,10 @@ void printBody(ReportPage &page, const ReliefHeading &h)
 {
     ReportCanvas &c = page.canvas();
     c.setFont("Arial", 10);
-    QString line = "Approved body: " + h.details->approvedBody(h.parishName) + ", "
-                   + h.details->approvedBodyCharityNumber();
-    if (!h.details->bodyRcn.isEmpty())
-        line += ", RCN " + h.details->bodyRcn;
+    QString line = "Approved body: " + h.details.approvedBody(h.parishName) + ", "
+                   + h.details.approvedBodyCharityNumber();
+    if (!h.details.bodyRcn.isEmpty())
+        line += ", RCN " + h.details.bodyRcn;
     c.printLeft(line, Left);
     c.newLine();
 }
@@ -97,7 +96,7 @@ void printField(ReportCanvas &c, const QString &label, const QString &value)
 void printForm(ReportCanvas &canvas, const ParishionerRow &p, const QString &name, const QString &pps, int firstYear,
                const ReliefHeading &h)
 {
-    ReportPage page(canvas, h.details->statementFooter());
+    ReportPage page(canvas, h.details.statementFooter());
     const int lastYear = ReliefScheme::lastYear(ReliefScheme::CertType::Chy3, firstYear);
     canvas.setFont("Arial", 15);
     canvas.newLine();
@@ -113,8 +112,8 @@ void printForm(ReportCanvas &canvas, const ParishionerRow &p, const QString &nam
     printField(canvas, QString(), p.addr2);
     printField(canvas, QString(), p.addr3);
     printField(canvas, "PPS number", pps);
-    printField(canvas, "Approved body", h.details->approvedBody(h.parishName));
-    printField(canvas, "Body's CHY number", h.details->approvedBodyCharityNumber());
+    printField(canvas, "Approved body", h.details.approvedBody(h.parishName));
+    printField(canvas, "Body's CHY number", h.details.approvedBodyCharityNumber());
     printField(canvas, "First tax year", QString::number(firstYear));
     page.newLines(1);
     canvas.setFont("Arial", 10);
@@ -136,7 +135,7 @@ QString donorName(const ParishionerRow &p) { return (p.firstName + " " + p.lastN
 
 void drawYearList(ReportCanvas &canvas, const TaxYear::YearList &list, const ReliefHeading &h)
 {
-    ReportPage page(canvas, h.details->statementFooter());
+    ReportPage page(canvas, h.details.statementFooter());
     page.printReportHeading(QStringLiteral("Tax Refund: Donors of %1").arg(list.year), h.parishName,
                             {DateCodec::display(h.printedOn),
                              QStringLiteral("Gifts of %1 or more dated in %2").arg(ReliefScheme::Threshold.euro()).arg(list.year)});
@@ -162,7 +161,7 @@ void drawYearList(ReportCanvas &canvas, const TaxYear::YearList &list, const Rel
 void drawWorksheet(ReportCanvas &canvas, const TaxYear::Worksheet &sheet, const QList<int> &lastChanceYears,
                    const ReliefHeading &h)
 {
-    ReportPage page(canvas, h.details->statementFooter());
+    ReportPage page(canvas, h.details.statementFooter());
     page.printReportHeading(QStringLiteral("Claim Worksheet for %1").arg(sheet.year), h.parishName,
                             {DateCodec::display(h.printedOn)});
     printBody(page, h);
@@ -220,7 +219,7 @@ void drawCertificateLetters(ReportCanvas &canvas, int year, const QList<Certific
                                     .arg(year)
                                     .arg(letter.donor.total.euro())
                                     .arg(ReliefScheme::Threshold.euro());
-        printStatementLetter(canvas, statement, h.parishName, *h.details, comment, h.printedOn);
+        printStatementLetter(canvas, statement, h.parishName, h.details, comment, h.printedOn);
         const QString pps = ReliefScheme::normalPps(p.rsiNum);
         printForm(canvas, p, donorName(p), ReliefScheme::validPps(pps) ? pps : QString(), year, h);
     }
@@ -231,7 +230,7 @@ void drawRenewalLetters(ReportCanvas &canvas, const QList<RenewalLetter> &letter
     for (const RenewalLetter &letter : letters) {
         const CertificateRow &c = letter.certificate;
         {
-            ReportPage page(canvas, h.details->statementFooter());
+            ReportPage page(canvas, h.details.statementFooter());
             StatementReport::printAddress(canvas, c.donorName, letter.parishioner, Left);
             canvas.setFont("Arial", 10);
             canvas.printLeft("Date: " + DateCodec::display(h.printedOn), Left);
