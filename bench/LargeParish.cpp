@@ -1,7 +1,7 @@
 #include "LargeParish.h"
 
-#include "data/DemoData.h"
-#include "data/InitialRows.h"
+#include "install/DemoData.h"
+#include "install/InitialRows.h"
 #include "data/TBDataMod.h"
 #include "settings/SettingsStore.h"
 

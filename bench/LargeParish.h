@@ -21,6 +21,9 @@ constexpr Size Large{5000, 5, 250000};
 // A register of 25,000 parishioners with a year of light giving, for the screens that list it.
 constexpr Size LargeRegister{25000, 1, 25000};
 
+// The tax refund's year: 25,000 parishioners giving over five accounting years.
+constexpr Size TaxRefund{25000, 5, 250000};
+
 // The path of this run's copy of a database of that size; it lives until the program ends.
 QString file(const Size &size = Large);
 

@@ -1,11 +1,11 @@
 #include "data/DateCodec.h"
-#include "data/DemoData.h"
+#include "install/DemoData.h"
 #include "data/DonationStore.h"
 #include "data/FundStore.h"
 #include "data/ParishionerStore.h"
 #include "data/Sql.h"
 #include "data/StatementStore.h"
-#include "data/InitialRows.h"
+#include "install/InitialRows.h"
 #include "data/TBDataMod.h"
 #include "settings/SettingsStore.h"
 

@@ -22,6 +22,12 @@ foreach(size 16 22 24 32 48 64 128 256 512)
 endforeach()
 qt_add_resources(tithebook windowicon PREFIX /icons BASE ${CMAKE_CURRENT_BINARY_DIR}/icons FILES ${icon_pngs})
 
+# A Windows build carries its icon in its resources and ships through its own installer.
+if(WIN32)
+  include(${packaging_dir}/Windows.cmake)
+  return()
+endif()
+
 configure_file(${packaging_dir}/${TITHEBOOK_APP_ID}.metainfo.xml.in ${TITHEBOOK_APP_ID}.metainfo.xml @ONLY)
 install(FILES ${icon_svg} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
         RENAME ${TITHEBOOK_APP_ID}.svg)

@@ -2,6 +2,7 @@
 #include "app/TBEdtOptFrm.h"
 #include "app/TBMainForm.h"
 #include "data/TBDataMod.h"
+#include "reports/engine/ReportFonts.h"
 #include "settings/SettingsStore.h"
 #include "ui/WidgetFileDialogs.h"
 #include "ui/HelpBook.h"
@@ -87,6 +88,7 @@ int run(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setDesktopFileName(TITHEBOOK_APP_ID);
     QApplication::setWindowIcon(programIcon());
+    ReportFonts::loadShipped(QApplication::applicationDirPath());
 
     ExitSignals exitSignals;
     SettingsStore settings;

@@ -59,9 +59,13 @@ void copyInto(char *to, const QByteArray &from)
 
 void install()
 {
+    // On Windows the C runtime raises SIGINT for Ctrl+C and SIGBREAK for Ctrl+Break in the console.
     for (const int s : {SIGINT, SIGTERM
 #ifdef SIGHUP
                         , SIGHUP
+#endif
+#ifdef SIGBREAK
+                        , SIGBREAK
 #endif
          })
         std::signal(s, onSignal);

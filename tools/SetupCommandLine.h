@@ -1,5 +1,5 @@
 #pragma once
-#include "data/Installation.h"
+#include "install/Installation.h"
 
 #include <QCommandLineParser>
 #include <QStringList>

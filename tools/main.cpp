@@ -2,8 +2,8 @@
 #include "SetupCommandLine.h"
 
 #include "data/DbError.h"
-#include "data/Installation.h"
-#include "data/InstallationError.h"
+#include "install/Installation.h"
+#include "install/InstallationError.h"
 #include "settings/SettingsError.h"
 #include "settings/SettingsStore.h"
 

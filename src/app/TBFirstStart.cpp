@@ -4,7 +4,7 @@
 #include "core/FileDialogs.h"
 #include "core/Help.h"
 #include "core/Messages.h"
-#include "data/Installation.h"
+#include "install/Installation.h"
 #include "settings/SettingsStore.h"
 #include "ui/ProgressWindow.h"
 

@@ -19,6 +19,10 @@
 #include "transactions/TBAccTransaxFm.h"
 #include "transactions/TBFundTransaxFrm.h"
 #include "transactions/TBTrx2Dc.h"
+#include "taxrelief/TBCertificates.h"
+#include "taxrelief/TBClaimWorksheet.h"
+#include "taxrelief/TBClaimsLog.h"
+#include "taxrelief/TBTaxYearFrm.h"
 #include "data/ParishStore.h"
 #include "data/TBDataMod.h"
 #include "settings/SettingsStore.h"
@@ -197,6 +201,10 @@ void TTBMainForm::connectMenu()
     connect(ui->Fund1, &QAction::triggered, this, &TTBMainForm::openScreen<TTBFundTransaxFrm>);
     connect(ui->Account1, &QAction::triggered, this, &TTBMainForm::openScreen<TTBAccTransaxFm>);
     connect(ui->TransfertoDiocese1, &QAction::triggered, this, &TTBMainForm::openScreen<TTBTrx2Dc>);
+    connect(ui->Certificates1, &QAction::triggered, this, &TTBMainForm::openScreen<TTBCertificates>);
+    connect(ui->TaxYear1, &QAction::triggered, this, &TTBMainForm::openScreen<TTBTaxYearFrm>);
+    connect(ui->ClaimWorksheet1, &QAction::triggered, this, &TTBMainForm::openScreen<TTBClaimWorksheet>);
+    connect(ui->ClaimsLog1, &QAction::triggered, this, &TTBMainForm::openScreen<TTBClaimsLog>);
 }
 
 void TTBMainForm::FormCreate()
@@ -291,7 +299,9 @@ void TTBMainForm::databaseChecked()
                               Messages::Buttons::Ok);
         return;
     }
-    finishInterruptedArchive();
+    // Not beneath a screen at work on the same years: the next start finishes it then.
+    if (!QApplication::activeModalWidget())
+        finishInterruptedArchive();
 }
 
 void TTBMainForm::showHelpLevel(int level)
@@ -309,6 +319,7 @@ void TTBMainForm::setWorkEnabled(bool enabled)
     ui->EditMenu->menuAction()->setEnabled(enabled);
     ui->ViewMenu->menuAction()->setEnabled(enabled);
     ui->TransactionsMenu->menuAction()->setEnabled(enabled);
+    ui->TaxReliefMenu->menuAction()->setEnabled(enabled);
     ui->Print1->setEnabled(enabled);
     ui->EnvFrBtn->setEnabled(enabled);
     ui->PrtFrBtn->setEnabled(enabled);
@@ -445,23 +456,14 @@ void TTBMainForm::Restore1Click()
 void TTBMainForm::restoreFrom(const QString &backup)
 {
     const QString name = QDir::toNativeSeparators(backup);
-    if (const QString problem = Restore::problem(backup); !problem.isEmpty()) {
+    if (const QString problem = Restore::problem(session, backup); !problem.isEmpty()) {
         session.messages.show("Error!",
                               QString("The file \"%1\" cannot be restored: %2.\r\n\r\nThe current data has not been "
                                       "changed.").arg(name, problem),
                               Messages::Buttons::Ok);
         return;
     }
-    const Restore::Summary summary = Restore::summary(backup);
-    const QString safety = QDir::toNativeSeparators(Restore::safetyCopyName(session.settings.databasePath()));
-    const QString question =
-        QString("Restore the backup \"%1\" of %2?\r\n\r\nIt holds %3 parishioners and %4 donations.\r\n\r\n"
-                "The current data will be replaced by the backup; it is kept as \"%5\".")
-            .arg(name, DateCodec::displayMoment(summary.written))
-            .arg(summary.parishioners)
-            .arg(summary.donations)
-            .arg(safety);
-    if (!session.messages.confirmed("Confirm restore", question, Messages::Buttons::OkCancel,
+    if (!session.messages.confirmed("Confirm restore", Restore::question(session, backup), Messages::Buttons::OkCancel,
                                     Messages::Default::Decline))
         return;
     setStatusText(0, "Restoring, please wait...");

@@ -57,7 +57,7 @@ QList<ExpenditureRow> AccountReportStore::expenditure(int parishId, int year, in
     q.exec();
     QList<ExpenditureRow> rows;
     while (q.next())
-        rows.append({q.value(0).toString(), DateCodec::fromDb(q.value(1)), TransactionStore::chequeText(q.value(2).toInt()),
+        rows.append({q.value(0).toString(), DateCodec::fromDb(q.value(1)), TransactionStore::paymentInWords(q.value(2).toInt()),
                      q.value(3).toString(), q.value(4).toString(), q.value(5).toString(), q.money(6)});
     NameOrder::sort(rows, [](const ExpenditureRow &r) { return r.category; });
     std::stable_partition(rows.begin(), rows.end(), [](const ExpenditureRow &r) { return !r.category.isEmpty(); });

@@ -22,7 +22,7 @@ struct AccountTotalRow {
 struct ExpenditureRow {
     QString category;
     QDateTime date;
-    QString cheque;  // "dd", "trx", or the cheque number with at least two digits
+    QString cheque;  // "Direct debit", "Transfer", or the cheque number with at least two digits
     QString payee;
     QString accountName;
     QString notes;

@@ -3,39 +3,28 @@
 #include "data/Sql.h"
 #include "data/TBDataMod.h"
 
-#include "taxrelief/logic/ReliefScheme.h"
-
-#include <cmath>
-
-namespace {
-
-// Amounts are REAL in the file and cents here; sums are taken in cents so they never drift.
-qint64 cents(const QVariant &euro) { return ReliefScheme::fromEuro(euro.toDouble()); }
-double euro(qint64 cents) { return ReliefScheme::toEuro(cents); }
-
-} // namespace
-
 bool ClaimStore::present() const { return m_data.schemaVersion() >= 2; }
 
-QList<DonorYearRow> ClaimStore::yearTotals(int parishId, int year, qint64 minimum) const
+QList<DonorYearRow> ClaimStore::yearTotals(int parishId, int year, Money minimum) const
 {
     Sql q(m_data.db(),
           "SELECT " + ParishionerStore::columns("p") + ", t.Total AS Total FROM Parishioner p,"
-          " (SELECT EnvNo, SUM(ROUND(Amount * 100)) AS Total FROM Donations"
+          " (SELECT EnvNo, " + Sql::centsSum("Amount") + " AS Total FROM Donations"
           "  WHERE ParishID = :parish AND EnvNo > 0 AND DateStamp BETWEEN :start AND :end"
-          "  GROUP BY EnvNo HAVING SUM(ROUND(Amount * 100)) >= :minimum) t"
+          "  GROUP BY EnvNo HAVING " + Sql::centsSum("Amount") + " >= :minimum) t"
           " WHERE p.ParishID = :owner AND p.EnvNo = t.EnvNo ORDER BY p.EnvNo");
     q.bind(":parish", parishId)
         .bind(":start", DateCodec::yearStart(year))
         .bind(":end", DateCodec::yearEnd(year))
-        .bind(":minimum", minimum)
+        .bind(":minimum", minimum.cents())
         .bind(":owner", parishId)
         .exec();
     const ParishionerStore::Fields at(q);
     const int total = q.column("Total");
     QList<DonorYearRow> rows;
+    // Summed in cents, so the sum never drifts.
     while (q.next())
-        rows.append({ParishionerStore::readRow(q, at), qint64(std::llround(q.value(total).toDouble()))});
+        rows.append({ParishionerStore::readRow(q, at), q.sum(total).value_or(Money())});
     return rows;
 }
 
@@ -60,9 +49,9 @@ int ClaimStore::record(const ClaimRow &claim, const QList<ClaimLineRow> &lines)
         .bind(":year", claim.taxYear)
         .bind(":on", DateCodec::toDbValue(claim.claimedOn))
         .bind(":reference", claim.reference)
-        .bind(":total", euro(claim.total))
-        .bind(":gross", euro(claim.gross))
-        .bind(":refund", euro(claim.refund))
+        .bind(":total", claim.total)
+        .bind(":gross", claim.gross)
+        .bind(":refund", claim.refund)
         .exec();
     const int id = c.lastInsertId().toInt();
     Sql l(m_data.db(), "INSERT INTO ClaimLine (ClaimID, ParishID, TaxYear, EnvNo, CertificateID, DonorName, PPSNum,"
@@ -76,9 +65,9 @@ int ClaimStore::record(const ClaimRow &claim, const QList<ClaimLineRow> &lines)
             .bind(":certificate", line.certificateId)
             .bind(":name", line.donorName)
             .bind(":pps", line.pps)
-            .bind(":total", euro(line.total))
-            .bind(":gross", euro(line.gross))
-            .bind(":refund", euro(line.refund))
+            .bind(":total", line.total)
+            .bind(":gross", line.gross)
+            .bind(":refund", line.refund)
             .bind(":associated", line.associated ? 1 : 0)
             .exec();
     tx.commit();
@@ -105,10 +94,10 @@ QList<ClaimRow> ClaimStore::claims(int parishId) const
                      .taxYear = q.value(year).toInt(),
                      .claimedOn = DateCodec::fromDb(q.value(on)).date(),
                      .reference = q.value(reference).toString(),
-                     .total = cents(q.value(total)),
-                     .gross = cents(q.value(gross)),
-                     .refund = cents(q.value(refund)),
-                     .refundReceived = cents(q.value(received)),
+                     .total = q.money(total),
+                     .gross = q.money(gross),
+                     .refund = q.money(refund),
+                     .refundReceived = q.money(received),
                      .receivedOn = DateCodec::fromDb(q.value(receivedOn)).date(),
                      .lines = q.value(lines).toInt()});
     return rows;
@@ -127,17 +116,17 @@ QList<ClaimLineRow> ClaimStore::linesOf(int claimId) const
                      .certificateId = q.value(1).toInt(),
                      .donorName = q.value(2).toString(),
                      .pps = q.value(3).toString(),
-                     .total = cents(q.value(4)),
-                     .gross = cents(q.value(5)),
-                     .refund = cents(q.value(6)),
+                     .total = q.money(4),
+                     .gross = q.money(5),
+                     .refund = q.money(6),
                      .associated = q.value(7).toBool()});
     return rows;
 }
 
-void ClaimStore::setRefundReceived(int claimId, qint64 amount, const QDate &on)
+void ClaimStore::setRefundReceived(int claimId, Money amount, const QDate &on)
 {
     Sql q(m_data.db(), "UPDATE Claim SET RefundReceived = :amount, ReceivedOn = :on WHERE ClaimID = :claim");
-    q.bind(":amount", on.isValid() ? QVariant(euro(amount)) : QVariant(QMetaType(QMetaType::Double)))
+    q.bind(":amount", on.isValid() ? QVariant(amount.toDouble()) : QVariant(QMetaType(QMetaType::Double)))
         .bind(":on", DateCodec::toDbValue(on))
         .bind(":claim", claimId)
         .exec();

@@ -1,19 +1,19 @@
 #pragma once
+#include "data/Money.h"
 #include "data/ParishionerStore.h"
 
 #include <QDate>
 #include <QList>
 #include <QSet>
 #include <QString>
-#include <QtGlobal>
 
 class TTBDataMod;
 
-// A donor's gifts of one tax year (a calendar year, by the donations' dates), in cents, with the
+// A donor's gifts of one tax year (a calendar year, by the donations' dates), with the
 // envelope holder's names and address.
 struct DonorYearRow {
     ParishionerRow parishioner;
-    qint64 total = 0;
+    Money total;
 };
 
 // One donor on a claim, as it went in.
@@ -22,9 +22,9 @@ struct ClaimLineRow {
     int certificateId = 0;
     QString donorName;
     QString pps;
-    qint64 total = 0;   // cents claimed on
-    qint64 gross = 0;
-    qint64 refund = 0;
+    Money total;   // claimed on
+    Money gross;
+    Money refund;
     bool associated = false;
 
     bool operator==(const ClaimLineRow &) const = default;
@@ -37,10 +37,10 @@ struct ClaimRow {
     int taxYear = 0;
     QDate claimedOn;
     QString reference;            // Revenue's
-    qint64 total = 0;
-    qint64 gross = 0;
-    qint64 refund = 0;
-    qint64 refundReceived = 0;    // while receivedOn is null, nothing has come
+    Money total;
+    Money gross;
+    Money refund;
+    Money refundReceived;         // while receivedOn is null, nothing has come
     QDate receivedOn;
     int lines = 0;                // read only: donors listed
 };
@@ -50,9 +50,9 @@ class ClaimStore {
 public:
     explicit ClaimStore(TTBDataMod &data) : m_data(data) {}
 
-    // The donors of the parish whose gifts dated in the year come to at least minimum cents, by
+    // The donors of the parish whose gifts dated in the year come to at least minimum, by
     // envelope number. Money without an envelope (aggregated, adjustments) never counts.
-    QList<DonorYearRow> yearTotals(int parishId, int year, qint64 minimum) const;
+    QList<DonorYearRow> yearTotals(int parishId, int year, Money minimum) const;
     // The envelopes a claim of the year already lists.
     QSet<int> claimedEnvelopes(int parishId, int year) const;
     // Stores the claim and its lines in one transaction; gives its number. A donor a claim of the
@@ -61,7 +61,7 @@ public:
     // Every claim of the parish, the latest tax year first.
     QList<ClaimRow> claims(int parishId) const;
     QList<ClaimLineRow> linesOf(int claimId) const;
-    void setRefundReceived(int claimId, qint64 amount, const QDate &on);
+    void setRefundReceived(int claimId, Money amount, const QDate &on);
 
 private:
     bool present() const;

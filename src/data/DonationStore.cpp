@@ -65,3 +65,10 @@ void DonationStore::correctEnvelope(int donationId, int envNo, Money amount)
     q.bind(":env", envNo).bind(":amount", amount).bind(":id", donationId);
     q.exec();
 }
+
+void DonationStore::removeEnvelope(int donationId)
+{
+    Sql q(m_data.db(), "DELETE FROM Donations WHERE DonationID = :id");
+    q.bind(":id", donationId);
+    q.exec();
+}

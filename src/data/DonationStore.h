@@ -64,6 +64,8 @@ public:
     }
     // Corrects the number and amount of one stored envelope; nothing else of it changes.
     void correctEnvelope(int donationId, int envNo, Money amount);
+    // Deletes one stored envelope: one entered twice or by mistake.
+    void removeEnvelope(int donationId);
 
 private:
     TTBDataMod &m_data;

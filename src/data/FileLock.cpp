@@ -9,8 +9,10 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <unistd.h>
+#endif
+#ifdef Q_OS_LINUX
+#include <sys/sysmacros.h>
 #endif
 
 namespace {
@@ -58,6 +60,10 @@ int lockInode(const QString &path)
 // Which process holds the inode lock of path, as the system lists its locks; 0 when unknown.
 qint64 inodeHolder(const QString &path)
 {
+#ifndef Q_OS_LINUX
+    Q_UNUSED(path);
+    return 0;
+#else
     struct stat st {};
     if (::stat(QFile::encodeName(path).constData(), &st) != 0)
         return 0;
@@ -81,6 +87,7 @@ qint64 inodeHolder(const QString &path)
             byInode = f.at(4).toLongLong();
     }
     return byInode;
+#endif
 }
 
 bool sameInode(int fd, const QString &path)

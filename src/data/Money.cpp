@@ -1,6 +1,7 @@
 #include "data/Money.h"
 
 #include <QLocale>
+#include <QMetaType>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -43,6 +44,11 @@ std::optional<qint64> centsOf(QStringView t)
         ++cents;
     return negative ? -cents : cents;
 }
+
+// An amount held in a QVariant (a grid's cell) reads as its plain text: views, screen readers
+// and copies show what the entry boxes show, whatever the locale.
+void registerTextConversion() { QMetaType::registerConverter<Money, QString>(&Money::plain); }
+Q_CONSTRUCTOR_FUNCTION(registerTextConversion)
 
 } // namespace
 

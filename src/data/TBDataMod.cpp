@@ -1,6 +1,8 @@
 #include "data/TBDataMod.h"
 #include "data/DbError.h"
 #include "data/DbFailure.h"
+#include "data/FileAccess.h"
+#include "data/FileError.h"
 #include "data/SafeCopy.h"
 #include "data/Schema.h"
 #include "data/Sql.h"
@@ -160,7 +162,7 @@ QString fileProblem(const QString &path)
 
 DbError openFailure(const QString &path, const QString &reason, DbError::Kind kind = DbError::Kind::Refused)
 {
-    return DbError(QStringLiteral("The database file \"%1\" cannot be opened: %2.").arg(path, reason), kind);
+    return DbError(QStringLiteral("The database file \"%1\" cannot be opened: %2.").arg(QDir::toNativeSeparators(path), reason), kind);
 }
 
 DbError openFailure(const QString &path, const DbError &refusal)
@@ -206,6 +208,8 @@ TTBDataMod::TTBDataMod(SettingsStore &settings, QString connectionName)
 
 TTBDataMod::~TTBDataMod()
 {
+    // The program is ending: the check stops at the next table rather than read the rest.
+    m_stopCheck = true;
     waitForCheck();
     close();
     QSqlDatabase::removeDatabase(m_connectionName);
@@ -461,8 +465,18 @@ void TTBDataMod::checkInBackground(QObject *receiver, std::function<void()> done
         return;
     const QString path = m_verdict.path, identity = m_verdict.identity;
     const QPointer<QObject> told(receiver);
+    m_stopCheck = false;
     m_check.reset(QThread::create([this, path, identity, told, done] {
-        const QString problem = checkDatabaseFile(path);
+        struct Stopped {};
+        QString problem;
+        try {
+            problem = checkDatabaseFile(path, [this](int, int) {
+                if (m_stopCheck)
+                    throw Stopped{};
+            });
+        } catch (const Stopped &) {
+            return;
+        }
         QMetaObject::invokeMethod(
             &m_context,
             [this, path, identity, problem, told, done] {
@@ -519,6 +533,12 @@ void TTBDataMod::createDatabaseFile(const QString &path)
 {
     if (QFileInfo::exists(path))
         throw DbError(QStringLiteral("The database file \"%1\" already exists.").arg(path));
+    try {
+        // Readable by its owner alone from the start: it is to hold the parish's register.
+        FileAccess::createPrivate(path);
+    } catch (const FileError &e) {
+        throw DbError(QString::fromUtf8(e.what()));
+    }
     try {
         withConnection(path, QString(), [](const QSqlDatabase &d) { Schema::create(d); });
     } catch (const DbError &e) {

@@ -7,6 +7,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -97,7 +98,7 @@ public:
     // Empty when nobody else holds the file; otherwise who does, as far as it can be told.
     QString inUseBy(const QString &path) const;
 
-    // Holds every change from the first opening of the data source's file until its check has
+    // Holds every change from the next opening of the data source's file until its check has
     // passed; checkInBackground() runs that check. The program asks for it; a test that does
     // not gets a file that takes changes at once.
     void holdChangesUntilChecked() { m_checkAtFirstOpen = true; }
@@ -106,8 +107,6 @@ public:
     // and done runs on this thread (unless receiver has gone). Nothing when nothing waits for
     // a check.
     void checkInBackground(QObject *receiver, std::function<void()> done);
-    // Waits for a check running in the background to end (its verdict still comes as an event).
-    void waitForCheck();
 
     QSqlDatabase db() const;
 
@@ -116,7 +115,8 @@ public:
     // Empty when the file is an undamaged database of this program; otherwise the reason it is
     // not ("it is damaged"). Reads the whole file, which takes a while on a large one.
     static QString checkDatabaseFile(const QString &path, const CheckProgress &progress = {});
-    // Writes a new, empty database file with the schema; refuses an existing file.
+    // Writes a new, empty database file with the schema, readable by its owner alone; refuses an
+    // existing file.
     static void createDatabaseFile(const QString &path);
 
 private:
@@ -124,6 +124,8 @@ private:
     OpenFile::Hold connectTo(const QString &path, bool readOnly);
     void settle(OpenFile next);
     void checked(const QString &path, const QString &identity, const QString &problem);
+    // Waits for a check running in the background to end (its verdict still comes as an event).
+    void waitForCheck();
     // Puts the hold on the connection: the engine refuses what the answer refuses.
     void applyHold();
 
@@ -143,5 +145,6 @@ private:
         QString damage;
     } m_verdict;
     std::unique_ptr<QThread> m_check;
+    std::atomic_bool m_stopCheck = false;
     QObject m_context;
 };

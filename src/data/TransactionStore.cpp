@@ -66,6 +66,15 @@ QString TransactionStore::chequeText(int chequeNo)
     return QStringLiteral("%1").arg(chequeNo, 2, 10, QChar('0'));
 }
 
+QString TransactionStore::paymentInWords(int chequeNo)
+{
+    if (chequeNo == DirectDebit)
+        return QStringLiteral("Direct debit");
+    if (chequeNo == Transfer)
+        return QStringLiteral("Transfer");
+    return chequeText(chequeNo);
+}
+
 QList<TransactionListRow> TransactionStore::accountYear(int accountId, int year) const
 {
     Sql q(m_data.db(), QStringLiteral("SELECT %1 FROM \"Transaction\""

@@ -34,6 +34,8 @@ struct TransactionListRow {
     QString payee;
     QString amount;          // "0.00"
     QString notes;
+
+    bool operator==(const TransactionListRow &) const = default;
 };
 
 // Reads and writes "Transaction".
@@ -47,6 +49,8 @@ public:
     static constexpr int Transfer = -2;
     // How a debit's payment method is shown: "dd", "trx", or the cheque number with at least two digits.
     static QString chequeText(int chequeNo);
+    // The same in words, for print: "Direct debit", "Transfer", or the cheque number as above.
+    static QString paymentInWords(int chequeNo);
 
     // The account's transactions dated in the calendar year, newest first: its credits and
     // its debits by cheque, direct debit or transfer.

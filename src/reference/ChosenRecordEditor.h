@@ -1,5 +1,7 @@
 #pragma once
 #include "reference/TBEditTextDlg.h"
+#include "ui/IdListModel.h"
+#include "ui/ViewOnly.h"
 
 #include <QPushButton>
 #include <QComboBox>
@@ -54,12 +56,17 @@ public:
 
     const std::optional<Row> &chosen() const { return m_chosen; }
 
+    // For a file that takes no changes: the records are chosen and shown, never changed or stored.
+    void viewOnly()
+    {
+        m_viewOnly = true;
+        ui::viewOnly({m_ui.renameBtn, m_ui.deleteBtn, m_ui.doneBtn});
+        showMode(m_adding);
+    }
+
     void fillList()
     {
-        m_ui.list->clear();
-        for (const Row &row : m_screen.listed())
-            m_ui.list->addItem(row.*m_fields.name, row.*m_fields.id);
-        m_ui.list->setCurrentIndex(-1);
+        ui::setIdList(m_ui.list, ui::idEntries(m_screen.listed(), m_fields.name, m_fields.id));
     }
 
     // Stores the record chosen before, then shows the one at index of the list.
@@ -137,7 +144,7 @@ private:
         if (m_ui.renameHiddenWhileAdding)
             m_ui.renameBtn->setVisible(!adding);
         // Adding leaves nothing chosen, so no rename then: the new record's name is in its own box.
-        m_ui.renameBtn->setEnabled(m_chosen.has_value());
+        m_ui.renameBtn->setEnabled(m_chosen.has_value() && !m_viewOnly);
         m_ui.editLabel->setVisible(!adding);
         m_ui.insertLabel->setVisible(adding);
         m_ui.doneBtn->setVisible(adding);
@@ -145,6 +152,8 @@ private:
         const bool editable = adding || m_chosen;
         for (QWidget *w : m_ui.details)
             w->setEnabled(editable);
+        if (m_viewOnly)
+            ui::viewOnly(m_ui.details);
         // Enter adds the new record in add mode and finishes otherwise; never a row button by chance.
         m_ui.doneBtn->setDefault(adding);
         m_ui.finBtn->setDefault(!adding);
@@ -170,7 +179,7 @@ private:
 
     void storeChosen()
     {
-        if (m_chosen)
+        if (m_chosen && !m_viewOnly)
             post(m_screen.rowFromScreen(*m_chosen));
     }
 
@@ -186,4 +195,5 @@ private:
     Screen m_screen;
     std::optional<Row> m_chosen;  // the record the details show, with its pending name
     bool m_adding = false;
+    bool m_viewOnly = false;
 };

@@ -1,5 +1,6 @@
 #include "reference/TBEditAccFm.h"
 #include "ui/HelpPanel.h"
+#include "ui/ViewOnly.h"
 #include "core/Messages.h"
 #include "ui_TBEditAccFm.h"
 
@@ -39,6 +40,10 @@ TTBEditAccFm::TTBEditAccFm(Session &session, QWidget *parent)
     connect(ui->DoneBtn, &QPushButton::clicked, this, &TTBEditAccFm::DoneBtnClick);
 
     guard([this] { m_editor->fillList(); });
+    if (changesRefused()) {
+        m_editor->viewOnly();
+        ui::viewOnly({ui->AddBtn});
+    }
 }
 
 TTBEditAccFm::~TTBEditAccFm() = default;

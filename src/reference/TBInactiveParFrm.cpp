@@ -1,7 +1,6 @@
 #include "reference/TBInactiveParFrm.h"
 #include "ui_TBInactiveParFrm.h"
 
-#include "ui/GridCell.h"
 #include "ui/HelpPanel.h"
 
 #include <QHeaderView>
@@ -21,13 +20,27 @@ const QList<QStringList> HelpText = {
 // Display widths of the columns, in characters.
 constexpr int ColumnChars[] = {15, 15, 12, 8};
 
+// Headed by the field names, as the table has them; nothing is typed here.
+QList<ui::RowsModel<ParishionerRow>::Column> columns()
+{
+    return {
+        {QStringLiteral("LastName"), [](const ParishionerRow &r) { return QVariant(r.lastName); }, {}},
+        {QStringLiteral("FirstName"), [](const ParishionerRow &r) { return QVariant(r.firstName); }, {}},
+        {QStringLiteral("Addr1"), [](const ParishionerRow &r) { return QVariant(r.addr1); }, {}},
+        {QStringLiteral("EnvNo"), [](const ParishionerRow &r) { return QVariant(QString::number(r.envNo)); }, {},
+         Qt::AlignRight | Qt::AlignVCenter},
+    };
+}
+
 } // namespace
 
 TTBInactiveParFrm::TTBInactiveParFrm(Session &session, QWidget *parent)
     : TBScreen(session, {Session::Basic, 600, QStringLiteral("TBInactiveParFrm")}, parent),
-      ui(std::make_unique<Ui::TTBInactiveParFrm>()), m_store(session.data)
+      ui(std::make_unique<Ui::TTBInactiveParFrm>()), m_store(session.data),
+      m_rows(new ui::RowsModel<ParishionerRow>(columns(), this))
 {
     ui->setupUi(this);
+    ui->DBGrid1->setModel(m_rows);
     initConventions(ui->HelpBtn, ui->FinBtn);
     // One flowing line per paragraph: the memo wraps it to the width of the panel.
     helpPanel()->setHelpParagraphs(HelpText);
@@ -42,11 +55,11 @@ TTBInactiveParFrm::~TTBInactiveParFrm() = default;
 // Each column is as wide as its declared number of characters, wider for longer names up to twice that.
 void TTBInactiveParFrm::sizeColumns()
 {
-    QTableWidget *grid = ui->DBGrid1;
+    QTableView *grid = ui->DBGrid1;
     grid->resizeColumnsToContents();
     const int charWidth = grid->fontMetrics().averageCharWidth();
     int total = grid->verticalScrollBar()->sizeHint().width() + 2 * grid->frameWidth();
-    for (int c = 0; c < grid->columnCount(); ++c) {
+    for (int c = 0; c < m_rows->columnCount(); ++c) {
         const int declared = std::max(ColumnChars[c] * charWidth + 8, grid->horizontalHeader()->sectionSizeHint(c));
         grid->setColumnWidth(c, std::clamp(grid->columnWidth(c), declared, 2 * declared));
         total += grid->columnWidth(c);
@@ -57,29 +70,20 @@ void TTBInactiveParFrm::sizeColumns()
 
 void TTBInactiveParFrm::reload(int row)
 {
-    m_rows = m_store.inactive();
-    QTableWidget *grid = ui->DBGrid1;
-    grid->setRowCount(0);
-    grid->setRowCount(int(m_rows.size()));
-    for (int i = 0; i < m_rows.size(); ++i) {
-        const ParishionerRow &r = m_rows[i];
-        grid->setItem(i, 0, ui::cell(r.lastName));
-        grid->setItem(i, 1, ui::cell(r.firstName));
-        grid->setItem(i, 2, ui::cell(r.addr1));
-        grid->setItem(i, 3, ui::cell(QString::number(r.envNo), Qt::AlignRight | Qt::AlignVCenter));
-    }
-    if (!m_rows.isEmpty())
-        grid->setCurrentCell(std::min(row, int(m_rows.size()) - 1), 0);
-    ui->BitBtn3->setEnabled(!m_rows.isEmpty());
+    m_rows->setRows(m_store.inactive());
+    const int count = m_rows->rowCount();
+    if (count > 0)
+        ui->DBGrid1->setCurrentIndex(m_rows->index(std::min(row, count - 1), 0));
+    ui->BitBtn3->setEnabled(count > 0 && !changesRefused());
 }
 
 void TTBInactiveParFrm::BitBtn3Click()
 {
-    const int current = ui->DBGrid1->currentRow();
-    if (current < 0 || current >= m_rows.size())
+    const int current = ui->DBGrid1->currentIndex().row();
+    if (current < 0 || current >= m_rows->rowCount())
         return;
     guard([&] {
-        m_store.setActive(m_rows[current].envNo, true);
+        m_store.setActive(m_rows->at(current).envNo, true);
         reload(current);
     });
 }

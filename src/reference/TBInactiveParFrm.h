@@ -1,5 +1,6 @@
 #pragma once
 #include "data/ParishionerStore.h"
+#include "ui/RowsModel.h"
 #include "ui/TBScreen.h"
 
 #include <memory>
@@ -23,5 +24,5 @@ private:
 
     std::unique_ptr<Ui::TTBInactiveParFrm> ui;
     ParishionerStore m_store;
-    QList<ParishionerRow> m_rows;
+    ui::RowsModel<ParishionerRow> *m_rows;
 };

@@ -2,6 +2,7 @@
 #include "ui_TBRegionEdit.h"
 
 #include "ui/HelpPanel.h"
+#include "ui/ViewOnly.h"
 
 #include <QAbstractItemDelegate>
 #include <QLineEdit>
@@ -65,6 +66,8 @@ TTBRegionEdit::TTBRegionEdit(Session &session, QWidget *parent)
             });
 
     guard([this] { reload(); });
+    if (changesRefused())
+        ui::viewOnly({ui->DBGrid1, ui->BitBtn2, ui->BitBtn3});
 }
 
 TTBRegionEdit::~TTBRegionEdit() = default;

@@ -2,7 +2,11 @@
 #include "settings/ParishDetails.h"
 
 #include <QList>
+#include <QSettings>
 #include <QString>
+#include <QVariant>
+#include <limits>
+#include <optional>
 #include <utility>
 
 // The per-user settings: two keys, each opened at the moment a value is needed.
@@ -13,12 +17,21 @@ public:
     static constexpr const char *SettingsKey = "\\Software\\Quillmont\\Tithebook";
     static constexpr const char *DataSourceKey = "Software\\ODBC\\ODBC.INI\\DIVozeda";
 
-    // rootFolder is ignored on Windows. An empty root means the user's own config folder
-    // (or $TITHEBOOK_CONFIG_DIR when set).
+    // An empty root means the user's own settings (or $TITHEBOOK_CONFIG_DIR when set): the
+    // registry on Windows, the config folder elsewhere. On Windows a root folder names a
+    // private registry key standing in for HKEY_CURRENT_USER.
     explicit SettingsStore(QString rootFolder = {});
 
     static QString defaultRoot();
     QString root() const { return m_root; }
+
+    // Where a key is kept, in Format: a registry path on Windows, an INI file elsewhere.
+#ifdef Q_OS_WIN
+    static constexpr QSettings::Format Format = QSettings::NativeFormat;
+#else
+    static constexpr QSettings::Format Format = QSettings::IniFormat;
+#endif
+    QString location(const QString &key) const;
 
     bool keyExists(const QString &key) const;
     void createKey(const QString &key);
@@ -57,9 +70,17 @@ public:
     // The accounting years of the archives in order of creation ("Arch1" to "Arch" + "NrArchs");
     // none when "NrArchs" is missing.
     QList<int> archives() const;
-    // Records one more archive: its entry first, then the count, so a stop between the two
-    // writes leaves the list as it was.
+    // Records one more archive: its entry and the count in one write, so a stop never leaves a
+    // count that names a missing entry.
     void addArchive(int year);
+    // A count that names entries that are not there (settings damaged, or written by a version
+    // that stopped between its two writes) is put back to the entries before the first missing
+    // one; nothing when the list is whole.
+    struct ArchiveRepair {
+        int counted;       // what "NrArchs" said
+        QList<int> kept;   // the years still listed
+    };
+    std::optional<ArchiveRepair> repairArchiveCount();
     // "Show" unless set; any other text hides the envelope's owner.
     QString envelopeOwner() const;
     bool showsEnvelopeOwner() const;
@@ -82,6 +103,11 @@ public:
     void setDatabasePath(const QString &path) { writeText(DataSourceKey, "DBQ", path); }
 
 private:
-    QString keyLocation(const QString &key) const;
+#ifdef Q_OS_WIN
+    QString registryRoot() const;
+#endif
+    static constexpr int MissingEntry = std::numeric_limits<int>::min();
+    // Integers and texts of one key in one write.
+    void writeValues(const QString &key, const QList<std::pair<QString, QVariant>> &values);
     QString m_root;
 };

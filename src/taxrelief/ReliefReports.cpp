@@ -10,17 +10,14 @@
 #include "settings/SettingsStore.h"
 
 #include <QDate>
-#include <memory>
 
 namespace ReliefReports {
 
 namespace {
 
-// The heading's details live as long as the drawing that needs them: the drawing keeps the pair.
-auto headingOf(Session &session)
+ReliefHeading headingOf(Session &session)
 {
-    auto details = std::make_shared<ParishDetails>(session.settings.parishDetails());
-    return std::pair{details, ReliefHeading{session.CurrentParishName, details.get(), QDate::currentDate()}};
+    return {session.CurrentParishName, session.settings.parishDetails(), QDate::currentDate()};
 }
 
 } // namespace
@@ -49,18 +46,18 @@ QList<int> lastChanceYears(Session &session)
 
 PreparedReport yearList(Session &session, const TaxYear::YearList &list)
 {
-    const auto heading = headingOf(session);
+    const ReliefHeading heading = headingOf(session);
     return {QStringLiteral("Tax Refund Donors %1").arg(list.year),
-            [list, heading](ReportCanvas &canvas) { TaxReliefReports::drawYearList(canvas, list, heading.second); }};
+            [list, heading](ReportCanvas &canvas) { TaxReliefReports::drawYearList(canvas, list, heading); }};
 }
 
 PreparedReport worksheet(Session &session, const TaxYear::Worksheet &sheet)
 {
-    const auto heading = headingOf(session);
+    const ReliefHeading heading = headingOf(session);
     const QList<int> warnings = lastChanceYears(session);
     return {QStringLiteral("Claim Worksheet %1").arg(sheet.year),
             [sheet, warnings, heading](ReportCanvas &canvas) {
-                TaxReliefReports::drawWorksheet(canvas, sheet, warnings, heading.second);
+                TaxReliefReports::drawWorksheet(canvas, sheet, warnings, heading);
             },
             sheet.lines.isEmpty() ? QStringLiteral("Every certified donor of %1 has been claimed for already: the "
                                                    "worksheet has no line to print.")
@@ -70,7 +67,7 @@ PreparedReport worksheet(Session &session, const TaxYear::Worksheet &sheet)
 
 PreparedReport certificateLetters(Session &session, const TaxYear::YearList &list)
 {
-    const auto heading = headingOf(session);
+    const ReliefHeading heading = headingOf(session);
     const QHash<int, StatementYear> statements = list.notCertified.isEmpty()
         ? QHash<int, StatementYear>()
         : StatementStore(session.data).everyEnvelope(session.CurrentParishID, list.year);
@@ -84,28 +81,29 @@ PreparedReport certificateLetters(Session &session, const TaxYear::YearList &lis
     const int year = list.year;
     return {QStringLiteral("Certificate Letters %1").arg(year),
             [year, letters, heading](ReportCanvas &canvas) {
-                TaxReliefReports::drawCertificateLetters(canvas, year, letters, heading.second);
+                TaxReliefReports::drawCertificateLetters(canvas, year, letters, heading);
             },
             letters.isEmpty() ? QStringLiteral("Every donor of %1 or more in %2 has a certificate: there are no "
                                                "letters to print.")
-                                    .arg(ReliefScheme::euro(ReliefScheme::Threshold))
+                                    .arg(ReliefScheme::Threshold.euro())
                                     .arg(year)
                               : QString()};
 }
 
 PreparedReport renewalLetters(Session &session, int year)
 {
-    const auto heading = headingOf(session);
+    const ReliefHeading heading = headingOf(session);
     const int parish = session.CurrentParishID;
     const QList<CertificateRow> ending = TaxYear::ending(CertificateStore(session.data).covering(parish, year, year),
                                                          year, year);
     ParishionerStore parishioners(session.data);
     QList<RenewalLetter> letters;
     for (const CertificateRow &c : ending)
-        letters.append({parishioners.envelopeOwner(parish, c.envNo).value_or(ParishionerRow{}), c});
+        if (c.type == ReliefScheme::typeName(ReliefScheme::CertType::Chy3))
+            letters.append({parishioners.envelopeOwner(parish, c.envNo).value_or(ParishionerRow{}), c});
     return {QStringLiteral("Renewal Letters %1").arg(year),
             [letters, heading](ReportCanvas &canvas) {
-                TaxReliefReports::drawRenewalLetters(canvas, letters, heading.second);
+                TaxReliefReports::drawRenewalLetters(canvas, letters, heading);
             },
             letters.isEmpty() ? QStringLiteral("No enduring certificate ends with %1: there are no renewal letters "
                                                "to print.")

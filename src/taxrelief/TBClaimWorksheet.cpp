@@ -8,7 +8,6 @@
 #include "ui/HelpPanel.h"
 
 #include <QApplication>
-#include <QHeaderView>
 #include <QScopeGuard>
 
 namespace {
@@ -34,7 +33,6 @@ TTBClaimWorksheet::TTBClaimWorksheet(Session &session, QWidget *parent)
     ui->setupUi(this);
     initConventions(ui->HelpBtn, ui->FinBtn);
     helpPanel()->setHelpParagraphs(HelpText);
-    ui->WorksheetGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     ui->ClaimDateEdit->setDate(QDate::currentDate());
     ui->TaxYearSpin->setValue(std::max(session.CurrentAccountPeriod - 1, ReliefScheme::FirstTaxYear));
     connect(ui->TaxYearSpin, &QSpinBox::valueChanged, this, &TTBClaimWorksheet::TaxYearSpinChange);
@@ -67,16 +65,17 @@ void TTBClaimWorksheet::TaxYearSpinChange(int year)
             grid->setItem(i, 0, ui::cell(QString::number(line.envNo), RightAligned));
             grid->setItem(i, 1, ui::cell(line.donorName));
             grid->setItem(i, 2, ui::cell(line.pps));
-            grid->setItem(i, 3, ui::cell(ReliefScheme::euro(line.total), RightAligned));
-            grid->setItem(i, 4, ui::cell(ReliefScheme::euro(line.gross), RightAligned));
-            grid->setItem(i, 5, ui::cell(ReliefScheme::euro(line.refund), RightAligned));
+            grid->setItem(i, 3, ui::cell(line.total.euro(), RightAligned));
+            grid->setItem(i, 4, ui::cell(line.gross.euro(), RightAligned));
+            grid->setItem(i, 5, ui::cell(line.refund.euro(), RightAligned));
             grid->setItem(i, 6, ui::cell(line.associated ? QStringLiteral("Yes") : QString()));
         }
+        ui::fitWidth(grid);
         ui->TotalsLbl->setText(QStringLiteral("Claim for %1: %2 donors, year totals %3, gross %4, refund %5")
                                    .arg(year)
                                    .arg(m_sheet.lines.size())
-                                   .arg(ReliefScheme::euro(m_sheet.total), ReliefScheme::euro(m_sheet.gross),
-                                        ReliefScheme::euro(m_sheet.refund)));
+                                   .arg(m_sheet.total.euro(), m_sheet.gross.euro(),
+                                        m_sheet.refund.euro()));
         ui->RecordBtn->setEnabled(!m_sheet.lines.isEmpty() && !session.data.isReadOnly());
         ui->CsvBtn->setEnabled(!m_sheet.lines.isEmpty());
     });
@@ -113,7 +112,7 @@ void TTBClaimWorksheet::RecordBtnClick()
                                             "then leave the worksheet of %1.")
                                  .arg(m_sheet.year)
                                  .arg(m_sheet.lines.size())
-                                 .arg(ReliefScheme::euro(m_sheet.refund));
+                                 .arg(m_sheet.refund.euro());
         if (!session.messages.confirmed(QStringLiteral("Confirm"), text, Messages::Buttons::OkCancel))
             return;
         ClaimRow claim;

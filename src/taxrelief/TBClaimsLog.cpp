@@ -8,7 +8,6 @@
 #include "ui/GridCell.h"
 #include "ui/HelpPanel.h"
 
-#include <QHeaderView>
 
 namespace {
 
@@ -30,8 +29,6 @@ TTBClaimsLog::TTBClaimsLog(Session &session, QWidget *parent)
     ui->setupUi(this);
     initConventions(ui->HelpBtn, ui->FinBtn);
     helpPanel()->setHelpParagraphs(HelpText);
-    for (QTableWidget *grid : {ui->ClaimsGrid, ui->LinesGrid})
-        grid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     connect(ui->ClaimsGrid, &QTableWidget::itemSelectionChanged, this, &TTBClaimsLog::ClaimsGridChange);
     connect(ui->ReceivedBtn, &QPushButton::clicked, this, &TTBClaimsLog::ReceivedBtnClick);
     guard([this] { reload(0); });
@@ -45,22 +42,23 @@ void TTBClaimsLog::reload(int row)
     QTableWidget *grid = ui->ClaimsGrid;
     grid->setRowCount(0);
     grid->setRowCount(int(m_claims.size()));
-    ReliefScheme::Cents claimed = 0, received = 0;
+    Money claimed, received;
     for (int i = 0; i < m_claims.size(); ++i) {
         const ClaimRow &c = m_claims.at(i);
         grid->setItem(i, 0, ui::cell(QString::number(c.taxYear), RightAligned));
         grid->setItem(i, 1, ui::cell(DateCodec::display(c.claimedOn)));
         grid->setItem(i, 2, ui::cell(c.reference));
         grid->setItem(i, 3, ui::cell(QString::number(c.lines), RightAligned));
-        grid->setItem(i, 4, ui::cell(ReliefScheme::euro(c.refund), RightAligned));
-        grid->setItem(i, 5, ui::cell(c.receivedOn.isValid() ? ReliefScheme::euro(c.refundReceived) : QString(), RightAligned));
+        grid->setItem(i, 4, ui::cell(c.refund.euro(), RightAligned));
+        grid->setItem(i, 5, ui::cell(c.receivedOn.isValid() ? c.refundReceived.euro() : QString(), RightAligned));
         grid->setItem(i, 6, ui::cell(c.receivedOn.isValid() ? DateCodec::display(c.receivedOn) : QString()));
         claimed += c.refund;
-        received += c.receivedOn.isValid() ? c.refundReceived : 0;
+        received += c.receivedOn.isValid() ? c.refundReceived : Money();
     }
+    ui::fitWidth(grid);
     ui->TotalsLbl->setText(QStringLiteral("%1 claims: refund claimed %2, received %3")
                                .arg(m_claims.size())
-                               .arg(ReliefScheme::euro(claimed), ReliefScheme::euro(received)));
+                               .arg(claimed.euro(), received.euro()));
     if (!m_claims.isEmpty())
         grid->setCurrentCell(std::min(row, int(m_claims.size()) - 1), 0);
     else
@@ -78,7 +76,7 @@ void TTBClaimsLog::ClaimsGridChange()
         if (!chosen)
             return;
         const ClaimRow &claim = m_claims.at(row);
-        ui->ReceivedEdit->setText(ReliefScheme::plain(claim.receivedOn.isValid() ? claim.refundReceived : claim.refund));
+        ui->ReceivedEdit->setText((claim.receivedOn.isValid() ? claim.refundReceived : claim.refund).plain());
         ui->ReceivedDateEdit->setDate(claim.receivedOn.isValid() ? claim.receivedOn : QDate::currentDate());
         const QList<ClaimLineRow> lines = m_store.linesOf(claim.id);
         grid->setRowCount(int(lines.size()));
@@ -86,10 +84,11 @@ void TTBClaimsLog::ClaimsGridChange()
             const ClaimLineRow &l = lines.at(i);
             grid->setItem(i, 0, ui::cell(QString::number(l.envNo), RightAligned));
             grid->setItem(i, 1, ui::cell(l.donorName));
-            grid->setItem(i, 2, ui::cell(ReliefScheme::euro(l.total), RightAligned));
-            grid->setItem(i, 3, ui::cell(ReliefScheme::euro(l.refund), RightAligned));
+            grid->setItem(i, 2, ui::cell(l.total.euro(), RightAligned));
+            grid->setItem(i, 3, ui::cell(l.refund.euro(), RightAligned));
             grid->setItem(i, 4, ui::cell(l.associated ? QStringLiteral("Yes") : QString()));
         }
+        ui::fitWidth(grid);
     });
 }
 
@@ -99,7 +98,7 @@ void TTBClaimsLog::ReceivedBtnClick()
     if (row < 0 || row >= m_claims.size())
         return;
     guard([&] {
-        const ReliefScheme::Cents amount = FieldText::requiredAmount(ui->ReceivedEdit->text()).cents();
+        const Money amount = FieldText::requiredAmount(ui->ReceivedEdit->text());
         const QDate on = FieldText::requiredDate(ui->ReceivedDateEdit->text());
         m_store.setRefundReceived(m_claims.at(row).id, amount, on);
         reload(row);

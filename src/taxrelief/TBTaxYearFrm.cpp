@@ -5,7 +5,6 @@
 #include "ui/HelpPanel.h"
 
 #include <QApplication>
-#include <QHeaderView>
 #include <QScopeGuard>
 
 namespace {
@@ -31,7 +30,6 @@ TTBTaxYearFrm::TTBTaxYearFrm(Session &session, QWidget *parent)
     ui->setupUi(this);
     initConventions(ui->HelpBtn, ui->FinBtn);
     helpPanel()->setHelpParagraphs(HelpText);
-    ui->ListGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     // The year just ended is the one whose claims are being made.
     ui->TaxYearSpin->setValue(std::max(session.CurrentAccountPeriod - 1, ReliefScheme::FirstTaxYear));
     connect(ui->TaxYearSpin, &QSpinBox::valueChanged, this, &TTBTaxYearFrm::TaxYearSpinChange);
@@ -62,15 +60,16 @@ void TTBTaxYearFrm::TaxYearSpinChange(int year)
                 grid->setItem(row, 2, ui::cell(p.lastName + ", " + p.firstName));
                 grid->setItem(row, 3, ui::cell(line.certificate ? line.certificate->type + " " + line.certificate->donorName
                                                                : QString()));
-                grid->setItem(row, 4, ui::cell(ReliefScheme::euro(line.donor.total), Qt::AlignRight | Qt::AlignVCenter));
+                grid->setItem(row, 4, ui::cell(line.donor.total.euro(), Qt::AlignRight | Qt::AlignVCenter));
             }
-            totals << QStringLiteral("%1: %2, %3").arg(name).arg(lines.size()).arg(ReliefScheme::euro(TaxYear::YearList::total(lines)));
+            totals << QStringLiteral("%1: %2, %3").arg(name).arg(lines.size()).arg(TaxYear::YearList::total(lines).euro());
         };
         addGroup("Certified", m_list.certified);
         addGroup("Not certified", m_list.notCertified);
         addGroup("Associated", m_list.associated);
-        addGroup("Over " + ReliefScheme::euro(ReliefScheme::Cap), m_list.overCap);
-        ui->TotalsLbl->setText(totals.join(QStringLiteral("; ")));
+        addGroup("Over " + ReliefScheme::capText(), m_list.overCap);
+        ui->TotalsLbl->setText(totals.join(QStringLiteral("\n")));
+        ui::fitWidth(grid);
         if (grid->rowCount() > 0)
             grid->setCurrentCell(0, 0);
     });

@@ -1,12 +1,17 @@
 #include "transactions/TBCxEnv.h"
 #include "ui_TBCxEnv.h"
 
+#include "data/DateCodec.h"
 #include "data/FieldText.h"
 #include "data/Money.h"
 #include "transactions/AmountRules.h"
+#include "ui/ViewOnly.h"
 
+#include <QAction>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QScopedValueRollback>
+#include <QScreen>
 #include <QStyledItemDelegate>
 
 #include <functional>
@@ -14,6 +19,14 @@
 namespace {
 
 enum Column { EnvNoColumn = 0, AmountColumn = 1 };
+
+// The window is never narrower than it was declared; a Sunday's envelopes want rows to scroll
+// through, at least this many on the smallest desktop an office has (768 pixels high).
+constexpr int DeclaredWidth = 232;
+constexpr int RowsShown = 25;
+// Room for the window manager's title bar and borders, which the window does not know before it
+// is shown.
+constexpr int WindowFrameAllowance = 40;
 
 // Cells shown and typed as the entry boxes show and read them, whatever the system's locale:
 // amounts as "0.00", envelope numbers without grouping. The screen reads what is typed; a refused
@@ -26,8 +39,6 @@ public:
 
     QString displayText(const QVariant &value, const QLocale &locale) const override
     {
-        if (value.metaType() == QMetaType::fromType<Money>())
-            return value.value<Money>().plain();
         if (value.typeId() == QMetaType::Int)
             return QString::number(value.toInt());
         return QStyledItemDelegate::displayText(value, locale);
@@ -86,9 +97,20 @@ TTBCxEnv::TTBCxEnv(Session &session, int fundId, const QDate &day, QWidget *pare
     ui->DBGrid1->setModel(m_rows);
     ui->DBGrid1->setItemDelegate(new CorrectionDelegate(
         [this](int column, const QString &text) { return readCell(column, text); }, ui->DBGrid1));
+    // Rows as high as their text needs, so a day's envelopes fit without much scrolling.
+    ui->DBGrid1->verticalHeader()->setDefaultSectionSize(ui->DBGrid1->fontMetrics().height() + 4);
+
+    auto *remove = new QAction(this);
+    remove->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    addAction(remove);
+    connect(remove, &QAction::triggered, this, &TTBCxEnv::RemoveBtnClick);
+    connect(ui->RemoveBtn, &QPushButton::clicked, this, &TTBCxEnv::RemoveBtnClick);
 
     loadRows(fundId, day);
     connect(ui->DBGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this, &TTBCxEnv::DBGrid1RowChange);
+    if (changesRefused())
+        ui::viewOnly({ui->DBGrid1, ui->RemoveBtn});
+    fitToScreen();
 }
 
 TTBCxEnv::~TTBCxEnv() = default;
@@ -98,8 +120,31 @@ void TTBCxEnv::loadRows(int fundId, const QDate &day)
     const QList<EnvelopeRow> rows = DonationStore(session.data).envelopesOfDay(session.CurrentParishID, fundId, day);
     ui->DBText1->setText(rows.isEmpty() ? QString() : rows.constFirst().fundName);
     m_rows->setRows(rows);
-    if (!rows.isEmpty())
-        ui->DBGrid1->setCurrentIndex(m_rows->index(0, AmountColumn));
+    standOn(0);
+}
+
+void TTBCxEnv::standOn(int row)
+{
+    row = std::min(row, m_rows->rowCount() - 1);
+    if (row >= 0)
+        ui->DBGrid1->setCurrentIndex(m_rows->index(row, AmountColumn));
+    ui->RemoveBtn->setEnabled(row >= 0 && !changesRefused());
+}
+
+void TTBCxEnv::fitToScreen()
+{
+    setSizeGripEnabled(true);
+    setMinimumWidth(DeclaredWidth);
+    QTableView *grid = ui->DBGrid1;
+    layout()->activate();
+    const int besideGrid = sizeHint().height() - grid->sizeHint().height();
+    const int gridHeight = grid->horizontalHeader()->sizeHint().height()
+                           + std::max(m_rows->rowCount(), RowsShown) * grid->verticalHeader()->defaultSectionSize()
+                           + 2 * grid->frameWidth();
+    const int room = screen()->availableGeometry().height() - WindowFrameAllowance;
+    // Wide enough for the title beside the window manager's buttons.
+    const int titleWidth = fontMetrics().horizontalAdvance(windowTitle()) * 3 / 2 + 3 * WindowFrameAllowance;
+    resize(std::max(DeclaredWidth, titleWidth), std::max(minimumSizeHint().height(), std::min(besideGrid + gridHeight, room)));
 }
 
 std::optional<QVariant> TTBCxEnv::readCell(int column, const QString &text)
@@ -121,8 +166,36 @@ std::optional<QVariant> TTBCxEnv::readCell(int column, const QString &text)
 
 void TTBCxEnv::DBGrid1RowChange(const QModelIndex &current, const QModelIndex &previous)
 {
-    if (previous.isValid() && previous.row() != current.row())
+    if (!m_removing && previous.isValid() && previous.row() != current.row())
         guard([&] { postRow(previous.row()); });
+}
+
+void TTBCxEnv::RemoveBtnClick()
+{
+    const int row = ui->DBGrid1->currentIndex().row();
+    if (row < 0 || changesRefused())
+        return;
+    guard([&] {
+        // What the row shows is what the user points at; a change typed into it goes with it.
+        QTableView *grid = ui->DBGrid1;
+        if (QWidget *editor = grid->indexWidget(grid->currentIndex()))
+            emit grid->itemDelegate()->closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+        const EnvelopeRow &shown = m_rows->at(row);
+        const QString question =
+            QStringLiteral("Remove envelope %1 of %2, entered on %3?\r\n\r\nThe donation is deleted: it no longer "
+                           "counts on the parishioner's statement or in the fund's totals.")
+                .arg(QString::number(shown.envNo), shown.amount.euro(), DateCodec::display(shown.dateStamp.date()));
+        if (!session.messages.confirmed(QStringLiteral("Confirm delete"), question, Messages::Buttons::YesNo,
+                                        Messages::Default::Decline))
+            return;
+        DonationStore(session.data).removeEnvelope(shown.donationId);
+        {
+            const QScopedValueRollback removing(m_removing, true);
+            m_rows->removeAt(row);
+        }
+        standOn(row);
+        grid->setFocus();
+    });
 }
 
 void TTBCxEnv::postRow(int row)

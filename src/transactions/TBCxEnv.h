@@ -10,8 +10,9 @@
 
 namespace Ui { class TTBCxEnv; }
 
-// Corrections of one day's envelopes of one fund: numbers and amounts only. Rows are neither
-// added nor deleted here, since a row made in the grid would have no fund, parish or date.
+// Corrections of one day's envelopes of one fund: numbers and amounts, and the removal of an
+// envelope entered twice or by mistake. Rows are not added here, since a row made in the grid
+// would have no fund, parish or date.
 class TTBCxEnv : public TBScreen {
     Q_OBJECT
 public:
@@ -20,12 +21,17 @@ public:
 
 private slots:
     void DBGrid1RowChange(const QModelIndex &current, const QModelIndex &previous);
+    // Removes the envelope under the cursor from the database, once the user has said yes.
+    void RemoveBtnClick();
 
 protected:
     void settlePending() override;
 
 private:
     void loadRows(int fundId, const QDate &day);
+    // As tall as the day's envelopes need, and 25 rows at least, as far as the screen allows.
+    void fitToScreen();
+    void standOn(int row);
     // A typed cell as the entry boxes read it; nothing, after saying why, when it is refused.
     std::optional<QVariant> readCell(int column, const QString &text);
     // Stores the row's number and amount when they differ from what is stored.
@@ -33,4 +39,5 @@ private:
 
     std::unique_ptr<Ui::TTBCxEnv> ui;
     ui::RowsModel<EnvelopeRow> *m_rows;
+    bool m_removing = false;
 };

@@ -5,6 +5,7 @@
 #include "data/FieldText.h"
 #include "data/Money.h"
 #include "transactions/AmountRules.h"
+#include "ui/ViewOnly.h"
 
 TTBEditAccTransax::TTBEditAccTransax(Session &session, const TransactionRow &transaction, QWidget *parent)
     : TBScreen(session, {}, parent), ui(std::make_unique<Ui::TTBEditAccTransax>()), m_row(transaction)
@@ -13,6 +14,10 @@ TTBEditAccTransax::TTBEditAccTransax(Session &session, const TransactionRow &tra
     initConventions(nullptr, ui->FinBtn);
     connect(ui->Button1, &QPushButton::clicked, this, &TTBEditAccTransax::Button1Click);
     guard([this] { showTransaction(); });
+    // An archive's transaction is read whole here, never changed or deleted.
+    if (changesRefused())
+        ui::viewOnly({ui->DBCheckBox1, ui->DBEdit5, ui->DBEdit2, ui->DBEdit3, ui->DBEdit1, ui->DBEdit4,
+                      ui->ExpCatCombo, ui->Button1});
 }
 
 TTBEditAccTransax::~TTBEditAccTransax() = default;
@@ -72,7 +77,7 @@ QString TTBEditAccTransax::refusal() const
 // refused, and the dialog stays open to be mended or deleted.
 void TTBEditAccTransax::done(int result)
 {
-    if (!m_deleted) {
+    if (!m_deleted && !changesRefused()) {
         QString reason;
         if (!guard([&] { reason = refusal(); }))
             return;
@@ -86,7 +91,7 @@ void TTBEditAccTransax::done(int result)
 
 void TTBEditAccTransax::settlePending()
 {
-    if (m_deleted)
+    if (m_deleted || changesRefused())
         return;
     TransactionRow row = m_row;
     row.credit = ui->DBCheckBox1->isChecked();

@@ -37,6 +37,10 @@ const QHash<QString, Plan> &plans()
         {"TTBAccTransaxFm", {{"WorkPanel"}, {}, {"ButtonPanel"}, HelpPanels, true}},
         {"TTBTrx2Dc", {{"WorkPanel"}, {}, {"ButtonPanel"}, HelpPanels, true}},
         {"TTBConfig", {{"WorkPanel"}, {}, {"ButtonPanel"}, HelpPanels, true}},
+        {"TTBCertificates", {{"WorkPanel"}, {}, {"ButtonPanel"}, HelpPanels, true}},
+        {"TTBTaxYearFrm", {{"WorkPanel"}, {}, {"ButtonPanel"}, HelpPanels, true}},
+        {"TTBClaimWorksheet", {{"WorkPanel"}, {}, {"ButtonPanel"}, HelpPanels, true}},
+        {"TTBClaimsLog", {{"WorkPanel"}, {}, {"ButtonPanel"}, HelpPanels, true}},
         {"TTBFirstStart", {{"WorkPanel"}, {}, {"ButtonPanel"}, {}, false}},
         {"TTBPrintRptsDlg", {{"WorkPanel"}, {}, {}, HelpPanels, false}},
     };

@@ -1,5 +1,6 @@
 #include "ui/TBScreen.h"
 #include "core/Help.h"
+#include "data/TBDataMod.h"
 #include "ui/HelpPanel.h"
 #include "ui/ScreenStyle.h"
 
@@ -34,7 +35,7 @@ private:
 } // namespace
 
 TBScreen::TBScreen(Session &session, HelpSpec help, QWidget *parent)
-    : QDialog(parent), session(session), m_help(std::move(help))
+    : QDialog(parent), session(session), m_help(std::move(help)), m_changesRefused(session.data.isReadOnly())
 {
     ui::useScreenFont();
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -89,9 +90,12 @@ void TBScreen::HelpBtnClick()
            std::max(height(), minimumSizeHint().height()));
 }
 
+// A change that cannot be stored keeps the screen open, so it can be put right (a file that became
+// read-only while the screen was open may take it again); on a screen opened on a file that takes
+// no changes it never can be, so it is dropped, once the refusal has been shown.
 void TBScreen::done(int result)
 {
-    if (!guard([this] { settlePending(); }))
+    if (!guard([this] { settlePending(); }) && !changesRefused())
         return;
     QDialog::done(result);
 }

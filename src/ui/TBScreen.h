@@ -41,6 +41,11 @@ protected:
     // Stores or drops what is being typed; runs when another row is chosen and before closing.
     virtual void settlePending() {}
 
+    // True when the file open as the screen opened takes no changes (an archive, a read-only
+    // file). The screen then shows its boxes read-only, and a change the file refuses never keeps
+    // it from closing.
+    bool changesRefused() const { return m_changesRefused; }
+
     // Runs a handler body through the standard error box.
     template <typename F>
     bool guard(F &&body) { return ui::guarded(session.messages, std::forward<F>(body)); }
@@ -53,6 +58,7 @@ protected:
 
 private:
     HelpSpec m_help;
+    bool m_changesRefused;
     HelpPanel *m_helpPanel = nullptr;
     bool m_hintsShown = false;
     bool m_centred = false;

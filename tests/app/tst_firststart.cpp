@@ -6,7 +6,7 @@
 #include "app/TBConfig.h"
 #include "app/TBFirstStart.h"
 #include "app/TBMainForm.h"
-#include "data/InitialRows.h"
+#include "install/InitialRows.h"
 #include "data/ParishStore.h"
 #include "data/Sql.h"
 #include "data/TBDataMod.h"

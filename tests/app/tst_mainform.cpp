@@ -38,10 +38,11 @@ class TestMainForm : public QObject {
         const bool edit = w.findChild<QMenu *>("EditMenu")->menuAction()->isEnabled();
         const bool view = w.findChild<QMenu *>("ViewMenu")->menuAction()->isEnabled();
         const bool tx = w.findChild<QMenu *>("TransactionsMenu")->menuAction()->isEnabled();
+        const bool relief = w.findChild<QMenu *>("TaxReliefMenu")->menuAction()->isEnabled();
         const bool print = w.findChild<QAction *>("Print1")->isEnabled();
         const bool env = w.findChild<QToolButton *>("EnvFrBtn")->isEnabled();
         const bool prt = w.findChild<QToolButton *>("PrtFrBtn")->isEnabled();
-        if (edit == view && view == tx && tx == print && print == env && env == prt)
+        if (edit == view && view == tx && tx == relief && relief == print && print == env && env == prt)
             return edit;
         qWarning("menus and buttons disagree");
         return !edit;
@@ -312,7 +313,7 @@ private slots:
         QFETCH(QString, parishName);
         TestEnv env(installed ? TestEnv::Start::Fixture : TestEnv::Start::EmptySettings);
         if (installed) {
-            QSettings raw(env.settings.root() + "/Software/Quillmont/Tithebook.ini", QSettings::IniFormat);
+            QSettings raw(env.settings.location(SettingsStore::SettingsKey), SettingsStore::Format);
             raw.remove(removed);
         }
         if (!message.isEmpty())
@@ -438,7 +439,9 @@ private slots:
             {"O", "&Options"}, {"Envelopes1", "&Envelopes"}, {"Fund1", "&Fund"}, {"Account1", "&Account"},
             {"TransfertoDiocese1", "&Transfer to Diocese"}, {"Minimal1", "&Minimal"}, {"Basic1", "&Basic"},
             {"Verbose1", "&Verbose"}, {"Supportdetails1", "&Support details"},
-            {"QuestionsAnswers1", "&Questions && Answers"}, {"Help2", "&Help"}, {"About1", "&About..."}};
+            {"QuestionsAnswers1", "&Questions && Answers"}, {"Help2", "&Help"}, {"About1", "&About..."},
+            {"Certificates1", "&Certificates..."}, {"TaxYear1", "The Year's &Donors..."},
+            {"ClaimWorksheet1", "Claim &Worksheet..."}, {"ClaimsLog1", "Claims &Log..."}};
         for (const auto &[name, caption] : captions) {
             auto *a = w.findChild<QAction *>(name);
             QVERIFY2(a, name);

@@ -9,6 +9,22 @@
 #include <QPushButton>
 #include <QTest>
 
+namespace {
+
+// The screen shown and active, with the cursor in the box; null when the window never became active.
+QLineEdit *focusedBox(TTBEdtOptFrm &screen, const char *box)
+{
+    screen.show();
+    QApplication::setActiveWindow(&screen);
+    if (!QTest::qWaitForWindowActive(&screen))
+        return nullptr;
+    auto *edit = screen.findChild<QLineEdit *>(box);
+    edit->setFocus(Qt::MouseFocusReason);
+    return edit;
+}
+
+} // namespace
+
 class TestOptions : public QObject {
     Q_OBJECT
 
@@ -95,11 +111,8 @@ private slots:
 
         TestEnv env;
         TTBEdtOptFrm screen(env.session);
-        screen.show();
-        QApplication::setActiveWindow(&screen);
-        QVERIFY(QTest::qWaitForWindowActive(&screen));
-        auto *edit = screen.findChild<QLineEdit *>(box);
-        edit->setFocus(Qt::MouseFocusReason);
+        QLineEdit *edit = focusedBox(screen, qPrintable(box));
+        QVERIFY(edit);
         edit->clear();
         QTest::keyClicks(edit, typed);
         if (!refusal.isEmpty())
@@ -148,11 +161,8 @@ private slots:
         QFETCH(QString, refusal);
         TestEnv env;
         TTBEdtOptFrm screen(env.session);
-        screen.show();
-        QApplication::setActiveWindow(&screen);
-        QVERIFY(QTest::qWaitForWindowActive(&screen));
-        auto *edit = screen.findChild<QLineEdit *>(box);
-        edit->setFocus(Qt::MouseFocusReason);
+        QLineEdit *edit = focusedBox(screen, qPrintable(box));
+        QVERIFY(edit);
         QTest::keyClicks(edit, typed);
         if (!refusal.isEmpty())
             env.messages.answer(Messages::Answer::Ok);
@@ -171,11 +181,8 @@ private slots:
     {
         TestEnv env;
         TTBEdtOptFrm screen(env.session);
-        screen.show();
-        QApplication::setActiveWindow(&screen);
-        QVERIFY(QTest::qWaitForWindowActive(&screen));
-        auto *edit = screen.findChild<QLineEdit *>("TaxRefEdit");
-        edit->setFocus(Qt::MouseFocusReason);
+        QLineEdit *edit = focusedBox(screen, "TaxRefEdit");
+        QVERIFY(edit);
         edit->selectAll();
         QTest::keyClicks(edit, "9876543w");
         QCOMPARE(screen.findChild<QLabel *>("StatementFooterLbl")->text(),

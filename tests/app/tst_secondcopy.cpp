@@ -107,7 +107,7 @@ private slots:
             QVERIFY(!child<QToolButton>(w, "EnvFrBtn")->isEnabled());
             QVERIFY(!child<QToolButton>(w, "PrtFrBtn")->isEnabled());
             QVERIFY(child<QMenu>(w, "HelpMenu")->menuAction()->isEnabled());
-            for (const char *item : {"Help2", "QuestionsAnswers1", "Supportdetails1", "Minimal1"})
+            for (const char *item : {"Exit1", "Help2", "QuestionsAnswers1", "Supportdetails1", "Minimal1"})
                 QVERIFY2(child<QAction>(w, item)->isEnabled(), item);
         }
 
@@ -126,7 +126,9 @@ private slots:
         QVERIFY(!QFile::exists(Restore::safetyCopyName(file)));
         second.CurrentAccountPeriod = Fixture::Year + 2;
         messages.answer(Answer::Ok);
-        QVERIFY_THROWS_EXCEPTION(DbError, YearEnd(second).CreateArchiveFile());
+        QVERIFY(!YearEnd(second).CreateArchiveFile());
+        QCOMPARE(messages.last().title, QString("Action not permitted"));
+        QCOMPARE(messages.last().text, data.changeRefusal());
         QVERIFY(settings.archives().isEmpty());
         QCOMPARE(QDir(dir.path()).entryList({"Parish?*.mdb*"}, QDir::Files), QStringList());
 

@@ -1,41 +1,21 @@
 #include "TestEnv.h"
+#include "PlatformLimits.h"
 #include "ReadOnlyPath.h"
 
 #include "data/DbError.h"
 #include "data/Sql.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTest>
 
-#include <csignal>
 #include <memory>
-#include <sys/resource.h>
 
 Q_DECLARE_METATYPE(DbError::Kind)
 
 namespace {
-
-// Lowers the largest file this process may write, so the next write that grows a file fails
-// as on a full disk; puts the old limit back after.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit lowered{bytes, m_old.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, SIG_DFL);
-    }
-
-private:
-    rlimit m_old{};
-};
 
 constexpr int FixtureTransactions = 5;
 
@@ -77,6 +57,10 @@ private slots:
         QFETCH(QString, condition);
         QFETCH(DbError::Kind, kind);
         QFETCH(QString, said);
+        if ((condition == "deleted" || condition == "replaced") && !OpenFilesMove)
+            QSKIP(OpenFilesStay);
+        if (condition == "full" && !FileSizeLimit::Available)
+            QSKIP(FileSizeLimit::Unavailable);
         TestEnv env;
         std::unique_ptr<ReadOnlyPath> readOnly;
         std::unique_ptr<FileSizeLimit> limit;
@@ -106,7 +90,7 @@ private slots:
             const QString text = QString::fromUtf8(e.what());
             QCOMPARE(e.kind(), kind);
             QVERIFY2(text.contains(said), qPrintable(text));
-            QVERIFY2(text.contains(env.dbPath), qPrintable(text));
+            QVERIFY2(text.contains(QDir::toNativeSeparators(env.dbPath)), qPrintable(text));
             for (const char *engine : {"INSERT", "readonly", "Unable", "I/O", "malformed", "full of"})
                 QVERIFY2(!text.contains(engine), engine);
         }
@@ -118,6 +102,30 @@ private slots:
             env.data.open();
             QCOMPARE(payments(env.data), FixtureTransactions);
         }
+    }
+
+    // The engine's text, its code and the statement go to the error output for whoever looks
+    // into a fault; the values bound to it (a parishioner's name, an RSI number) never do.
+    void errorOutputNamesNoValues()
+    {
+        TestEnv env;
+        static QStringList logged;
+        logged.clear();
+        {
+            const QtMessageHandler previous = qInstallMessageHandler(
+                [](QtMsgType, const QMessageLogContext &, const QString &text) { logged << text; });
+            const auto restore = qScopeGuard([&] { qInstallMessageHandler(previous); });
+            QVERIFY_THROWS_EXCEPTION(DbError, Sql(env.data.db(), "INSERT INTO Parishioner (ParishID, FirstName, "
+                                                                 "LastName, RSINum) VALUES (NULL, :first, :last, :rsi)")
+                                                  .bind(":first", "Siobhán")
+                                                  .bind(":last", "D'Arcy")
+                                                  .bind(":rsi", "7654321X")
+                                                  .exec());
+        }
+        const QString log = logged.join('\n');
+        QVERIFY2(log.contains("INSERT INTO Parishioner") && log.contains("code"), qPrintable(log));
+        for (const char *value : {"Siobhán", "D'Arcy", "7654321X"})
+            QVERIFY2(!log.contains(QString::fromUtf8(value)), qPrintable(log));
     }
 
     void soundFileTakesWrites()

@@ -148,6 +148,28 @@ private slots:
         renameRegion(first.data);
     }
 
+    // A program that ends while its file is being checked stops the check and hears nothing of it.
+    void endingDuringTheCheck()
+    {
+        TestEnv env(TestEnv::Start::EmptySettings);
+        const QString file = env.path("Parish.mdb");
+        Fixture::build(file);
+        env.pointDataSourceAt(file);
+        QObject receiver;
+        bool told = false;
+        {
+            TTBDataMod data(env.settings, "ending");
+            data.holdChangesUntilChecked();
+            data.open();
+            data.checkInBackground(&receiver, [&] { told = true; });
+        }
+        QTest::qWait(50);
+        QVERIFY(!told);
+        TTBDataMod next(env.settings, "next");
+        next.open();
+        QVERIFY(next.mayStore());
+    }
+
     // The verdict of the check belongs to the file it was given for: a restore puts a checked
     // backup in its place, which takes changes again.
     void restoreMendsADamagedFile()

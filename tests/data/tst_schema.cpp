@@ -3,6 +3,7 @@
 #include "data/DbError.h"
 #include "data/Sql.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSqlRecord>
 #include <QTest>
@@ -40,6 +41,15 @@ private slots:
         QTest::newRow("Transaction") << "Transaction"
             << QStringList{"TransactionID", "ParishID", "AccountID", "Credit", "ChequeNo", "Payee", "Amount", "Notes",
                            "TransactionDate", "ExpCatID"};
+        QTest::newRow("Certificate") << "Certificate"
+            << QStringList{"CertificateID", "ParishID", "EnvNo", "CertType", "DonorName", "PPSNum", "FirstYear",
+                           "LastYear", "SignedOn", "ReceivedOn", "CancelledOn", "Associated", "Notes"};
+        QTest::newRow("Claim") << "Claim"
+            << QStringList{"ClaimID", "ParishID", "TaxYear", "ClaimedOn", "Reference", "Total", "Gross", "Refund",
+                           "RefundReceived", "ReceivedOn"};
+        QTest::newRow("ClaimLine") << "ClaimLine"
+            << QStringList{"ClaimLineID", "ClaimID", "ParishID", "TaxYear", "EnvNo", "CertificateID", "DonorName",
+                           "PPSNum", "Total", "Gross", "Refund", "Associated"};
     }
 
     void tablesAndColumns()
@@ -170,7 +180,7 @@ private slots:
         } catch (const DbError &e) {
             QCOMPARE(e.kind(), DbError::Kind::Damaged);
             const QString text = QString::fromUtf8(e.what());
-            QVERIFY2(text.startsWith(QString("The database file \"%1\" is damaged").arg(env.dbPath)), qPrintable(text));
+            QVERIFY2(text.startsWith(QString("The database file \"%1\" is damaged").arg(QDir::toNativeSeparators(env.dbPath))), qPrintable(text));
             QVERIFY(text.contains("Restore your last backup under File / Restore..."));
             QVERIFY(!text.contains("malformed"));
             QVERIFY(!text.contains("SELECT"));

@@ -1,6 +1,10 @@
 #include "data/DateCodec.h"
 #include "data/Money.h"
+#include "data/Sql.h"
+#include "support/MoneyText.h"
 
+#include <QRandomGenerator>
+#include <QSqlDatabase>
 #include <QTest>
 
 // The codec, the money texts and the whole-number view that every screen relies on.
@@ -38,6 +42,7 @@ private slots:
         QCOMPARE(Money::fromCents(-5).plain(), QString("-0.05"));
         QCOMPARE(Money::fromCents(-123456).euro(), QString::fromUtf8("€-1234.56"));
         QCOMPARE(Money::fromCents(7).plain(), QString("0.07"));
+        QCOMPARE(QVariant::fromValue(Money::fromCents(1050)).toString(), QString("10.50"));
     }
 
     void moneyParse_data()
@@ -170,6 +175,44 @@ private slots:
         QFETCH(qint64, denominator);
         QFETCH(qint64, part);
         QCOMPARE(Money::fromCents(cents).part(numerator, denominator).cents(), part);
+    }
+
+    // A sum in SQL rounds each stored amount as the program reads it, so a total is always the sum
+    // of the lines shown, half cents and binary neighbours included.
+    void moneySumsInTheFileReadAsTheAmounts()
+    {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "sums");
+            db.setDatabaseName(":memory:");
+            QVERIFY(db.open());
+            Sql(db, "CREATE TABLE t (Amount REAL)").exec();
+            QList<double> stored = {12.505, -12.505, 1.005, 1.115, 2.675, 8.345, 10.075, 0.125, -0.005, -0.004,
+                                    0.0049, 0.1 + 0.2, 0.3 - 0.1, 19.99 * 3, 999999999.99, 99999999.995};
+            QRandomGenerator random(17);
+            for (int i = 0; i < 5000; ++i)
+                stored << double(random.bounded(-2000000, 2000000)) / 1000;
+            Sql insert(db, "INSERT INTO t (Amount) VALUES (:amount)");
+            for (const double amount : stored)
+                insert.bind(":amount", amount).exec();
+            Sql each(db, "SELECT Amount, " + Sql::centsSum("Amount") + " FROM t GROUP BY rowid ORDER BY rowid");
+            each.exec();
+            Money total;
+            while (each.next()) {
+                const Money read = each.money(0);
+                total += read;
+                if (each.sum(1) != read)
+                    QFAIL(qPrintable(QString::number(each.value(0).toDouble(), 'g', 17)));
+            }
+            Sql all(db, "SELECT " + Sql::centsSum("Amount") + " FROM t");
+            all.exec();
+            QVERIFY(all.next());
+            QCOMPARE(all.sum(0), std::optional<Money>(total));
+            Sql none(db, "SELECT " + Sql::centsSum("Amount") + " FROM t WHERE Amount > 1e12");
+            none.exec();
+            QVERIFY(none.next());
+            QCOMPARE(none.sum(0), std::nullopt);
+        }
+        QSqlDatabase::removeDatabase("sums");
     }
 
     void moneySumsWithoutDrift()

@@ -5,7 +5,7 @@
 #include "reference/TBInactiveParFrm.h"
 
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 class TestInactivePar : public QObject {
@@ -13,21 +13,26 @@ class TestInactivePar : public QObject {
 
     std::unique_ptr<TestEnv> env;
 
-    static QTableWidget *grid(QWidget &s, const char *name = "DBGrid1") { return s.findChild<QTableWidget *>(name); }
+    // The grids' rows, as their models give them.
+    static QAbstractItemModel *grid(QWidget &s, const char *name = "DBGrid1")
+    {
+        return s.findChild<QTableView *>(name)->model();
+    }
+    static QTableView *view(QWidget &s) { return s.findChild<QTableView *>("DBGrid1"); }
 
-    static QStringList rowTexts(QTableWidget *g, int row)
+    static QStringList rowTexts(QAbstractItemModel *g, int row)
     {
         QStringList texts;
         for (int c = 0; c < g->columnCount(); ++c)
-            texts << g->item(row, c)->text();
+            texts << g->index(row, c).data().toString();
         return texts;
     }
 
-    static QList<int> envNos(QTableWidget *g, int column)
+    static QList<int> envNos(QAbstractItemModel *g, int column)
     {
         QList<int> envs;
         for (int r = 0; r < g->rowCount(); ++r)
-            envs << g->item(r, column)->text().toInt();
+            envs << g->index(r, column).data().toString().toInt();
         return envs;
     }
 
@@ -44,10 +49,10 @@ private slots:
     {
         TTBInactiveParFrm s(env->session);
         QCOMPARE(s.windowTitle(), QString("Inactive Parishioners"));
-        QTableWidget *g = grid(s);
+        QAbstractItemModel *g = grid(s);
         QStringList heads;
         for (int c = 0; c < g->columnCount(); ++c)
-            heads << g->horizontalHeaderItem(c)->text();
+            heads << g->headerData(c, Qt::Horizontal).toString();
         QCOMPARE(heads, (QStringList{"LastName", "FirstName", "Addr1", "EnvNo"}));
         QCOMPARE(g->rowCount(), 2);
         QCOMPARE(rowTexts(g, 0), (QStringList{"Murphy", "Patrick", "The Old Mill", "3"}));
@@ -67,12 +72,12 @@ private slots:
         {
             TTBInactiveParFrm s(env->session);
             s.show();
-            QTableWidget *g = grid(s);
+            QAbstractItemModel *g = grid(s);
             QCOMPARE(envNos(g, 3), (QList<int>{Fixture::EnvSean, Fixture::EnvRetired, Fixture::EnvRetiredOther}));
-            g->setCurrentCell(0, 0);
+            view(s)->setCurrentIndex(g->index(0, 0));
             QTest::mouseClick(s.findChild<QPushButton *>("BitBtn3"), Qt::LeftButton);
             QCOMPARE(envNos(g, 3), (QList<int>{Fixture::EnvRetired, Fixture::EnvRetiredOther}));
-            QCOMPARE(g->currentRow(), 0);
+            QCOMPARE(view(s)->currentIndex().row(), 0);
         }
         TTBEditParishionerFrm editor(env->session);
         QCOMPARE(envNos(grid(editor, "ParGrid"), 0),
@@ -83,7 +88,7 @@ private slots:
     {
         TTBInactiveParFrm s(env->session);
         s.show();
-        grid(s)->setCurrentCell(1, 0);
+        view(s)->setCurrentIndex(grid(s)->index(1, 0));
         QTest::mouseClick(s.findChild<QPushButton *>("BitBtn3"), Qt::LeftButton);
         QCOMPARE(active(Fixture::EnvRetiredOther), 1);
         QCOMPARE(active(Fixture::EnvRetired), 0);
@@ -107,7 +112,7 @@ private slots:
         TTBInactiveParFrm s(env->session);
         s.show();
         QVERIFY(s.findChild<QPushButton *>("FinBtn")->isDefault());
-        QTest::keyClick(grid(s), Qt::Key_Return);
+        QTest::keyClick(view(s), Qt::Key_Return);
         QVERIFY(!s.isVisible());
         QCOMPARE(s.result(), int(QDialog::Accepted));
     }

@@ -206,25 +206,28 @@ private slots:
         const DrawnReport d(report.draw);
         const QStringList expected = {
             "Account Expenditure Report", "for the Parish of", Parish + ", 2026", "Every account", today(),
-            "Date", "Chq. No.", "Payee", "Account", "Notes", "Amount",
+            "Date", "Paid by", "Payee", "Account", "Amount", "Notes",
             "Heating",
-            "10/02/2026", "07", "Kilmore Oil Ltd", "Parish Current Account", "Heating oil", "€320.50",
+            "10/02/2026", "07", "Kilmore Oil Ltd", "Parish Current Account", "€320.50", "Heating oil",
             "31/12/2026", "08", "Kilmore Oil Ltd", "Parish Current Account", "€100.20",
             "Total for Heating", "€420.70",
             "Insurance",
-            "01/04/2026", "dd", "Insurance Ireland", "Parish Current Account", "€95.00",
+            "01/04/2026", "Direct debit", "Insurance Ireland", "Parish Current Account", "€95.00",
             "Total for Insurance", "€95.00",
             "Uncategorised",
-            "20/03/2026", "trx", "Diocese", "Diocesan Account", "Dues", "€60.10",
+            "20/03/2026", "Transfer", "Diocese", "Diocesan Account", "€60.10", "Dues",
             "Total for Uncategorised", "€60.10",
             // What the summary gives as the year's debits.
             "Total expenditure", "€575.80",
             Footer, "Page 1 of 1"};
         QCOMPARE(d.strings(), expected);
         QVERIFY(d.find("Heating")->bold && d.find("Total for Heating")->bold && !d.find("Kilmore Oil Ltd")->bold);
-        // A category's debits right below its name, an empty line before the next category.
-        const double lh = d.find("31/12/2026")->y - d.find("10/02/2026")->y;
+        // A category's debits right below its name, a debit's notes indented below its payee,
+        // an empty line before the next category.
+        const double lh = d.find("Heating oil")->y - d.find("10/02/2026")->y;
         QVERIFY(qAbs(d.find("10/02/2026")->y - (d.find("Heating")->y + lh)) < 1e-9);
+        QVERIFY(qAbs(d.find("31/12/2026")->y - (d.find("Heating oil")->y + lh)) < 1e-9);
+        QVERIFY(d.find("Heating oil")->x > d.find("Kilmore Oil Ltd")->x);
         QVERIFY(qAbs(d.find("Insurance")->y - (d.find("Total for Heating")->y + 2 * lh)) < 1e-9);
         QVERIFY(d.find("€420.70")->x > 6.8 && d.find("€420.70")->x < 7.75);
     }
@@ -237,10 +240,61 @@ private slots:
         const QStringList expected = {
             "Account Expenditure Report", "for the Parish of", Parish + ", June 2026",
             "Account: Parish Current Account", today(),
-            "Date", "Chq. No.", "Payee", "Notes", "Amount",
+            "Date", "Paid by", "Payee", "Amount", "Notes",
             "Total expenditure", "€0.00",
             Footer, "Page 1 of 1"};
         QCOMPARE(d.strings(), expected);
+    }
+
+    // Payees and notes longer than their room go on over the lines below, word by word; nothing
+    // is cut, and a debit's lines stay on one page.
+    void longPayeesAndNotesWrap_data()
+    {
+        QTest::addColumn<int>("account");  // 0: every account
+        QTest::newRow("every account") << 0;
+        QTest::newRow("one account") << int(Fixture::AccParish);
+    }
+
+    void longPayeesAndNotesWrap()
+    {
+        QFETCH(int, account);
+        TestEnv env;
+        const QString payee = "Church and grounds maintenance contractors of the south-east, Wexford and Waterford";
+        const QString notes = "Church and grounds: the yearly service of the boiler, gutters cleared, hedges and "
+                              "lawns cut, the car park swept and the railings painted before the winter";
+        const QString tx = "INSERT INTO \"Transaction\" (ParishID, AccountID, Credit, ChequeNo, Payee, Amount, Notes,"
+                           " TransactionDate, ExpCatID) VALUES (?, ?, 0, ?, ?, ?, ?, ?, 4)";
+        for (int i = 0; i < 30; ++i)
+            Fixture::insert(env.data.db(), tx, {Fixture::Parish, Fixture::AccParish, 500 + i, payee, 10.0 + i, notes,
+                                                DateCodec::toDb(QDate(Fixture::Year, 5, 1).addDays(i))});
+        const DrawnReport d(ParishReports::accountExpenditure(
+            env.session, {account ? std::optional<int>(account) : std::nullopt, "Parish Current Account", 0}).draw);
+        QVERIFY(d.pages >= 2);
+        QString payeeShown, notesShown;
+        for (const DrawnText &t : d.texts) {
+            QVERIFY2(!t.text.contains(QChar(0x2026)), qPrintable(t.text));
+            QVERIFY2(t.x + 1e-9 >= 0.85 && t.x < 8.27 - 0.5, qPrintable(t.text));
+        }
+        // The first debit's lines, read down the page, give the payee and the notes whole.
+        const qsizetype first = d.strings().indexOf("500");
+        QVERIFY(first > 0);
+        int at = int(first) + 1;
+        const double payeeX = d.texts[at].x;
+        while (at < d.texts.size() && !payeeShown.endsWith("Waterford")) {
+            if (d.texts[at].x == payeeX)
+                payeeShown += (payeeShown.isEmpty() ? "" : " ") + d.texts[at].text;
+            ++at;
+        }
+        QCOMPARE(payeeShown, payee);
+        while (at < d.texts.size() && !notesShown.endsWith("winter")) {
+            if (d.texts[at].x > payeeX) {
+                QCOMPARE(d.texts[at].page, d.texts[first].page);
+                notesShown += (notesShown.isEmpty() ? "" : " ") + d.texts[at].text;
+            }
+            ++at;
+        }
+        QCOMPARE(notesShown, notes);
+        QCOMPARE(d.strings().count("Church and grounds maintenance contractors of the"), 0);
     }
 
     // Many debits over several categories: no category name is left at the foot of a page, and

@@ -1,3 +1,4 @@
+#include "support/PdfText.h"
 #include "reports/ParishReports.h"
 #include "reports/drawing/DonationsSummary.h"
 #include "reports/drawing/FundReports.h"
@@ -12,7 +13,6 @@
 #include "data/DbError.h"
 #include "data/Sql.h"
 
-#include <QProcess>
 #include <QTest>
 
 Q_DECLARE_METATYPE(LetterSelection)
@@ -98,14 +98,6 @@ void checkFooterOnEveryPage(const Drawn &d, const QString &footer)
     }
 }
 
-QString pdfText(const QString &file)
-{
-    QProcess p;
-    p.start("pdftotext", {"-layout", "-enc", "UTF-8", file, "-"});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 } // namespace
 
 class TestParishReports : public QObject {
@@ -113,7 +105,9 @@ class TestParishReports : public QObject {
 private slots:
     void summaryListsTheParishDonorsByName();
     void summaryBreaksPagesWithoutRepeatingHeadings();
-    void summaryKeepsALongAddressClearOfTheEnvelopeNumber();
+    void summaryWrapsALongAddressClearOfTheEnvelopeNumber();
+    void grandTotalsAreTheFileSummed_data();
+    void grandTotalsAreTheFileSummed();
     void lettersSelect_data();
     void lettersSelect();
     void isZeroLeavesTheDatabaseUnchanged();
@@ -152,6 +146,7 @@ void TestParishReports::summaryListsTheParishDonorsByName()
         "Ó Briain, Seán", "1", "12 Main Street, Kilmore, Co. Wexford", "€95.00",
         "Ó Sé, Peadar", "8", "5 The Quay, Kilmore, ", "€0.00",
         "O'Connor, Áine", "2", "3 Ballinacurra Road, Kilmore, Co. Wexford", "€20.00",
+        "Total", "€143.00",
         Confidential};
     QCOMPARE(d.strings(), expected);
     QCOMPARE(d.lastPage, 1);
@@ -164,7 +159,13 @@ void TestParishReports::summaryListsTheParishDonorsByName()
     // Envelope number, address and total are right-aligned in their columns.
     QVERIFY(d.find("4")->x > 2.85 && d.find("4")->x < 3.55);
     QVERIFY(d.find("2 The Quay, , ")->x > 4.5);
-    QVERIFY(d.find("€8.00")->x > 6.65 && d.find("€8.00")->x < 7.35);
+    QVERIFY(d.find("€8.00")->x > 6.85 && d.find("€8.00")->x < 7.75);
+    // The total below an empty line, in bold, under the donors' totals.
+    const double lh = d.find("Kelly, Mary")->y - d.find("D'Arcy, Siobhán")->y;
+    const DrawnText &total = d.texts.at(d.strings().lastIndexOf("Total"));
+    QVERIFY(qAbs(total.y - (d.find("O'Connor, Áine")->y + 2 * lh)) < 1e-9);
+    QVERIFY(total.bold && d.find("€143.00")->bold);
+    QVERIFY(d.find("€143.00")->x > 6.85 && d.find("€143.00")->x < 7.75);
 }
 
 void TestParishReports::summaryBreaksPagesWithoutRepeatingHeadings()
@@ -192,23 +193,48 @@ void TestParishReports::summaryBreaksPagesWithoutRepeatingHeadings()
     QVERIFY(d.page(d.pagesWithText()).size() > 1);
 }
 
-void TestParishReports::summaryKeepsALongAddressClearOfTheEnvelopeNumber()
+void TestParishReports::summaryWrapsALongAddressClearOfTheEnvelopeNumber()
 {
     DonorRow donor;
     donor.parishioner.envNo = 34;
-    donor.parishioner.lastName = "Kennedy";
-    donor.parishioner.firstName = "Joseph";
-    donor.parishioner.addr1 = "30 St. Brigid's Terrace";
+    donor.parishioner.lastName = "Mac Giolla Phádraig-Fitzgerald";
+    donor.parishioner.firstName = "Caoimhe Bríd";
+    donor.parishioner.addr1 = "30 St. Brigid's Terrace, Upper Ballinacurra";
     donor.parishioner.addr2 = "Cnoc na Gréine";
     donor.parishioner.addr3 = "Co. Wexford";
     donor.total = Money::fromCents(225'00);
-    const Drawn d([&](ReportCanvas &c) { drawDonationsSummary(c, {donor}, Parish, 2026, ParishDetails(), QDate(2026, 12, 24)); });
-    // The address column starts where the envelope numbers end, at 3.55 inch: a shortened
-    // address keeps a gap there, so "34" and "30 St. ..." do not read as one number.
-    const QStringList address = d.strings().filter("30 St. Brigid");
-    QCOMPARE(address.size(), 1);
-    QVERIFY(address[0].endsWith(QChar(0x2026)));
-    QVERIFY2(d.find(address[0])->x >= 3.55 + 0.05, qPrintable(QString::number(d.find(address[0])->x)));
+    DonorRow next = donor;
+    next.parishioner.envNo = 35;
+    next.parishioner.lastName = "Kelly";
+    next.parishioner.firstName = "Mary";
+    next.parishioner.addr1 = "7 Church View";
+    const Drawn d([&](ReportCanvas &c) {
+        drawDonationsSummary(c, {donor, next}, Parish, 2026, ParishDetails(), QDate(2026, 12, 24));
+    });
+    // Nothing is cut: the address goes on over the next line after a comma, the name word by
+    // word; the donor's total on the first line, the next donor below them all.
+    const DrawnText *first = d.find("30 St. Brigid's Terrace, Upper Ballinacurra,");
+    const DrawnText *second = d.find("Cnoc na Gréine, Co. Wexford");
+    QVERIFY(first && second);
+    QCOMPARE(second->y, first->y + d.lineHeight);
+    QCOMPARE(d.find("34")->y, first->y);
+    QCOMPARE(d.find("€225.00")->y, first->y);
+    QStringList name;
+    double below = 0;
+    for (const DrawnText &t : d.texts) {
+        QVERIFY2(!t.text.contains(QChar(0x2026)), qPrintable(t.text));
+        if (t.x == 0.85 && t.y >= first->y && t.text != "Kelly, Mary" && t.text != "Total") {
+            name << t.text;
+            below = std::max(below, t.y);
+        }
+    }
+    QCOMPARE(name.join(' '), QString("Mac Giolla Phádraig-Fitzgerald, Caoimhe Bríd"));
+    QVERIFY(name.size() > 1);
+    QCOMPARE(d.find("Kelly, Mary")->y, below + d.lineHeight);
+    // The address column starts where the envelope numbers end, at 3.55 inch: a long address
+    // keeps a gap there, so "34" and "30 St. ..." do not read as one number.
+    for (const DrawnText *line : {first, second})
+        QVERIFY2(line->x >= 3.55 + 0.05, qPrintable(QString::number(line->x)));
 }
 
 void TestParishReports::lettersSelect_data()
@@ -445,6 +471,7 @@ void TestParishReports::fundSummaryGroupsByAccount()
         "Account", "Fund", "Total",
         "Diocesan Account", "Diocesan Collection", "€15.00",
         "Parish Current Account", "Christmas Dues", "€75.00", "Roof Appeal", "Weekly Offertory", "€165.00",
+        "Total", "€255.00",
         Confidential};
     QCOMPARE(d.strings(), expected);
     const DrawnText *account = d.find("Parish Current Account");
@@ -458,6 +485,44 @@ void TestParishReports::fundSummaryGroupsByAccount()
     const double lh = d.find("Roof Appeal")->y - fund->y;
     QVERIFY(qAbs(account->y - (d.find("€15.00")->y + 2 * lh)) < 1e-9);
     QVERIFY(qAbs(fund->y - (account->y + lh)) < 1e-9);
+}
+
+void TestParishReports::grandTotalsAreTheFileSummed_data()
+{
+    QTest::addColumn<bool>("fundSummary");
+    QTest::addColumn<QString>("statement");  // what the report counts, summed in cents by the database
+    QTest::newRow("donations summary")
+        << false << "SELECT SUM(ROUND(d.Amount * 100)) FROM Donations d, Parishioner p WHERE p.EnvNo = d.EnvNo"
+                    " AND p.ParishID = d.ParishID AND d.ParishID = :p AND d.DateStamp LIKE :y || '-%'";
+    QTest::newRow("fund summary")
+        << true << "SELECT SUM(ROUND(d.Amount * 100)) FROM Donations d, Funds f, Accounts a WHERE f.FundID = d.FundID"
+                   " AND a.AccountID = f.AccountID AND f.ParishID = :p AND f.AccountPeriod = :y";
+}
+
+// Amounts of ten cents and one cent by the thousand: the total is to the cent what the file holds.
+void TestParishReports::grandTotalsAreTheFileSummed()
+{
+    QFETCH(bool, fundSummary);
+    QFETCH(QString, statement);
+    TestEnv env;
+    Fixture::addQuay(env.data.db());
+    {
+        SqlTransaction tx(env.data.db());
+        for (int i = 0; i < 2000; ++i)
+            exec(env, "INSERT INTO Donations (ParishID, FundID, EnvNo, DateStamp, Amount) VALUES (?, ?, ?, ?, ?)",
+                 {Fixture::Parish, i % 3 ? Fixture::FundOffertory : Fixture::FundDiocesan, i % 2 ? Fixture::EnvAine : Fixture::EnvQuay,
+                  DateCodec::toDb(QDate(Fixture::Year, 1, 1).addDays(i % 365)), i % 2 ? 0.10 : 0.01});
+        tx.commit();
+    }
+    Sql q(env.data.db(), statement);
+    q.bind(":p", Fixture::Parish).bind(":y", fundSummary ? QVariant(Fixture::Year) : QVariant(QString::number(Fixture::Year)));
+    const qint64 cents = q.scalar().toLongLong();
+    QVERIFY(cents > 20000);
+    const Drawn d(fundSummary ? ParishReports::fundSummary(env.session).draw : ParishReports::donationsSummary(env.session).draw);
+    const QStringList t = d.strings();
+    const qsizetype total = t.lastIndexOf("Total");
+    QVERIFY(d.texts.at(total).bold);
+    QCOMPARE(t.at(total + 1), Money::fromCents(cents).euro());
 }
 
 void TestParishReports::fundDetailGivesOneLinePerDay()

@@ -1,5 +1,8 @@
+#include "PlatformLimits.h"
+
 #include "reports/engine/PdfReport.h"
 #include "reports/engine/ReportCanvas.h"
+#include "reports/engine/ReportFonts.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -8,9 +11,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <csignal>
-#include <sys/resource.h>
 
 using Justify = ReportCanvas::Justify;
 
@@ -27,7 +27,7 @@ struct Sheet {
     }
     double width(const QString &text, double points = 10, bool bold = false)
     {
-        QFont font("Arial");
+        QFont font(ReportFonts::family("Arial"));
         font.setPointSizeF(points);
         font.setBold(bold);
         font.setHintingPreference(QFont::PreferNoHinting);
@@ -476,14 +476,11 @@ void TestReportCanvas::pdfFullDiskKeepsTheOldFile()
     old.write("the statement written last week");
     old.close();
 
-    rlimit saved{};
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 4096;
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    if (!FileSizeLimit::Available)
+        QSKIP(FileSizeLimit::Unavailable);
     QString error;
     try {
+        const FileSizeLimit limit(4096);
         PdfReport::write(file, {}, [](ReportCanvas &c) {
             for (int page = 0; page < 20; ++page) {
                 for (int line = 0; line < 40; ++line) {
@@ -496,9 +493,6 @@ void TestReportCanvas::pdfFullDiskKeepsTheOldFile()
     } catch (const ReportError &e) {
         error = QString::fromStdString(e.what());
     }
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previous);
-
     QVERIFY(error.contains("could not be written"));
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), QByteArray("the statement written last week"));

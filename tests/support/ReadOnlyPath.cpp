@@ -4,10 +4,12 @@
 #include <QFile>
 #include <QFileInfo>
 
+#ifndef Q_OS_WIN
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
+#endif
 
 namespace {
 constexpr QFile::Permissions Writable = QFile::WriteOwner | QFile::WriteUser | QFile::WriteGroup | QFile::WriteOther;
@@ -16,8 +18,10 @@ constexpr QFile::Permissions Writable = QFile::WriteOwner | QFile::WriteUser | Q
 ReadOnlyPath::ReadOnlyPath(QString path) : m_path(std::move(path))
 {
     QFile::setPermissions(m_path, QFile::permissions(m_path) & ~Writable);
+#ifndef Q_OS_WIN
     if (geteuid() == 0)
         setImmutable(true);
+#endif
 }
 
 ReadOnlyPath::~ReadOnlyPath()
@@ -29,6 +33,10 @@ ReadOnlyPath::~ReadOnlyPath()
 
 void ReadOnlyPath::setImmutable(bool on)
 {
+#ifdef Q_OS_WIN
+    // The read-only attribute binds every user there; a folder's is not a bar to writing.
+    Q_UNUSED(on);
+#else
     const int fd = ::open(QFile::encodeName(m_path).constData(), O_RDONLY | O_NONBLOCK);
     if (fd < 0)
         return;
@@ -39,6 +47,7 @@ void ReadOnlyPath::setImmutable(bool on)
             m_immutable = on;
     }
     ::close(fd);
+#endif
 }
 
 bool ReadOnlyPath::made() const

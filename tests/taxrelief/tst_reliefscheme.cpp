@@ -20,11 +20,11 @@ CertificateRow certificate(int id, const QString &type, int firstYear, int envNo
     return c;
 }
 
-DonorYearRow donor(int envNo, Cents total)
+DonorYearRow donor(int envNo, qint64 cents)
 {
     DonorYearRow d;
     d.parishioner.envNo = envNo;
-    d.total = total;
+    d.total = Money::fromCents(cents);
     return d;
 }
 
@@ -58,11 +58,12 @@ private slots:
         QFETCH(qlonglong, claimed);
         QFETCH(qlonglong, gross);
         QFETCH(qlonglong, refund);
-        QCOMPARE(ReliefScheme::qualifies(total), qualifies);
-        QCOMPARE(claimable(total), claimed);
-        QCOMPARE(ReliefScheme::gross(claimed), gross);
-        QCOMPARE(ReliefScheme::refund(claimed), refund);
-        QCOMPARE(ReliefScheme::gross(claimed) - claimed, ReliefScheme::refund(claimed));
+        const Money given = Money::fromCents(total), onClaim = Money::fromCents(claimed);
+        QCOMPARE(ReliefScheme::qualifies(given), qualifies);
+        QCOMPARE(claimable(given).cents(), claimed);
+        QCOMPARE(ReliefScheme::gross(onClaim).cents(), gross);
+        QCOMPARE(ReliefScheme::refund(onClaim).cents(), refund);
+        QCOMPARE(ReliefScheme::gross(onClaim) - onClaim, ReliefScheme::refund(onClaim));
     }
 
     void ppsCheck_data()
@@ -168,12 +169,12 @@ private slots:
         QCOMPARE(list.associated.size(), 1);
         QCOMPARE(list.overCap.size(), 1);
         QCOMPARE(list.notCertified.size(), 2);  // 3, and 5 whose CHY4 was for 2025
-        QCOMPARE(TaxYear::YearList::total(list.notCertified), Cents(130000));
+        QCOMPARE(TaxYear::YearList::total(list.notCertified), Money::fromCents(130000));
 
         TaxYear::Worksheet sheet = TaxYear::worksheet(list, {});
         QCOMPARE(sheet.lines.size(), 3);
-        QCOMPARE(sheet.total, Cents(25000 + 50000 + 100000000));
-        QCOMPARE(sheet.refund, Cents(11232 + 22464 + 44927536));
+        QCOMPARE(sheet.total, Money::fromCents(25000 + 50000 + 100000000));
+        QCOMPARE(sheet.refund, Money::fromCents(11232 + 22464 + 44927536));
         QVERIFY(sheet.lines.at(1).associated);
 
         sheet = TaxYear::worksheet(list, {1, 4});
@@ -191,9 +192,9 @@ private slots:
     void csvReadsBack()
     {
         TaxYear::Worksheet sheet;
-        sheet.lines = {{.envNo = 1, .donorName = "Ó Briain, \"Máire\"", .pps = "1234567FA", .total = 25000,
-                        .gross = 36232, .refund = 11232, .associated = false},
-                       {.envNo = 9, .donorName = "Áine O'Connor", .pps = "", .total = 100005, .gross = 144935, .refund = 44930,
+        sheet.lines = {{.envNo = 1, .donorName = "Ó Briain, \"Máire\"", .pps = "1234567FA", .total = Money::fromCents(25000),
+                        .gross = Money::fromCents(36232), .refund = Money::fromCents(11232), .associated = false},
+                       {.envNo = 9, .donorName = "Áine O'Connor", .pps = "", .total = Money::fromCents(100005), .gross = Money::fromCents(144935), .refund = Money::fromCents(44930),
                         .associated = true}};
         const QStringList lines = QString::fromUtf8(TaxYear::csv(sheet)).split("\r\n");
         QCOMPARE(lines.size(), 4);

@@ -22,8 +22,6 @@
 
 namespace {
 
-using ReliefScheme::Cents;
-
 constexpr int Year = Fixture::Year;
 
 // A file as version 1 of the program left it: no certificates or claims.
@@ -115,7 +113,7 @@ private slots:
         const QList<DonorYearRow> rows = ClaimStore(env.data).yearTotals(Fixture::Parish, Year, ReliefScheme::Threshold);
         QCOMPARE(rows.size(), 1);
         QCOMPARE(rows.first().parishioner.envNo, Fixture::EnvAine);
-        QCOMPARE(rows.first().total, Cents(5 + 15 + 240) * 100);
+        QCOMPARE(rows.first().total, Money::fromCents((5 + 15 + 240) * 100));
         const QList<DonorYearRow> other = ClaimStore(env.data).yearTotals(Fixture::OtherParish, Year, ReliefScheme::Threshold);
         QCOMPARE(other.size(), 1);
         QCOMPARE(other.first().parishioner.envNo, Fixture::EnvOtherParish);
@@ -190,7 +188,7 @@ private slots:
         QCOMPARE(QFile::permissions(kept), QFile::permissions(env.dbPath));
         QVERIFY(!(QFile::permissions(kept) & QFile::ReadOther));
         QVERIFY(!QFile::exists(SafeCopy::besideName(kept)));
-        QCOMPARE(ClaimStore(env.data).yearTotals(Fixture::Parish, Year, 1).size(), 3);
+        QCOMPARE(ClaimStore(env.data).yearTotals(Fixture::Parish, Year, Money::fromCents(1)).size(), 3);
         // Opened again, nothing more is done.
         QFile::remove(kept);
         env.data.reopen();
@@ -213,7 +211,7 @@ private slots:
         QVERIFY(CertificateStore(env.data).covering(Fixture::Parish, 2013, 2030).isEmpty());
         QVERIFY(ClaimStore(env.data).claims(Fixture::Parish).isEmpty());
         QVERIFY(ClaimStore(env.data).claimedEnvelopes(Fixture::Parish, Year).isEmpty());
-        QCOMPARE(ClaimStore(env.data).yearTotals(Fixture::Parish, Year, 1).size(), 3);
+        QCOMPARE(ClaimStore(env.data).yearTotals(Fixture::Parish, Year, Money::fromCents(1)).size(), 3);
         env.data.close();
         QVERIFY(SafeCopy::sameBytes(archive, original));
         QVERIFY(!QFile::exists(env.path("Parish2019 before upgrade.mdb")));

@@ -1,5 +1,8 @@
+#include "FileModes.h"
+#include "PlatformLimits.h"
+
 #include "support/Fixture.h"
-#include "data/Installation.h"
+#include "install/Installation.h"
 #include "data/TBDataMod.h"
 #include "settings/SettingsStore.h"
 
@@ -10,12 +13,17 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifndef Q_OS_WIN
 #include <csignal>
 #include <unistd.h>
+#endif
 
 namespace {
 
 enum ExitCode { Done = 0, Failed = 1, BadCommandLine = 2 };
+
+// How a run is stopped from outside.
+enum class Stop { CtrlC, PoliteKill, HardKill };
 
 // One run of tithebook-setup with settings of its own in a temporary folder.
 struct Setup {
@@ -44,8 +52,9 @@ struct Setup {
         return process.exitCode();
     }
 
-    QString out() { return QString::fromUtf8(process.readAllStandardOutput()); }
-    QString err() { return QString::fromUtf8(process.readAllStandardError()); }
+    // Lines end in "\n" here whatever the system ends them with.
+    QString out() { return QString::fromUtf8(process.readAllStandardOutput()).replace("\r\n", "\n"); }
+    QString err() { return QString::fromUtf8(process.readAllStandardError()).replace("\r\n", "\n"); }
 
     // Everything in the folder except the settings.
     QStringList files() const
@@ -86,12 +95,14 @@ int runChild(const QStringList &args)
     int steps = 0;
     Installation(settings).run(options, {}, [&](const QString &) {
         if (++steps == stopAt)
-            ::kill(::getpid(), SIGKILL);
+            killThisProcess();
     });
     return 0;
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Stop)
 
 class TestSetup : public QObject {
     Q_OBJECT
@@ -186,8 +197,8 @@ private slots:
         QCOMPARE(setup.run({"--database", "Parish.mdb", "--parishes", "parishes.csv"}), int(Done));
         const QString out = setup.out();
         QVERIFY2(out.startsWith(QString("Created the database file \"%1\" with 1 parish and 16 expenditure categories.")
-                                    .arg(setup.path("Parish.mdb"))), qPrintable(out));
-        QCOMPARE(setup.settings().databasePath(), setup.path("Parish.mdb"));
+                                    .arg(QDir::toNativeSeparators(setup.path("Parish.mdb")))), qPrintable(out));
+        QCOMPARE(setup.settings().databasePath(), QDir::toNativeSeparators(setup.path("Parish.mdb")));
         QCOMPARE(setup.files(), (QStringList{"Parish.mdb", "parishes.csv"}));
     }
 
@@ -206,6 +217,22 @@ private slots:
         QVERIFY(setup.out().startsWith("Replaced the database file"));
         QVERIFY(TTBDataMod::checkDatabaseFile(file).isEmpty());
         QCOMPARE(setup.files(), QStringList{"Parish.mdb"});
+    }
+
+    // A new database file is to hold the parish's register: only its owner may read it, whatever
+    // the umask, also when it replaces a file that others could read.
+    void newDatabaseFileIsPrivate()
+    {
+        if (!FileModes::Available)
+            QSKIP(FileModes::Unavailable);
+        const FileModes::SharedUmask umask;
+        Setup setup;
+        QCOMPARE(setup.run({"--database", "Parish.mdb", "--demo"}), int(Done));
+        QCOMPARE(FileModes::of(setup.path("Parish.mdb")), 0600);
+        QVERIFY(QFile::setPermissions(setup.path("Parish.mdb"), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                                    QFileDevice::ReadOther));
+        QCOMPARE(setup.run({"--database", "Parish.mdb", "--force"}), int(Done));
+        QCOMPARE(FileModes::of(setup.path("Parish.mdb")), 0600);
     }
 
     // A database file made earlier is taken as it is: checked, named by the data source, not changed.
@@ -239,7 +266,7 @@ private slots:
         QCOMPARE(setup.run({"--database", "First.mdb", "--if-missing"}), int(Done));
         QCOMPARE(setup.run({"--database", "Second.mdb", "--if-missing", "--demo"}), int(Done));
         QVERIFY(setup.out().contains("nothing was changed"));
-        QCOMPARE(setup.settings().databasePath(), setup.path("First.mdb"));
+        QCOMPARE(setup.settings().databasePath(), QDir::toNativeSeparators(setup.path("First.mdb")));
         QCOMPARE(setup.files(), QStringList{"First.mdb"});
     }
 
@@ -247,24 +274,33 @@ private slots:
     // up at once; a hard kill cannot, so the next run does.
     void stoppedRunLeavesNothingHalfBuilt_data()
     {
-        QTest::addColumn<int>("signal");
-        QTest::newRow("Ctrl+C") << SIGINT;
-        QTest::newRow("kill") << SIGTERM;
-        QTest::newRow("kill -9") << SIGKILL;
+        QTest::addColumn<Stop>("stop");
+        QTest::newRow("Ctrl+C") << Stop::CtrlC;
+        QTest::newRow("kill") << Stop::PoliteKill;
+        QTest::newRow("kill -9") << Stop::HardKill;
     }
 
     void stoppedRunLeavesNothingHalfBuilt()
     {
-        QFETCH(int, signal);
+        QFETCH(Stop, stop);
+#ifdef Q_OS_WIN
+        if (stop != Stop::HardKill)
+            QSKIP("on Windows only a program in a console window gets a Ctrl+C, and a program without windows "
+                  "cannot be asked to stop; the test's run has neither");
+#endif
         Setup setup;
         setup.start({"--database", "Parish.mdb", "--demo", "--parishioners", "25000", "--years", "10"});
         QVERIFY(setup.process.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(halfBuiltLeft(setup.files()), 30000);
-        ::kill(pid_t(setup.process.processId()), signal);
+#ifdef Q_OS_WIN
+        setup.process.kill();
+#else
+        ::kill(pid_t(setup.process.processId()), stop == Stop::CtrlC ? SIGINT : stop == Stop::PoliteKill ? SIGTERM : SIGKILL);
+#endif
         QVERIFY(setup.process.waitForFinished(30000));
         QCOMPARE(setup.process.exitStatus(), QProcess::CrashExit);
         QVERIFY(!setup.settings().dataSourceExists());
-        if (signal != SIGKILL) {
+        if (stop != Stop::HardKill) {
             QVERIFY2(setup.files().isEmpty(), qPrintable(setup.files().join(", ")));
             QCOMPARE(setup.err(), QString("tithebook-setup: stopped; nothing was installed.\n"));
             return;

@@ -1,3 +1,4 @@
+#include "PlatformLimits.h"
 #include "TestEnv.h"
 #include "Widgets.h"
 #include "MoneyText.h"
@@ -53,27 +54,6 @@ QList<Stored> added(TestEnv &env)
         rows.append({q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toString(),
                      q.value(4).toDouble()});
     return rows;
-}
-
-// Keys go where the user's keys go: to whatever has the focus. '\t' is Tab, '\n' is Enter.
-void type(const QString &keys)
-{
-    for (const QChar c : keys) {
-        QWidget *target = QApplication::focusWidget();
-        if (c == '\t')
-            QTest::keyClick(target, Qt::Key_Tab);
-        else if (c == '\n')
-            QTest::keyClick(target, Qt::Key_Return);
-        else
-            QTest::keyClick(target, c.toLatin1());
-    }
-}
-
-bool showActive(QWidget &w)
-{
-    w.show();
-    QApplication::setActiveWindow(&w);
-    return QTest::qWaitForWindowActive(&w);
 }
 
 void chooseFund(TTBAddEnvs &w, const QString &name)
@@ -354,7 +334,7 @@ private slots:
     {
         QTest::addColumn<bool>("readOnly"); // otherwise deleted while the screen is open
         QTest::addColumn<QString>("said");
-        QTest::newRow("read-only file") << true << "is read-only, so nothing can be stored in it";
+        // A file read-only from the start opens the screen view-only (archiveTakesNoEnvelope).
         QTest::newRow("file deleted") << false << "is no longer there";
     }
 
@@ -362,6 +342,8 @@ private slots:
     {
         QFETCH(bool, readOnly);
         QFETCH(QString, said);
+        if (!readOnly && !OpenFilesMove)
+            QSKIP(OpenFilesStay);
         TestEnv env;
         std::unique_ptr<ReadOnlyPath> locked;
         if (readOnly) {
@@ -772,6 +754,45 @@ private slots:
         counted->clear();
         startAtEnvelope(w);
         QVERIFY(add->isDefault());
+    }
+
+    void archiveTakesNoEnvelope_data()
+    {
+        QTest::addColumn<bool>("archive");
+        QTest::newRow("archive") << true;
+        QTest::newRow("read-only file") << false;
+    }
+
+    // An archive's envelopes, or a read-only file's, are looked at and counted; nothing can be
+    // typed to add one.
+    void archiveTakesNoEnvelope()
+    {
+        QFETCH(bool, archive);
+        TestEnv env;
+        std::unique_ptr<ReadOnlyPath> locked;
+        if (archive) {
+            env.data.openArchive(env.dbPath, 2025);
+        } else {
+            env.data.close();
+            locked = std::make_unique<ReadOnlyPath>(env.dbPath);
+            if (!locked->made())
+                QSKIP("this machine lets the test write to a read-only file");
+            env.data.open();
+        }
+        TTBAddEnvs w(env.session);
+        QVERIFY(showActive(w));
+        child<DateBox>(w, "EnvelopeDatePicker")->setDate(QDate(Fixture::Year, 3, 1));
+        chooseFund(w, "Weekly Offertory");
+        QCOMPARE(child<QLabel>(w, "BatchTotalLbl")->text(), QString("Total: €35.00"));
+        QVERIFY(child<QLineEdit>(w, "EnvNoEdit")->isReadOnly());
+        QVERIFY(child<QLineEdit>(w, "AmountDBEdit")->isReadOnly());
+        QVERIFY(!child<QPushButton>(w, "AddBtn")->isEnabled());
+        startAtEnvelope(w);
+        type("2\t5\n");
+        QVERIFY(added(env).isEmpty());
+        QVERIFY(env.messages.shown().isEmpty());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!w.isVisible());
     }
 
     void checkSheetOfTheDayAndFund()

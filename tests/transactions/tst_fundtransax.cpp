@@ -77,6 +77,16 @@ private slots:
         env.reset();
     }
 
+    void archiveTakesNoTransaction()
+    {
+        env->data.openArchive(env->dbPath, 2025);
+        open();
+        chooseFund("Weekly Offertory");
+        QVERIFY(!amount()->isEnabled());
+        QVERIFY(!child<QPushButton>(*screen, "AddThisBtn")->isEnabled());
+        QVERIFY(!child<QWidget>(*screen, "TransactionTypeRGrp")->isEnabled());
+    }
+
     void opensOnTheActiveFundsOfTheYear()
     {
         open();

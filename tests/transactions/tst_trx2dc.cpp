@@ -105,6 +105,18 @@ private slots:
         env.reset();
     }
 
+    // An archive's central funds still show their totals; no transfer is made from one.
+    void archiveMakesNoTransfer()
+    {
+        env->data.openArchive(env->dbPath, 2025);
+        open();
+        choose(*screen, "FundNameCombo", PetersPence + " (2025)");
+        QCOMPARE(child<QLabel>(*screen, "TrxAmount")->text(), QString::fromUtf8("€1234.56"));
+        for (const char *name : {"ChqRBtn", "TrxRBtn", "AccountsNameCombo", "BitBtn1"})
+            QVERIFY2(!child<QWidget>(*screen, name)->isEnabled(), name);
+        QVERIFY(child<QLineEdit>(*screen, "ChqNoEdit")->isReadOnly());
+    }
+
     void opensOnCentralFundsOfEveryYearAndLocalAccounts()
     {
         open();

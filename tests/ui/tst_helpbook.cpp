@@ -34,7 +34,7 @@ private slots:
         for (const char *topic : {"tbkhelp0020", "qanda", "contact", "TBRegionEdit", "TBEditParishionerFrm",
                                   "TBEditFundForm", "TBEditAccFm", "TBInactiveParFrm", "TBAddEnvs",
                                   "TBFundTransaxFrm", "TBAccTransaxFm", "TBTrx2Dc", "TBPrintRpts", "TBDonByPar1",
-                                  "TBConfig"})
+                                  "TBConfig", "TBCertificates", "TBTaxYearFrm", "TBClaimWorksheet", "TBClaimsLog"})
             QTest::newRow(topic) << QString(topic);
     }
 

@@ -14,7 +14,10 @@
 #include "transactions/TBAccTransaxFm.h"
 #include "transactions/TBFundTransaxFrm.h"
 #include "transactions/TBTrx2Dc.h"
+#include "data/DbError.h"
+#include "data/TBDataMod.h"
 #include "ui/HelpPanel.h"
+#include "ui/TBScreen.h"
 #include "ui/ScreenStyle.h"
 #include "yearend/TBArch.h"
 
@@ -96,6 +99,17 @@ bool tooltipAppears(QWidget *w)
     QToolTip::hideText();
     return shown;
 }
+
+// A screen whose pending change its file refuses, as a change typed before the file became an
+// archive would be.
+class RefusedChangeScreen : public TBScreen {
+public:
+    explicit RefusedChangeScreen(Session &session) : TBScreen(session, {}) {}
+    void settlePending() override
+    {
+        throw DbError("The archive of 2025 can be viewed but not changed.", DbError::Kind::ReadOnlyFile);
+    }
+};
 
 } // namespace
 
@@ -197,6 +211,28 @@ private slots:
         QTest::mouseClick(child<QAbstractButton>(*screen, c.finBtn), Qt::LeftButton);
         QVERIFY(!screen->isVisible());
         QCOMPARE(screen->result(), int(QDialog::Accepted));
+    }
+
+    void refusedChangeOnAnArchiveNeverKeepsTheScreenOpen_data()
+    {
+        QTest::addColumn<bool>("archive");
+        QTest::newRow("archive: dropped, closed") << true;
+        QTest::newRow("current file: kept open to put right") << false;
+    }
+
+    void refusedChangeOnAnArchiveNeverKeepsTheScreenOpen()
+    {
+        QFETCH(bool, archive);
+        TestEnv env;
+        if (archive)
+            env.data.openArchive(env.dbPath, 2025);
+        RefusedChangeScreen screen(env.session);
+        screen.show();
+        env.messages.expectError();
+        screen.accept();
+        QCOMPARE(env.messages.last().text, QString("The archive of 2025 can be viewed but not changed."));
+        QCOMPARE(screen.isVisible(), !archive);
+        QCOMPARE(screen.result(), archive ? int(QDialog::Accepted) : int(QDialog::Rejected));
     }
 
     // The widths above are measured in Liberation Sans (the tests pin it); the program draws its

@@ -16,6 +16,10 @@
 #include "reference/TBEditAccFm.h"
 #include "reference/TBEditParishionerFrm.h"
 #include "reference/TBInactiveParFrm.h"
+#include "taxrelief/TBCertificates.h"
+#include "taxrelief/TBClaimWorksheet.h"
+#include "taxrelief/TBClaimsLog.h"
+#include "taxrelief/TBTaxYearFrm.h"
 #include "reference/TBRegionEdit.h"
 #include "reports/TBDonByPar1.h"
 #include "reports/TBPrintRptsDlg.h"
@@ -167,6 +171,10 @@ int main(int argc, char **argv)
     shootPrintPages(session, dir);
     shoot<TTBTaxStats>(session, dir, "TBTaxStats");
     shoot<TSelArchYr>(session, dir, "TBArch");
+    shoot<TTBCertificates>(session, dir, "TBCertificates");
+    shoot<TTBTaxYearFrm>(session, dir, "TBTaxYearFrm");
+    shoot<TTBClaimWorksheet>(session, dir, "TBClaimWorksheet");
+    shoot<TTBClaimsLog>(session, dir, "TBClaimsLog");
     try {
         shootDialogs(session, dir);
     } catch (const std::exception &e) {

@@ -6,6 +6,8 @@
 #include "data/Money.h"
 #include "settings/ParishDetails.h"
 
+#include <algorithm>
+
 
 namespace {
 
@@ -57,18 +59,49 @@ void printSummaryKey(ReportCanvas &c, int year)
     }
 }
 
-// With every account, the account's column takes room from the payee's and the notes'.
+// The expenditure's columns: date, how it was paid, payee, the account (with every account) and
+// the amount. A payee too long for its column goes on below it, and the notes stand indented
+// under the payee on lines of their own, as wide as the payee's and the account's columns.
+constexpr double DateWidth = 0.9;
+constexpr double PaidByWidth = 0.9;
+constexpr double AccountWidth = 1.8;
+constexpr double AmountWidth = 0.9;
+constexpr double PayeeX = Left + DateWidth + PaidByWidth;
+constexpr double NotesIndent = 0.2;
+// Kept clear between a wrapped text and the next column.
+constexpr double Gap = 0.1;
+
+double payeeWidth(bool everyAccount) { return everyAccount ? 2.4 : 2.4 + AccountWidth; }
+
 void setExpenditureColumns(ReportCanvas &c, bool everyAccount)
 {
     c.clearTabs();
-    c.setTab(Left, Justify::Left, 0.9);
-    c.setTab(ReportCanvas::AfterPrevious, Justify::Left, 0.7);
-    c.setTab(ReportCanvas::AfterPrevious, Justify::Left, everyAccount ? 1.8 : 2.4);
+    c.setTab(Left, Justify::Left, DateWidth);
+    c.setTab(ReportCanvas::AfterPrevious, Justify::Left, PaidByWidth);
+    c.setTab(ReportCanvas::AfterPrevious, Justify::Left, payeeWidth(everyAccount));
     if (everyAccount)
-        c.setTab(ReportCanvas::AfterPrevious, Justify::Left, 1.5);
-    c.setTab(ReportCanvas::AfterPrevious, Justify::Left, everyAccount ? 1.1 : 2.0);
-    c.setTab(ReportCanvas::AfterPrevious, Justify::Right, 0.9);
+        c.setTab(ReportCanvas::AfterPrevious, Justify::Left, AccountWidth);
+    c.setTab(ReportCanvas::AfterPrevious, Justify::Right, AmountWidth);
 }
+
+// A debit's payee and notes as they are printed, each line whole.
+struct DebitText {
+    QStringList payee;
+    QStringList notes;
+
+    DebitText(const ReportCanvas &c, const ExpenditureRow &row, bool everyAccount)
+        : payee(c.wrapped(row.payee, payeeWidth(everyAccount) - Gap)),
+          notes(c.wrapped(row.notes, payeeWidth(everyAccount) + (everyAccount ? AccountWidth : 0) - NotesIndent - Gap))
+    {
+    }
+    // Lines below the debit's own.
+    int linesBelow() const { return int(std::max<qsizetype>(payee.size(), 1) - 1 + notes.size()); }
+};
+
+// How many lines a debit may ask to keep with it on one page; one with more goes on over pages.
+constexpr int MostKeptTogether = 10;
+
+int keptBelow(const DebitText &text) { return std::min(text.linesBelow(), MostKeptTogether); }
 
 // A total across the columns, its amount under the amounts; in bold.
 void printTotalLine(ReportCanvas &c, const QString &label, Money amount)
@@ -82,23 +115,31 @@ void printTotalLine(ReportCanvas &c, const QString &label, Money amount)
     c.setBold(false);
 }
 
-void printDebit(ReportCanvas &c, const ExpenditureRow &row, bool everyAccount)
+void printDebit(ReportPage &page, const ExpenditureRow &row, const DebitText &text, bool everyAccount)
 {
+    ReportCanvas &c = page.canvas();
     c.printTab(DateCodec::display(row.date.date()));
     c.printTab(row.cheque);
-    c.printTab(row.payee);
+    c.printTab(text.payee.value(0));
     if (everyAccount)
         c.printTab(row.accountName);
-    c.printTab(row.notes);
     c.printTab(row.amount.euro());
+    for (qsizetype i = 1; i < text.payee.size(); ++i) {
+        page.startRow();
+        c.printLeft(text.payee.at(i), PayeeX);
+    }
+    for (const QString &line : text.notes) {
+        page.startRow();
+        c.printLeft(line, PayeeX + NotesIndent);
+    }
 }
 
 // An empty line, then a category's name in bold across the columns, with room below it for its
-// first debit; a page with too little room left for that ends first.
-void printCategory(ReportPage &page, const QString &category)
+// first debit (and the lines below that); a page with too little room left for that ends first.
+void printCategory(ReportPage &page, const QString &category, int firstDebitBelow)
 {
     ReportCanvas &c = page.canvas();
-    if (c.linesLeft() <= 5)
+    if (c.linesLeft() <= 5 + firstDebitBelow)
         page.endPage();
     c.newLine();
     c.newLine();
@@ -150,24 +191,29 @@ void drawAccountExpenditure(ReportCanvas &canvas, const QList<ExpenditureRow> &r
                             {everyAccount ? QStringLiteral("Every account") : "Account: " + scope.accountName,
                              DateCodec::display(printedOn)});
     setExpenditureColumns(canvas, everyAccount);
-    QStringList headings = {"Date", "Chq. No.", "Payee", "Notes", "Amount"};
+    QStringList headings = {"Date", "Paid by", "Payee", "Amount"};
     if (everyAccount)
         headings.insert(3, "Account");
     page.printColumnHeadings(headings);
+    canvas.newLine();
+    canvas.setBold(true);
+    canvas.printLeft("Notes", PayeeX + NotesIndent);
+    canvas.setBold(false);
 
     Money total;
     Money categoryTotal;
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const ExpenditureRow &row = rows.at(i);
         const QString category = row.category.isEmpty() ? Uncategorised : row.category;
+        const DebitText text(canvas, row, everyAccount);
         if (i == 0 || row.category != rows.at(i - 1).category) {
-            printCategory(page, category);
+            printCategory(page, category, keptBelow(text));
             setExpenditureColumns(canvas, everyAccount);
-            canvas.newLine();
-        } else {
-            page.startRow();
+        } else if (canvas.linesLeft() <= 3 + keptBelow(text)) {
+            page.endPage();
         }
-        printDebit(canvas, row, everyAccount);
+        canvas.newLine();
+        printDebit(page, row, text, everyAccount);
         categoryTotal += row.amount;
         total += row.amount;
         if (i + 1 == rows.size() || rows.at(i + 1).category != row.category) {

@@ -58,6 +58,7 @@ void drawFundSummary(ReportCanvas &canvas, const QList<FundTotalRow> &rows, cons
     ReportPage page(canvas, details.fundReportFooter());
     printStart(page, "Fund Summary Report", {"Account", "Fund", "Total"}, parishName, year, printedOn);
     QString account;
+    Money total;
     for (const FundTotalRow &row : rows) {
         page.startRow();
         if (row.accountName != account) {
@@ -70,7 +71,17 @@ void drawFundSummary(ReportCanvas &canvas, const QList<FundTotalRow> &rows, cons
         canvas.printTab(QString());
         canvas.printTab(row.fundName);
         canvas.printTab(amount(row.total));
+        total += row.total.value_or(Money());
     }
+    // Every fund's total together, below an empty line.
+    page.startRow();
+    page.check(3);
+    setColumns(canvas);
+    canvas.setBold(true);
+    canvas.printTab(QString());
+    canvas.printTab(QStringLiteral("Total"));
+    canvas.printTab(total.euro());
+    canvas.setBold(false);
     page.printFooter();
 }
 

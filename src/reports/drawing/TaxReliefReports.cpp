@@ -5,14 +5,12 @@
 #include "reports/engine/ReportCanvas.h"
 
 #include "data/DateCodec.h"
-#include "settings/ParishDetails.h"
 
 namespace TaxReliefReports {
 
 namespace {
 
 using Justify = ReportCanvas::Justify;
-using ReliefScheme::euro;
 constexpr double Left = ReportPage::Left;
 constexpr double TextRight = 7.5;
 // The form's blanks, to be filled in by hand.
@@ -60,14 +58,14 @@ void printGroup(ReportPage &page, const QString &title, const QList<TaxYear::Lis
         c.printTab(line.certificate ? QStringLiteral("%1 %2 %3").arg(line.certificate->type, line.certificate->donorName,
                                                                        QString::number(line.certificate->firstYear))
                                     : QString());
-        c.printTab(euro(line.donor.total));
+        c.printTab(line.donor.total.euro());
     }
     page.nextRow();
     c.setBold(true);
     c.printTab(QString());
     c.printTab(QStringLiteral("Total"));
     c.printTab(QString());
-    c.printTab(euro(TaxYear::YearList::total(lines)));
+    c.printTab(TaxYear::YearList::total(lines).euro());
     c.setBold(false);
     page.newLines(2);
 }
@@ -76,10 +74,10 @@ void printBody(ReportPage &page, const ReliefHeading &h)
 {
     ReportCanvas &c = page.canvas();
     c.setFont("Arial", 10);
-    QString line = "Approved body: " + h.details->approvedBody(h.parishName) + ", "
-                   + h.details->approvedBodyCharityNumber();
-    if (!h.details->bodyRcn.isEmpty())
-        line += ", RCN " + h.details->bodyRcn;
+    QString line = "Approved body: " + h.details.approvedBody(h.parishName) + ", "
+                   + h.details.approvedBodyCharityNumber();
+    if (!h.details.bodyRcn.isEmpty())
+        line += ", RCN " + h.details.bodyRcn;
     c.printLeft(line, Left);
     c.newLine();
 }
@@ -98,7 +96,7 @@ void printField(ReportCanvas &c, const QString &label, const QString &value)
 void printForm(ReportCanvas &canvas, const ParishionerRow &p, const QString &name, const QString &pps, int firstYear,
                const ReliefHeading &h)
 {
-    ReportPage page(canvas, h.details->statementFooter());
+    ReportPage page(canvas, h.details.statementFooter());
     const int lastYear = ReliefScheme::lastYear(ReliefScheme::CertType::Chy3, firstYear);
     canvas.setFont("Arial", 15);
     canvas.newLine();
@@ -114,8 +112,8 @@ void printForm(ReportCanvas &canvas, const ParishionerRow &p, const QString &nam
     printField(canvas, QString(), p.addr2);
     printField(canvas, QString(), p.addr3);
     printField(canvas, "PPS number", pps);
-    printField(canvas, "Approved body", h.details->approvedBody(h.parishName));
-    printField(canvas, "Body's CHY number", h.details->approvedBodyCharityNumber());
+    printField(canvas, "Approved body", h.details.approvedBody(h.parishName));
+    printField(canvas, "Body's CHY number", h.details.approvedBodyCharityNumber());
     printField(canvas, "First tax year", QString::number(firstYear));
     page.newLines(1);
     canvas.setFont("Arial", 10);
@@ -124,7 +122,7 @@ void printForm(ReportCanvas &canvas, const ParishionerRow &p, const QString &nam
         "in each of the four following tax years, and that I am content that the body claims the refund of tax on "
         "them. I understand that this certificate covers the tax years %1 to %2, that I may cancel it at any time, "
         "and that the refund is claimed only for a year in which my donations come to %3 or more.")
-                             .arg(firstYear).arg(lastYear).arg(euro(ReliefScheme::Threshold)));
+                             .arg(firstYear).arg(lastYear).arg(ReliefScheme::Threshold.euro()));
     page.newLines(2);
     printField(canvas, "Signature", QString());
     printField(canvas, "Date", QString());
@@ -137,24 +135,24 @@ QString donorName(const ParishionerRow &p) { return (p.firstName + " " + p.lastN
 
 void drawYearList(ReportCanvas &canvas, const TaxYear::YearList &list, const ReliefHeading &h)
 {
-    ReportPage page(canvas, h.details->statementFooter());
+    ReportPage page(canvas, h.details.statementFooter());
     page.printReportHeading(QStringLiteral("Tax Refund: Donors of %1").arg(list.year), h.parishName,
                             {DateCodec::display(h.printedOn),
-                             QStringLiteral("Gifts of %1 or more dated in %2").arg(euro(ReliefScheme::Threshold)).arg(list.year)});
+                             QStringLiteral("Gifts of %1 or more dated in %2").arg(ReliefScheme::Threshold.euro()).arg(list.year)});
     printBody(page, h);
     page.newLines(1);
     printGroup(page, "Certified", list.certified);
     printGroup(page, "Not certified", list.notCertified);
     printGroup(page, "Associated with the body (relief limited to 10% of their income)", list.associated);
-    printGroup(page, QStringLiteral("Over %1 (relief on %1 only)").arg(euro(ReliefScheme::Cap)), list.overCap);
+    printGroup(page, QStringLiteral("Over %1 (relief on %1 only)").arg(ReliefScheme::capText()), list.overCap);
     page.check(4);
     canvas.setFont("Arial", 11);
     canvas.setBold(true);
     canvas.printLeft(QStringLiteral("%1 donors of %2 or more, together %3")
                          .arg(list.certified.size() + list.notCertified.size() + list.associated.size() + list.overCap.size())
-                         .arg(euro(ReliefScheme::Threshold))
-                         .arg(euro(TaxYear::YearList::total(list.certified) + TaxYear::YearList::total(list.notCertified)
-                                   + TaxYear::YearList::total(list.associated) + TaxYear::YearList::total(list.overCap))),
+                         .arg(ReliefScheme::Threshold.euro())
+                         .arg((TaxYear::YearList::total(list.certified) + TaxYear::YearList::total(list.notCertified)
+                                   + TaxYear::YearList::total(list.associated) + TaxYear::YearList::total(list.overCap)).euro()),
                      Left);
     canvas.setBold(false);
     page.close();
@@ -163,7 +161,7 @@ void drawYearList(ReportCanvas &canvas, const TaxYear::YearList &list, const Rel
 void drawWorksheet(ReportCanvas &canvas, const TaxYear::Worksheet &sheet, const QList<int> &lastChanceYears,
                    const ReliefHeading &h)
 {
-    ReportPage page(canvas, h.details->statementFooter());
+    ReportPage page(canvas, h.details.statementFooter());
     page.printReportHeading(QStringLiteral("Claim Worksheet for %1").arg(sheet.year), h.parishName,
                             {DateCodec::display(h.printedOn)});
     printBody(page, h);
@@ -188,9 +186,9 @@ void drawWorksheet(ReportCanvas &canvas, const TaxYear::Worksheet &sheet, const 
         canvas.printTab(QString::number(line.envNo));
         canvas.printTab(line.donorName);
         canvas.printTab(line.pps);
-        canvas.printTab(euro(line.total));
-        canvas.printTab(euro(line.gross));
-        canvas.printTab(euro(line.refund));
+        canvas.printTab(line.total.euro());
+        canvas.printTab(line.gross.euro());
+        canvas.printTab(line.refund.euro());
         canvas.printTab(line.associated ? QStringLiteral("Yes") : QString());
     }
     page.nextRow();
@@ -199,9 +197,9 @@ void drawWorksheet(ReportCanvas &canvas, const TaxYear::Worksheet &sheet, const 
     canvas.printTab(QString());
     canvas.printTab(QStringLiteral("Claim: %1 donors").arg(sheet.lines.size()));
     canvas.printTab(QString());
-    canvas.printTab(euro(sheet.total));
-    canvas.printTab(euro(sheet.gross));
-    canvas.printTab(euro(sheet.refund));
+    canvas.printTab(sheet.total.euro());
+    canvas.printTab(sheet.gross.euro());
+    canvas.printTab(sheet.refund.euro());
     canvas.setBold(false);
     page.close();
 }
@@ -219,9 +217,9 @@ void drawCertificateLetters(ReportCanvas &canvas, int year, const QList<Certific
             "PPS number where it is blank, sign and date it, and return it to the parish office. It covers %1 and "
             "the four following years.")
                                     .arg(year)
-                                    .arg(euro(letter.donor.total))
-                                    .arg(euro(ReliefScheme::Threshold));
-        printStatementLetter(canvas, statement, h.parishName, *h.details, comment, h.printedOn);
+                                    .arg(letter.donor.total.euro())
+                                    .arg(ReliefScheme::Threshold.euro());
+        printStatementLetter(canvas, statement, h.parishName, h.details, comment, h.printedOn);
         const QString pps = ReliefScheme::normalPps(p.rsiNum);
         printForm(canvas, p, donorName(p), ReliefScheme::validPps(pps) ? pps : QString(), year, h);
     }
@@ -232,7 +230,7 @@ void drawRenewalLetters(ReportCanvas &canvas, const QList<RenewalLetter> &letter
     for (const RenewalLetter &letter : letters) {
         const CertificateRow &c = letter.certificate;
         {
-            ReportPage page(canvas, h.details->statementFooter());
+            ReportPage page(canvas, h.details.statementFooter());
             StatementReport::printAddress(canvas, c.donorName, letter.parishioner, Left);
             canvas.setFont("Arial", 10);
             canvas.printLeft("Date: " + DateCodec::display(h.printedOn), Left);
@@ -240,11 +238,10 @@ void drawRenewalLetters(ReportCanvas &canvas, const QList<RenewalLetter> &letter
             canvas.setFont("Arial", 11);
             printParagraph(page, "Dear " + c.donorName + ",");
             printParagraph(page, QStringLiteral(
-                "Thank you for the enduring certificate you signed for %1, which lets the parish claim a refund of "
-                "the tax you paid on your gifts. It covers the tax years %2 to %3, and so ends with this year. "
-                "If you are content to go on, please check the new certificate overleaf, sign and date it, and return "
-                "it to the parish office; it covers %4 to %5.")
-                                     .arg(h.details->approvedBody(h.parishName))
+                "Thank you for the enduring certificate you signed, which lets the parish claim a refund of the tax "
+                "you paid on your gifts. It covers the tax years %1 to %2, and so ends with %2. If you are content "
+                "to go on, please check the new certificate overleaf, sign and date it, and return it to the parish "
+                "office; it covers %3 to %4.")
                                      .arg(c.firstYear).arg(c.lastYear).arg(c.lastYear + 1)
                                      .arg(ReliefScheme::lastYear(ReliefScheme::CertType::Chy3, c.lastYear + 1)));
             printParagraph(page, "With thanks,");

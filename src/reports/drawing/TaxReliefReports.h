@@ -1,5 +1,6 @@
 #pragma once
 #include "data/StatementStore.h"
+#include "settings/ParishDetails.h"
 #include "taxrelief/logic/TaxYear.h"
 
 #include <QDate>
@@ -7,12 +8,11 @@
 #include <QString>
 
 class ReportCanvas;
-struct ParishDetails;
 
 // What the printed papers of the tax refund say about the parish and its approved body.
 struct ReliefHeading {
     QString parishName;
-    ParishDetails const *details = nullptr;
+    ParishDetails details;
     QDate printedOn;
 };
 

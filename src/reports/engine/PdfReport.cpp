@@ -1,4 +1,6 @@
 #include "reports/engine/PdfReport.h"
+#include "data/FileAccess.h"
+#include "data/FileError.h"
 
 #include <QDir>
 #include <QPdfWriter>
@@ -19,6 +21,13 @@ int write(const QString &path, const Options &options, const std::function<void(
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throw failure(path, file.errorString());
+    if (!options.database.isEmpty()) {
+        try {
+            FileAccess::likeDatabase(file, options.database);
+        } catch (const FileError &e) {
+            throw failure(path, QString::fromUtf8(e.what()));
+        }
+    }
     int pages = 0;
     {
         QPdfWriter writer(&file);
@@ -26,6 +35,7 @@ int write(const QString &path, const Options &options, const std::function<void(
         writer.setCreator(QStringLiteral("Tithebook"));
         writer.setPageLayout(QPageLayout(options.pageSize, options.orientation, QMarginsF(0, 0, 0, 0)));
         ReportCanvas canvas(writer, options.range);
+        canvas.setRecording(options.recordTexts);
         canvas.setPageStarted(options.pageStarted);
         canvas.setPageCounted(options.pageCounted);
         canvas.drawReport(draw);

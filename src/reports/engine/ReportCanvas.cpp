@@ -1,4 +1,5 @@
 #include "reports/engine/ReportCanvas.h"
+#include "reports/engine/ReportFonts.h"
 
 #include <QPageLayout>
 #include <QPagedPaintDevice>
@@ -125,7 +126,7 @@ void ReportCanvas::setBold(bool bold)
 
 void ReportCanvas::applyFont()
 {
-    m_font = QFont(m_fontName);
+    m_font = QFont(ReportFonts::family(m_fontName));
     m_font.setPointSizeF(m_fontSize);
     m_font.setBold(m_bold);
     // Unhinted metrics are the same on the printer, the preview and the PDF file.
@@ -330,7 +331,8 @@ void ReportCanvas::draw(const QString &text, double x, double lineTop)
     if (m_layoutOnly || !openDevicePage())
         return;
     m_painter.drawText(QPointF(x * m_dpiX - m_origin.x(), lineTop * m_dpiY - m_origin.y() + m_metrics.ascent()), text);
-    m_drawn.append({m_page, x, lineTop, m_fontName, m_fontSize, m_bold, text});
+    if (m_recording)
+        m_drawn.append({m_page, x, lineTop, m_fontName, m_fontSize, m_bold, text});
 }
 
 bool ReportCanvas::openDevicePage()

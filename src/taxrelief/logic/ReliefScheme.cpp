@@ -1,20 +1,10 @@
 #include "taxrelief/logic/ReliefScheme.h"
 
+#include <QLocale>
 #include <QRegularExpression>
-#include <cmath>
+#include <algorithm>
 
 namespace ReliefScheme {
-
-namespace {
-
-// numerator / denominator to the nearest whole number, halves away from zero.
-Cents rounded(Cents numerator, Cents denominator)
-{
-    const Cents half = denominator / 2;
-    return numerator >= 0 ? (numerator + half) / denominator : -((-numerator + half) / denominator);
-}
-
-} // namespace
 
 QString typeName(CertType type) { return type == CertType::Chy3 ? QStringLiteral("CHY3") : QStringLiteral("CHY4"); }
 
@@ -25,14 +15,13 @@ int lastYear(CertType type, int firstYear)
 
 int lastClaimYear(int taxYear) { return taxYear + ClaimYears; }
 
-bool qualifies(Cents yearTotal) { return yearTotal >= Threshold; }
+bool qualifies(Money yearTotal) { return yearTotal >= Threshold; }
 
-Cents claimable(Cents yearTotal) { return std::min(yearTotal, Cap); }
+Money claimable(Money yearTotal) { return std::min(yearTotal, Cap); }
 
-// 69 and 138 are even and odd: twice the numerator over twice the denominator keeps halves exact.
-Cents refund(Cents total) { return rounded(2 * total * RefundRate, 2 * NetRate); }
+Money refund(Money total) { return total.part(RefundRate, NetRate); }
 
-Cents gross(Cents total) { return rounded(2 * total * 100, 2 * NetRate); }
+Money gross(Money total) { return total.part(100, NetRate); }
 
 QString normalPps(const QString &text) { return text.toUpper().remove(QRegularExpression(QStringLiteral("\\s"))); }
 
@@ -53,19 +42,6 @@ bool validPps(const QString &normal)
     return m.captured(2).at(0) == (check == 0 ? QChar('W') : QChar('A' + check - 1));
 }
 
-Cents fromEuro(double euro) { return Cents(std::llround(euro * 100)); }
-
-double toEuro(Cents cents) { return double(cents) / 100; }
-
-QString plain(Cents cents)
-{
-    const Cents whole = std::abs(cents);
-    return QStringLiteral("%1%2.%3")
-        .arg(cents < 0 ? "-" : "")
-        .arg(whole / 100)
-        .arg(whole % 100, 2, 10, QChar('0'));
-}
-
-QString euro(Cents cents) { return QStringLiteral("€") + plain(cents); }
+QString capText() { return QStringLiteral("€") + QLocale(QLocale::English).toString(Cap.cents() / 100); }
 
 } // namespace ReliefScheme

@@ -1,19 +1,18 @@
 #pragma once
+#include "data/Money.h"
+
 #include <QString>
-#include <QtGlobal>
 
 // The Charitable Donation Scheme as the parish claims it: every figure of the scheme is here,
-// named, so a change of rate or threshold is one line. Amounts are whole cents.
+// named, so a change of rate or threshold is one line.
 namespace ReliefScheme {
-
-using Cents = qint64;
 
 // The first tax year in which the body claims for its donors.
 constexpr int FirstTaxYear = 2013;
 // A donor qualifies in a tax year when the year's gifts come to this or more.
-constexpr Cents Threshold = 250'00;
+inline constexpr Money Threshold = Money::fromCents(250'00);
 // Relief stops at this much of one donor's gifts in one year.
-constexpr Cents Cap = 1'000'000'00;
+inline constexpr Money Cap = Money::fromCents(1'000'000'00);
 // The gifts are the net part of a grossed-up amount: refund = total x 31/69, gross = total / 0.69.
 constexpr int RefundRate = 31;
 constexpr int NetRate = 69;
@@ -30,12 +29,12 @@ int lastYear(CertType type, int firstYear);
 // The last calendar year in which a claim for the tax year can go in.
 int lastClaimYear(int taxYear);
 
-bool qualifies(Cents yearTotal);
+bool qualifies(Money yearTotal);
 // The part of the year's total that relief is claimed on.
-Cents claimable(Cents yearTotal);
+Money claimable(Money yearTotal);
 // Each rounded to the cent, halves away from zero.
-Cents refund(Cents total);
-Cents gross(Cents total);
+Money refund(Money total);
+Money gross(Money total);
 
 // A PPS number as kept: capitals, spaces dropped.
 QString normalPps(const QString &text);
@@ -43,10 +42,7 @@ QString normalPps(const QString &text);
 // or the older W, T or X (not counted).
 bool validPps(const QString &normal);
 
-// Amounts at the stores' boundary and on paper.
-Cents fromEuro(double euro);
-double toEuro(Cents cents);
-QString euro(Cents cents);   // "€1234.56"
-QString plain(Cents cents);  // "1234.56", as the claim's file holds it
+// The cap as people say it: "€1,000,000".
+QString capText();
 
 } // namespace ReliefScheme

@@ -1,9 +1,9 @@
 #include "taxrelief/logic/TaxYear.h"
 
+#include "data/FileAccess.h"
 #include "data/FileError.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <algorithm>
@@ -87,15 +87,14 @@ QList<CertificateRow> ending(const QList<CertificateRow> &certificates, int from
 {
     QList<CertificateRow> found;
     for (const CertificateRow &c : certificates)
-        if (c.type == typeName(CertType::Chy3) && c.lastYear >= fromYear && c.lastYear <= toYear
-            && covers(c, c.lastYear))
+        if (c.lastYear >= fromYear && c.lastYear <= toYear && covers(c, c.lastYear))
             found.append(c);
     return found;
 }
 
-Cents YearList::total(const QList<ListLine> &lines)
+Money YearList::total(const QList<ListLine> &lines)
 {
-    Cents sum = 0;
+    Money sum;
     for (const ListLine &line : lines)
         sum += line.donor.total;
     return sum;
@@ -129,7 +128,7 @@ Worksheet worksheet(const YearList &list, const QSet<int> &claimed)
         for (const ListLine &line : *group) {
             if (claimed.contains(line.donor.parishioner.envNo))
                 continue;
-            const Cents total = claimable(line.donor.total);
+            const Money total = claimable(line.donor.total);
             sheet.lines.append({.envNo = line.donor.parishioner.envNo,
                                 .certificateId = line.certificate->id,
                                 .donorName = line.certificate->donorName,
@@ -165,9 +164,9 @@ const QList<CsvColumn> &csvColumns()
         {QStringLiteral("Envelope No."), [](const ClaimLineRow &l) { return QString::number(l.envNo); }},
         {QStringLiteral("Donor"), [](const ClaimLineRow &l) { return l.donorName; }},
         {QStringLiteral("PPS Number"), [](const ClaimLineRow &l) { return l.pps; }},
-        {QStringLiteral("Year Total"), [](const ClaimLineRow &l) { return plain(l.total); }},
-        {QStringLiteral("Gross"), [](const ClaimLineRow &l) { return plain(l.gross); }},
-        {QStringLiteral("Refund"), [](const ClaimLineRow &l) { return plain(l.refund); }},
+        {QStringLiteral("Year Total"), [](const ClaimLineRow &l) { return l.total.plain(); }},
+        {QStringLiteral("Gross"), [](const ClaimLineRow &l) { return l.gross.plain(); }},
+        {QStringLiteral("Refund"), [](const ClaimLineRow &l) { return l.refund.plain(); }},
         {QStringLiteral("Associated"), [](const ClaimLineRow &l) { return l.associated ? QStringLiteral("Yes") : QStringLiteral("No"); }},
     };
     return columns;
@@ -193,10 +192,15 @@ void saveCsv(const QString &path, const Worksheet &sheet, const QString &databas
 {
     QSaveFile file(path);
     const QByteArray text = csv(sheet);
-    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFileInfo(databaseFile).permissions())
-        || file.write(text) != text.size() || !file.commit())
-        throw FileError(QStringLiteral("The file \"%1\" could not be written: %2.")
-                            .arg(QDir::toNativeSeparators(path), file.errorString()));
+    const auto failed = [&] {
+        return FileError(QStringLiteral("The file \"%1\" could not be written: %2.")
+                             .arg(QDir::toNativeSeparators(path), file.errorString()));
+    };
+    if (!file.open(QIODevice::WriteOnly))
+        throw failed();
+    FileAccess::likeDatabase(file, databaseFile);
+    if (file.write(text) != text.size() || !file.commit())
+        throw failed();
 }
 
 } // namespace TaxYear

@@ -14,8 +14,6 @@
 // which can be stored, the year's list of donors, the claim's lines and its file.
 namespace TaxYear {
 
-using ReliefScheme::Cents;
-
 // A certificate as typed, kept as the register stores it (PPS number in capitals, last year
 // from the type); or why it cannot be stored. others are the envelope's other certificates.
 struct Checked {
@@ -30,7 +28,7 @@ Checked check(CertificateRow typed, const QList<CertificateRow> &others);
 bool covers(const CertificateRow &certificate, int year);
 // The certificate of the envelope that covers the year, among certificates of any envelopes.
 std::optional<CertificateRow> coveringOf(const QList<CertificateRow> &certificates, int envNo, int year);
-// The CHY3s in force whose last year is the year given (renewals), or that end in it or the next.
+// The certificates in force in their last year whose last year lies from fromYear to toYear.
 QList<CertificateRow> ending(const QList<CertificateRow> &certificates, int fromYear, int toYear);
 
 // The year's list: every donor at or above the threshold, in four groups.
@@ -44,7 +42,7 @@ struct YearList {
     QList<ListLine> notCertified;
     QList<ListLine> associated;    // certified and associated with the body
     QList<ListLine> overCap;       // gifts above the cap
-    static Cents total(const QList<ListLine> &lines);
+    static Money total(const QList<ListLine> &lines);
 };
 YearList yearList(int year, const QList<DonorYearRow> &donors, const QList<CertificateRow> &certificates);
 
@@ -52,7 +50,7 @@ YearList yearList(int year, const QList<DonorYearRow> &donors, const QList<Certi
 struct Worksheet {
     int year = 0;
     QList<ClaimLineRow> lines;
-    Cents total = 0, gross = 0, refund = 0;
+    Money total, gross, refund;
 };
 Worksheet worksheet(const YearList &list, const QSet<int> &claimed);
 

@@ -1,8 +1,8 @@
 #include "TestEnv.h"
 
 #include "data/DateCodec.h"
-#include "data/DemoData.h"
-#include "data/InitialRows.h"
+#include "install/DemoData.h"
+#include "install/InitialRows.h"
 #include "data/Money.h"
 #include "data/Sql.h"
 

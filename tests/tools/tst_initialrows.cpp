@@ -1,8 +1,8 @@
 #include "TestEnv.h"
 
 #include "data/DbError.h"
-#include "data/InitialRows.h"
-#include "data/InstallationError.h"
+#include "install/InitialRows.h"
+#include "install/InstallationError.h"
 #include "data/Sql.h"
 
 #include <QFile>

@@ -1,8 +1,9 @@
-#include "data/Installation.h"
-#include "data/DemoData.h"
-#include "data/InitialRows.h"
+#include "install/Installation.h"
+#include "install/DemoData.h"
+#include "install/InitialRows.h"
+#include "install/InstallationError.h"
+
 #include "data/FileError.h"
-#include "data/InstallationError.h"
 #include "data/SafeCopy.h"
 #include "data/TBDataMod.h"
 #include "settings/SettingsStore.h"

@@ -1,4 +1,4 @@
-#include "data/DemoData.h"
+#include "install/DemoData.h"
 #include "data/DateCodec.h"
 #include "data/Money.h"
 #include "data/Sql.h"

@@ -1,5 +1,5 @@
-#include "data/InitialRows.h"
-#include "data/InstallationError.h"
+#include "install/InitialRows.h"
+#include "install/InstallationError.h"
 #include "data/Sql.h"
 #include "settings/SettingsStore.h"
 

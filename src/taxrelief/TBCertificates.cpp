@@ -1,0 +1,320 @@
+#include "taxrelief/TBCertificates.h"
+#include "ui_TBCertificates.h"
+
+#include "data/DateCodec.h"
+#include "data/TBDataMod.h"
+#include "reports/drawing/TaxReliefReports.h"
+#include "taxrelief/logic/TaxYear.h"
+#include "ui/DateBox.h"
+#include "ui/GridCell.h"
+#include "ui/HelpPanel.h"
+
+
+namespace {
+
+const QList<QStringList> HelpText = {
+    {"Choose a parishioner on the left: their certificates are listed opposite, the latest first."},
+    {"To add one, click 'New', fill in the boxes as the signed certificate reads, and click 'Add certificate'. "
+     "A CHY3 covers its first tax year and the four following; a CHY4 one year, never one a CHY3 of the donor "
+     "covers."},
+    {"To mend one, choose it, change the boxes and click 'Store correction'. When a donor withdraws a "
+     "certificate, choose it and click 'Cancel certificate'. 'Delete' is only for one entered in error that no "
+     "claim has used."},
+    {"The list at the foot shows the certificates that end this year and next, for the renewal letters."},
+};
+
+constexpr Qt::Alignment RightAligned = Qt::AlignRight | Qt::AlignVCenter;
+
+QString shown(const QDate &date) { return date.isValid() ? DateCodec::display(date) : QString(); }
+
+} // namespace
+
+TTBCertificates::TTBCertificates(Session &session, QWidget *parent)
+    : TBScreen(session, {Session::Basic, 1260, QStringLiteral("TBCertificates")}, parent),
+      ui(std::make_unique<Ui::TTBCertificates>()), m_store(session.data)
+{
+    ui->setupUi(this);
+    initConventions(ui->HelpBtn, ui->FinBtn);
+    helpPanel()->setHelpParagraphs(HelpText);
+    ui->CertificateGrid->setMinimumHeight(120);
+    ui->EndingGrid->setMinimumHeight(120);
+    connect(ui->FindEdit, &QLineEdit::textChanged, this, &TTBCertificates::FindEditChange);
+    connect(ui->ParishionerGrid, &QTableWidget::itemSelectionChanged, this, &TTBCertificates::ParishionerGridChange);
+    connect(ui->CertificateGrid, &QTableWidget::itemSelectionChanged, this, &TTBCertificates::CertificateGridChange);
+    connect(ui->TypeCombo, &QComboBox::currentIndexChanged, this, &TTBCertificates::TypeComboChange);
+    connect(ui->FirstYearSpin, &QSpinBox::valueChanged, this, &TTBCertificates::TypeComboChange);
+    connect(ui->NewBtn, &QPushButton::clicked, this, &TTBCertificates::NewBtnClick);
+    connect(ui->AddBtn, &QPushButton::clicked, this, &TTBCertificates::AddBtnClick);
+    connect(ui->CorrectBtn, &QPushButton::clicked, this, &TTBCertificates::CorrectBtnClick);
+    connect(ui->CancelCertBtn, &QPushButton::clicked, this, &TTBCertificates::CancelCertBtnClick);
+    connect(ui->DeleteBtn, &QPushButton::clicked, this, &TTBCertificates::DeleteBtnClick);
+    const bool writable = !session.data.isReadOnly();
+    for (QWidget *w : std::initializer_list<QWidget *>{ui->NewBtn, ui->AddBtn, ui->CorrectBtn, ui->CancelCertBtn,
+                                                       ui->DeleteBtn})
+        w->setEnabled(writable);
+    guard([&] {
+        m_parishioners = ParishionerStore(session.data).ofParish(session.CurrentParishID, ParishionerStore::Order::EnvNo);
+        QTableWidget *grid = ui->ParishionerGrid;
+        grid->setRowCount(int(m_parishioners.size()));
+        for (int i = 0; i < m_parishioners.size(); ++i) {
+            const ParishionerRow &p = m_parishioners.at(i);
+            grid->setItem(i, 0, ui::cell(QString::number(p.envNo), RightAligned));
+            grid->setItem(i, 1, ui::cell(p.lastName));
+            grid->setItem(i, 2, ui::cell(p.firstName));
+        }
+        ui::fitWidth(grid);
+        reloadEnding();
+    });
+    if (!m_parishioners.isEmpty())
+        ui->ParishionerGrid->setCurrentCell(0, 0);
+    else
+        ParishionerGridChange();
+}
+
+TTBCertificates::~TTBCertificates() = default;
+
+int TTBCertificates::currentEnvNo() const
+{
+    const int row = ui->ParishionerGrid->currentRow();
+    return row >= 0 && row < m_parishioners.size() ? m_parishioners.at(row).envNo : 0;
+}
+
+const CertificateRow *TTBCertificates::currentCertificate() const
+{
+    const int row = ui->CertificateGrid->currentRow();
+    return row >= 0 && row < m_certificates.size() ? &m_certificates.at(row) : nullptr;
+}
+
+// An envelope number goes to that envelope (or the next); text goes to the first surname it begins.
+void TTBCertificates::FindEditChange(const QString &text)
+{
+    const QString key = text.trimmed();
+    if (key.isEmpty() || m_parishioners.isEmpty())
+        return;
+    bool isNumber = false;
+    const int envNo = key.toInt(&isNumber);
+    qsizetype at = isNumber ? ParishionerStore::nearestEnvNo(m_parishioners, envNo) : -1;
+    for (qsizetype i = 0; !isNumber && i < m_parishioners.size(); ++i)
+        if (m_parishioners.at(i).lastName.startsWith(key, Qt::CaseInsensitive)) {
+            at = i;
+            break;
+        }
+    if (at >= 0)
+        ui->ParishionerGrid->setCurrentCell(int(at), 0);
+}
+
+void TTBCertificates::ParishionerGridChange()
+{
+    guard([&] { reloadCertificates(0); });
+}
+
+void TTBCertificates::reloadCertificates(int id)
+{
+    const int envNo = currentEnvNo();
+    m_certificates = envNo ? m_store.ofEnvelope(session.CurrentParishID, envNo) : QList<CertificateRow>();
+    QTableWidget *grid = ui->CertificateGrid;
+    grid->setRowCount(0);
+    grid->setRowCount(int(m_certificates.size()));
+    int current = 0;
+    for (int i = 0; i < m_certificates.size(); ++i) {
+        const CertificateRow &c = m_certificates.at(i);
+        if (c.id == id)
+            current = i;
+        const QStringList texts = {c.type, c.donorName, c.pps, QString::number(c.firstYear), QString::number(c.lastYear),
+                                   shown(c.signedOn), shown(c.receivedOn), shown(c.cancelledOn),
+                                   c.associated ? QStringLiteral("Yes") : QString(), c.notes};
+        for (int column = 0; column < texts.size(); ++column)
+            grid->setItem(i, column, ui::cell(texts.at(column), column == 3 || column == 4 ? RightAligned
+                                                                                          : Qt::AlignLeft | Qt::AlignVCenter));
+    }
+    ui::fitWidth(grid);
+    ui->CertificateGroup->setEnabled(envNo != 0);
+    if (!m_certificates.isEmpty())
+        grid->setCurrentCell(current, 0);
+    else
+        NewBtnClick();
+}
+
+void TTBCertificates::CertificateGridChange()
+{
+    const CertificateRow *c = currentCertificate();
+    const bool chosen = c && !session.data.isReadOnly();
+    ui->CorrectBtn->setEnabled(chosen);
+    ui->CancelCertBtn->setEnabled(chosen && !c->cancelledOn.isValid());
+    ui->DeleteBtn->setEnabled(chosen && !c->usedInClaim);
+    if (c)
+        showCertificate(*c);
+}
+
+void TTBCertificates::showCertificate(const CertificateRow &c)
+{
+    ui->TypeCombo->setCurrentText(c.type);
+    ui->FirstYearSpin->setValue(c.firstYear);
+    ui->DonorNameEdit->setText(c.donorName);
+    ui->PpsEdit->setText(c.pps);
+    ui->SignedOnEdit->setDate(c.signedOn);
+    ui->ReceivedOnEdit->setDate(c.receivedOn);
+    ui->AssociatedChk->setChecked(c.associated);
+    ui->NotesEdit->setText(c.notes);
+    TypeComboChange();
+}
+
+void TTBCertificates::TypeComboChange()
+{
+    const TaxYear::Checked checked = TaxYear::check(typed(), {});
+    ui->LastYearLbl->setText(QStringLiteral("to %1").arg(checked.row.lastYear));
+}
+
+void TTBCertificates::NewBtnClick()
+{
+    CertificateRow fresh;
+    fresh.type = ReliefScheme::typeName(ReliefScheme::CertType::Chy3);
+    fresh.firstYear = std::max(session.CurrentAccountPeriod, ReliefScheme::FirstTaxYear);
+    const int row = ui->ParishionerGrid->currentRow();
+    if (row >= 0 && row < m_parishioners.size()) {
+        const ParishionerRow &p = m_parishioners.at(row);
+        fresh.donorName = TaxReliefReports::donorName(p);
+        const QString pps = ReliefScheme::normalPps(p.rsiNum);
+        fresh.pps = ReliefScheme::validPps(pps) ? pps : QString();
+    }
+    ui->CertificateGrid->clearSelection();
+    ui->CertificateGrid->setCurrentItem(nullptr);
+    showCertificate(fresh);
+    ui->DonorNameEdit->setFocus();
+}
+
+CertificateRow TTBCertificates::typed() const
+{
+    CertificateRow row;
+    if (const CertificateRow *c = currentCertificate())
+        row = *c;
+    row.parishId = session.CurrentParishID;
+    row.envNo = currentEnvNo();
+    row.type = ui->TypeCombo->currentText();
+    row.firstYear = ui->FirstYearSpin->value();
+    row.donorName = ui->DonorNameEdit->text();
+    row.pps = ui->PpsEdit->text();
+    row.signedOn = ui->SignedOnEdit->date();
+    row.receivedOn = ui->ReceivedOnEdit->date();
+    row.associated = ui->AssociatedChk->isChecked();
+    row.notes = ui->NotesEdit->text().trimmed();
+    return row;
+}
+
+bool TTBCertificates::checkAndStore(CertificateRow row, bool asNew)
+{
+    if (asNew) {
+        row.id = 0;
+        row.cancelledOn = QDate();
+        row.usedInClaim = false;
+    }
+    for (DateBox *box : {ui->SignedOnEdit, ui->ReceivedOnEdit})
+        if (!box->text().trimmed().isEmpty() && !box->date().isValid()) {
+            session.messages.show(QStringLiteral("Error!"), QStringLiteral("'%1' is not a valid date: type it as "
+                                                                          "dd/mm/yyyy.").arg(box->text()));
+            box->setFocus();
+            return false;
+        }
+    const TaxYear::Checked checked = TaxYear::check(row, m_certificates);
+    if (!checked.accepted()) {
+        session.messages.show(QStringLiteral("Action not permitted"), checked.refusal);
+        return false;
+    }
+    if (asNew) {
+        const int id = m_store.add(checked.row);
+        reloadCertificates(id);
+    } else {
+        m_store.correct(checked.row);
+        reloadCertificates(checked.row.id);
+    }
+    reloadEnding();
+    return true;
+}
+
+void TTBCertificates::AddBtnClick()
+{
+    if (!currentEnvNo())
+        return;
+    guard([&] { checkAndStore(typed(), true); });
+}
+
+void TTBCertificates::CorrectBtnClick()
+{
+    const CertificateRow *c = currentCertificate();
+    if (!c)
+        return;
+    guard([&] {
+        const CertificateRow row = typed();
+        if (c->usedInClaim && (row.type != c->type || row.firstYear != c->firstYear)) {
+            session.messages.show(QStringLiteral("Action not permitted"),
+                                  QStringLiteral("This certificate has been used in a claim: its type and first tax "
+                                                 "year stay as they are. Cancel it and add a new one instead."));
+            return;
+        }
+        checkAndStore(row, false);
+    });
+}
+
+void TTBCertificates::CancelCertBtnClick()
+{
+    const CertificateRow *c = currentCertificate();
+    if (!c)
+        return;
+    guard([&] {
+        const QDate today = QDate::currentDate();
+        if (!session.messages.confirmed(QStringLiteral("Confirm"),
+                                        QStringLiteral("Cancel the %1 of %2 as from today? It then covers no tax year "
+                                                       "from %3 on.")
+                                            .arg(c->type, c->donorName)
+                                            .arg(today.year()),
+                                        Messages::Buttons::YesNo, Messages::Default::Decline))
+            return;
+        const int id = c->id;
+        m_store.cancel(id, today);
+        reloadCertificates(id);
+        reloadEnding();
+    });
+}
+
+void TTBCertificates::DeleteBtnClick()
+{
+    const CertificateRow *c = currentCertificate();
+    if (!c)
+        return;
+    guard([&] {
+        if (c->usedInClaim) {
+            session.messages.show(QStringLiteral("Action not permitted"),
+                                  QStringLiteral("This certificate has been used in a claim: it can be cancelled, but "
+                                                 "never deleted."));
+            return;
+        }
+        if (!session.messages.confirmed(QStringLiteral("Confirm delete"),
+                                        QStringLiteral("Delete the %1 of %2 for %3, entered in error?")
+                                            .arg(c->type, c->donorName)
+                                            .arg(c->firstYear),
+                                        Messages::Buttons::YesNo, Messages::Default::Decline))
+            return;
+        m_store.remove(c->id);
+        reloadCertificates(0);
+        reloadEnding();
+    });
+}
+
+void TTBCertificates::reloadEnding()
+{
+    const int year = session.CurrentAccountPeriod;
+    ui->EndingLbl->setText(QStringLiteral("Certificates that end in %1 or %2:").arg(year).arg(year + 1));
+    const QList<CertificateRow> ending = TaxYear::ending(m_store.covering(session.CurrentParishID, year, year + 1),
+                                                         year, year + 1);
+    QTableWidget *grid = ui->EndingGrid;
+    grid->setRowCount(0);
+    grid->setRowCount(int(ending.size()));
+    for (int i = 0; i < ending.size(); ++i) {
+        const CertificateRow &c = ending.at(i);
+        grid->setItem(i, 0, ui::cell(QString::number(c.envNo), RightAligned));
+        grid->setItem(i, 1, ui::cell(c.donorName));
+        grid->setItem(i, 2, ui::cell(c.type));
+        grid->setItem(i, 3, ui::cell(QString::number(c.lastYear), RightAligned));
+    }
+    ui::fitWidth(grid);
+}
