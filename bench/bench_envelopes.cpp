@@ -181,7 +181,9 @@ void BM_CheckSheetPdf(benchmark::State &state, SheetDay (*chooseDay)(), double t
     entry.screen.setOutputChooser(&chooser);
     const QList<EnvelopeRow> rows = DonationStore(world->data).envelopesOfDay(Parish, fundId, day);
     QList<DrawnText> texts;
-    const int pages = PdfReport::write(world->dir.filePath("pages.pdf"), {}, [&](ReportCanvas &c) {
+    PdfReport::Options recording;
+    recording.recordTexts = true;
+    const int pages = PdfReport::write(world->dir.filePath("pages.pdf"), recording, [&](ReportCanvas &c) {
         drawCheckSheet(c, rows, QDate::currentDate());
         texts = c.drawn();
     });

@@ -11,6 +11,7 @@
 #include "RunBenchmarks.h"
 #include "SqliteShell.h"
 #include "SummaryReporter.h"
+#include "Timing.h"
 
 #include <QGuiApplication>
 #include <cstdio>
@@ -54,13 +55,18 @@ void BM_AddressLabels(benchmark::State &state)
     const QString file = w.dir.filePath("labels.pdf");
     PdfReport::Options options;
     options.title = "Address Labels";
+    double readMs = 0;
     for (auto _ : state) {
-        const QList<LabelRow> rows = ParishionerStore(w.data).labels(Parish, ParishionerStore::Order::EnvNo,
-                                                                     ParishionerStore::LabelRegions::All);
+        QList<LabelRow> rows;
+        readMs = Timing::elapsedMs([&] {
+            rows = ParishionerStore(w.data).labels(Parish, ParishionerStore::Order::EnvNo,
+                                                   ParishionerStore::LabelRegions::All);
+        });
         w.labels = int(rows.size());
         w.labelPages = PdfReport::write(file, options,
                                         [&](ReportCanvas &c) { printAddressLabels(c, rows, LabelSheet(), true); });
     }
+    state.counters["read_ms"] = readMs;
     state.counters["labels"] = w.labels;
     state.counters["pages"] = w.labelPages;
 }
@@ -117,8 +123,8 @@ void printRatio(const std::vector<double> &ms)
 {
     const double report = ms[0], shell = ms[1], bare = ms[2];
     std::printf("labels: %.1f ms; (a) sqlite3 shell: %.1f ms; (b) bare pages: %.1f ms; "
-                "labels / (1.5 x (a) + (b)) = %.2f (goal: at most 1)\n",
-                report, shell, bare, report / (1.5 * shell + bare));
+                "labels / (1.5 x (a) + (b)) = %.2f (goal: at most 1); labels / ((a) + (b)) = %.2f (limit 1.2)\n",
+                report, shell, bare, report / (1.5 * shell + bare), report / (shell + bare));
 }
 
 } // namespace

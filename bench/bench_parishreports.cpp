@@ -26,9 +26,14 @@
 #include "RunBenchmarks.h"
 #include "Timing.h"
 
+#include <cstdio>
 #include <functional>
+#include <vector>
 
 namespace {
+
+// What a report may take beside the statements in the shell and the bare pages together.
+constexpr double RatioLimit = 1.2;
 
 struct World : LargeParishSession {
     World() { session.CurrentParishName = "St. Brigid's, Kilmore"; }
@@ -111,14 +116,19 @@ void resetPeak()
 }
 
 // Reads and writes the report once per iteration; the baselines are measured once, after.
-void measure(benchmark::State &state, const std::function<PreparedReport()> &prepare)
+void measure(benchmark::State &state, const std::function<PreparedReport()> &prepare, const char *what = nullptr)
 {
     QStringList statements;
     int pages = 0;
     QList<DrawnText> texts;
     double readMs = 0;
+    std::vector<double> runs;
+    QString name;
+    ReportOutput::Drawing draw;
     resetPeak();
     for (auto _ : state) {
+        QElapsedTimer run;
+        run.start();
         QElapsedTimer t;
         t.start();
         SqlTrace trace;
@@ -127,17 +137,36 @@ void measure(benchmark::State &state, const std::function<PreparedReport()> &pre
         statements = trace.statements();
         PdfReport::write(world->dir.filePath("report.pdf"), titled(report.name), [&](ReportCanvas &c) {
             report.draw(c);
-            texts = c.drawn();
             pages = c.page();
         });
+        runs.push_back(run.nsecsElapsed() / 1e6);
+        name = report.name;
+        draw = report.draw;
     }
     state.counters["peak_MiB"] = peakKiB() / 1024.0;
+    // The texts for the bare loop, kept in a run of their own: the report's runs keep none.
+    PdfReport::Options recording = titled(name);
+    recording.recordTexts = true;
+    PdfReport::write(world->dir.filePath("recorded.pdf"), recording, [&](ReportCanvas &c) {
+        draw(c);
+        texts = c.drawn();
+    });
     state.counters["read_ms"] = readMs;
     state.counters["pages"] = pages;
     state.counters["statements"] = statements.size();
     state.counters["shell_ms"] = shellMs(statements);
     state.counters["bare_ms"] = bareMs(texts);
     state.counters["goal_ms"] = 1.5 * state.counters["shell_ms"] + state.counters["bare_ms"];
+    if (what) {
+        // The whole run beside the same statements in the shell and the same pages without the
+        // program, both measured in this run.
+        const double ms = Timing::median(runs), without = state.counters["shell_ms"] + state.counters["bare_ms"];
+        state.counters["ratio"] = ms / without;
+        state.counters["ratio_limit"] = RatioLimit;
+        std::printf("%s: %.0f ms, shell %.0f ms + bare pages %.0f ms, ratio %.2f (limit %.1f), peak %.0f MiB\n",
+                    what, ms, double(state.counters["shell_ms"]), double(state.counters["bare_ms"]), ms / without,
+                    RatioLimit, double(state.counters["peak_MiB"]));
+    }
 }
 
 void BM_StatementLetters(benchmark::State &state)
@@ -147,7 +176,7 @@ void BM_StatementLetters(benchmark::State &state)
 
 void BM_DonationsSummary(benchmark::State &state)
 {
-    measure(state, [] { return ParishReports::donationsSummary(world->session); });
+    measure(state, [] { return ParishReports::donationsSummary(world->session); }, "donations summary");
 }
 
 void BM_FundDetail(benchmark::State &state)

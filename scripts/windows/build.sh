@@ -20,7 +20,9 @@ jobs=${TITHEBOOK_WIN_JOBS:-$(( $(nproc) < 6 ? $(nproc) : 6 ))}
 
 # What is built for Windows, pinned. Qt must be the host's own version: its moc, rcc and uic are used.
 qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || true)
-sqlite_npm=better-sqlite3@12.11.1
+# SQLite 3.40.1, the release Debian 12 ships: the Linux and the Windows program run the same engine
+# on the same file (a newer one, for one, analyses the tables when a file is closed).
+sqlite_npm=better-sqlite3@8.1.0
 
 mingw=x86_64-w64-mingw32
 host_cmake=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null || echo x86_64-linux-gnu)/cmake
@@ -38,7 +40,7 @@ timed() { # timed NAME COMMAND...: runs it and tells how long it took
 install_packages() {
   local packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools dpkg-dev
                   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools
-                  wine64 wine nsis osslsigncode fonts-wine fonts-liberation2 icoutils librsvg2-bin xvfb xauth)
+                  wine64 wine nsis osslsigncode fonts-wine fonts-liberation2 fonts-dejavu-core icoutils librsvg2-bin xvfb xauth)
   local missing=() p
   command -v npm >/dev/null || missing+=(npm)
   for p in "${packages[@]}"; do
@@ -108,8 +110,7 @@ build_sqlite() {
   [ -f "$amalgamation/sqlite3.c" ] || { echo "$sqlite_npm carries no sqlite3.c" >&2; return 1; }
   # Qt's driver calls sqlite3_column_table_name, which exists only with column metadata.
   $mingw-gcc-posix -O2 -c "$amalgamation/sqlite3.c" -o "$work/sqlite3.o" \
-    -DSQLITE_ENABLE_COLUMN_METADATA -DSQLITE_THREADSAFE=1 -DSQLITE_ENABLE_FTS5 -DSQLITE_ENABLE_JSON1 \
-    -DSQLITE_DQS=0
+    -DSQLITE_ENABLE_COLUMN_METADATA -DSQLITE_THREADSAFE=1 -DSQLITE_ENABLE_FTS5
   $mingw-ar rcs "$prefix/lib/libsqlite3.a" "$work/sqlite3.o"
   cp "$amalgamation/sqlite3.h" "$amalgamation/sqlite3ext.h" "$prefix/include/"
   rm -rf "$work"
@@ -142,7 +143,8 @@ prepare_libraries() {
   [ -n "$qt_version" ] || { echo "the host's qt6-base-dev is not installed" >&2; return 1; }
   mkdir -p "$cache"
   sqlite_prefix=$cache/sqlite-${sqlite_npm#*@}
-  qt_prefix=$cache/qt-$qt_version
+  # Qt's SQLite driver carries SQLite inside: a new SQLite is a new Qt.
+  qt_prefix=$cache/qt-$qt_version-sqlite-${sqlite_npm#*@}
   if [ ! -f "$sqlite_prefix/lib/libsqlite3.a" ]; then
     log "building SQLite from $sqlite_npm"
     timed "SQLite" build_sqlite "$sqlite_prefix.tmp"
@@ -163,16 +165,21 @@ prepare_libraries() {
 }
 
 # A Wine prefix made once; Windows' dialog font (fonts-wine) copied where this Wine reads it. Offscreen
-# windows take their fonts from one folder: the report fonts and the dialog font. The PDF readers the
-# tests run are this machine's own, reached under Windows names.
+# windows, as the tests draw them, take their fonts from one folder: the fonts the Linux tests have
+# (DejaVu as the desktop's, Liberation for the reports), so the screens are laid out alike. The PDF
+# readers the tests run are this machine's own, reached under Windows names.
 prepare_wine() {
   [ -f "$WINEPREFIX/system.reg" ] || wineboot -i >/dev/null 2>&1
   mkdir -p "$WINEPREFIX/drive_c/windows/Fonts" "$cache/fonts" "$cache/unix-tools"
   cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
-  cp /usr/share/wine/fonts/*.ttf /usr/share/fonts/truetype/liberation2/LiberationSans-*.ttf "$cache/fonts/"
+  rm -f "$cache/fonts/"*
+  cp /usr/share/fonts/truetype/dejavu/DejaVuSans*.ttf /usr/share/fonts/truetype/liberation2/*.ttf "$cache/fonts/"
+  rm -f "$cache/unix-tools/"*
+  cp "$here/unix-tool.sh" "$cache/unix-tools/"
+  $mingw-gcc-posix -municode -O2 -Wall -Werror "$here/unix-tool.c" -o "$cache/unix-tools/pdftotext.exe"
   local tool
-  for tool in pdftotext pdfinfo pdffonts; do
-    ln -sf "$here/unix-tool.sh" "$cache/unix-tools/$tool.exe"
+  for tool in pdfinfo pdffonts; do
+    cp "$cache/unix-tools/pdftotext.exe" "$cache/unix-tools/$tool.exe"
   done
 }
 

@@ -3,23 +3,15 @@
 #include "data/Sql.h"
 #include "data/TBDataMod.h"
 
-#include <cmath>
-
-namespace {
-
-Money money(const QVariant &euro) { return Money::fromDouble(euro.toDouble()); }
-
-} // namespace
-
 bool ClaimStore::present() const { return m_data.schemaVersion() >= 2; }
 
 QList<DonorYearRow> ClaimStore::yearTotals(int parishId, int year, Money minimum) const
 {
     Sql q(m_data.db(),
           "SELECT " + ParishionerStore::columns("p") + ", t.Total AS Total FROM Parishioner p,"
-          " (SELECT EnvNo, SUM(ROUND(Amount * 100)) AS Total FROM Donations"
+          " (SELECT EnvNo, " + Sql::centsSum("Amount") + " AS Total FROM Donations"
           "  WHERE ParishID = :parish AND EnvNo > 0 AND DateStamp BETWEEN :start AND :end"
-          "  GROUP BY EnvNo HAVING SUM(ROUND(Amount * 100)) >= :minimum) t"
+          "  GROUP BY EnvNo HAVING " + Sql::centsSum("Amount") + " >= :minimum) t"
           " WHERE p.ParishID = :owner AND p.EnvNo = t.EnvNo ORDER BY p.EnvNo");
     q.bind(":parish", parishId)
         .bind(":start", DateCodec::yearStart(year))
@@ -32,7 +24,7 @@ QList<DonorYearRow> ClaimStore::yearTotals(int parishId, int year, Money minimum
     QList<DonorYearRow> rows;
     // Summed in cents, so the sum never drifts.
     while (q.next())
-        rows.append({ParishionerStore::readRow(q, at), Money::fromCents(std::llround(q.value(total).toDouble()))});
+        rows.append({ParishionerStore::readRow(q, at), q.sum(total).value_or(Money())});
     return rows;
 }
 
@@ -57,9 +49,9 @@ int ClaimStore::record(const ClaimRow &claim, const QList<ClaimLineRow> &lines)
         .bind(":year", claim.taxYear)
         .bind(":on", DateCodec::toDbValue(claim.claimedOn))
         .bind(":reference", claim.reference)
-        .bind(":total", claim.total.toDouble())
-        .bind(":gross", claim.gross.toDouble())
-        .bind(":refund", claim.refund.toDouble())
+        .bind(":total", claim.total)
+        .bind(":gross", claim.gross)
+        .bind(":refund", claim.refund)
         .exec();
     const int id = c.lastInsertId().toInt();
     Sql l(m_data.db(), "INSERT INTO ClaimLine (ClaimID, ParishID, TaxYear, EnvNo, CertificateID, DonorName, PPSNum,"
@@ -73,9 +65,9 @@ int ClaimStore::record(const ClaimRow &claim, const QList<ClaimLineRow> &lines)
             .bind(":certificate", line.certificateId)
             .bind(":name", line.donorName)
             .bind(":pps", line.pps)
-            .bind(":total", line.total.toDouble())
-            .bind(":gross", line.gross.toDouble())
-            .bind(":refund", line.refund.toDouble())
+            .bind(":total", line.total)
+            .bind(":gross", line.gross)
+            .bind(":refund", line.refund)
             .bind(":associated", line.associated ? 1 : 0)
             .exec();
     tx.commit();
@@ -102,10 +94,10 @@ QList<ClaimRow> ClaimStore::claims(int parishId) const
                      .taxYear = q.value(year).toInt(),
                      .claimedOn = DateCodec::fromDb(q.value(on)).date(),
                      .reference = q.value(reference).toString(),
-                     .total = money(q.value(total)),
-                     .gross = money(q.value(gross)),
-                     .refund = money(q.value(refund)),
-                     .refundReceived = money(q.value(received)),
+                     .total = q.money(total),
+                     .gross = q.money(gross),
+                     .refund = q.money(refund),
+                     .refundReceived = q.money(received),
                      .receivedOn = DateCodec::fromDb(q.value(receivedOn)).date(),
                      .lines = q.value(lines).toInt()});
     return rows;
@@ -124,9 +116,9 @@ QList<ClaimLineRow> ClaimStore::linesOf(int claimId) const
                      .certificateId = q.value(1).toInt(),
                      .donorName = q.value(2).toString(),
                      .pps = q.value(3).toString(),
-                     .total = money(q.value(4)),
-                     .gross = money(q.value(5)),
-                     .refund = money(q.value(6)),
+                     .total = q.money(4),
+                     .gross = q.money(5),
+                     .refund = q.money(6),
                      .associated = q.value(7).toBool()});
     return rows;
 }

@@ -17,8 +17,17 @@ const QCollator &collator()
 }
 } // namespace
 
-int compare(const QString &a, const QString &b) { return collator().compare(a, b); }
+// Case is folded before collating as well: not every system's collator honours the case
+// insensitivity in its sort keys, and compare() and sortKey() must agree everywhere.
+int compare(const QString &a, const QString &b) { return collator().compare(a.toCaseFolded(), b.toCaseFolded()); }
 
-QCollatorSortKey sortKey(const QString &name) { return collator().sortKey(name); }
+SortKey sortKey(const QString &name)
+{
+#ifdef Q_OS_WIN
+    return {name};
+#else
+    return collator().sortKey(name.toCaseFolded());
+#endif
+}
 
 } // namespace NameOrder

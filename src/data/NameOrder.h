@@ -12,15 +12,26 @@
 namespace NameOrder {
 
 int compare(const QString &a, const QString &b);
+
+#ifdef Q_OS_WIN
+// Qt's collator keys on Windows do not compare reliably (equal names can come out unequal), so
+// there the key is the name itself, compared whole.
+struct SortKey {
+    QString name;
+    int compare(const SortKey &other) const { return NameOrder::compare(name, other.name); }
+};
+#else
+using SortKey = QCollatorSortKey;
+#endif
 // The name's key: keys compare as compare() compares the names.
-QCollatorSortKey sortKey(const QString &name);
+SortKey sortKey(const QString &name);
 
 // Sorts rows by the name key(row) gives; rows of equal names keep their order. Each name is
 // keyed once: comparing keys costs far less than comparing names.
 template <typename Row, typename Key>
 void sort(QList<Row> &rows, Key key)
 {
-    std::vector<QCollatorSortKey> keys;
+    std::vector<SortKey> keys;
     keys.reserve(rows.size());
     for (const Row &r : rows)
         keys.push_back(sortKey(key(r)));

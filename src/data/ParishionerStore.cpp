@@ -48,6 +48,18 @@ ParishionerRow ParishionerStore::readRow(const Sql &q, const Fields &at)
             .notes = q.value(at.notes).toString()};
 }
 
+QList<ParishionerListRow> ParishionerStore::listRows(Sql &q)
+{
+    q.exec();
+    const int env = q.column("EnvNo"), last = q.column("LastName"), first = q.column("FirstName"),
+              addr1 = q.column("Addr1");
+    QList<ParishionerListRow> rows;
+    while (q.next())
+        rows.append({.envNo = q.value(env).toInt(), .lastName = q.value(last).toString(),
+                     .firstName = q.value(first).toString(), .addr1 = q.value(addr1).toString()});
+    return rows;
+}
+
 QList<ParishionerRow> ParishionerStore::rows(Sql &q)
 {
     q.exec();
@@ -96,17 +108,21 @@ void bindDetails(Sql &q, const ParishionerRow &row)
 
 } // namespace
 
+// Only what the lists show is read: a large register reads in a blink.
 QList<ParishionerListRow> ParishionerStore::activeList(int parishId, Order order) const
 {
-    Sql q(m_data.db(), "SELECT EnvNo, LastName, FirstName FROM Parishioner WHERE Active = 1 AND ParishID = :parish"
+    Sql q(m_data.db(), "SELECT EnvNo, LastName, FirstName, Addr1 FROM Parishioner WHERE Active = 1"
+                       " AND ParishID = :parish ORDER BY EnvNo");
+    q.bind(":parish", parishId);
+    return inOrder(listRows(q), order);
+}
+
+QList<ParishionerListRow> ParishionerStore::list(int parishId, Order order) const
+{
+    Sql q(m_data.db(), "SELECT EnvNo, LastName, FirstName, Addr1 FROM Parishioner WHERE ParishID = :parish"
                        " ORDER BY EnvNo");
-    q.bind(":parish", parishId).exec();
-    const int env = q.column("EnvNo"), last = q.column("LastName"), first = q.column("FirstName");
-    QList<ParishionerListRow> rows;
-    while (q.next())
-        rows.append({.envNo = q.value(env).toInt(), .lastName = q.value(last).toString(),
-                     .firstName = q.value(first).toString()});
-    return inOrder(std::move(rows), order);
+    q.bind(":parish", parishId);
+    return inOrder(listRows(q), order);
 }
 
 // Only what a label shows is read.

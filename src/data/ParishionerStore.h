@@ -34,11 +34,13 @@ struct LabelRow {
     QString regionName;
 };
 
-// A parishioner as the register's list shows them.
+// A parishioner as the register's lists show them: the editor's list, and the contributions
+// view with the first address line.
 struct ParishionerListRow {
     int envNo = 0;
     QString lastName;
     QString firstName;
+    QString addr1;
 };
 
 // Reads and writes Parishioner.
@@ -59,6 +61,8 @@ public:
     // index sorts it (case-insensitive, accented letters beside their plain ones), equal surnames
     // by envelope number. Only what the list shows is read: a large register reads in a blink.
     QList<ParishionerListRow> activeList(int parishId, Order order) const;
+    // The same list of every parishioner of the parish, retired ones too.
+    QList<ParishionerListRow> list(int parishId, Order order) const;
     // The parish's active parishioners for address labels, with or without a region, in the
     // order asked for (as activeList sorts).
     QList<LabelRow> labels(int parishId, Order order, LabelRegions regions, const QString &regionName = {}) const;
@@ -97,5 +101,8 @@ public:
     static QList<ParishionerRow> rows(Sql &q);
 
 private:
+    // Runs a statement that returns EnvNo, LastName, FirstName and Addr1 and reads them.
+    static QList<ParishionerListRow> listRows(Sql &q);
+
     TTBDataMod &m_data;
 };

@@ -30,7 +30,7 @@ const QStringList RemoveQuestion = {
 
 using ui::cell;
 
-ParishionerListRow listed(const ParishionerRow &row) { return {row.envNo, row.lastName, row.firstName}; }
+ParishionerListRow listed(const ParishionerRow &row) { return {row.envNo, row.lastName, row.firstName, row.addr1}; }
 
 } // namespace
 

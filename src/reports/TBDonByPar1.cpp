@@ -10,18 +10,19 @@
 #include "ui/HelpPanel.h"
 
 #include <QButtonGroup>
-#include <QStandardItemModel>
 #include <algorithm>
 
 namespace {
 
 const QString ReportName = QStringLiteral("Statement of Donations Made");
 
-QList<QStandardItem *> gridRow(const ParishionerRow &p)
+QList<ui::RowsModel<ParishionerListRow>::Column> gridColumns()
 {
-    auto *env = new QStandardItem(QString::number(p.envNo));
-    env->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return {env, new QStandardItem(p.lastName), new QStandardItem(p.firstName), new QStandardItem(p.addr1)};
+    return {{QStringLiteral("Env. No."), [](const ParishionerListRow &p) { return QVariant(p.envNo); }, {},
+             Qt::AlignRight | Qt::AlignVCenter},
+            {QStringLiteral("Last Name"), [](const ParishionerListRow &p) { return QVariant(p.lastName); }, {}},
+            {QStringLiteral("First Name"), [](const ParishionerListRow &p) { return QVariant(p.firstName); }, {}},
+            {QStringLiteral("Address"), [](const ParishionerListRow &p) { return QVariant(p.addr1); }, {}}};
 }
 
 } // namespace
@@ -29,7 +30,7 @@ QList<QStandardItem *> gridRow(const ParishionerRow &p)
 TTBDonByPar1::TTBDonByPar1(Session &session, QWidget *parent)
     : TBScreen(session, {Session::Verbose, 518, QStringLiteral("TBDonByPar1"), true}, parent),
       ui(new Ui::TTBDonByPar1),
-      m_model(new QStandardItemModel(this)),
+      m_model(new ui::RowsModel<ParishionerListRow>(gridColumns(), this)),
       m_sortGroup(new QButtonGroup(this))
 {
     ui->setupUi(this);
@@ -39,7 +40,6 @@ TTBDonByPar1::TTBDonByPar1(Session &session, QWidget *parent)
                                     {"If required, print a ", "statement of ", "contributions by clicking ",
                                      "'Print Statement' button."},
                                     {"Click 'Finished' button ", "when done."}});
-    m_model->setHorizontalHeaderLabels({"Env. No.", "Last Name", "First Name", "Address"});
     ui->DBGrid1->setModel(m_model);
     m_sortGroup->addButton(ui->ParSortEnvNoRBtn, 0);
     m_sortGroup->addButton(ui->ParSortLastNameRBtn, 1);
@@ -61,6 +61,8 @@ void TTBDonByPar1::FormCreate()
     guard([&] {
         loadParishioners();
         showParishioners();
+        // Sized once, by the rows the view measures; a change of order keeps the widths.
+        ui->DBGrid1->resizeColumnsToContents();
         selectRow(0);
     });
 }
@@ -69,23 +71,28 @@ bool TTBDonByPar1::byEnvelope() const { return ui->ParSortEnvNoRBtn->isChecked()
 
 void TTBDonByPar1::loadParishioners()
 {
-    m_rows = ParishionerStore(session.data)
-                 .ofParish(session.CurrentParishID,
-                           byEnvelope() ? ParishionerStore::Order::EnvNo : ParishionerStore::Order::LastName);
+    m_byEnvelope = ParishionerStore(session.data).list(session.CurrentParishID, ParishionerStore::Order::EnvNo);
+    m_bySurname.reset();
+    ui->BitBtn1->setEnabled(!m_byEnvelope.isEmpty());
 }
 
-void TTBDonByPar1::showParishioners()
+const QList<ParishionerListRow> &TTBDonByPar1::rowsInOrder()
 {
-    m_model->removeRows(0, m_model->rowCount());
-    for (const ParishionerRow &p : m_rows)
-        m_model->appendRow(gridRow(p));
-    ui->DBGrid1->resizeColumnsToContents();
-    ui->BitBtn1->setEnabled(!m_rows.isEmpty());
+    if (byEnvelope())
+        return m_byEnvelope;
+    if (!m_bySurname) {
+        m_bySurname = m_byEnvelope;
+        ParishionerStore::arrange(*m_bySurname, ParishionerStore::Order::LastName);
+    }
+    return *m_bySurname;
 }
+
+// The model takes the list as it is, shared: nothing is copied or made per row.
+void TTBDonByPar1::showParishioners() { m_model->setRows(rowsInOrder()); }
 
 void TTBDonByPar1::selectRow(int row)
 {
-    if (row < 0 || row >= m_rows.size())
+    if (row < 0 || row >= shownRows().size())
         return;
     ui->DBGrid1->selectRow(row);
     ui->DBGrid1->scrollTo(m_model->index(row, 0));
@@ -94,29 +101,29 @@ void TTBDonByPar1::selectRow(int row)
 int TTBDonByPar1::selectedEnvNo() const
 {
     const int row = ui->DBGrid1->currentIndex().row();
-    return row >= 0 && row < m_rows.size() ? m_rows.at(row).envNo : 0;
+    return row >= 0 && row < shownRows().size() ? shownRows().at(row).envNo : 0;
 }
 
 // The first row whose key is at or after the text in the order shown; the last row when none is.
 int TTBDonByPar1::rowAtOrAfter(const QString &text) const
 {
     if (!byEnvelope())
-        return int(ParishionerStore::nearestLastName(m_rows, text));
+        return int(ParishionerStore::nearestLastName(shownRows(), text));
     bool ok = false;
     const int envNo = text.trimmed().toInt(&ok);
     if (!ok)
         throw ConversionError(QStringLiteral("'%1' is not a valid integer value").arg(text));
-    return int(ParishionerStore::nearestEnvNo(m_rows, envNo));
+    return int(ParishionerStore::nearestEnvNo(shownRows(), envNo));
 }
 
 void TTBDonByPar1::ParSortRGrpClick()
 {
     guard([&] {
         const int envNo = selectedEnvNo();
-        loadParishioners();
         showParishioners();
-        const auto it = std::find_if(m_rows.cbegin(), m_rows.cend(), [&](const ParishionerRow &p) { return p.envNo == envNo; });
-        selectRow(it == m_rows.cend() ? 0 : int(it - m_rows.cbegin()));
+        const QList<ParishionerListRow> &rows = shownRows();
+        const auto it = std::find_if(rows.cbegin(), rows.cend(), [&](const ParishionerListRow &p) { return p.envNo == envNo; });
+        selectRow(it == rows.cend() ? 0 : int(it - rows.cbegin()));
     });
 }
 

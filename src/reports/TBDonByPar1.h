@@ -1,14 +1,15 @@
 #pragma once
 #include "data/ParishionerStore.h"
+#include "ui/RowsModel.h"
 #include "ui/TBScreen.h"
 
 #include <QList>
 #include <memory>
+#include <optional>
 
 namespace Ui { class TTBDonByPar1; }
 class OutputChooser;
 class QButtonGroup;
-class QStandardItemModel;
 
 // "View Individual Contributions": the parish's parishioners in envelope or surname order with
 // find as you type, and "View Statement", which prints the selected parishioner's statements of
@@ -33,14 +34,19 @@ public slots:
 private:
     void FormCreate();
     bool byEnvelope() const;
+    // Reads the parish's register in envelope order.
     void loadParishioners();
+    // The register in the order chosen; surname order is made from envelope order once.
+    const QList<ParishionerListRow> &rowsInOrder();
     void showParishioners();
     void selectRow(int row);
     int rowAtOrAfter(const QString &text) const;
+    const QList<ParishionerListRow> &shownRows() const { return m_model->rows(); }
 
     std::unique_ptr<Ui::TTBDonByPar1> ui;
-    QStandardItemModel *m_model;
+    ui::RowsModel<ParishionerListRow> *m_model;
     QButtonGroup *m_sortGroup;
-    QList<ParishionerRow> m_rows;  // in the order shown
+    QList<ParishionerListRow> m_byEnvelope;
+    std::optional<QList<ParishionerListRow>> m_bySurname;
     OutputChooser *m_chooser = nullptr;
 };

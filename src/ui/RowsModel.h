@@ -35,6 +35,7 @@ public:
     }
 
     const Row &at(int row) const { return m_rows[row]; }
+    const QList<Row> &rows() const { return m_rows; }
     bool isChanged(int row) const { return !(m_rows[row] == m_stored[row]); }
     // The row as it stands is what is stored now.
     void markStored(int row) { m_stored[row] = m_rows[row]; }

@@ -21,6 +21,9 @@
 
 #include <csignal>
 #include <cstdio>
+#ifdef Q_OS_UNIX
+#include <sys/types.h>
+#endif
 
 namespace {
 
@@ -116,6 +119,7 @@ private slots:
         QVERIFY(!w.isVisible());
     }
 
+#ifdef Q_OS_UNIX
     // A signal to end, sent to a real program: the program ends through its exit step. The open
     // screen settles its pending edit as on close, the help level is written, and the lock beside
     // the database file is gone; the process then ends as the signal asked.
@@ -164,6 +168,7 @@ private slots:
         QCOMPARE(regions(data).value(0), TypedRegion);
         QCOMPARE(settings.helpLevel(), int(Session::Verbose));
     }
+#endif
 };
 
 int main(int argc, char **argv)

@@ -49,14 +49,22 @@ int count(const QString &file, const QString &table)
     return q.value(0).toInt();
 }
 
-// Runs once the modal window of that class is up.
+// Runs once the modal window of that class is up: long work (the demo's data) may keep another
+// window in front for a while. A window that never comes fails the test, and whatever is up then
+// is closed so the test does not hang.
 template <typename Window>
-void onModal(std::function<void(Window &)> act)
+void onModal(std::function<void(Window &)> act, int triesLeft = 1000)
 {
-    QTimer::singleShot(0, [act] {
-        auto *window = qobject_cast<Window *>(QApplication::activeModalWidget());
-        QVERIFY(window);
-        act(*window);
+    QTimer::singleShot(triesLeft == 1000 ? 0 : 10, [act, triesLeft] {
+        if (auto *window = qobject_cast<Window *>(QApplication::activeModalWidget())) {
+            act(*window);
+            return;
+        }
+        if (triesLeft > 0)
+            return onModal<Window>(act, triesLeft - 1);
+        if (QWidget *other = QApplication::activeModalWidget())
+            other->close();
+        QFAIL("the window expected did not come");
     });
 }
 

@@ -1,10 +1,11 @@
 #include "TestEnv.h"
-#include "ProcessLimits.h"
+#include "PlatformLimits.h"
 #include "ReadOnlyPath.h"
 
 #include "data/DbError.h"
 #include "data/Sql.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
@@ -55,10 +56,8 @@ private slots:
         QFETCH(QString, condition);
         QFETCH(DbError::Kind, kind);
         QFETCH(QString, said);
-#ifdef Q_OS_WIN
-        if (condition == "deleted" || condition == "replaced")
-            QSKIP("Windows lets no program delete or rename a database file while it is open");
-#endif
+        if ((condition == "deleted" || condition == "replaced") && !OpenFilesMove)
+            QSKIP(OpenFilesStay);
         if (condition == "full" && !FileSizeLimit::Available)
             QSKIP(FileSizeLimit::Unavailable);
         TestEnv env;
@@ -90,7 +89,7 @@ private slots:
             const QString text = QString::fromUtf8(e.what());
             QCOMPARE(e.kind(), kind);
             QVERIFY2(text.contains(said), qPrintable(text));
-            QVERIFY2(text.contains(env.dbPath), qPrintable(text));
+            QVERIFY2(text.contains(QDir::toNativeSeparators(env.dbPath)), qPrintable(text));
             for (const char *engine : {"INSERT", "readonly", "Unable", "I/O", "malformed", "full of"})
                 QVERIFY2(!text.contains(engine), engine);
         }

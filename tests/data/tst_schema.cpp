@@ -3,6 +3,7 @@
 #include "data/DbError.h"
 #include "data/Sql.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSqlRecord>
 #include <QTest>
@@ -179,7 +180,7 @@ private slots:
         } catch (const DbError &e) {
             QCOMPARE(e.kind(), DbError::Kind::Damaged);
             const QString text = QString::fromUtf8(e.what());
-            QVERIFY2(text.startsWith(QString("The database file \"%1\" is damaged").arg(env.dbPath)), qPrintable(text));
+            QVERIFY2(text.startsWith(QString("The database file \"%1\" is damaged").arg(QDir::toNativeSeparators(env.dbPath))), qPrintable(text));
             QVERIFY(text.contains("Restore your last backup under File / Restore..."));
             QVERIFY(!text.contains("malformed"));
             QVERIFY(!text.contains("SELECT"));

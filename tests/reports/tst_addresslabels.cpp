@@ -132,7 +132,12 @@ void TestAddressLabels::whoGetsALabel_data()
     // here 9 (Brennan, no region) and 10 (Daly, a region that is gone).
     const auto all = int(Regions::All), sorted = int(Regions::SortedByRegion), one = int(Regions::OneRegion);
     QTest::newRow("all, by envelope") << 1 << all << "" << false << QList<int>{1, 2, 4, 7, 8, 9, 10};
+#ifdef Q_OS_WIN
+    // Windows' collation leaves the apostrophe out: D'Arcy files as "DArcy", after Daly.
+    QTest::newRow("all, by surname") << 1 << all << "" << true << QList<int>{9, 10, 7, 4, 1, 8, 2};
+#else
     QTest::newRow("all, by surname") << 1 << all << "" << true << QList<int>{9, 7, 10, 4, 1, 8, 2};
+#endif
     QTest::newRow("sorted by region, then envelope") << 1 << sorted << "" << false
                                                      << QList<int>{2, 4, 7, 8, 1, 9, 10};
     QTest::newRow("sorted by region, then surname") << 1 << sorted << "" << true << QList<int>{4, 2, 7, 8, 1, 9, 10};

@@ -1,6 +1,7 @@
 #include "reports/drawing/CheckSheet.h"
 #include "reports/engine/PdfReport.h"
 #include "reports/engine/ReportCanvas.h"
+#include "reports/engine/ReportFonts.h"
 #include "support/DrawnReport.h"
 
 #include <QBuffer>
@@ -32,7 +33,7 @@ double numberWidth(const QString &text)
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
-    QFont font("Arial");
+    QFont font(ReportFonts::family("Arial"));
     font.setPointSizeF(10);
     font.setHintingPreference(QFont::PreferNoHinting);
     return QFontMetricsF(font, &writer).horizontalAdvance(text) / writer.logicalDpiX();

@@ -38,6 +38,7 @@ private slots:
     void listsTheParishsParishionersInEnvelopeOrder();
     void parishWithoutParishionersHasNothingToView();
     void surnameOrderKeepsTheSelection();
+    void columnsKeepTheirWidthsWhenTheOrderChanges();
     void findAsYouType_data();
     void findAsYouType();
     void notANumberInEnvelopeOrderIsRefused();
@@ -90,6 +91,25 @@ void TestDonByPar1::surnameOrderKeepsTheSelection()
     screen.findChild<QRadioButton *>("ParSortEnvNoRBtn")->click();
     QCOMPARE(gridEnvelopes(screen).first(), Fixture::EnvSean);
     QCOMPARE(screen.selectedEnvNo(), Fixture::EnvRetired);
+}
+
+// The columns are sized to the register once, when the screen opens.
+void TestDonByPar1::columnsKeepTheirWidthsWhenTheOrderChanges()
+{
+    TestEnv env;
+    TTBDonByPar1 screen(env.session);
+    screen.show();
+    auto *grid = screen.findChild<QTableView *>("DBGrid1");
+    const QFontMetrics metrics(grid->font());
+    QVERIFY(grid->columnWidth(1) >= metrics.horizontalAdvance("O'Connor"));
+    QList<int> widths;
+    for (int c = 0; c < 3; ++c)
+        widths << grid->columnWidth(c);
+    sortBySurname(screen);
+    screen.findChild<QRadioButton *>("ParSortEnvNoRBtn")->click();
+    sortBySurname(screen);
+    for (int c = 0; c < 3; ++c)
+        QCOMPARE(grid->columnWidth(c), widths.at(c));
 }
 
 void TestDonByPar1::findAsYouType_data()

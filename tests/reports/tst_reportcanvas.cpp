@@ -1,7 +1,8 @@
-#include "ProcessLimits.h"
+#include "PlatformLimits.h"
 
 #include "reports/engine/PdfReport.h"
 #include "reports/engine/ReportCanvas.h"
+#include "reports/engine/ReportFonts.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -26,7 +27,7 @@ struct Sheet {
     }
     double width(const QString &text, double points = 10, bool bold = false)
     {
-        QFont font("Arial");
+        QFont font(ReportFonts::family("Arial"));
         font.setPointSizeF(points);
         font.setBold(bold);
         font.setHintingPreference(QFont::PreferNoHinting);

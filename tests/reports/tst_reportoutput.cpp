@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPrintPreviewDialog>
@@ -66,6 +68,37 @@ struct ThreePages {
     }
 };
 
+QWidget *statusWindow()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowTitle() == "Report Status")
+            return w;
+    return nullptr;
+}
+
+// Ten pages; once the pages are being made for the output (after they were counted), the user
+// stops the report at the third, with the status window's Cancel or with Escape.
+struct StoppedOnTheThird {
+    bool escape = false;
+    int lastPageBegun = 0;
+    void operator()(ReportCanvas &c)
+    {
+        for (int i = 1; i <= 10; ++i) {
+            c.printLeft(QString("page %1").arg(i), 1.0);
+            lastPageBegun = i;
+            const bool making = !statusShown().startsWith("Counting");
+            if (i == 3 && making) {
+                QWidget *status = statusWindow();
+                if (escape)
+                    QTest::keyClick(status, Qt::Key_Escape);
+                else
+                    QTest::mouseClick(status->findChild<QPushButton *>("CancelBtn"), Qt::LeftButton);
+            }
+            c.newPage();
+        }
+    }
+};
+
 // Runs body once a modal dialog with the title is up and has done its first drawing.
 void whenModal(const QString &title, std::function<void(QWidget *)> body)
 {
@@ -92,6 +125,9 @@ private slots:
     void printerJobIsTitledWithReportName();
     void pageRangeLimitsPrintedPages();
     void cancelDrawsNothingAndWritesNothing();
+    void statusCancelStopsTheReport_data();
+    void statusCancelStopsTheReport();
+    void previewCancelledCloses();
     void dialogAsksFileNameAndStartsFreshEachRun();
     void cancelledFileNameReturnsToOptions();
     void previewShowsEveryPageAndPrintsThem();
@@ -170,6 +206,65 @@ void TestReportOutput::cancelDrawsNothingAndWritesNothing()
     QVERIFY(seen);
     QCOMPARE(draw.calls, 0);
     QVERIFY(env.files.requests().isEmpty());
+    QVERIFY(env.messages.shown().isEmpty());
+}
+
+void TestReportOutput::statusCancelStopsTheReport_data()
+{
+    QTest::addColumn<bool>("toPrinter");
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("file, Cancel") << false << false;
+    QTest::newRow("file, Escape") << false << true;
+    QTest::newRow("printer, Cancel") << true << false;
+}
+
+// Nothing goes out, nothing is left under the chosen name, and nothing is said.
+void TestReportOutput::statusCancelStopsTheReport()
+{
+    QFETCH(bool, toPrinter);
+    QFETCH(bool, escape);
+    TestEnv env;
+    ScriptedChooser chooser;
+    chooser.choice.destination = toPrinter ? OutputChoice::Destination::Printer : OutputChoice::Destination::File;
+    chooser.choice.fileName = env.path("out.pdf");
+    if (toPrinter)
+        chooser.printerFile = env.path("printed.pdf");
+    ReportOutput output(env.session);
+    output.setChooser(&chooser);
+    StoppedOnTheThird draw;
+    draw.escape = escape;
+    QVERIFY(!output.run("Check sheet", std::ref(draw)));
+    // The drawing stopped as the next page began.
+    QCOMPARE(draw.lastPageBegun, 3);
+    QVERIFY(env.messages.shown().isEmpty());
+    QVERIFY(!statusWindow());
+    const QString left = toPrinter ? chooser.printerFile : chooser.choice.fileName;
+    QVERIFY2(!QFile::exists(left) || run("pdftotext", {left, "-"}).trimmed().isEmpty(), qPrintable(left));
+    QCOMPARE(QDir(env.dir.path()).entryList({"*.pdf*", "*out*"}, QDir::Files), QStringList());
+}
+
+// A preview stopped while its pages are made closes by itself.
+void TestReportOutput::previewCancelledCloses()
+{
+    TestEnv env;
+    ScriptedChooser chooser;
+    chooser.choice.destination = OutputChoice::Destination::Preview;
+    ReportOutput output(env.session);
+    output.setChooser(&chooser);
+    StoppedOnTheThird draw;
+    bool closedByTheTest = false;
+    QTimer fallback;
+    fallback.setSingleShot(true);
+    QObject::connect(&fallback, &QTimer::timeout, [&] {
+        if (QWidget *w = QApplication::activeModalWidget(); w && w->windowTitle() == "Report Preview") {
+            closedByTheTest = true;
+            qobject_cast<QDialog *>(w)->reject();
+        }
+    });
+    fallback.start(5000);
+    output.run("Check sheet", std::ref(draw));
+    QVERIFY(!closedByTheTest);
+    QCOMPARE(draw.lastPageBegun, 3);
     QVERIFY(env.messages.shown().isEmpty());
 }
 

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTest>
 
 namespace {
@@ -61,9 +62,9 @@ private slots:
         const QString path = env.path("Parish.mdb");
         const QStringList said = Installation(env.settings).run(at(path));
 
-        QVERIFY2(said.first().startsWith(QString("Created the database file \"%1\"").arg(path)), qPrintable(said.first()));
+        QVERIFY2(said.first().startsWith(QString("Created the database file \"%1\"").arg(QDir::toNativeSeparators(path))), qPrintable(said.first()));
         QVERIFY(env.settings.dataSourceExists());
-        QCOMPARE(env.settings.databasePath(), path);
+        QCOMPARE(env.settings.databasePath(), QDir::toNativeSeparators(path));
         QCOMPARE(env.settings.parishId(), 255);
         QCOMPARE(env.settings.helpLevel(), 1);
         QCOMPARE(env.settings.archives().size(), 0);
@@ -160,7 +161,7 @@ private slots:
         const QStringList said = Installation(env.settings).run(o);
         QCOMPARE(said.size(), 1);
         QVERIFY(said.first().contains("nothing was changed"));
-        QCOMPARE(env.settings.databasePath(), env.path("Mine.mdb"));
+        QCOMPARE(env.settings.databasePath(), QDir::toNativeSeparators(env.path("Mine.mdb")));
         QVERIFY(!env.settings.keyExists(SettingsStore::SettingsKey));
         QVERIFY(filesIn(env).isEmpty());
     }
@@ -173,7 +174,7 @@ private slots:
         o.parishioners = 10;
         o.ifMissing = true;
         Installation(env.settings).run(o);
-        QCOMPARE(env.settings.databasePath(), env.path("Parish.mdb"));
+        QCOMPARE(env.settings.databasePath(), QDir::toNativeSeparators(env.path("Parish.mdb")));
         QCOMPARE(env.settings.parishId(), 1);
     }
 
@@ -215,6 +216,9 @@ private slots:
 
     void settingsThatCannotBeWrittenBringTheOldFileBack()
     {
+#ifdef Q_OS_WIN
+        QSKIP("the settings are in the registry there, where a test cannot make its own key unwritable");
+#endif
         TestEnv env(TestEnv::Start::EmptySettings);
         const QString path = env.path("Parish.mdb");
         writeBytes(path, "last year's file");
@@ -230,6 +234,12 @@ private slots:
     void defaultFileIsInTheDocumentsFolder()
     {
         TestEnv env(TestEnv::Start::EmptySettings);
+#ifdef Q_OS_WIN
+        // The Documents folder there is the user's known folder, which no test may move or fill.
+        QCOMPARE(Installation::defaultDatabasePath(),
+                 QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/Parish.mdb");
+        return;
+#endif
         const QByteArray home = qgetenv("HOME");
         qputenv("HOME", env.dir.path().toUtf8());
         const QString expected = env.path("Documents/Parish.mdb");
@@ -237,7 +247,7 @@ private slots:
         Installation(env.settings).run(at(QString()));
         qputenv("HOME", home);
         QVERIFY(TTBDataMod::checkDatabaseFile(expected).isEmpty());
-        QCOMPARE(env.settings.databasePath(), expected);
+        QCOMPARE(env.settings.databasePath(), QDir::toNativeSeparators(expected));
     }
 };
 

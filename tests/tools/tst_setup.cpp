@@ -1,4 +1,4 @@
-#include "ProcessLimits.h"
+#include "PlatformLimits.h"
 
 #include "support/Fixture.h"
 #include "install/Installation.h"
@@ -51,8 +51,9 @@ struct Setup {
         return process.exitCode();
     }
 
-    QString out() { return QString::fromUtf8(process.readAllStandardOutput()); }
-    QString err() { return QString::fromUtf8(process.readAllStandardError()); }
+    // Lines end in "\n" here whatever the system ends them with.
+    QString out() { return QString::fromUtf8(process.readAllStandardOutput()).replace("\r\n", "\n"); }
+    QString err() { return QString::fromUtf8(process.readAllStandardError()).replace("\r\n", "\n"); }
 
     // Everything in the folder except the settings.
     QStringList files() const
@@ -195,8 +196,8 @@ private slots:
         QCOMPARE(setup.run({"--database", "Parish.mdb", "--parishes", "parishes.csv"}), int(Done));
         const QString out = setup.out();
         QVERIFY2(out.startsWith(QString("Created the database file \"%1\" with 1 parish and 16 expenditure categories.")
-                                    .arg(setup.path("Parish.mdb"))), qPrintable(out));
-        QCOMPARE(setup.settings().databasePath(), setup.path("Parish.mdb"));
+                                    .arg(QDir::toNativeSeparators(setup.path("Parish.mdb")))), qPrintable(out));
+        QCOMPARE(setup.settings().databasePath(), QDir::toNativeSeparators(setup.path("Parish.mdb")));
         QCOMPARE(setup.files(), (QStringList{"Parish.mdb", "parishes.csv"}));
     }
 
@@ -248,7 +249,7 @@ private slots:
         QCOMPARE(setup.run({"--database", "First.mdb", "--if-missing"}), int(Done));
         QCOMPARE(setup.run({"--database", "Second.mdb", "--if-missing", "--demo"}), int(Done));
         QVERIFY(setup.out().contains("nothing was changed"));
-        QCOMPARE(setup.settings().databasePath(), setup.path("First.mdb"));
+        QCOMPARE(setup.settings().databasePath(), QDir::toNativeSeparators(setup.path("First.mdb")));
         QCOMPARE(setup.files(), QStringList{"First.mdb"});
     }
 

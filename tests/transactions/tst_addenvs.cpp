@@ -1,3 +1,4 @@
+#include "PlatformLimits.h"
 #include "TestEnv.h"
 #include "Widgets.h"
 #include "MoneyText.h"
@@ -362,6 +363,8 @@ private slots:
     {
         QFETCH(bool, readOnly);
         QFETCH(QString, said);
+        if (!readOnly && !OpenFilesMove)
+            QSKIP(OpenFilesStay);
         TestEnv env;
         std::unique_ptr<ReadOnlyPath> locked;
         if (readOnly) {

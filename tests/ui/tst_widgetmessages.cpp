@@ -11,12 +11,15 @@ using Default = Messages::Default;
 
 namespace {
 
-// Runs once the real box is up: activates it as a desktop would, then acts on it. A box still up
-// after that is closed, so that a test never hangs on it.
-void onBox(std::function<void(QMessageBox &)> act, bool *leftOpen = nullptr)
+// Runs once the real box is up (it may take some turns of the event loop to show): activates it
+// as a desktop would, then acts on it. A box still up after that is closed, so that a test never
+// hangs on it.
+void onBox(std::function<void(QMessageBox &)> act, bool *leftOpen = nullptr, int tries = 500)
 {
-    QTimer::singleShot(0, [act, leftOpen] {
+    QTimer::singleShot(tries == 500 ? 0 : 10, [act, leftOpen, tries] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box && tries > 0)
+            return onBox(act, leftOpen, tries - 1);
         QVERIFY(box);
         QApplication::setActiveWindow(box);
         QVERIFY(QTest::qWaitForWindowActive(box));

@@ -1,3 +1,4 @@
+#include "PlatformLimits.h"
 #include "OldYears.h"
 #include "TestEnv.h"
 #include "Widgets.h"
@@ -11,6 +12,7 @@
 #include "yearend/logic/ArchiveView.h"
 #include "yearend/logic/YearEnd.h"
 
+#include <QDir>
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
@@ -167,6 +169,8 @@ private slots:
     // A failed archive whose current file then cannot be opened again says both, and records nothing.
     void failureKeptWhenTheFileDoesNotOpenAgain()
     {
+        if (!OpenFilesMove)
+            QSKIP(OpenFilesStay);
         auto env = yearEndEnv(2008);
         env->messages.answer(Answer::Ok);
         const auto failing = [&](const QString &) {
@@ -451,6 +455,8 @@ private slots:
     // also when the file that was in use does not open again either.
     void failedSwitchKeepsItsFailure()
     {
+        if (!OpenFilesMove)
+            QSKIP(OpenFilesStay);
         auto env = yearEndEnv(2008);
         QVERIFY(archive(*env, 2008, Answer::Ok, {Answer::No, Answer::No}));
         const auto vanishing = [&](int done, int steps) {
@@ -465,9 +471,9 @@ private slots:
         } catch (const DbError &e) {
             text = QString::fromUtf8(e.what());
         }
-        QVERIFY2(text.startsWith(QString("The database file \"%1\" cannot be opened").arg(archiveOf(*env, 2006))),
+        QVERIFY2(text.startsWith(QString("The database file \"%1\" cannot be opened").arg(QDir::toNativeSeparators(archiveOf(*env, 2006)))),
                  qPrintable(text));
-        QVERIFY2(text.contains(QString("The database file \"%1\" cannot be opened").arg(env->dbPath)), qPrintable(text));
+        QVERIFY2(text.contains(QString("The database file \"%1\" cannot be opened").arg(QDir::toNativeSeparators(env->dbPath))), qPrintable(text));
         QVERIFY(!env->session.ArchiveInUse());
     }
 
@@ -475,6 +481,8 @@ private slots:
     // with its own plain words.
     void failedSwitchKeepsTheArchiveRefusal()
     {
+        if (!OpenFilesMove)
+            QSKIP(OpenFilesStay);
         auto env = yearEndEnv(2008);
         QVERIFY(archive(*env, 2008, Answer::Ok, {Answer::No, Answer::No}));
         QVERIFY(archive(*env, 2009, Answer::Ok, {Answer::No, Answer::No}));

@@ -1,3 +1,4 @@
+#include "PlatformLimits.h"
 #include "OldYears.h"
 #include "TestEnv.h"
 #include "Widgets.h"
@@ -11,6 +12,7 @@
 #include "yearend/logic/Backup.h"
 #include "yearend/logic/YearEnd.h"
 
+#include <QDir>
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
@@ -142,7 +144,7 @@ private slots:
         QCOMPARE(env.messages.last().text,
                  QString("Restore the backup \"%1\" of %2?\r\n\r\nIt holds 9 parishioners and 27 donations.\r\n\r\n"
                          "The current data will be replaced by the backup; it is kept as \"%3\".")
-                     .arg(backup, modified, env.path("Parish before restore.mdb")));
+                     .arg(QDir::toNativeSeparators(backup), modified, QDir::toNativeSeparators(env.path("Parish before restore.mdb"))));
         // Everything entered since the backup goes: a stray Enter must not restore.
         QCOMPARE(env.messages.last().byDefault, Messages::Default::Decline);
         QVERIFY(env.data.isOpen());
@@ -231,7 +233,7 @@ private slots:
         QVERIFY(env.messages.allAnswered());
         QCOMPARE(env.messages.last().title, QString("Error!"));
         const QString text = env.messages.last().text;
-        QVERIFY2(text.startsWith(QString("The file \"%1\" cannot be restored: %2").arg(backup, reason)), qPrintable(text));
+        QVERIFY2(text.startsWith(QString("The file \"%1\" cannot be restored: %2").arg(QDir::toNativeSeparators(backup), reason)), qPrintable(text));
         QVERIFY(text.endsWith("The current data has not been changed."));
         QCOMPARE(OldYears::bytes(env.dbPath), current);
         QVERIFY(env.data.isOpen());
@@ -262,6 +264,8 @@ private slots:
     void failureKeptWhenTheFileDoesNotOpenAgain()
     {
         QFETCH(bool, restore);
+        if (!OpenFilesMove)
+            QSKIP(OpenFilesStay);
         TestEnv env;
         const QString backup = env.path("Old Backup");
         OldYears::build(backup);

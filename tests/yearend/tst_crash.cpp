@@ -2,7 +2,7 @@
 // binary run again with --child), or run under a file-size limit as on a full disk; then the
 // checks of the next start. Also a second program on a locked file.
 #include "OldYears.h"
-#include "ProcessLimits.h"
+#include "PlatformLimits.h"
 
 #include "core/ExitSignals.h"
 #include "core/Messages.h"
@@ -16,6 +16,7 @@
 #include "yearend/logic/Backup.h"
 #include "yearend/logic/YearEnd.h"
 
+#include <QDir>
 #include <QCoreApplication>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -277,7 +278,7 @@ private slots:
                 QCOMPARE(QString::fromUtf8(e.what()),
                          QString("The database file \"%1\" cannot be opened: it is in use by another copy of Tithebook "
                                  "on the computer \"%2\" (process %3).")
-                             .arg(current(dir), QSysInfo::machineHostName())
+                             .arg(QDir::toNativeSeparators(current(dir)), QSysInfo::machineHostName())
                              .arg(holder.processId()));
             }
             QVERIFY(!second.data.isOpen());

@@ -26,6 +26,7 @@ int write(const QString &path, const Options &options, const std::function<void(
         writer.setCreator(QStringLiteral("Tithebook"));
         writer.setPageLayout(QPageLayout(options.pageSize, options.orientation, QMarginsF(0, 0, 0, 0)));
         ReportCanvas canvas(writer, options.range);
+        canvas.setRecording(options.recordTexts);
         canvas.setPageStarted(options.pageStarted);
         canvas.setPageCounted(options.pageCounted);
         canvas.drawReport(draw);

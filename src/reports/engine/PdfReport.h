@@ -18,6 +18,7 @@ struct Options {
     PageRange range;
     std::function<void(int page)> pageStarted;
     std::function<void(int page)> pageCounted;  // while the pages are counted for their numbers
+    bool recordTexts = false;                   // keep what was drawn, for the canvas's drawn()
 };
 
 // Returns the pages drawn; a ReportError names the file and the reason it could not be written.

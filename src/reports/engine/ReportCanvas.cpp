@@ -331,7 +331,8 @@ void ReportCanvas::draw(const QString &text, double x, double lineTop)
     if (m_layoutOnly || !openDevicePage())
         return;
     m_painter.drawText(QPointF(x * m_dpiX - m_origin.x(), lineTop * m_dpiY - m_origin.y() + m_metrics.ascent()), text);
-    m_drawn.append({m_page, x, lineTop, m_fontName, m_fontSize, m_bold, text});
+    if (m_recording)
+        m_drawn.append({m_page, x, lineTop, m_fontName, m_fontSize, m_bold, text});
 }
 
 bool ReportCanvas::openDevicePage()

@@ -58,7 +58,8 @@ private:
 // page starts with the cursor on the line at the top margin. newPage() only ends the page: the
 // device gets its next page when something is drawn on it, so a final newPage() leaves no empty
 // page behind. Pages outside the page range are laid out but not drawn.
-// Every drawn text is recorded (see drawn()) so layouts can be checked without pixels.
+// Every drawn text is recorded (see drawn()) so layouts can be checked without pixels, unless
+// recording is switched off, as the real outputs do: then memory does not grow with the pages.
 //
 // A report that numbers its pages ("Page n of m") is drawn through drawReport(), which lays it
 // out once without drawing to learn how many pages each numbering holds, then draws it.
@@ -140,6 +141,7 @@ public:
     // Pages that carry drawing (a report that draws nothing still leaves one blank page).
     int pagesDrawn() const { return m_pagesDrawn; }
     const QList<DrawnText> &drawn() const { return m_drawn; }
+    void setRecording(bool on) { m_recording = on; }
 
 private:
     struct LayoutOnly {};
@@ -196,6 +198,7 @@ private:
     QList<Tab> m_tabs;
     int m_nextTab = 0;
     QList<DrawnText> m_drawn;
+    bool m_recording = true;
 
     bool m_layoutOnly = false;
     bool m_finished = false;

@@ -8,12 +8,14 @@
 #include "core/Messages.h"
 #include "core/Session.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QPaintEngine>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QScreen>
+#include <QTimer>
 
 namespace {
 
@@ -104,6 +106,8 @@ bool ReportOutput::run(const QString &reportName, const Drawing &draw)
         }
     } catch (const ReportError &e) {
         m_session.messages.show(QStringLiteral("Report"), QString::fromUtf8(e.what()));
+    } catch (const ReportCancelled &) {
+        // Stopped by the user: nothing went out, and there is nothing to tell.
     }
     return false;
 }
@@ -112,9 +116,22 @@ void ReportOutput::drawOn(QPrinter &printer, PageRange pages, const QString &sta
 {
     ReportStatusDlg status(m_parent);
     ReportCanvas canvas(printer, pages);
+    canvas.setRecording(false);
     canvas.setPageCounted(statusOf(status, Counting));
     canvas.setPageStarted(statusOf(status, statusText));
-    canvas.drawReport(draw);
+    try {
+        canvas.drawReport(draw);
+    } catch (const ReportCancelled &) {
+        // The pages made so far go nowhere: the job is aborted where the printer allows it, and
+        // a printer that writes a file leaves none.
+        if (!previewing(printer)) {
+            printer.abort();
+            canvas.finish();
+            if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+                QFile::remove(printer.outputFileName());
+        }
+        throw;
+    }
     canvas.setPageStarted({});
     canvas.setPageCounted({});
     canvas.finish();
@@ -131,10 +148,16 @@ void ReportOutput::preview(QPrinter &printer, PageRange pages, const Drawing &dr
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter *target) {
         // Runs inside the preview's event loop: nothing may escape from here.
         ui::guarded(m_session.messages, [&] {
-            if (previewing(*target))
-                drawOn(*target, pages, Generating, draw);
-            else
-                drawOn(*target, rangeOf(*target), Printing, draw);
+            try {
+                if (previewing(*target))
+                    drawOn(*target, pages, Generating, draw);
+                else
+                    drawOn(*target, rangeOf(*target), Printing, draw);
+            } catch (const ReportCancelled &) {
+                // A preview stopped while it was made closes; printing stopped from it leaves it open.
+                if (previewing(*target))
+                    QTimer::singleShot(0, &dialog, &QDialog::reject);
+            }
         });
     });
     dialog.exec();

@@ -1,20 +1,35 @@
 #pragma once
 #include <QDialog>
+#include <exception>
 #include <memory>
 
 namespace Ui { class ReportStatusDlg; }
 
-// The "Report Status" window shown while a report's pages are made.
+// The user stopped the report from its "Report Status" window.
+class ReportCancelled : public std::exception {
+public:
+    const char *what() const noexcept override { return "The report was cancelled."; }
+};
+
+// The "Report Status" window shown while a report's pages are made, with a Cancel button (and
+// Escape) that stops the drawing at the next page.
 class ReportStatusDlg : public QDialog {
     Q_OBJECT
 public:
     explicit ReportStatusDlg(QWidget *parent = nullptr);
     ~ReportStatusDlg() override;
 
-    // Shows the text at once: the drawing runs on this thread and gives the event loop no turn.
+    // Shows the text at once: the drawing runs on this thread, and the window takes its turn of
+    // the event loop here, the rest of the program kept out meanwhile. Throws ReportCancelled
+    // once after Cancel was pressed.
     void showStatus(const QString &text);
     QString status() const;
 
+    // Escape and Cancel stop the report; the window goes when the drawing has stopped.
+    void reject() override;
+
 private:
     std::unique_ptr<Ui::ReportStatusDlg> ui;
+    bool m_cancelled = false;
+    bool m_told = false;
 };

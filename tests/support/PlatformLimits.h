@@ -1,7 +1,18 @@
 #pragma once
 #include <QtGlobal>
 
-// What the crash and full-disk tests do to their own process, in each system's form.
+// What the crash, full-disk and lost-file tests do, in each system's form, and what one system
+// does not allow at all.
+
+// Windows lets no program delete or rename a file that a program holds open, so a test that takes
+// the open database file away cannot apply there.
+constexpr bool OpenFilesMove =
+#ifdef Q_OS_WIN
+    false;
+#else
+    true;
+#endif
+constexpr const char *OpenFilesStay = "Windows lets no program delete or rename a database file while it is open";
 
 // Ends this process at once, as a power cut or `kill -9` would: nothing of its own runs after.
 [[noreturn]] void killThisProcess();

@@ -1,4 +1,4 @@
-#include "ProcessLimits.h"
+#include "PlatformLimits.h"
 
 #include <cstdlib>
 
