@@ -90,7 +90,9 @@ void upgrade(const QSqlDatabase &db, const QString &path, int fromVersion, const
             throw FileError(QStringLiteral("The file \"%1\" could not be checked: the copy differs from the database.")
                                 .arg(QDir::toNativeSeparators(kept)));
         // As private as the database it holds.
-        QFile::setPermissions(part, QFileInfo(path).permissions());
+        if (!QFile::setPermissions(part, QFileInfo(path).permissions()))
+            throw FileError(QStringLiteral("The file \"%1\" could not be given the database file's permissions.")
+                                .arg(QDir::toNativeSeparators(kept)));
         report(stepReport, QStringLiteral("Putting the copy in place"));
         SafeCopy::putInPlace(part, kept);
     } catch (...) {
