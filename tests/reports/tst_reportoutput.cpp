@@ -1,6 +1,7 @@
 #include "reports/output/OutputChooser.h"
 #include "reports/output/OutputOptionsDlg.h"
 #include "reports/output/ReportOutput.h"
+#include "support/FileModes.h"
 #include "support/TestEnv.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
+
 #include <QTimer>
 
 namespace {
@@ -137,6 +139,9 @@ private slots:
 void TestReportOutput::fileGetsPagesTitleAndStatus()
 {
     TestEnv env;
+    // The report holds what the database holds: it is as private as the database file.
+    QVERIFY(QFile::setPermissions(env.dbPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    const FileModes::SharedUmask umask;
     ScriptedChooser chooser;
     chooser.choice.destination = OutputChoice::Destination::File;
     chooser.choice.fileName = env.path("out.pdf");
@@ -153,6 +158,8 @@ void TestReportOutput::fileGetsPagesTitleAndStatus()
     QVERIFY(info.contains(QRegularExpression("Pages:\\s+3\\n")));
     QVERIFY(info.contains(QRegularExpression("Title:\\s+Statement of Donations Made\\n")));
     QVERIFY(run("pdftotext", {chooser.choice.fileName, "-"}).contains("second €2.00"));
+    if (FileModes::Available)
+        QCOMPARE(FileModes::of(chooser.choice.fileName), 0600);
 }
 
 void TestReportOutput::printerJobIsTitledWithReportName()

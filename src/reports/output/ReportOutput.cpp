@@ -7,6 +7,7 @@
 #include "ui/Guarded.h"
 #include "core/Messages.h"
 #include "core/Session.h"
+#include "data/TBDataMod.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -91,7 +92,8 @@ bool ReportOutput::run(const QString &reportName, const Drawing &draw)
             ReportStatusDlg status(m_parent);
             PdfReport::write(choice->fileName,
                              {reportName, printer.pageLayout().pageSize(), printer.pageLayout().orientation(),
-                              choice->pages, statusOf(status, Generating), statusOf(status, Counting)},
+                              choice->pages, statusOf(status, Generating), statusOf(status, Counting),
+                              m_session.data.fileName()},
                              draw);
             return true;
         }

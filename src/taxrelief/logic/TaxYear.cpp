@@ -1,9 +1,9 @@
 #include "taxrelief/logic/TaxYear.h"
 
+#include "data/FileAccess.h"
 #include "data/FileError.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <algorithm>
@@ -192,10 +192,15 @@ void saveCsv(const QString &path, const Worksheet &sheet, const QString &databas
 {
     QSaveFile file(path);
     const QByteArray text = csv(sheet);
-    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFileInfo(databaseFile).permissions())
-        || file.write(text) != text.size() || !file.commit())
-        throw FileError(QStringLiteral("The file \"%1\" could not be written: %2.")
-                            .arg(QDir::toNativeSeparators(path), file.errorString()));
+    const auto failed = [&] {
+        return FileError(QStringLiteral("The file \"%1\" could not be written: %2.")
+                             .arg(QDir::toNativeSeparators(path), file.errorString()));
+    };
+    if (!file.open(QIODevice::WriteOnly))
+        throw failed();
+    FileAccess::likeDatabase(file, databaseFile);
+    if (file.write(text) != text.size() || !file.commit())
+        throw failed();
 }
 
 } // namespace TaxYear
