@@ -8,7 +8,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QTableWidget>
+#include <QTableView>
 
 #include <benchmark/benchmark.h>
 
@@ -30,7 +30,7 @@ World *world = nullptr;
 
 struct Editor {
     std::unique_ptr<TTBEditParishionerFrm> screen = std::make_unique<TTBEditParishionerFrm>(world->session);
-    QTableWidget *grid = screen->findChild<QTableWidget *>("ParGrid");
+    QTableView *grid = screen->findChild<QTableView *>("ParGrid");
 
     Editor() { shown(); }
     void shown()
@@ -43,7 +43,7 @@ struct Editor {
         screen->findChild<QRadioButton *>("ParSortLastName")->click();
         QApplication::processEvents();
     }
-    int envNoAt(int row) const { return grid->item(row, 0)->text().toInt(); }
+    int envNoAt(int row) const { return grid->model()->index(row, 0).data().toString().toInt(); }
     // Types over a box's text, as the user's keys do.
     void type(const char *box, const QString &text)
     {
@@ -54,7 +54,7 @@ struct Editor {
     // The click on a row: the change is stored, the row's details shown.
     void choose(int row)
     {
-        grid->setCurrentCell(row, 1);
+        grid->setCurrentIndex(grid->model()->index(row, 1));
         QApplication::processEvents();
     }
 };
@@ -73,7 +73,7 @@ void BM_OpenAndSortBySurname(benchmark::State &state)
         [&] {
             editor = std::make_unique<Editor>();
             editor->sortBySurname();
-            rows = editor->grid->rowCount();
+            rows = editor->grid->model()->rowCount();
         });
     const std::optional<double> shell =
         SqliteShell::millisecondsPerRun(world->data.fileName(), RegisterStatement, {{":parish", Parish}});
@@ -99,13 +99,13 @@ void BM_StoreChangeShowNext(benchmark::State &state, bool bySurname)
     Timing::timeEach(
         state, 10,
         [&] {
-            row = int(state.iterations() * 97 % (editor.grid->rowCount() - 1));
+            row = int(state.iterations() * 97 % (editor.grid->model()->rowCount() - 1));
             editor.choose(row);
             changed = editor.envNoAt(row);
             text = newText(int(state.iterations()));
             editor.type(box, text);
         },
-        [&] { editor.choose(editor.grid->currentRow() == row ? row + 1 : row); },
+        [&] { editor.choose(editor.grid->currentIndex().row() == row ? row + 1 : row); },
         [&] { bare.bind(":v", text).bind(":e", changed).bind(":p", Parish).exec(); });
     Sql stored(world->data.db(), QStringLiteral("SELECT %1 FROM Parishioner WHERE EnvNo = :e").arg(column));
     if (stored.bind(":e", changed).scalar().toString() != text)

@@ -54,7 +54,7 @@ const QString WelcomeHeading = QStringLiteral("Welcome to Tithebook.\r\n\r\nBefo
 const QString IncompleteHeading = QStringLiteral("Program setup not complete. \r\nGo to setup and correct the following:\r\n");
 // How a newcomer does the missing steps: the first-start window that follows makes the link,
 // Configure the rest.
-const QString SetupToolLine = QStringLiteral("   The next window creates the database file, or finds one made earlier;\r\n"
+const QString SetupToolLine = QStringLiteral("   The next window creates the database file or finds yours;\r\n"
                                              "   then choose your parish under File / Configure.");
 // A file the engine cannot read as a database was damaged since it was chosen: its backup is the way out.
 const QString DamagedWayOut = QStringLiteral(
@@ -456,23 +456,14 @@ void TTBMainForm::Restore1Click()
 void TTBMainForm::restoreFrom(const QString &backup)
 {
     const QString name = QDir::toNativeSeparators(backup);
-    if (const QString problem = Restore::problem(backup); !problem.isEmpty()) {
+    if (const QString problem = Restore::problem(session, backup); !problem.isEmpty()) {
         session.messages.show("Error!",
                               QString("The file \"%1\" cannot be restored: %2.\r\n\r\nThe current data has not been "
                                       "changed.").arg(name, problem),
                               Messages::Buttons::Ok);
         return;
     }
-    const Restore::Summary summary = Restore::summary(backup);
-    const QString safety = QDir::toNativeSeparators(Restore::safetyCopyName(session.settings.databasePath()));
-    const QString question =
-        QString("Restore the backup \"%1\" of %2?\r\n\r\nIt holds %3 parishioners and %4 donations.\r\n\r\n"
-                "The current data will be replaced by the backup; it is kept as \"%5\".")
-            .arg(name, DateCodec::displayMoment(summary.written))
-            .arg(summary.parishioners)
-            .arg(summary.donations)
-            .arg(safety);
-    if (!session.messages.confirmed("Confirm restore", question, Messages::Buttons::OkCancel,
+    if (!session.messages.confirmed("Confirm restore", Restore::question(session, backup), Messages::Buttons::OkCancel,
                                     Messages::Default::Decline))
         return;
     setStatusText(0, "Restoring, please wait...");

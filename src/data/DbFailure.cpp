@@ -1,4 +1,5 @@
 #include "data/DbFailure.h"
+#include "data/SafeCopy.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -71,7 +72,7 @@ DbError::Kind kind(const QSqlError &error, const QString &path)
 
 QString message(DbError::Kind kind, const QString &path)
 {
-    const QString file = QDir::toNativeSeparators(path);
+    const QString file = QDir::toNativeSeparators(SafeCopy::shownName(path));
     switch (kind) {
     case DbError::Kind::ReadOnlyFile:
         return QStringLiteral(
@@ -122,6 +123,34 @@ QString message(DbError::Kind kind, const QString &path)
     return QStringLiteral(
                "Tithebook could not do this in the database file \"%1\"; nothing was changed by this step.\r\n\r\n"
                "If it happens again, note what you were doing and contact Quillmont Technical Support.").arg(file);
+}
+
+QString reason(DbError::Kind kind)
+{
+    switch (kind) {
+    case DbError::Kind::ReadOnlyFile:
+        return QStringLiteral("the file is read-only");
+    case DbError::Kind::ReadOnlyFolder:
+        return QStringLiteral("its folder does not allow changes");
+    case DbError::Kind::NoRoom:
+        return QStringLiteral("the disk is full, or takes no larger file");
+    case DbError::Kind::DiskFault:
+        return QStringLiteral("the disk could not be read or written");
+    case DbError::Kind::Gone:
+        return QStringLiteral("the file is no longer there");
+    case DbError::Kind::Replaced:
+        return QStringLiteral("the file was replaced by another");
+    case DbError::Kind::Damaged:
+    case DbError::Kind::NotADatabase:
+        return QStringLiteral("it is damaged");
+    case DbError::Kind::Locked:
+        return QStringLiteral("it is in use by another program");
+    case DbError::Kind::NotOpen:
+        return QStringLiteral("no database file is open");
+    case DbError::Kind::Refused:
+        break;
+    }
+    return QStringLiteral("the database engine refused the work");
 }
 
 DbError from(const QSqlError &error, const QString &path, const QString &statement)

@@ -12,8 +12,11 @@ DbError::Kind kind(const QSqlError &error, const QString &path);
 
 // The message for a failure while working in the file at path.
 QString message(DbError::Kind kind, const QString &path);
+// The failure in a few words, for a message that names the file itself ("the disk is full").
+QString reason(DbError::Kind kind);
 
-// The error to throw; the engine's text and the statement go to the diagnostic output only.
+// The error to throw; the engine's text, its code and the statement (never the values bound to
+// it: they are the parish's data) go to the diagnostic output only.
 DbError from(const QSqlError &error, const QString &path, const QString &statement);
 
 } // namespace DbFailure

@@ -41,6 +41,8 @@ struct ParishionerListRow {
     QString lastName;
     QString firstName;
     QString addr1;
+
+    bool operator==(const ParishionerListRow &) const = default;
 };
 
 // Reads and writes Parishioner.

@@ -1,4 +1,5 @@
 #include "data/SafeCopy.h"
+#include "data/FileAccess.h"
 #include "data/FileError.h"
 
 #include <QDir>
@@ -67,7 +68,8 @@ QString besideName(const QString &finalName) { return finalName + PartSuffix; }
 
 QString shownName(const QString &path) { return path.endsWith(PartSuffix) ? path.chopped(PartSuffix.size()) : path; }
 
-void copy(const QString &from, const QString &to, const QString &step, const StepReport &report)
+void copy(const QString &from, const QString &to, const QString &database, const QString &step,
+          const StepReport &report)
 {
     QFile source(from);
     if (!source.open(QIODevice::ReadOnly))
@@ -75,6 +77,7 @@ void copy(const QString &from, const QString &to, const QString &step, const Ste
     QFile target(to);
     if (!target.open(QIODevice::WriteOnly | QIODevice::Truncate))
         fail("written", to, target.errorString());
+    FileAccess::likeDatabase(target, database, shownName(to));
     std::vector<char> buffer(Block);
     qint64 copied = 0;
     if (report)
@@ -128,7 +131,7 @@ void secondName(const QString &file, const QString &name)
     std::error_code error;
     std::filesystem::create_hard_link(fsPath(file), fsPath(name), error);
     if (error)
-        copy(file, name, {}, {});
+        copy(file, name, file, {}, {});
     syncFolder(QFileInfo(name).absolutePath());
 }
 

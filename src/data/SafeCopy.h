@@ -13,9 +13,11 @@ QString besideName(const QString &finalName);
 // The name the user knows a file by: for a copy written beside its final name, that final name.
 QString shownName(const QString &path);
 
-// Copies from to to (created, or emptied when it exists) and flushes it to the disk. A short
-// write (a full disk) is a failure; the step is named again as the copy goes.
-void copy(const QString &from, const QString &to, const QString &step, const StepReport &report);
+// Copies from to to (created, or emptied when it exists), which takes the permissions of the
+// database file named, and flushes it to the disk. A short write (a full disk) is a failure; the
+// step is named again as the copy goes.
+void copy(const QString &from, const QString &to, const QString &database, const QString &step,
+          const StepReport &report);
 // Both files hold the same bytes.
 bool sameBytes(const QString &a, const QString &b);
 // Flushes a file written by another hand (the database engine) to the disk.

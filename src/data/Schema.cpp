@@ -79,7 +79,7 @@ void upgrade(const QSqlDatabase &db, const QString &path, int fromVersion, const
     const QString kept = keptBeforeUpgrade(path), part = SafeCopy::besideName(kept);
     const QString keeping = QStringLiteral("Keeping a copy of the database before its upgrade");
     try {
-        SafeCopy::copy(path, part, keeping, stepReport);
+        SafeCopy::copy(path, part, path, keeping, stepReport);
         report(stepReport, QStringLiteral("Checking the copy"));
         QString problem;
         {
@@ -89,8 +89,6 @@ void upgrade(const QSqlDatabase &db, const QString &path, int fromVersion, const
         if (!problem.isEmpty() || !SafeCopy::sameBytes(path, part))
             throw FileError(QStringLiteral("The file \"%1\" could not be checked: the copy differs from the database.")
                                 .arg(QDir::toNativeSeparators(kept)));
-        // As private as the database it holds.
-        QFile::setPermissions(part, QFileInfo(path).permissions());
         report(stepReport, QStringLiteral("Putting the copy in place"));
         SafeCopy::putInPlace(part, kept);
     } catch (...) {

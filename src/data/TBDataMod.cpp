@@ -1,6 +1,8 @@
 #include "data/TBDataMod.h"
 #include "data/DbError.h"
 #include "data/DbFailure.h"
+#include "data/FileAccess.h"
+#include "data/FileError.h"
 #include "data/SafeCopy.h"
 #include "data/Schema.h"
 #include "data/Sql.h"
@@ -531,6 +533,12 @@ void TTBDataMod::createDatabaseFile(const QString &path)
 {
     if (QFileInfo::exists(path))
         throw DbError(QStringLiteral("The database file \"%1\" already exists.").arg(path));
+    try {
+        // Readable by its owner alone from the start: it is to hold the parish's register.
+        FileAccess::createPrivate(path);
+    } catch (const FileError &e) {
+        throw DbError(QString::fromUtf8(e.what()));
+    }
     try {
         withConnection(path, QString(), [](const QSqlDatabase &d) { Schema::create(d); });
     } catch (const DbError &e) {

@@ -115,7 +115,8 @@ public:
     // Empty when the file is an undamaged database of this program; otherwise the reason it is
     // not ("it is damaged"). Reads the whole file, which takes a while on a large one.
     static QString checkDatabaseFile(const QString &path, const CheckProgress &progress = {});
-    // Writes a new, empty database file with the schema; refuses an existing file.
+    // Writes a new, empty database file with the schema, readable by its owner alone; refuses an
+    // existing file.
     static void createDatabaseFile(const QString &path);
 
 private:

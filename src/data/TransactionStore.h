@@ -34,6 +34,8 @@ struct TransactionListRow {
     QString payee;
     QString amount;          // "0.00"
     QString notes;
+
+    bool operator==(const TransactionListRow &) const = default;
 };
 
 // Reads and writes "Transaction".

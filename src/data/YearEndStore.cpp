@@ -93,4 +93,18 @@ int parishionerCount(const QSqlDatabase &db) { return Sql(db, "SELECT COUNT(*) F
 
 int donationCount(const QSqlDatabase &db) { return Sql(db, "SELECT COUNT(*) FROM Donations").scalar().toInt(); }
 
+QList<int> accountingYears(const QSqlDatabase &db)
+{
+    // Dates are stored as text that begins with the year.
+    Sql q(db, "SELECT AccountPeriod AS Year FROM Funds WHERE AccountPeriod IS NOT NULL"
+              " UNION SELECT CAST(SUBSTR(TransactionDate, 1, 4) AS INTEGER) FROM \"Transaction\""
+              " WHERE TransactionDate IS NOT NULL ORDER BY Year");
+    q.exec();
+    const int year = q.column("Year");
+    QList<int> years;
+    while (q.next())
+        years << q.value(year).toInt();
+    return years;
+}
+
 } // namespace YearEndStore

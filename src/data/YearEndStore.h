@@ -47,8 +47,10 @@ QList<Retired> retiredOfParish(const QSqlDatabase &db, int parishId);
 // The row becomes the "Unused" placeholder that frees its envelope number for a new parishioner.
 void makePlaceholder(const QSqlDatabase &db, int parishId, int envNo);
 
-// Counts that a restore's confirmation shows.
+// Counts and years that a restore's confirmation shows. A file holds the accounting years of its
+// funds and of its transactions, in order.
 int parishionerCount(const QSqlDatabase &db);
 int donationCount(const QSqlDatabase &db);
+QList<int> accountingYears(const QSqlDatabase &db);
 
 } // namespace YearEndStore

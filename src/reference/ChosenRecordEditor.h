@@ -1,5 +1,6 @@
 #pragma once
 #include "reference/TBEditTextDlg.h"
+#include "ui/IdListModel.h"
 #include "ui/ViewOnly.h"
 
 #include <QPushButton>
@@ -65,10 +66,7 @@ public:
 
     void fillList()
     {
-        m_ui.list->clear();
-        for (const Row &row : m_screen.listed())
-            m_ui.list->addItem(row.*m_fields.name, row.*m_fields.id);
-        m_ui.list->setCurrentIndex(-1);
+        ui::setIdList(m_ui.list, ui::idEntries(m_screen.listed(), m_fields.name, m_fields.id));
     }
 
     // Stores the record chosen before, then shows the one at index of the list.

@@ -2,6 +2,7 @@
 #include "data/DateCodec.h"
 #include "data/DbError.h"
 #include "ui/HelpPanel.h"
+#include "ui/IdListModel.h"
 #include "ui/ViewOnly.h"
 #include "ui_TBEditFundForm.h"
 
@@ -83,10 +84,8 @@ TTBEditFundForm::~TTBEditFundForm() = default;
 // Every account of the parish, retired ones too, so a fund paid into a retired account still shows it.
 void TTBEditFundForm::fillAccountCombo()
 {
-    ui->AccountCombo->clear();
-    for (const AccountRow &a : m_accounts.allOfParish(session.CurrentParishID))
-        ui->AccountCombo->addItem(a.accName, a.accountId);
-    ui->AccountCombo->setCurrentIndex(-1);
+    ui::setIdList(ui->AccountCombo, ui::idEntries(m_accounts.allOfParish(session.CurrentParishID),
+                                                  &AccountRow::accName, &AccountRow::accountId));
 }
 
 void TTBEditFundForm::showDetails(const FundRow &row)

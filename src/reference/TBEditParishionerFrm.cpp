@@ -3,13 +3,12 @@
 
 #include "exchange/ListFile.h"
 #include "exchange/logic/HeldReport.h"
+#include "exchange/logic/ReportTables.h"
 #include "reports/output/ReportOutput.h"
 #include "settings/SettingsStore.h"
-#include "exchange/logic/ReportTables.h"
-#include "ui/GridCell.h"
-
 #include "data/FieldText.h"
 #include "ui/HelpPanel.h"
+#include "ui/IdListModel.h"
 #include "ui/ViewOnly.h"
 
 #include <QButtonGroup>
@@ -33,7 +32,17 @@ const QStringList RemoveQuestion = {
     "Their envelope number cannot be reused, and their ", "details will no longer be visible. ", "",
     "If you want to remove this parishioner click Ok, ", "otherwise click Cancel."};
 
-using ui::cell;
+// The list's columns; nothing is typed into them.
+QList<ui::RowsModel<ParishionerListRow>::Column> columns()
+{
+    using Row = ParishionerListRow;
+    return {
+        {QStringLiteral("Env."), [](const Row &r) { return QVariant(QString::number(r.envNo)); }, {},
+         Qt::AlignRight | Qt::AlignVCenter},
+        {QStringLiteral("Last Name"), [](const Row &r) { return QVariant(r.lastName); }, {}},
+        {QStringLiteral("First Name"), [](const Row &r) { return QVariant(r.firstName); }, {}},
+    };
+}
 
 ParishionerListRow listed(const ParishionerRow &row) { return {row.envNo, row.lastName, row.firstName, row.addr1}; }
 
@@ -42,14 +51,15 @@ ParishionerListRow listed(const ParishionerRow &row) { return {row.envNo, row.la
 TTBEditParishionerFrm::TTBEditParishionerFrm(Session &session, QWidget *parent)
     : TBScreen(session, {Session::Basic, 659, QStringLiteral("TBEditParishionerFrm")}, parent),
       ui(std::make_unique<Ui::TTBEditParishionerFrm>()), m_sortGroup(new QButtonGroup(this)),
-      m_store(session.data), m_regions(session.data)
+      m_store(session.data), m_regions(session.data), m_rows(new ui::RowsModel<ParishionerListRow>(columns(), this))
 {
     ui->setupUi(this);
     initConventions(ui->HelpBtn, ui->FinBtn);
     // One flowing line per paragraph: the memo wraps it to the width of the panel.
     helpPanel()->setHelpParagraphs(HelpText);
 
-    QTableWidget *grid = ui->ParGrid;
+    QTableView *grid = ui->ParGrid;
+    grid->setModel(m_rows);
     grid->setColumnWidth(0, 46);
     grid->setColumnWidth(1, 80);
     grid->setColumnWidth(2, 80);
@@ -67,7 +77,8 @@ TTBEditParishionerFrm::TTBEditParishionerFrm(Session &session, QWidget *parent)
     connect(ui->SearchEdit, &QLineEdit::textChanged, this, &TTBEditParishionerFrm::SearchEditChange);
     connect(ui->Button1, &QPushButton::clicked, this, &TTBEditParishionerFrm::Button1Click);
     connect(ui->PAYECheckBox, &QCheckBox::clicked, this, &TTBEditParishionerFrm::PAYECheckBoxClick);
-    connect(grid, &QTableWidget::currentCellChanged, this, [this](int row) { ParGridRowChange(row); });
+    connect(grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &current) { ParGridRowChange(current.row()); });
     for (QLineEdit *edit : {ui->DBEdit1, ui->DBEdit2, ui->DBEdit3, ui->DBEdit4, ui->DBEdit5, ui->DBEdit6,
                             ui->DBEdit7, ui->RSIEdit})
         connect(edit, &QLineEdit::textEdited, this, &TTBEditParishionerFrm::markModified);
@@ -95,87 +106,58 @@ ParishionerStore::Order TTBEditParishionerFrm::order() const
 
 void TTBEditParishionerFrm::fillRegionList()
 {
-    QComboBox *box = ui->DBLookupComboBox1;
-    box->addItem(QString(), 0); // no region
-    for (const RegionRow &r : m_regions.ofParishByName(session.CurrentParishID))
-        box->addItem(r.regionName, r.regionId);
+    // First the empty entry: no region.
+    ui::setIdList(ui->DBLookupComboBox1,
+                  QList<ui::IdListModel::Entry>{{QString(), 0}}
+                      + ui::idEntries(m_regions.ofParishByName(session.CurrentParishID), &RegionRow::regionName,
+                                      &RegionRow::regionId));
 }
 
-void TTBEditParishionerFrm::reload()
-{
-    m_rows = m_store.activeList(session.CurrentParishID, order());
-    fillGrid();
-}
+void TTBEditParishionerFrm::reload() { fillGrid(m_store.activeList(session.CurrentParishID, order())); }
 
-void TTBEditParishionerFrm::fillGrid()
+void TTBEditParishionerFrm::fillGrid(QList<ParishionerListRow> rows)
 {
     QScopedValueRollback loading(m_loading, true);
-    QTableWidget *grid = ui->ParGrid;
-    if (grid->rowCount() == m_rows.size()) {
-        // The same rows in another order: new texts cost less than new cells.
-        for (int i = 0; i < m_rows.size(); ++i) {
-            grid->item(i, 0)->setText(QString::number(m_rows[i].envNo));
-            grid->item(i, 1)->setText(m_rows[i].lastName);
-            grid->item(i, 2)->setText(m_rows[i].firstName);
-        }
-    } else {
-        grid->setRowCount(0);
-        grid->setRowCount(int(m_rows.size()));
-        for (int i = 0; i < m_rows.size(); ++i)
-            setGridRow(i, m_rows[i]);
-    }
+    m_rows->setRows(std::move(rows));
     m_current = -1;
-}
-
-void TTBEditParishionerFrm::setGridRow(int index, const ParishionerListRow &row)
-{
-    QTableWidget *grid = ui->ParGrid;
-    grid->setItem(index, 0, cell(QString::number(row.envNo), Qt::AlignRight | Qt::AlignVCenter));
-    grid->setItem(index, 1, cell(row.lastName));
-    grid->setItem(index, 2, cell(row.firstName));
 }
 
 qsizetype TTBEditParishionerFrm::insertRow(const ParishionerListRow &row)
 {
-    const qsizetype index = ParishionerStore::insertionPoint(m_rows, row, order());
-    m_rows.insert(index, row);
+    const qsizetype index = ParishionerStore::insertionPoint(m_rows->rows(), row, order());
     QScopedValueRollback loading(m_loading, true);
-    ui->ParGrid->insertRow(int(index));
-    setGridRow(int(index), row);
+    m_rows->insertNew(int(index), row);
     return index;
 }
 
 void TTBEditParishionerFrm::removeRow(qsizetype index)
 {
-    m_rows.removeAt(index);
     QScopedValueRollback loading(m_loading, true);
-    ui->ParGrid->removeRow(int(index));
+    m_rows->removeAt(int(index));
 }
 
 void TTBEditParishionerFrm::highlight(qsizetype index)
 {
     QScopedValueRollback loading(m_loading, true);
-    if (index >= 0)
-        ui->ParGrid->setCurrentCell(int(index), 0);
-    else
-        ui->ParGrid->setCurrentItem(nullptr);
+    ui->ParGrid->setCurrentIndex(index >= 0 ? m_rows->index(int(index), 0) : QModelIndex());
 }
 
 void TTBEditParishionerFrm::showRow(qsizetype index)
 {
-    if (index >= m_rows.size())
-        index = m_rows.size() - 1;
+    if (index >= m_rows->rowCount())
+        index = m_rows->rowCount() - 1;
     highlight(index);
     m_current = index;
-    loadDetails(index >= 0 ? storedRow(m_rows[index].envNo) : ParishionerRow{});
+    loadDetails(index >= 0 ? storedRow(m_rows->at(int(index)).envNo) : ParishionerRow{});
     ui->WorkPanel2->setEnabled(index >= 0);
 }
 
 void TTBEditParishionerFrm::showEnvNo(int envNo)
 {
-    const auto it = std::find_if(m_rows.cbegin(), m_rows.cend(),
+    const QList<ParishionerListRow> &rows = m_rows->rows();
+    const auto it = std::find_if(rows.cbegin(), rows.cend(),
                                  [envNo](const ParishionerListRow &r) { return r.envNo == envNo; });
-    showRow(it == m_rows.cend() ? 0 : it - m_rows.cbegin());
+    showRow(it == rows.cend() ? 0 : it - rows.cbegin());
 }
 
 ParishionerRow TTBEditParishionerFrm::storedRow(int envNo) const
@@ -252,7 +234,7 @@ void TTBEditParishionerFrm::ParGridRowChange(int row)
 {
     if (m_loading || row < 0 || row == m_current)
         return;
-    const int envNo = m_rows[row].envNo;
+    const int envNo = m_rows->at(row).envNo;
     const bool ok = guard([&] {
         storePending();
         showEnvNo(envNo);
@@ -264,10 +246,11 @@ void TTBEditParishionerFrm::ParGridRowChange(int row)
 void TTBEditParishionerFrm::ParSortRgrpClick()
 {
     guard([this] {
-        const int envNo = m_current >= 0 ? m_rows[m_current].envNo : 0;
+        const int envNo = m_current >= 0 ? m_rows->at(int(m_current)).envNo : 0;
         storePending();
-        ParishionerStore::arrange(m_rows, order());
-        fillGrid();
+        QList<ParishionerListRow> rows = m_rows->rows();
+        ParishionerStore::arrange(rows, order());
+        fillGrid(std::move(rows));
         showEnvNo(envNo);
     });
 }
@@ -286,10 +269,10 @@ void TTBEditParishionerFrm::SearchEditChange(const QString &text)
         if (order() == ParishionerStore::Order::EnvNo) {
             const int envNo = FieldText::requiredInteger(text);
             storePending();
-            showRow(ParishionerStore::nearestEnvNo(m_rows, envNo));
+            showRow(ParishionerStore::nearestEnvNo(m_rows->rows(), envNo));
         } else {
             storePending();
-            showRow(ParishionerStore::nearestLastName(m_rows, text));
+            showRow(ParishionerStore::nearestLastName(m_rows->rows(), text));
         }
     });
 }
@@ -347,7 +330,7 @@ void TTBEditParishionerFrm::RemvParBtnClick()
         return;
     guard([this] {
         storePending();
-        m_store.setActive(m_rows[m_current].envNo, false);
+        m_store.setActive(m_rows->at(int(m_current)).envNo, false);
         const qsizetype index = m_current;
         removeRow(index);
         showRow(index);
@@ -373,7 +356,7 @@ void TTBEditParishionerFrm::HeldBtnClick()
         return;
     guard([this] {
         storePending();
-        const int envNo = m_rows[m_current].envNo;
+        const int envNo = m_rows->at(int(m_current)).envNo;
         const HeldData held = HeldReport::read(session.data, session.settings, session.CurrentParishID, envNo);
         ReportOutput output(session, this);
         output.setChooser(m_chooser);
@@ -389,7 +372,7 @@ void TTBEditParishionerFrm::EraseParBtnClick()
 {
     if (m_current < 0)
         return;
-    const int envNo = m_rows[m_current].envNo;
+    const int envNo = m_rows->at(int(m_current)).envNo;
     const QString question =
         QStringLiteral("Remove the personal details of envelope %1 for good?\n\n"
                        "The names, address, region, RSI number and notes are cleared, and the parishioner "

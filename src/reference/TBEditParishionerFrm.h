@@ -1,6 +1,7 @@
 #pragma once
 #include "data/ParishionerStore.h"
 #include "data/RegionStore.h"
+#include "ui/RowsModel.h"
 #include "ui/TBScreen.h"
 
 #include <memory>
@@ -44,8 +45,7 @@ private:
     void fillRegionList();
     // Reads the register in the order chosen.
     void reload();
-    void fillGrid();
-    void setGridRow(int index, const ParishionerListRow &row);
+    void fillGrid(QList<ParishionerListRow> rows);
     // A row into the list and the grid where the order puts it; gives its index.
     qsizetype insertRow(const ParishionerListRow &row);
     void removeRow(qsizetype index);
@@ -68,7 +68,7 @@ private:
     QButtonGroup *m_sortGroup;
     ParishionerStore m_store;
     RegionStore m_regions;
-    QList<ParishionerListRow> m_rows; // the list, in the grid's order
+    ui::RowsModel<ParishionerListRow> *m_rows; // the list, in the grid's order
     qsizetype m_current = -1;         // the list row shown in the details
     ParishionerRow m_shown;           // the row shown, as read when chosen (the new row in add mode)
     int m_shownRegionIndex = 0;   // region list entry at loading

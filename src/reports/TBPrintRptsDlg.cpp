@@ -10,6 +10,7 @@
 #include "exchange/logic/ReportTables.h"
 #include "reports/output/ReportOutput.h"
 #include "ui/HelpPanel.h"
+#include "ui/IdListModel.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -142,9 +143,11 @@ void TTBPrintRptsDlg::fillLists()
         funds << f.name;
     fillList(ui->PrSelFundCombo, "<Select Fund>", funds);
     // Each account keeps its number, for the expenditure report.
-    fillList(ui->PrSelAccountCombo, "<Select Account>", {});
-    for (const AccountRow &a : AccountStore(session.data).activeOfParish(session.CurrentParishID))
-        ui->PrSelAccountCombo->addItem(a.accName, a.accountId);
+    ui::setIdList(ui->PrSelAccountCombo,
+                  QList<ui::IdListModel::Entry>{{QStringLiteral("<Select Account>"), {}}}
+                      + ui::idEntries(AccountStore(session.data).activeOfParish(session.CurrentParishID),
+                                      &AccountRow::accName, &AccountRow::accountId));
+    ui->PrSelAccountCombo->setCurrentIndex(0);
 }
 
 // --- Parishioners ---

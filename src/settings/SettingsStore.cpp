@@ -1,10 +1,15 @@
 #include "settings/SettingsStore.h"
 #include "settings/SettingsError.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QUuid>
+
+#include <filesystem>
 
 namespace {
 
@@ -17,6 +22,38 @@ QString withoutLeadingSlash(QString key)
         key.remove(0, 1);
     return key;
 }
+
+#ifndef Q_OS_WIN
+std::filesystem::path fsPath(const QString &path) { return std::filesystem::path(path.toStdWString()); }
+
+// A second name for the file: a hard link, or a copy where the file system has none.
+void secondName(const QString &file, const QString &name)
+{
+    std::error_code error;
+    std::filesystem::remove(fsPath(name), error);
+    std::filesystem::create_hard_link(fsPath(file), fsPath(name), error);
+    if (error)
+        QFile::copy(file, name);
+}
+
+// What the file on the disk holds, read under a name of its own: the settings' cache of the
+// file's own name holds what was meant to be written, not what was.
+QMap<QString, QVariant> readBack(const QString &file)
+{
+    // A name never used before, so no cached reading of an earlier file stands in for this one.
+    const QString probe = file + QStringLiteral(".check-") + QUuid::createUuid().toString(QUuid::Id128);
+    secondName(file, probe);
+    QMap<QString, QVariant> values;
+    {
+        const QSettings s(probe, QSettings::IniFormat);
+        for (const QString &name : s.allKeys())
+            values.insert(name, s.value(name));
+    }
+    std::error_code error;
+    std::filesystem::remove(fsPath(probe), error);
+    return values;
+}
+#endif
 
 QString getFailed(const QString &name) { return QStringLiteral("Failed to get data for '%1'").arg(name); }
 QString setFailed(const QString &name) { return QStringLiteral("Failed to set data for '%1'").arg(name); }
@@ -137,18 +174,7 @@ QString SettingsStore::readText(const QString &key, const QString &name) const
 
 void SettingsStore::writeInteger(const QString &key, const QString &name, int value)
 {
-    if (!keyExists(key))
-        throw SettingsError(setFailed(name));
-#ifdef Q_OS_WIN
-    QSettings s(location(key), QSettings::NativeFormat);
-    s.setValue(name, value);
-#else
-    QSettings s(location(key), QSettings::IniFormat);
-    s.setValue(name, DwordTag + QString::number(value));
-#endif
-    s.sync();
-    if (s.status() != QSettings::NoError)
-        throw SettingsError(setFailed(name));
+    writeValues(key, {{name, value}});
 }
 
 void SettingsStore::writeText(const QString &key, const QString &name, const QString &value)
@@ -158,15 +184,50 @@ void SettingsStore::writeText(const QString &key, const QString &name, const QSt
 
 void SettingsStore::writeTexts(const QString &key, const QList<std::pair<QString, QString>> &values)
 {
+    QList<std::pair<QString, QVariant>> typed;
+    for (const auto &[name, value] : values)
+        typed.append({name, value});
+    writeValues(key, typed);
+}
+
+void SettingsStore::writeValues(const QString &key, const QList<std::pair<QString, QVariant>> &values)
+{
     const QString &first = values.constFirst().first;
     if (!keyExists(key))
         throw SettingsError(setFailed(first));
+#ifdef Q_OS_WIN
     QSettings s(location(key), Format);
     for (const auto &[name, value] : values)
         s.setValue(name, value);
+    // One sync: a stop never leaves some of the values new and some old.
     s.sync();
     if (s.status() != QSettings::NoError)
         throw SettingsError(setFailed(first));
+#else
+    const QString file = location(key);
+    // The key's file is replaced whole in one write, so a stop never leaves some of the values new
+    // and some old. But a write cut short (a full disk) is put in place as if it were whole: the
+    // file as it was is kept under a second name until the new one has been read back.
+    const QString kept = file + QStringLiteral(".kept-%1").arg(QCoreApplication::applicationPid());
+    secondName(file, kept);
+    QMap<QString, QVariant> written;
+    bool whole = false;
+    {
+        QSettings s(file, QSettings::IniFormat);
+        for (const auto &[name, value] : values)
+            s.setValue(name, value.typeId() == QMetaType::Int ? DwordTag + QString::number(value.toInt()) : value);
+        s.sync();
+        for (const QString &name : s.allKeys())
+            written.insert(name, s.value(name));
+        whole = s.status() == QSettings::NoError && readBack(file) == written;
+    }
+    std::error_code error;
+    if (!whole)
+        std::filesystem::rename(fsPath(kept), fsPath(file), error);
+    std::filesystem::remove(fsPath(kept), error);
+    if (!whole)
+        throw SettingsError(setFailed(first));
+#endif
 }
 
 namespace {
@@ -231,8 +292,23 @@ QList<int> SettingsStore::archives() const
 void SettingsStore::addArchive(int year)
 {
     const int count = readInteger(SettingsKey, ArchiveCountName, 0) + 1;
-    writeInteger(SettingsKey, archiveName(count), year);
-    writeInteger(SettingsKey, ArchiveCountName, count);
+    writeValues(SettingsKey, {{archiveName(count), year}, {ArchiveCountName, count}});
+}
+
+std::optional<SettingsStore::ArchiveRepair> SettingsStore::repairArchiveCount()
+{
+    const int count = readInteger(SettingsKey, ArchiveCountName, 0);
+    QList<int> kept;
+    for (int n = 1; n <= count; ++n) {
+        const int year = readInteger(SettingsKey, archiveName(n), MissingEntry);
+        if (year == MissingEntry)
+            break;
+        kept << year;
+    }
+    if (kept.size() == count)
+        return std::nullopt;
+    writeInteger(SettingsKey, ArchiveCountName, int(kept.size()));
+    return ArchiveRepair{count, kept};
 }
 
 QString SettingsStore::envelopeOwner() const

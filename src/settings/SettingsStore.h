@@ -4,6 +4,9 @@
 #include <QList>
 #include <QSettings>
 #include <QString>
+#include <QVariant>
+#include <limits>
+#include <optional>
 #include <utility>
 
 // The per-user settings: two keys, each opened at the moment a value is needed.
@@ -67,9 +70,17 @@ public:
     // The accounting years of the archives in order of creation ("Arch1" to "Arch" + "NrArchs");
     // none when "NrArchs" is missing.
     QList<int> archives() const;
-    // Records one more archive: its entry first, then the count, so a stop between the two
-    // writes leaves the list as it was.
+    // Records one more archive: its entry and the count in one write, so a stop never leaves a
+    // count that names a missing entry.
     void addArchive(int year);
+    // A count that names entries that are not there (settings damaged, or written by a version
+    // that stopped between its two writes) is put back to the entries before the first missing
+    // one; nothing when the list is whole.
+    struct ArchiveRepair {
+        int counted;       // what "NrArchs" said
+        QList<int> kept;   // the years still listed
+    };
+    std::optional<ArchiveRepair> repairArchiveCount();
     // "Show" unless set; any other text hides the envelope's owner.
     QString envelopeOwner() const;
     bool showsEnvelopeOwner() const;
@@ -95,5 +106,8 @@ private:
 #ifdef Q_OS_WIN
     QString registryRoot() const;
 #endif
+    static constexpr int MissingEntry = std::numeric_limits<int>::min();
+    // Integers and texts of one key in one write.
+    void writeValues(const QString &key, const QList<std::pair<QString, QVariant>> &values);
     QString m_root;
 };

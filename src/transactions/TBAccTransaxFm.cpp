@@ -3,8 +3,6 @@
 
 #include "exchange/ListFile.h"
 #include "exchange/logic/ReportTables.h"
-#include "ui/GridCell.h"
-
 #include "data/AccountStore.h"
 #include "data/DateCodec.h"
 #include "data/ExpCatStore.h"
@@ -13,6 +11,7 @@
 #include "transactions/AmountRules.h"
 #include "transactions/TBEditAccTransax.h"
 #include "ui/HelpPanel.h"
+#include "ui/IdListModel.h"
 
 #include <QHeaderView>
 
@@ -20,15 +19,28 @@ namespace {
 
 enum Column { CrColumn, DateColumn, ChequeColumn, PayeeColumn, AmountColumn, NotesColumn };
 
-using ui::cell;
+// The account's transactions of the year as the store lists them; nothing is typed here.
+QList<ui::RowsModel<TransactionListRow>::Column> columns()
+{
+    using Row = TransactionListRow;
+    return {
+        {QStringLiteral("Cr"), [](const Row &r) { return QVariant(r.crdb); }, {}},
+        {QStringLiteral("Date"), [](const Row &r) { return QVariant(DateCodec::displayMoment(r.transactionDate)); }, {}},
+        {QStringLiteral("Chq. No."), [](const Row &r) { return QVariant(r.cheque); }, {}},
+        {QStringLiteral("Payer/payee"), [](const Row &r) { return QVariant(r.payee); }, {}},
+        {QStringLiteral("amount"), [](const Row &r) { return QVariant(r.amount); }, {}, Qt::AlignRight | Qt::AlignVCenter},
+        {QStringLiteral("notes"), [](const Row &r) { return QVariant(r.notes); }, {}},
+    };
+}
 
 } // namespace
 
 TTBAccTransaxFm::TTBAccTransaxFm(Session &session, QWidget *parent)
     : TBScreen(session, {Session::Basic, 688, "TBAccTransaxFm"}, parent),
-      ui(std::make_unique<Ui::TTBAccTransaxFm>())
+      ui(std::make_unique<Ui::TTBAccTransaxFm>()), m_rows(new ui::RowsModel<TransactionListRow>(columns(), this))
 {
     ui->setupUi(this);
+    ui->DBGrid1->setModel(m_rows);
     initConventions(ui->HelpBtn, ui->FinBtn);
     // One flowing line per paragraph: the memo wraps it to the width of the panel.
     helpPanel()->setHelpParagraphs({
@@ -61,10 +73,8 @@ TTBAccTransaxFm::~TTBAccTransaxFm() = default;
 void TTBAccTransaxFm::FormCreate()
 {
     const QSignalBlocker quiet(ui->AccountNameCombo);
-    ui->AccountNameCombo->clear();
-    for (const AccountRow &account : AccountStore(session.data).activeOfParish(session.CurrentParishID))
-        ui->AccountNameCombo->addItem(account.accName, account.accountId);
-    ui->AccountNameCombo->setCurrentIndex(-1);
+    ui::setIdList(ui->AccountNameCombo, ui::idEntries(AccountStore(session.data).activeOfParish(session.CurrentParishID),
+                                                      &AccountRow::accName, &AccountRow::accountId));
     ui->ExpCatCombo->clear();
     for (const ExpCatRow &category : ExpCatStore(session.data).allByName())
         ui->ExpCatCombo->addItem(category.expCatName);
@@ -192,34 +202,22 @@ void TTBAccTransaxFm::refreshList()
 {
     const QList<TransactionListRow> rows =
         TransactionStore(session.data).accountYear(m_accountId, session.CurrentAccountPeriod);
-    QTableWidget *grid = ui->DBGrid1;
-    grid->setRowCount(0);
-    grid->setRowCount(rows.size());
-    for (int i = 0; i < rows.size(); ++i) {
-        const TransactionListRow &r = rows[i];
-        grid->setItem(i, CrColumn, cell(r.crdb));
-        grid->setItem(i, DateColumn, cell(DateCodec::displayMoment(r.transactionDate)));
-        grid->item(i, DateColumn)->setData(Qt::UserRole, r.transactionId);
-        grid->setItem(i, ChequeColumn, cell(r.cheque));
-        grid->setItem(i, PayeeColumn, cell(r.payee));
-        grid->setItem(i, AmountColumn, cell(r.amount, Qt::AlignRight | Qt::AlignVCenter));
-        grid->setItem(i, NotesColumn, cell(r.notes));
-    }
+    m_rows->setRows(rows);
     fitColumns();
     if (!rows.isEmpty())
-        grid->setCurrentCell(0, CrColumn);
+        ui->DBGrid1->setCurrentIndex(m_rows->index(0, CrColumn));
 }
 
 void TTBAccTransaxFm::showTenRows()
 {
-    QTableWidget *grid = ui->DBGrid1;
+    QTableView *grid = ui->DBGrid1;
     grid->setMinimumHeight(grid->horizontalHeader()->sizeHint().height()
                            + 10 * grid->verticalHeader()->defaultSectionSize() + 2 * grid->frameWidth());
 }
 
 void TTBAccTransaxFm::fitColumns()
 {
-    QTableWidget *grid = ui->DBGrid1;
+    QTableView *grid = ui->DBGrid1;
     grid->resizeColumnsToContents();
     // Cr, date, cheque number and amount are never cut. Payee and notes share what is left of the
     // width, the notes keeping up to half of it, so the list never scrolls sideways; a longer text
@@ -246,10 +244,10 @@ bool TTBAccTransaxFm::eventFilter(QObject *watched, QEvent *event)
 void TTBAccTransaxFm::EditTxBtnClick()
 {
     guard([&] {
-        const int current = ui->DBGrid1->currentRow();
+        const int current = ui->DBGrid1->currentIndex().row();
         if (current < 0)
             return;
-        const int id = ui->DBGrid1->item(current, DateColumn)->data(Qt::UserRole).toInt();
+        const int id = m_rows->at(current).transactionId;
         const std::optional<TransactionRow> row = TransactionStore(session.data).find(session.CurrentParishID, id);
         if (!row)
             return;

@@ -1,4 +1,6 @@
 #pragma once
+#include "data/TransactionStore.h"
+#include "ui/RowsModel.h"
 #include "ui/TBScreen.h"
 
 #include <memory>
@@ -41,4 +43,5 @@ private:
     int m_accountId = 0; // 0 until an account is chosen
     // Watched for its width; events of the whole program pass by before the screen is built.
     QObject *m_listViewport = nullptr;
+    ui::RowsModel<TransactionListRow> *m_rows;
 };

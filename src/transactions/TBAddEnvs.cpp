@@ -13,6 +13,7 @@
 #include "transactions/AmountRules.h"
 #include "transactions/TBCxEnv.h"
 #include "ui/HelpPanel.h"
+#include "ui/IdListModel.h"
 #include "ui/LeaveCheck.h"
 #include "ui/ViewOnly.h"
 
@@ -86,9 +87,7 @@ void TTBAddEnvs::loadFunds()
     // Deleted funds of the year are offered too: late envelopes may still come in for them.
     const QList<FundRow> funds =
         FundStore(session.data).fundsOfYearWithDeleted(session.CurrentParishID, session.CurrentAccountPeriod);
-    for (const FundRow &fund : funds)
-        ui->FundsCombo->addItem(fund.name, fund.fundId);
-    ui->FundsCombo->setCurrentIndex(-1);
+    ui::setIdList(ui->FundsCombo, ui::idEntries(funds, &FundRow::name, &FundRow::fundId));
 }
 
 void TTBAddEnvs::startPendingRow()

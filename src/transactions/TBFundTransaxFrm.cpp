@@ -5,6 +5,7 @@
 #include "data/FieldText.h"
 #include "data/FundStore.h"
 #include "ui/HelpPanel.h"
+#include "ui/IdListModel.h"
 #include "ui/LeaveCheck.h"
 
 TTBFundTransaxFrm::TTBFundTransaxFrm(Session &session, QWidget *parent)
@@ -37,11 +38,9 @@ TTBFundTransaxFrm::~TTBFundTransaxFrm() = default;
 void TTBFundTransaxFrm::FormCreate()
 {
     const QSignalBlocker quiet(ui->FundNameCombo);
-    ui->FundNameCombo->clear();
-    for (const FundRow &fund : FundStore(session.data).activeInYear(session.CurrentParishID,
-                                                                    session.CurrentAccountPeriod))
-        ui->FundNameCombo->addItem(fund.name, fund.fundId);
-    ui->FundNameCombo->setCurrentIndex(-1);
+    ui::setIdList(ui->FundNameCombo,
+                  ui::idEntries(FundStore(session.data).activeInYear(session.CurrentParishID, session.CurrentAccountPeriod),
+                                &FundRow::name, &FundRow::fundId));
 }
 
 void TTBFundTransaxFrm::FundNameComboChange(int index)

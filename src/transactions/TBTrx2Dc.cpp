@@ -8,12 +8,8 @@
 #include "data/Money.h"
 #include "data/TransactionStore.h"
 #include "ui/HelpPanel.h"
+#include "ui/IdListModel.h"
 #include "ui/ViewOnly.h"
-
-namespace {
-// The fund's own name, without the year the list may add to it.
-constexpr int FundNameRole = Qt::UserRole + 1;
-} // namespace
 
 TTBTrx2Dc::TTBTrx2Dc(Session &session, QWidget *parent)
     : TBScreen(session, {Session::Basic, 431, "TBTrx2Dc"}, parent), ui(std::make_unique<Ui::TTBTrx2Dc>())
@@ -45,20 +41,17 @@ TTBTrx2Dc::~TTBTrx2Dc() = default;
 void TTBTrx2Dc::FormCreate()
 {
     const QSignalBlocker quiet(ui->FundNameCombo);
-    ui->FundNameCombo->clear();
     // Funds of every year stand in the list: one of another year than the one in use says which.
-    for (const FundRow &fund : FundStore(session.data).activeCentral(session.CurrentParishID)) {
+    m_funds = FundStore(session.data).activeCentral(session.CurrentParishID);
+    QList<ui::IdListModel::Entry> funds;
+    for (const FundRow &fund : m_funds) {
         const bool otherYear = fund.accountPeriod != session.CurrentAccountPeriod;
-        ui->FundNameCombo->addItem(otherYear ? QStringLiteral("%1 (%2)").arg(fund.name).arg(fund.accountPeriod)
-                                             : fund.name,
-                                   fund.fundId);
-        ui->FundNameCombo->setItemData(ui->FundNameCombo->count() - 1, fund.name, FundNameRole);
+        funds.append({otherYear ? QStringLiteral("%1 (%2)").arg(fund.name).arg(fund.accountPeriod) : fund.name,
+                      fund.fundId});
     }
-    ui->FundNameCombo->setCurrentIndex(-1);
-    ui->AccountsNameCombo->clear();
-    for (const AccountRow &account : AccountStore(session.data).activeLocal(session.CurrentParishID))
-        ui->AccountsNameCombo->addItem(account.accName, account.accountId);
-    ui->AccountsNameCombo->setCurrentIndex(-1);
+    ui::setIdList(ui->FundNameCombo, funds);
+    ui::setIdList(ui->AccountsNameCombo, ui::idEntries(AccountStore(session.data).activeLocal(session.CurrentParishID),
+                                                       &AccountRow::accName, &AccountRow::accountId));
 }
 
 void TTBTrx2Dc::FundNameComboChange(int index)
@@ -81,7 +74,8 @@ void TTBTrx2Dc::BitBtn1Click()
         row.accountId = ui->AccountsNameCombo->currentData().toInt();
         row.credit = false;
         row.chequeNo = chequeNoOfTransfer();
-        row.payee = ui->FundNameCombo->currentData(FundNameRole).toString();
+        // The fund's own name, without the year the list may add to it.
+        row.payee = m_funds.at(ui->FundNameCombo->currentIndex()).name;
         row.amount = *m_total;
         row.notes = "Funds transfer to Diocese";
         row.transactionDate = QDateTime::currentDateTime();

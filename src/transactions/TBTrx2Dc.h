@@ -1,4 +1,5 @@
 #pragma once
+#include "data/FundStore.h"
 #include "data/Money.h"
 #include "ui/TBScreen.h"
 
@@ -26,5 +27,6 @@ private:
     int chequeNoOfTransfer() const;
 
     std::unique_ptr<Ui::TTBTrx2Dc> ui;
+    QList<FundRow> m_funds;        // the fund list's rows, in its order
     std::optional<Money> m_total; // of the chosen fund; nothing when it has no donations
 };

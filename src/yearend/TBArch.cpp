@@ -4,6 +4,7 @@
 #include "core/Messages.h"
 #include "settings/SettingsStore.h"
 #include "ui/Guarded.h"
+#include "ui/IdListModel.h"
 #include "ui/ProgressWindow.h"
 #include "ui/ScreenStyle.h"
 #include "yearend/logic/ArchiveView.h"
@@ -25,9 +26,10 @@ TSelArchYr::~TSelArchYr() = default;
 void TSelArchYr::FormCreate()
 {
     const QList<int> years = session.settings.archives();
+    QList<ui::IdListModel::Entry> entries;
     for (int year : years)
-        ui->ArchYearComboBox->addItem(QString::number(year), year);
-    ui->ArchYearComboBox->setCurrentIndex(-1);
+        entries.append({QString::number(year), year});
+    ui::setIdList(ui->ArchYearComboBox, entries);
     if (years.isEmpty()) {
         ui->ArchYearComboBox->setPlaceholderText(NoArchivesText);
         ui->ArchYearComboBox->setEnabled(false);

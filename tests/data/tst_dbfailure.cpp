@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <memory>
@@ -101,6 +102,30 @@ private slots:
             env.data.open();
             QCOMPARE(payments(env.data), FixtureTransactions);
         }
+    }
+
+    // The engine's text, its code and the statement go to the error output for whoever looks
+    // into a fault; the values bound to it (a parishioner's name, an RSI number) never do.
+    void errorOutputNamesNoValues()
+    {
+        TestEnv env;
+        static QStringList logged;
+        logged.clear();
+        {
+            const QtMessageHandler previous = qInstallMessageHandler(
+                [](QtMsgType, const QMessageLogContext &, const QString &text) { logged << text; });
+            const auto restore = qScopeGuard([&] { qInstallMessageHandler(previous); });
+            QVERIFY_THROWS_EXCEPTION(DbError, Sql(env.data.db(), "INSERT INTO Parishioner (ParishID, FirstName, "
+                                                                 "LastName, RSINum) VALUES (NULL, :first, :last, :rsi)")
+                                                  .bind(":first", "Siobhán")
+                                                  .bind(":last", "D'Arcy")
+                                                  .bind(":rsi", "7654321X")
+                                                  .exec());
+        }
+        const QString log = logged.join('\n');
+        QVERIFY2(log.contains("INSERT INTO Parishioner") && log.contains("code"), qPrintable(log));
+        for (const char *value : {"Siobhán", "D'Arcy", "7654321X"})
+            QVERIFY2(!log.contains(QString::fromUtf8(value)), qPrintable(log));
     }
 
     void soundFileTakesWrites()

@@ -19,7 +19,7 @@
 #include "settings/ParishDetails.h"
 
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 namespace {
@@ -29,10 +29,11 @@ constexpr int Aine = Fixture::EnvAine;
 
 void selectEnvelope(QWidget &screen, int envNo)
 {
-    auto *grid = child<QTableWidget>(screen, "ParGrid");
-    for (int row = 0; row < grid->rowCount(); ++row)
-        if (grid->item(row, 0)->text() == QString::number(envNo))
-            return grid->setCurrentCell(row, 0);
+    auto *grid = child<QTableView>(screen, "ParGrid");
+    const QAbstractItemModel *rows = grid->model();
+    for (int row = 0; row < rows->rowCount(); ++row)
+        if (rows->index(row, 0).data().toString() == QString::number(envNo))
+            return grid->setCurrentIndex(rows->index(row, 0));
     QFAIL("envelope not in the list");
 }
 
@@ -73,7 +74,7 @@ private slots:
             QVERIFY(env.messages.last().text.contains("envelope 2"));
             QCOMPARE(env.messages.last().buttons, Messages::Buttons::YesNo);
             QCOMPARE(env.messages.last().byDefault, Messages::Default::Decline);
-            const int rows = child<QTableWidget>(screen, "ParGrid")->rowCount();
+            const int rows = child<QTableView>(screen, "ParGrid")->model()->rowCount();
             QCOMPARE(rows, yes ? 2 : 3);
         }
         const ParishionerStore store(env.data);

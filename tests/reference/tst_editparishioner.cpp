@@ -10,7 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 using Answer = Messages::Answer;
@@ -40,28 +40,41 @@ class TestEditParishioner : public QObject {
         return w;
     }
 
+    // A cell of the list, as its model gives it.
+    static QString cellText(QTableView *grid, int row, int column)
+    {
+        return grid->model()->index(row, column).data().toString();
+    }
+
+    // Clicks the row's name, as a user picks a parishioner.
+    static void clickRow(QTableView *grid, int row)
+    {
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(row, 1)).center());
+    }
+
     static QList<int> envNosShown(TTBEditParishionerFrm &s)
     {
-        auto *grid = find<QTableWidget>(s, "ParGrid");
+        auto *grid = find<QTableView>(s, "ParGrid");
         QList<int> envs;
-        for (int r = 0; r < grid->rowCount(); ++r)
-            envs << grid->item(r, 0)->text().toInt();
+        for (int r = 0; r < grid->model()->rowCount(); ++r)
+            envs << cellText(grid, r, 0).toInt();
         return envs;
     }
 
     // The envelope of the parishioner chosen in the list (0: none).
     static int chosen(TTBEditParishionerFrm &s)
     {
-        auto *grid = find<QTableWidget>(s, "ParGrid");
-        return grid->currentRow() < 0 ? 0 : grid->item(grid->currentRow(), 0)->text().toInt();
+        auto *grid = find<QTableView>(s, "ParGrid");
+        const int row = grid->currentIndex().row();
+        return row < 0 ? 0 : cellText(grid, row, 0).toInt();
     }
 
     static void choose(TTBEditParishionerFrm &s, int envNo)
     {
-        auto *grid = find<QTableWidget>(s, "ParGrid");
-        for (int r = 0; r < grid->rowCount(); ++r)
-            if (grid->item(r, 0)->text().toInt() == envNo)
-                QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(r, 1)).center());
+        auto *grid = find<QTableView>(s, "ParGrid");
+        for (int r = 0; r < grid->model()->rowCount(); ++r)
+            if (cellText(grid, r, 0).toInt() == envNo)
+                clickRow(grid, r);
         QCOMPARE(chosen(s), envNo);
     }
 
@@ -276,11 +289,11 @@ private slots:
         TTBEditParishionerFrm reread(env->session);
         if (byName)
             sortByName(reread);
-        auto *grid = find<QTableWidget>(s, "ParGrid");
-        auto *fresh = find<QTableWidget>(reread, "ParGrid");
-        for (int r = 0; r < grid->rowCount(); ++r)
+        auto *grid = find<QTableView>(s, "ParGrid");
+        auto *fresh = find<QTableView>(reread, "ParGrid");
+        for (int r = 0; r < grid->model()->rowCount(); ++r)
             for (int c = 0; c < 3; ++c)
-                QCOMPARE(grid->item(r, c)->text(), fresh->item(r, c)->text());
+                QCOMPARE(cellText(grid, r, c), cellText(fresh, r, c));
 
         choose(s, changed);
         QCOMPARE(find<QLineEdit>(s, "DBEdit2")->text(), surname);
@@ -522,8 +535,7 @@ private slots:
         type(s, "DBEdit3", "14 Main Street");
         env->messages.expectError();
         choose(s, Fixture::EnvSean); // stays: the click on Aine is refused
-        auto *grid = find<QTableWidget>(s, "ParGrid");
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(1, 1)).center());
+        clickRow(find<QTableView>(s, "ParGrid"), 1);
         QVERIFY(env->messages.last().isError);
         QCOMPARE(chosen(s), int(Fixture::EnvSean));
         QCOMPARE(find<QLineEdit>(s, "DBEdit3")->text(), QString("14 Main Street"));

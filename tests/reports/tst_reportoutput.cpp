@@ -1,6 +1,7 @@
 #include "reports/output/OutputChooser.h"
 #include "reports/output/OutputOptionsDlg.h"
 #include "reports/output/ReportOutput.h"
+#include "support/FileModes.h"
 #include "support/TestEnv.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
+
 #include <QTimer>
 
 namespace {
@@ -57,6 +59,7 @@ QString statusShown()
 struct ThreePages {
     QStringList statuses;
     int calls = 0;
+    qsizetype recorded = 0;  // texts the canvas kept a record of
     void operator()(ReportCanvas &c)
     {
         ++calls;
@@ -65,6 +68,7 @@ struct ThreePages {
             statuses << statusShown();
             c.newPage();
         }
+        recorded = c.drawn().size();
     }
 };
 
@@ -137,6 +141,9 @@ private slots:
 void TestReportOutput::fileGetsPagesTitleAndStatus()
 {
     TestEnv env;
+    // The report holds what the database holds: it is as private as the database file.
+    QVERIFY(QFile::setPermissions(env.dbPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    const FileModes::SharedUmask umask;
     ScriptedChooser chooser;
     chooser.choice.destination = OutputChoice::Destination::File;
     chooser.choice.fileName = env.path("out.pdf");
@@ -149,10 +156,14 @@ void TestReportOutput::fileGetsPagesTitleAndStatus()
     QCOMPARE(draw.calls, 2);
     QCOMPARE(draw.statuses, QStringList({"Counting page 1", "Counting page 2", "Counting page 3", "Generating page 1",
                                          "Generating page 2", "Generating page 3"}));
+    // The output keeps no record of its texts: memory does not grow with the pages.
+    QCOMPARE(draw.recorded, 0);
     const QString info = run("pdfinfo", {chooser.choice.fileName});
     QVERIFY(info.contains(QRegularExpression("Pages:\\s+3\\n")));
     QVERIFY(info.contains(QRegularExpression("Title:\\s+Statement of Donations Made\\n")));
     QVERIFY(run("pdftotext", {chooser.choice.fileName, "-"}).contains("second €2.00"));
+    if (FileModes::Available)
+        QCOMPARE(FileModes::of(chooser.choice.fileName), 0600);
 }
 
 void TestReportOutput::printerJobIsTitledWithReportName()
@@ -168,6 +179,7 @@ void TestReportOutput::printerJobIsTitledWithReportName()
 
     QCOMPARE(draw.statuses, QStringList({"Counting page 1", "Counting page 2", "Counting page 3", "Printing page 1",
                                          "Printing page 2", "Printing page 3"}));
+    QCOMPARE(draw.recorded, 0);
     const QString info = run("pdfinfo", {chooser.printerFile});
     QVERIFY2(info.contains(QRegularExpression("Title:\\s+Check sheet\\n")), qPrintable(info));
     QVERIFY(info.contains(QRegularExpression("Pages:\\s+3\\n")));

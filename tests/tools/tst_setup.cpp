@@ -1,3 +1,4 @@
+#include "FileModes.h"
 #include "PlatformLimits.h"
 
 #include "support/Fixture.h"
@@ -216,6 +217,22 @@ private slots:
         QVERIFY(setup.out().startsWith("Replaced the database file"));
         QVERIFY(TTBDataMod::checkDatabaseFile(file).isEmpty());
         QCOMPARE(setup.files(), QStringList{"Parish.mdb"});
+    }
+
+    // A new database file is to hold the parish's register: only its owner may read it, whatever
+    // the umask, also when it replaces a file that others could read.
+    void newDatabaseFileIsPrivate()
+    {
+        if (!FileModes::Available)
+            QSKIP(FileModes::Unavailable);
+        const FileModes::SharedUmask umask;
+        Setup setup;
+        QCOMPARE(setup.run({"--database", "Parish.mdb", "--demo"}), int(Done));
+        QCOMPARE(FileModes::of(setup.path("Parish.mdb")), 0600);
+        QVERIFY(QFile::setPermissions(setup.path("Parish.mdb"), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                                    QFileDevice::ReadOther));
+        QCOMPARE(setup.run({"--database", "Parish.mdb", "--force"}), int(Done));
+        QCOMPARE(FileModes::of(setup.path("Parish.mdb")), 0600);
     }
 
     // A database file made earlier is taken as it is: checked, named by the data source, not changed.

@@ -16,7 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTimer>
 #include <QtTest>
 
@@ -118,11 +118,14 @@ void addTransaction(TestEnv &env, int account, const QString &payee, const QDate
         .exec();
 }
 
-QStringList column(QTableWidget *grid, int col)
+// A cell of the list, as its model gives it.
+QString text(QTableView *grid, int row, int col) { return grid->model()->index(row, col).data().toString(); }
+
+QStringList column(QTableView *grid, int col)
 {
     QStringList texts;
-    for (int r = 0; r < grid->rowCount(); ++r)
-        texts << grid->item(r, col)->text();
+    for (int r = 0; r < grid->model()->rowCount(); ++r)
+        texts << text(grid, r, col);
     return texts;
 }
 
@@ -169,7 +172,7 @@ class TestAccTransax : public QObject {
         return *screen;
     }
     void add() { child<QPushButton>(*screen, "AddThisBtn")->click(); }
-    QTableWidget *grid() { return child<QTableWidget>(*screen, "DBGrid1"); }
+    QTableView *grid() { return child<QTableView>(*screen, "DBGrid1"); }
 
 private slots:
     void init() { env = std::make_unique<TestEnv>(); }
@@ -190,7 +193,7 @@ private slots:
                  QStringList({"Heating", "Insurance", "Repairs", "Stationery"}));
         QVERIFY(!child<QLineEdit>(*screen, "DBEdit3")->isEnabled());
         QVERIFY(!child<QPushButton>(*screen, "AddThisBtn")->isEnabled());
-        QCOMPARE(grid()->rowCount(), 0);
+        QCOMPARE(grid()->model()->rowCount(), 0);
     }
 
     void creditBoxSwitchesBetweenPayerAndPayee()
@@ -328,10 +331,10 @@ private slots:
         add();
 
         QStringList top;
-        for (int c = 0; c < grid()->columnCount(); ++c)
-            top << grid()->item(0, c)->text();
+        for (int c = 0; c < grid()->model()->columnCount(); ++c)
+            top << text(grid(), 0, c);
         QCOMPARE(top, shown);
-        QVERIFY(grid()->item(0, 4)->textAlignment() & Qt::AlignRight);
+        QVERIFY(grid()->model()->index(0, 4).data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight);
 
         const QVariantList stored = newestStored(*env);
         QCOMPARE(stored.value(0).toInt(), Fixture::Parish);
@@ -360,7 +363,7 @@ private slots:
         chooseAccount(*screen, "Parish Current Account");
         QCOMPARE(column(grid(), 3), QStringList({"Late on the last day", "Insurance Ireland", "Weekly collection",
                                                  "Kilmore Oil Ltd", "New Year's Day"}));
-        QCOMPARE(grid()->item(0, 1)->text(), QString("31/12/%1 23:30:00").arg(Y));
+        QCOMPARE(text(grid(), 0, 1), QString("31/12/%1 23:30:00").arg(Y));
 
         chooseAccount(*screen, "Diocesan Account");
         QCOMPARE(column(grid(), 3), QStringList({"Other account"}));
@@ -433,7 +436,7 @@ private slots:
         open();
         chooseAccount(*screen, "Parish Current Account");
         QVERIFY(!child<QWidget>(*screen, "EntryArea")->isEnabled());
-        grid()->setCurrentCell(column(grid(), 3).indexOf("Kilmore Oil Ltd"), 0);
+        grid()->setCurrentIndex(grid()->model()->index(column(grid(), 3).indexOf("Kilmore Oil Ltd"), 0));
         const bool opened = onEditDialog(child<QPushButton>(*screen, "EditTxBtn"), [&](TTBEditAccTransax &d) {
             QCOMPARE(child<QLineEdit>(d, "DBEdit4")->text(), "Heating oil");
             for (const char *box : {"DBEdit5", "DBEdit2", "DBEdit3", "DBEdit1", "DBEdit4"})
@@ -453,7 +456,7 @@ private slots:
         open();
         chooseAccount(*screen, "Parish Current Account");
         const int row = column(grid(), 3).indexOf("Kilmore Oil Ltd");
-        grid()->setCurrentCell(row, 0);
+        grid()->setCurrentIndex(grid()->model()->index(row, 0));
         const bool opened = onEditDialog(child<QPushButton>(*screen, "EditTxBtn"), [&](TTBEditAccTransax &d) {
             QCOMPARE(d.windowTitle(), "TBEditAccTransax");
             QVERIFY(!child<QCheckBox>(d, "DBCheckBox1")->isChecked());
@@ -477,8 +480,8 @@ private slots:
         QCOMPARE(q.value(1).toDouble(), 330.0);
         QCOMPARE(q.value(2).toInt(), 3);
         const int shownRow = column(grid(), 3).indexOf("Kilmore Oil Ltd");
-        QCOMPARE(grid()->item(shownRow, 2)->text(), "08");
-        QCOMPARE(grid()->item(shownRow, 4)->text(), "330.00");
+        QCOMPARE(text(grid(), shownRow, 2), "08");
+        QCOMPARE(text(grid(), shownRow, 4), "330.00");
     }
 
     void editRefusesTextThatIsNotAnAmount_data()
@@ -506,7 +509,7 @@ private slots:
         });
         QVERIFY(stayedOpen);
         QCOMPARE(env->messages.last().text, error);
-        QCOMPARE(grid()->item(0, 4)->text(), "99.00");
+        QCOMPARE(text(grid(), 0, 4), "99.00");
     }
 
     void editRefusesAChangeThatWouldLeaveTheList_data()
@@ -533,7 +536,7 @@ private slots:
         QFETCH(QString, message);
         open();
         chooseAccount(*screen, "Parish Current Account");
-        grid()->setCurrentCell(column(grid(), 3).indexOf("Kilmore Oil Ltd"), 0);
+        grid()->setCurrentIndex(grid()->model()->index(column(grid(), 3).indexOf("Kilmore Oil Ltd"), 0));
         bool stayedOpen = false;
         onEditDialog(child<QPushButton>(*screen, "EditTxBtn"), [&](TTBEditAccTransax &d) {
             const QByteArray name = box.toLatin1();
@@ -565,7 +568,7 @@ private slots:
         QFETCH(bool, deleted);
         open();
         chooseAccount(*screen, "Parish Current Account");
-        const QString payee = grid()->item(0, 3)->text();
+        const QString payee = text(grid(), 0, 3);
         const int before = transactionCount(*env);
         bool closed = false;
         onEditDialog(child<QPushButton>(*screen, "EditTxBtn"), [&](TTBEditAccTransax &d) {
@@ -626,10 +629,10 @@ private slots:
         chooseAccount(*screen, "Parish Current Account");
         QCoreApplication::processEvents();
 
-        QTableWidget *list = grid();
+        QTableView *list = grid();
         for (const int c : {0, 1, 2, 4}) {
-            const int text = list->fontMetrics().horizontalAdvance(list->item(0, c)->text());
-            QVERIFY2(list->columnWidth(c) > text, qPrintable(list->item(0, c)->text()));
+            const int needed = list->fontMetrics().horizontalAdvance(text(list, 0, c));
+            QVERIFY2(list->columnWidth(c) > needed, qPrintable(text(list, 0, c)));
         }
         // Payee and notes share the rest; a long text is cut, but both columns are in view.
         const int width = list->viewport()->width();

@@ -56,27 +56,6 @@ QList<Stored> added(TestEnv &env)
     return rows;
 }
 
-// Keys go where the user's keys go: to whatever has the focus. '\t' is Tab, '\n' is Enter.
-void type(const QString &keys)
-{
-    for (const QChar c : keys) {
-        QWidget *target = QApplication::focusWidget();
-        if (c == '\t')
-            QTest::keyClick(target, Qt::Key_Tab);
-        else if (c == '\n')
-            QTest::keyClick(target, Qt::Key_Return);
-        else
-            QTest::keyClick(target, c.toLatin1());
-    }
-}
-
-bool showActive(QWidget &w)
-{
-    w.show();
-    QApplication::setActiveWindow(&w);
-    return QTest::qWaitForWindowActive(&w);
-}
-
 void chooseFund(TTBAddEnvs &w, const QString &name)
 {
     auto *combo = child<QComboBox>(w, "FundsCombo");

@@ -29,27 +29,6 @@ namespace {
 
 const QDate Sunday(Fixture::Year, 3, 15); // no envelopes in the fixture
 
-bool showActive(QWidget &w)
-{
-    w.show();
-    QApplication::setActiveWindow(&w);
-    return QTest::qWaitForWindowActive(&w);
-}
-
-// Keys go where the user's keys go: to whatever has the focus. '\t' is Tab, '\n' is Enter.
-void type(const QString &keys)
-{
-    for (const QChar c : keys) {
-        QWidget *target = QApplication::focusWidget();
-        if (c == '\t')
-            QTest::keyClick(target, Qt::Key_Tab);
-        else if (c == '\n')
-            QTest::keyClick(target, Qt::Key_Return);
-        else
-            QTest::keyClick(target, c.toLatin1());
-    }
-}
-
 QStringList envelopesOf(TestEnv &env, const QDate &day)
 {
     QStringList shown;

@@ -3,6 +3,7 @@
 // to 2009 with donations, transactions on the last moment of each year and the first of the
 // next, and retired parishioners whose giving ended at different times.
 #include "Fixture.h"
+#include "TestEnv.h"
 
 #include "data/DateCodec.h"
 #include "data/SideConnection.h"
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QList>
 #include <QSet>
+#include <memory>
 
 namespace OldYears {
 
@@ -85,6 +87,21 @@ inline QSet<int> transactionYears(const QString &path)
     while (q.next())
         years << q.value(0).toInt();
     return years;
+}
+
+// The old-years database as the current file, on parish 1, in the given accounting year.
+inline std::unique_ptr<TestEnv> environment(int period)
+{
+    auto env = std::make_unique<TestEnv>(TestEnv::Start::EmptySettings);
+    env->dbPath = env->path("Parish.mdb");
+    build(env->dbPath);
+    env->writeInstallSettings(Fixture::Parish);
+    env->pointDataSourceAt(env->dbPath);
+    env->data.open();
+    env->session.CurrentParishID = Fixture::Parish;
+    env->session.CurrentAccountPeriod = period;
+    env->session.SetupIncomplete = false;
+    return env;
 }
 
 inline QByteArray bytes(const QString &path)

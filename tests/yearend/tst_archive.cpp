@@ -10,6 +10,7 @@
 #include "yearend/TBArch.h"
 #include "yearend/logic/ArchivePath.h"
 #include "yearend/logic/ArchiveView.h"
+#include "yearend/logic/Backup.h"
 #include "yearend/logic/YearEnd.h"
 
 #include <QDir>
@@ -26,21 +27,6 @@
 namespace {
 
 using Answer = Messages::Answer;
-
-// The old-years database as the current file, on parish 1, in the given accounting year.
-std::unique_ptr<TestEnv> yearEndEnv(int period)
-{
-    auto env = std::make_unique<TestEnv>(TestEnv::Start::EmptySettings);
-    env->dbPath = env->path("Parish.mdb");
-    OldYears::build(env->dbPath);
-    env->writeInstallSettings(Fixture::Parish);
-    env->pointDataSourceAt(env->dbPath);
-    env->data.open();
-    env->session.CurrentParishID = Fixture::Parish;
-    env->session.CurrentAccountPeriod = period;
-    env->session.SetupIncomplete = false;
-    return env;
-}
 
 QString archiveOf(const TestEnv &env, int year) { return ArchivePath::of(env.dbPath, year); }
 
@@ -84,7 +70,10 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("first archive") << 0 << 0 << 2006 << "Create archive for 2006 and before?";
         QTest::newRow("next year") << 1 << 2006 << 2007 << "Create Archive for 2007?";
-        QTest::newRow("up to date") << 1 << 2006 << 2006 << "Archive is already up to date";
+        QTest::newRow("up to date") << 1 << 2006 << 2006
+                                    << "Archive is already up to date\r\n\r\nThe next year to be archived is 2007: a "
+                                       "year is archived when the accounting year is two past it, so 2007 can be "
+                                       "archived once the accounting year is 2009.";
         QTest::newRow("years missed") << 1 << 2006 << 2009 << "Create Archive for years 2007 to 2009?";
         QTest::newRow("year set back") << 2 << 2009 << 2007 << "Create Archive for years 2010 to 2007?";
     }
@@ -104,8 +93,10 @@ private slots:
         QTest::addColumn<QString>("archive");
         QTest::newRow("plain") << "/data/parish.mdb" << "/data/parish2006.mdb";
         QTest::newRow("any case") << "/data/Parish.MDB" << "/data/Parish2006.mdb";
-        QTest::newRow("every occurrence") << "/x.mdb/parish.Mdb" << "/x2006.mdb/parish2006.mdb";
+        // Only the file name's own ending counts: a folder named like a database file stays as it is.
+        QTest::newRow("folder named .mdb") << "/Books.mdb/parish.Mdb" << "/Books.mdb/parish2006.mdb";
         QTest::newRow("no .mdb") << "/data/parish.db" << "";
+        QTest::newRow(".mdb not at the end") << "/data/parish.mdb.old" << "";
     }
 
     void archivePath()
@@ -119,7 +110,7 @@ private slots:
     // to date, 2011 archives 2008 and 2009 into one file. Every year ends in exactly one file.
     void yearsMoveToTheirArchive()
     {
-        auto env = yearEndEnv(2008);
+        auto env = OldYears::environment(2008);
         QVERIFY(archive(*env, 2008, Answer::Ok, {Answer::No, Answer::No}));
         QCOMPARE(env->messages.shown().first().text, QString("Create archive for 2006 and before?"));
         QCOMPARE(env->settings.archives(), QList<int>{2006});
@@ -140,7 +131,9 @@ private slots:
             env->messages.clear();
             const QByteArray before = OldYears::bytes(env->dbPath);
             QVERIFY(!archive(*env, 2009, a));
-            QCOMPARE(env->messages.last().text, QString("Archive is already up to date"));
+            QCOMPARE(env->messages.last().text, YearEnd::question(2, 2007, 2007));
+            QVERIFY(env->messages.last().text.startsWith("Archive is already up to date\r\n\r\nThe next year to be "
+                                                         "archived is 2008"));
             QCOMPARE(env->settings.archives(), (QList<int>{2006, 2007}));
             QCOMPARE(OldYears::bytes(env->dbPath), before);
         }
@@ -158,7 +151,7 @@ private slots:
 
     void cancelChangesNothing()
     {
-        auto env = yearEndEnv(2008);
+        auto env = OldYears::environment(2008);
         const QByteArray before = OldYears::bytes(env->dbPath);
         QVERIFY(!archive(*env, 2008, Answer::Cancel));
         QVERIFY(!QFile::exists(archiveOf(*env, 2006)));
@@ -171,7 +164,7 @@ private slots:
     {
         if (!OpenFilesMove)
             QSKIP(OpenFilesStay);
-        auto env = yearEndEnv(2008);
+        auto env = OldYears::environment(2008);
         env->messages.answer(Answer::Ok);
         const auto failing = [&](const QString &) {
             QVERIFY(QFile::rename(env->dbPath, env->path("moved away")));
@@ -194,7 +187,7 @@ private slots:
     // the current file; one at midnight on 01/01 stays.
     void yearBoundaryOfTransactions()
     {
-        auto env = yearEndEnv(2008);
+        auto env = OldYears::environment(2008);
         QVERIFY(archive(*env, 2008, Answer::Ok, {Answer::No, Answer::No}));
         const auto payees = [](const QSqlDatabase &db) {
             Sql q(db, "SELECT Payee FROM \"Transaction\" WHERE Payee IN ('Late 2006', 'Early 2007')");
@@ -222,7 +215,7 @@ private slots:
     void reuseOfEnvelopes()
     {
         QFETCH(Answer, answer);
-        auto env = yearEndEnv(2008);
+        auto env = OldYears::environment(2008);
         QVERIFY(archive(*env, 2008, Answer::Ok, {answer, answer}));
         const QSqlDatabase db = env->data.db();
 
@@ -270,6 +263,10 @@ private slots:
         QTest::newRow("archive in use") << "in use" << "An archive cannot be made while the archive of 2006 is in use.";
         QTest::newRow("no .mdb in the path") << "no mdb" << "The database file";
         QTest::newRow("recorded archive exists") << "recorded" << "The archive of 2006 already exists as";
+        QTest::newRow("year set back below the last archive")
+            << "set back"
+            << "The current data holds nothing of 2007 or before: the archive of 2008 holds those years already, so "
+               "an archive of 2007 would be empty.";
         QTest::newRow("file still being checked") << "checking" << "The database file \"%1\" is still being checked";
     }
 
@@ -277,7 +274,7 @@ private slots:
     {
         QFETCH(QString, situation);
         QFETCH(QString, start);
-        auto env = yearEndEnv(2008);
+        auto env = OldYears::environment(2008);
         if (situation == "in use") {
             QVERIFY(QFile::copy(env->dbPath, archiveOf(*env, 2006)));
             env->settings.addArchive(2006);
@@ -299,7 +296,8 @@ private slots:
             QVERIFY(archive(*env, 2008, Answer::Ok, {Answer::No, Answer::No}));
             QVERIFY(archive(*env, 2010, Answer::Ok, {Answer::No}));
             env->messages.clear();
-            env->session.CurrentAccountPeriod = 2008; // set back: 2006 again
+            // Set back: 2006 again, or 2007, which the archive of 2008 took.
+            env->session.CurrentAccountPeriod = situation == "recorded" ? 2008 : 2009;
             env->messages.answer(Answer::Ok);
         }
         const QList<int> archives = env->settings.archives();
@@ -325,7 +323,7 @@ private slots:
     void interruptedRunIsFinished()
     {
         QFETCH(bool, enteredSince);
-        auto env = yearEndEnv(2008);
+        auto env = OldYears::environment(2008);
         const QString archive = archiveOf(*env, 2006);
         env->data.close();
         QVERIFY(QFile::copy(env->dbPath, archive));
@@ -350,11 +348,77 @@ private slots:
         QVERIFY(!YearEnd(env->session).finishInterruptedArchive());
     }
 
+    // A strip that fails leaves the program's connection with the cache it had, not the large one.
+    void failedStripGivesBackTheCache()
+    {
+        auto env = OldYears::environment(2008);
+        Fixture::alter(env->dbPath, {"CREATE TRIGGER KeepFunds BEFORE DELETE ON Funds BEGIN"
+                                     " SELECT RAISE(ABORT, 'kept'); END"});
+        const int cache = Sql(env->data.db(), "PRAGMA cache_size").scalar().toInt();
+        QVERIFY_THROWS_EXCEPTION(DbError, YearEnd(env->session).StripCurrentDBOfArchiveData(2006));
+        QCOMPARE(Sql(env->data.db(), "PRAGMA cache_size").scalar().toInt(), cache);
+        QCOMPARE(OldYears::fundYears(env->dbPath).contains(2006), true);
+    }
+
+    // A journal left hot beside the archive's copy by an earlier run (of another file) is never
+    // played back into the new copy: the archive comes out whole.
+    void staleJournalBesideTheCopyIsNotPlayedBack()
+    {
+        auto env = OldYears::environment(2008);
+        const QString copy = SafeCopy::besideName(archiveOf(*env, 2006));
+        const QString other = env->path("other.mdb");
+        Fixture::build(other);
+        {
+            SideConnection c(other, false);
+            Sql(c.db(), "PRAGMA cache_size=10").exec();
+            SqlTransaction tx(c.db());
+            Sql(c.db(), "DELETE FROM Donations").exec();
+            // More changed pages than the cache holds: the engine writes the journal out whole and
+            // changes the file, as a program stopped in the middle would leave them.
+            for (int i = 0; i < 400; ++i)
+                Fixture::insert(c.db(), "INSERT INTO ParishSubregion (ParishID, RegionName) VALUES (?, ?)",
+                                {Fixture::Parish, QString(200, QChar('a' + i % 26))});
+            QVERIFY(QFile::copy(other + "-journal", copy + "-journal"));
+        }
+        QVERIFY(QFile::copy(other, copy));
+        QVERIFY(archive(*env, 2008, Answer::Ok, {Answer::No, Answer::No}));
+        QCOMPARE(SideConnection(archiveOf(*env, 2006), true).integrityProblem(), QString());
+        QCOMPARE(OldYears::fundYears(archiveOf(*env, 2006)), (QSet<int>{2005, 2006}));
+        QCOMPARE(OldYears::transactionYears(archiveOf(*env, 2006)), (QSet<int>{2005, 2006}));
+        QVERIFY(!QFile::exists(copy + "-journal"));
+    }
+
+    // A count of archives that names a missing entry (a settings file damaged, or left by a
+    // version that wrote the count and the entry apart) is put right at start and said so; the
+    // archives that are listed, the backup and the next archive all work on.
+    void countNamingAMissingEntryIsRepairedAtStart()
+    {
+        auto env = OldYears::environment(2008);
+        QVERIFY(archive(*env, 2008, Answer::Ok, {Answer::No, Answer::No}));
+        env->settings.writeInteger(SettingsStore::SettingsKey, "NrArchs", 3);
+        env->messages.clear();
+        env->messages.answer(Answer::Ok);
+        {
+            TTBMainForm w(env->session);
+            QCOMPARE(env->messages.last().title, QString("Archive"));
+            QCOMPARE(env->messages.last().text,
+                     QString("The settings counted 3 archives, but the entries of only 1 of them are there (2006)."
+                             "\r\n\r\nThe list of archives now holds those; no file has been changed. An archive "
+                             "file that is no longer listed stays where it is."));
+            QCOMPARE(env->settings.archives(), QList<int>{2006});
+            TSelArchYr d(env->session);
+            QCOMPARE(child<QComboBox>(d, "ArchYearComboBox")->count(), 1);
+        }
+        Backup::run(env->session, env->path("Tithebook Backup"), {});
+        QVERIFY(archive(*env, 2009, Answer::Ok, {Answer::No}));
+        QCOMPARE(env->settings.archives(), (QList<int>{2006, 2007}));
+    }
+
     // At start the interrupted run is finished only once the file's check has passed: nothing is
     // stored in a file before it is known to be sound.
     void interruptedRunIsFinishedAfterTheCheck()
     {
-        auto env = yearEndEnv(2008);
+        auto env = OldYears::environment(2008);
         const QString archive = archiveOf(*env, 2006);
         env->data.close();
         QVERIFY(QFile::copy(env->dbPath, archive));
@@ -375,7 +439,7 @@ private slots:
     // without naming it in "DBQ"; "Use current year" and the program end come back.
     void archiveSelection()
     {
-        auto env = yearEndEnv(2008);
+        auto env = OldYears::environment(2008);
         QVERIFY(archive(*env, 2008, Answer::Ok, {Answer::No, Answer::No}));
         QVERIFY(archive(*env, 2009, Answer::Ok, {Answer::No, Answer::No}));
         env->messages.clear();
@@ -432,7 +496,7 @@ private slots:
     void unusableArchiveKeepsTheFileInUse()
     {
         QFETCH(QString, damage);
-        auto env = yearEndEnv(2008);
+        auto env = OldYears::environment(2008);
         QVERIFY(archive(*env, 2008, Answer::Ok, {Answer::No, Answer::No}));
         QFile::remove(archiveOf(*env, 2006));
         if (damage == "garbage") {
@@ -457,7 +521,7 @@ private slots:
     {
         if (!OpenFilesMove)
             QSKIP(OpenFilesStay);
-        auto env = yearEndEnv(2008);
+        auto env = OldYears::environment(2008);
         QVERIFY(archive(*env, 2008, Answer::Ok, {Answer::No, Answer::No}));
         const auto vanishing = [&](int done, int steps) {
             if (done == steps) {
@@ -483,7 +547,7 @@ private slots:
     {
         if (!OpenFilesMove)
             QSKIP(OpenFilesStay);
-        auto env = yearEndEnv(2008);
+        auto env = OldYears::environment(2008);
         QVERIFY(archive(*env, 2008, Answer::Ok, {Answer::No, Answer::No}));
         QVERIFY(archive(*env, 2009, Answer::Ok, {Answer::No, Answer::No}));
         env->messages.clear();
@@ -506,7 +570,7 @@ private slots:
 
     void noArchivesYet()
     {
-        auto env = yearEndEnv(2008);
+        auto env = OldYears::environment(2008);
         TSelArchYr d(env->session);
         auto *box = child<QComboBox>(d, "ArchYearComboBox");
         QCOMPARE(box->count(), 0);
@@ -518,7 +582,7 @@ private slots:
     // archive is in use, and goes back to the current file at its end.
     void mainWindowMenus()
     {
-        auto env = yearEndEnv(2008);
+        auto env = OldYears::environment(2008);
         {
             TTBMainForm w(env->session);
             w.findChild<QSpinBox *>("AccYearSpinEdit")->setValue(2008);

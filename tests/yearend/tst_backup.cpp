@@ -1,3 +1,4 @@
+#include "FileModes.h"
 #include "PlatformLimits.h"
 #include "OldYears.h"
 #include "TestEnv.h"
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+
 namespace {
 
 using Answer = Messages::Answer;
@@ -25,6 +27,8 @@ using Answer = Messages::Answer;
 void trigger(TTBMainForm &w, const char *action) { child<QAction>(w, action)->trigger(); }
 
 int parishioners(const QSqlDatabase &db) { return Sql(db, "SELECT COUNT(*) FROM Parishioner").scalar().toInt(); }
+
+
 
 } // namespace
 
@@ -71,34 +75,119 @@ private slots:
     {
         QTest::addColumn<QString>("choice");
         QTest::addColumn<QString>("status");
-        QTest::newRow("cancelled") << "" << "Back up cancelled";
-        QTest::newRow("the database file itself") << "Parish.mdb" << "Backup failed";
-        QTest::newRow("an archive of it") << "Parish2006.mdb" << "Backup failed";
+        QTest::addColumn<QString>("refusal");
+        const QString history = "it is the database file or one of its archives";
+        // What the program and the engine keep beside the file, and remove again.
+        const QString working = "Tithebook and the database keep their working files of the database under that name";
+        QTest::newRow("cancelled") << "" << "Back up cancelled" << "";
+        QTest::newRow("the database file itself") << "Parish.mdb" << "Backup failed" << history;
+        QTest::newRow("an archive of it") << "Parish2006.mdb" << "Backup failed" << history;
+        QTest::newRow("its lock") << "Parish.mdb.lock" << "Backup failed" << working;
+        QTest::newRow("its journal") << "Parish.mdb-journal" << "Backup failed" << working;
+        QTest::newRow("its write-ahead log") << "Parish.mdb-wal" << "Backup failed" << working;
+        QTest::newRow("its shared memory") << "Parish.mdb-shm" << "Backup failed" << working;
+        QTest::newRow("an archive's journal") << "Parish2006.mdb-journal" << "Backup failed" << working;
+        QTest::newRow("an archive's copy being written") << "Parish2006.mdb.part" << "Backup failed" << working;
     }
 
     void cancelledOrRefusedBackup()
     {
         QFETCH(QString, choice);
         QFETCH(QString, status);
+        QFETCH(QString, refusal);
         TestEnv env;
         env.settings.addArchive(2006);
         const QString target = choice.isEmpty() ? QString() : env.path(choice);
         if (choice.startsWith("Parish2006"))
-            QVERIFY(QFile::copy(env.dbPath, target));
+            QVERIFY(QFile::copy(env.dbPath, env.path("Parish2006.mdb")));
         const QByteArray before = OldYears::bytes(env.dbPath);
+        const QByteArray lock = OldYears::bytes(env.path("Parish.mdb.lock"));
         TTBMainForm w(env.session);
         env.files.answer(target);
         if (!choice.isEmpty())
             env.messages.expectError();
         trigger(w, "Backup1");
         QCOMPARE(w.statusPanel(0)->text(), status);
-        if (!choice.isEmpty())
-            QVERIFY2(env.messages.last().text.contains("it is the database file or one of its archives"),
-                     qPrintable(env.messages.last().text));
+        if (!choice.isEmpty()) {
+            QVERIFY2(env.messages.last().text.contains(refusal), qPrintable(env.messages.last().text));
+            QVERIFY(!QFile::exists(SafeCopy::besideName(target)));
+        }
         QCOMPARE(env.settings.backupDate(), QString());
         QCOMPARE(env.settings.backupFile(), QString());
         QVERIFY(env.data.isOpen());
         QCOMPARE(OldYears::bytes(env.dbPath), before);
+        QCOMPARE(OldYears::bytes(env.path("Parish.mdb.lock")), lock);
+    }
+
+    // A copy that does not read back as written (damaged on its way to the disk) is refused:
+    // nothing under the chosen name changes, nothing is recorded.
+    void copyDamagedBeforeItsCheckIsRefused_data()
+    {
+        QTest::addColumn<bool>("olderBackup");
+        QTest::newRow("a new name") << false;
+        QTest::newRow("over an older backup") << true;
+    }
+
+    void copyDamagedBeforeItsCheckIsRefused()
+    {
+        QFETCH(bool, olderBackup);
+        TestEnv env;
+        const QString target = env.path("Tithebook Backup");
+        if (olderBackup) {
+            QFile old(target);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("an older backup");
+        }
+        const QByteArray older = OldYears::bytes(target);
+        QStringList steps;
+        const auto damaging = [&](const QString &step) {
+            steps << step;
+            if (step != "Checking the backup")
+                return;
+            QFile copy(SafeCopy::besideName(target));
+            QVERIFY(copy.open(QIODevice::ReadWrite) && copy.seek(copy.size() / 2));
+            const char byte = copy.peek(1).at(0);
+            copy.write(QByteArray(1, char(byte ^ 0x55)));
+        };
+        QString text;
+        try {
+            Backup::run(env.session, target, damaging);
+        } catch (const FileError &e) {
+            text = QString::fromUtf8(e.what());
+        }
+        QVERIFY(steps.contains("Checking the backup"));
+        QVERIFY2(text.contains("reading it back did not give the bytes written"), qPrintable(text));
+        QVERIFY2(text.endsWith("No backup has been made; nothing under that name has been changed."), qPrintable(text));
+        QCOMPARE(QFile::exists(target), olderBackup);
+        QCOMPARE(OldYears::bytes(target), older);
+        QVERIFY(!QFile::exists(SafeCopy::besideName(target)));
+        QCOMPARE(env.settings.backupDate(), QString());
+        QCOMPARE(env.settings.backupFile(), QString());
+        QVERIFY(env.data.isOpen());
+    }
+
+    // Each file written from a database that only its owner may read is as private, whatever the
+    // umask: the backup, the archive, the safety copy before a restore and the restored file.
+    void filesWrittenAreAsPrivateAsTheDatabase()
+    {
+        if (!FileModes::Available)
+            QSKIP(FileModes::Unavailable);
+        const FileModes::SharedUmask umask;
+        auto env = OldYears::environment(2008);
+        QVERIFY(QFile::setPermissions(env->dbPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        const QString backup = env->path("Tithebook Backup");
+        Backup::run(env->session, backup, {});
+        env->messages.answer(Answer::Ok).answer(Answer::No).answer(Answer::No);
+        QVERIFY(YearEnd(env->session).CreateArchiveFile());
+        Restore::run(env->session, backup, {});
+        for (const QString &file : {backup, env->path("Parish2006.mdb"), env->path("Parish before restore.mdb"),
+                                    env->dbPath})
+            QCOMPARE(FileModes::of(file), 0600);
+        // Another mode is taken as it is: the files follow the database, whatever it allows.
+        QVERIFY(QFile::setPermissions(env->dbPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                       QFileDevice::ReadGroup));
+        Backup::run(env->session, backup, {});
+        QCOMPARE(FileModes::of(backup), 0640);
     }
 
     // While an archive is in use, the backup is of the archive, and the archive stays open.
@@ -142,7 +231,8 @@ private slots:
         QCOMPARE(env.messages.last().title, QString("Confirm restore"));
         const QString modified = QFileInfo(backup).lastModified().toString("dd/MM/yyyy HH:mm:ss");
         QCOMPARE(env.messages.last().text,
-                 QString("Restore the backup \"%1\" of %2?\r\n\r\nIt holds 9 parishioners and 27 donations.\r\n\r\n"
+                 QString("Restore the backup \"%1\" of %2?\r\n\r\nIt holds 9 parishioners and 27 donations, and the "
+                         "accounting years 2005-2010 and 2025-2026.\r\n\r\n"
                          "The current data will be replaced by the backup; it is kept as \"%3\".")
                      .arg(QDir::toNativeSeparators(backup), modified, QDir::toNativeSeparators(env.path("Parish before restore.mdb"))));
         // Everything entered since the backup goes: a stray Enter must not restore.
@@ -159,6 +249,36 @@ private slots:
         QCOMPARE(parishioners(env.data.db()), 9);
         QVERIFY(w.statusPanel(0)->text().startsWith("Restore complete, "));
         QCOMPARE(env.data.fileName(), env.dbPath);
+    }
+
+    // A backup that lacks years the current data holds (an archive not listed, or an old
+    // backup) names them in the question, so nobody replaces this year's books unawares.
+    void restoreNamesTheYearsItTakesAway_data()
+    {
+        QTest::addColumn<int>("keptUpTo");
+        QTest::addColumn<QString>("holds");
+        QTest::addColumn<QString>("takesAway");
+        QTest::newRow("one year lost") << 2025 << "the accounting year 2025"
+                                       << "The restore takes away the accounting year 2026 of the current data, which "
+                                          "the backup does not hold.\r\n\r\n";
+        QTest::newRow("every year lost") << 2020 << "no accounting year"
+                                         << "The restore takes away the accounting years 2025-2026 of the current "
+                                            "data, which the backup does not hold.\r\n\r\n";
+    }
+
+    void restoreNamesTheYearsItTakesAway()
+    {
+        QFETCH(int, keptUpTo);
+        QFETCH(QString, holds);
+        QFETCH(QString, takesAway);
+        TestEnv env;
+        const QString backup = env.path("Parish2025.mdb");
+        Fixture::build(backup);
+        YearEnd::StripArchiveOfCurrentData(backup, keptUpTo);
+        const QString question = Restore::question(env.session, backup);
+        QVERIFY2(question.contains("donations, and " + holds + ".\r\n\r\n" + takesAway +
+                                   "The current data will be replaced by the backup"),
+                 qPrintable(question));
     }
 
     // The way out named when the file is damaged at start: the restore opens the restored file and
@@ -201,6 +321,9 @@ private slots:
         QTest::newRow("not a database") << "garbage" << "it is not a database";
         QTest::newRow("newer version") << "newer" << "it belongs to a newer version of the program";
         QTest::newRow("damaged") << "damaged" << "";
+        QTest::newRow("a recorded archive")
+            << "archive" << "it is the archive of 2006: an archive is opened under View / Archived Year..., never "
+                            "restored.";
     }
 
     void restoreRefusesUnsoundFiles()
@@ -208,8 +331,11 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QString, reason);
         TestEnv env;
-        const QString backup = env.path("Bad Backup");
-        if (kind == "garbage") {
+        const QString backup = env.path(kind == "archive" ? "Parish2006.mdb" : "Bad Backup");
+        if (kind == "archive") {
+            Fixture::build(backup);
+            env.settings.addArchive(2006);
+        } else if (kind == "garbage") {
             QFile f(backup);
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(QByteArray(8192, 'x'));

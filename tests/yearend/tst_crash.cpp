@@ -58,6 +58,20 @@ int runChild(const QStringList &args)
     const int stopAt = args.value(4).toInt();
     const qint64 limit = args.value(5).toLongLong();
     Program p(dir);
+    // The program's own start-up, which must turn a write past the limit into a failed write.
+    ExitSignals exitSignals;
+    std::unique_ptr<FileSizeLimit> sizeLimit;
+    if (op == "record") {
+        // One more archive recorded in settings that may grow to limit bytes at most.
+        sizeLimit = std::make_unique<FileSizeLimit>(limit);
+        try {
+            p.settings.addArchive(2015);
+        } catch (const std::exception &e) {
+            std::printf("[failed] %s\n", e.what());
+            return 2;
+        }
+        return 0;
+    }
     p.data.open();
     if (op == "hold") {
         std::printf("locked\n");
@@ -66,17 +80,18 @@ int runChild(const QStringList &args)
         return 0;
     }
     int steps = 0;
-    const StepReport report = [&](const QString &) {
+    // "archive-full": the disk fills once the copy is made, as the copy's years are removed.
+    const bool fillsWhileStripping = op == "archive-full";
+    const StepReport report = [&](const QString &step) {
         if (++steps == stopAt)
             killThisProcess();
+        if (fillsWhileStripping && step == "Removing the later years from the archive")
+            sizeLimit = std::make_unique<FileSizeLimit>(1);
     };
-    // The program's own start-up, which must turn a write past the limit into a failed write.
-    ExitSignals exitSignals;
-    std::unique_ptr<FileSizeLimit> sizeLimit;
     if (limit > 0)
         sizeLimit = std::make_unique<FileSizeLimit>(limit);
     try {
-        if (op == "archive")
+        if (op.startsWith("archive"))
             YearEnd(p.session, report).CreateArchiveFile();
         else if (op == "backup")
             Backup::run(p.session, dir + "/Backup", report);
@@ -257,6 +272,69 @@ private slots:
         if (op == "backup")
             QVERIFY(!QFile::exists(backup(dir)));
         QVERIFY(!QFile::exists(Restore::safetyCopyName(current(dir))));
+    }
+
+    // The disk fills after the archive's copy is made, while its later years are removed: the
+    // message names the archive as the user knows it, never the copy, and nothing is left.
+    void diskFillsWhileTheArchiveIsStripped()
+    {
+        if (!FileSizeLimit::Available)
+            QSKIP(FileSizeLimit::Unavailable);
+        QTemporaryDir dir;
+        prepare(dir, "archive");
+        const QByteArray original = OldYears::bytes(current(dir));
+        const Child child = run("archive-full", dir.path(), 0);
+        QCOMPARE(child.exitCode, 2);
+        QVERIFY2(child.output.contains(QString("The archive \"%1\" could not be written: the disk is full, or takes "
+                                               "no larger file.")
+                                           .arg(ArchivePath::of(current(dir), 2006))),
+                 qPrintable(child.output));
+        QVERIFY2(child.output.contains("No archive has been made; the current data has not been changed."),
+                 qPrintable(child.output));
+        QVERIFY2(!child.output.contains(".part"), qPrintable(child.output));
+        QCOMPARE(OldYears::bytes(current(dir)), original);
+        QVERIFY(noPartsLeft(dir));
+        QVERIFY(!QFile::exists(ArchivePath::of(current(dir), 2006)));
+        QVERIFY(SettingsStore(dir.filePath("settings")).archives().isEmpty());
+    }
+
+    // Recording an archive is one write of the settings: a write that fails part way (here the
+    // file may not grow to its new size) leaves the settings as they were, never a count that
+    // names a missing entry nor an entry without its count.
+    void recordingAnArchiveIsOneWrite()
+    {
+        if (!FileSizeLimit::Available)
+            QSKIP(FileSizeLimit::Unavailable);
+        QTemporaryDir dir;
+        SettingsStore settings(dir.filePath("settings"));
+        settings.writeInstallationDefaults(Fixture::Parish);
+        // From 9 archives to 10, so that the count grows by a digit as the entry is added.
+        for (int year = 2006; year <= 2014; ++year)
+            settings.addArchive(year);
+        const QString file = dir.filePath("settings/Software/Quillmont/Tithebook.ini");
+        const QByteArray before = OldYears::bytes(file);
+        QVERIFY(!before.isEmpty());
+        QTemporaryDir whole;
+        QVERIFY(QDir().mkpath(whole.filePath("settings/Software/Quillmont")));
+        QVERIFY(QFile::copy(file, whole.filePath("settings/Software/Quillmont/Tithebook.ini")));
+        QCOMPARE(run("record", whole.path(), 0, 1 << 20).exitCode, 0);
+        const qint64 after = QFileInfo(whole.filePath("settings/Software/Quillmont/Tithebook.ini")).size();
+        QVERIFY(after > before.size());
+        for (qint64 limit = before.size(); limit < after; ++limit) {
+            const Child child = run("record", dir.path(), 0, limit);
+            const QString at = QString("limit %1: %2").arg(limit).arg(child.output);
+            if (child.exitCode == 0) {
+                // Only the last line's end was cut: the file reads whole.
+                QVERIFY2(settings.archives().size() == 10, qPrintable(at));
+                QFile f(file);
+                QVERIFY(f.open(QIODevice::WriteOnly) && f.write(before) == before.size());
+                continue;
+            }
+            QVERIFY2(child.exitCode == 2, qPrintable(at));
+            QVERIFY2(OldYears::bytes(file) == before, qPrintable("the settings changed at " + at));
+        }
+        QCOMPARE(settings.archives().size(), 9);
+        QCOMPARE(QDir(QFileInfo(file).absolutePath()).entryList(QDir::Files), QStringList{"Tithebook.ini"});
     }
 
     // A second program on the file is told who holds it; once that program is gone, its lock

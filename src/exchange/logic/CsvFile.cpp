@@ -1,10 +1,10 @@
 #include "exchange/logic/CsvFile.h"
 
 #include "data/DateCodec.h"
+#include "data/FileAccess.h"
 #include "data/FileError.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
 
@@ -56,10 +56,15 @@ void save(const QString &path, const Table &table, const QString &databaseFile)
 {
     QSaveFile file(path);
     const QByteArray bytes = text(table);
-    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFileInfo(databaseFile).permissions())
-        || file.write(bytes) != bytes.size() || !file.commit())
-        throw FileError(QStringLiteral("The file \"%1\" could not be written: %2.")
-                            .arg(QDir::toNativeSeparators(path), file.errorString()));
+    const auto failed = [&] {
+        return FileError(QStringLiteral("The file \"%1\" could not be written: %2.")
+                             .arg(QDir::toNativeSeparators(path), file.errorString()));
+    };
+    if (!file.open(QIODevice::WriteOnly))
+        throw failed();
+    FileAccess::likeDatabase(file, databaseFile, path);
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        throw failed();
 }
 
 } // namespace CsvFile

@@ -1,4 +1,6 @@
 #include "reports/engine/PdfReport.h"
+#include "data/FileAccess.h"
+#include "data/FileError.h"
 
 #include <QDir>
 #include <QPdfWriter>
@@ -19,6 +21,13 @@ int write(const QString &path, const Options &options, const std::function<void(
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throw failure(path, file.errorString());
+    if (!options.database.isEmpty()) {
+        try {
+            FileAccess::likeDatabase(file, options.database);
+        } catch (const FileError &e) {
+            throw failure(path, QString::fromUtf8(e.what()));
+        }
+    }
     int pages = 0;
     {
         QPdfWriter writer(&file);

@@ -18,10 +18,12 @@ struct Options {
     PageRange range;
     std::function<void(int page)> pageStarted;
     std::function<void(int page)> pageCounted;  // while the pages are counted for their numbers
+    QString database;                     // the database file drawn from: the PDF takes its permissions
     bool recordTexts = false;                   // keep what was drawn, for the canvas's drawn()
 };
 
 // Returns the pages drawn; a ReportError names the file and the reason it could not be written.
+// Without a database file named, the file gets the permissions of any new file.
 int write(const QString &path, const Options &options, const std::function<void(ReportCanvas &)> &draw);
 
 } // namespace PdfReport

@@ -97,7 +97,8 @@ bool ReportOutput::run(const QString &reportName, const Drawing &draw, const Tab
             ReportStatusDlg status(m_parent);
             PdfReport::write(choice->fileName,
                              {reportName, printer.pageLayout().pageSize(), printer.pageLayout().orientation(),
-                              choice->pages, statusOf(status, Generating), statusOf(status, Counting)},
+                              choice->pages, statusOf(status, Generating), statusOf(status, Counting),
+                              m_session.data.fileName()},
                              draw);
             return true;
         }

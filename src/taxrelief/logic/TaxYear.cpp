@@ -1,9 +1,7 @@
 #include "taxrelief/logic/TaxYear.h"
 
-#include "data/FileError.h"
 #include "exchange/logic/CsvFile.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 
 namespace TaxYear {

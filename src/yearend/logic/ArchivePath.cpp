@@ -5,9 +5,10 @@ namespace ArchivePath {
 QString of(const QString &currentFile, int year)
 {
     const QString mdb = QStringLiteral(".mdb");
-    if (!currentFile.contains(mdb, Qt::CaseInsensitive))
+    // A folder name never ends the path, so only the file name's own ending counts.
+    if (!currentFile.endsWith(mdb, Qt::CaseInsensitive))
         return {};
-    return QString(currentFile).replace(mdb, QString::number(year) + mdb, Qt::CaseInsensitive);
+    return currentFile.chopped(mdb.size()) + QString::number(year) + mdb;
 }
 
 } // namespace ArchivePath

@@ -17,7 +17,7 @@ void useArchive(Session &session, int year, const TTBDataMod::CheckProgress &pro
     const QString path = ArchivePath::of(current, year);
     const QString stays = QStringLiteral("\r\n\r\nThe program stays on the data it was showing.");
     if (path.isEmpty())
-        throw DbError(QStringLiteral("The database file \"%1\" has no \".mdb\" in its name, so it has no archives.")
+        throw DbError(QStringLiteral("The database file \"%1\" does not end in \".mdb\", so it has no archives.")
                           .arg(QDir::toNativeSeparators(current)) + stays);
     if (const QString problem = TTBDataMod::checkDatabaseFile(path, progress); !problem.isEmpty())
         throw DbError(QStringLiteral("The archive of %1 cannot be opened: \"%2\": %3.")

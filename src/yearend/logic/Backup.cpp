@@ -1,5 +1,6 @@
 #include "yearend/logic/Backup.h"
 #include "yearend/logic/ArchivePath.h"
+#include "yearend/logic/YearList.h"
 
 #include "core/Session.h"
 #include "data/DateCodec.h"
@@ -17,25 +18,52 @@ namespace {
 
 QString native(const QString &path) { return QDir::toNativeSeparators(path); }
 
-// The files a backup must never overwrite: the current file, the open one and the archives.
-bool isHistoryFile(const Session &session, const QString &path)
+bool sameAsAny(const QStringList &files, const QString &path)
 {
-    const QString current = session.settings.databasePath();
-    QStringList files = {current, session.data.lastFileName()};
-    for (int year : session.settings.archives())
-        files << ArchivePath::of(current, year);
     for (const QString &f : files)
         if (!f.isEmpty() && SafeCopy::sameFile(f, path))
             return true;
     return false;
 }
 
-// Writes from under finalName whole: beside it, read back, renamed into place.
-void copyWhole(const QString &from, const QString &finalName, const QString &what, const StepReport &report)
+// The files that hold the parish's history: the current file, the open one and the archives.
+QStringList historyFiles(const Session &session)
+{
+    const QString current = session.settings.databasePath();
+    QStringList files = {current, session.data.lastFileName()};
+    for (int year : session.settings.archives())
+        files << ArchivePath::of(current, year);
+    return files;
+}
+
+// What the program and the engine keep beside a file and remove again: its lock, the engine's
+// journals, and the copy written beside it with that copy's journal.
+QStringList sideFilesOf(const QStringList &files)
+{
+    QStringList sides;
+    for (const QString &file : files) {
+        if (file.isEmpty())
+            continue;
+        QStringList names = {file};
+        if (const QString real = QFileInfo(file).canonicalFilePath(); !real.isEmpty() && real != file)
+            names << real;
+        for (const QString &name : names)
+            for (const QString &suffix : {QStringLiteral(".lock"), QStringLiteral("-journal"), QStringLiteral("-wal"),
+                                          QStringLiteral("-shm")})
+                sides << name + suffix << SafeCopy::besideName(name) + suffix;
+        sides << SafeCopy::besideName(file);
+    }
+    return sides;
+}
+
+// Writes from under finalName whole: beside it, with the database file's permissions, read
+// back, renamed into place.
+void copyWhole(const QString &from, const QString &finalName, const QString &database, const QString &what,
+               const StepReport &report)
 {
     const QString part = SafeCopy::besideName(finalName);
     SafeCopy::discard(part);
-    SafeCopy::copy(from, part, QStringLiteral("Writing ") + what, report);
+    SafeCopy::copy(from, part, database, QStringLiteral("Writing ") + what, report);
     if (report)
         report(QStringLiteral("Checking ") + what);
     if (!SafeCopy::sameBytes(from, part))
@@ -46,19 +74,48 @@ void copyWhole(const QString &from, const QString &finalName, const QString &wha
     SafeCopy::putInPlace(part, finalName);
 }
 
+// The recorded archive the file is, or 0.
+int archiveYearOf(const Session &session, const QString &path)
+{
+    const QString current = session.settings.databasePath();
+    for (int year : session.settings.archives())
+        if (SafeCopy::sameFile(ArchivePath::of(current, year), path))
+            return year;
+    return 0;
+}
+
+QString archiveRefusal(int year)
+{
+    return QStringLiteral("it is the archive of %1: an archive is opened under View / Archived Year..., never "
+                          "restored").arg(year);
+}
+
+// "the accounting year 2024", "the accounting years 2023-2024"
+QString accountingYears(const QList<int> &years)
+{
+    return (years.size() == 1 ? QStringLiteral("the accounting year ") : QStringLiteral("the accounting years ")) +
+           YearList::text(years);
+}
+
 } // namespace
 
 namespace Backup {
 
 QString run(Session &session, const QString &destination, const StepReport &report)
 {
-    if (isHistoryFile(session, destination))
+    const QStringList history = historyFiles(session);
+    if (sameAsAny(history, destination))
         throw FileError(QStringLiteral("The backup cannot be written over \"%1\": it is the database file or one "
                                        "of its archives. Choose another name.").arg(native(destination)));
+    if (sameAsAny(sideFilesOf(history), destination))
+        throw FileError(QStringLiteral("The backup cannot be written to \"%1\": Tithebook and the database keep "
+                                       "their working files of the database under that name, and remove them. "
+                                       "Choose another name.").arg(native(destination)));
     const QString source = session.data.lastFileName();
     failingWith(QStringLiteral("No backup has been made; nothing under that name has been changed."), [&] {
-        session.data.whileClosed({SafeCopy::besideName(destination)},
-                                 [&] { copyWhole(source, destination, QStringLiteral("the backup"), report); });
+        session.data.whileClosed({SafeCopy::besideName(destination)}, [&] {
+            copyWhole(source, destination, source, QStringLiteral("the backup"), report);
+        });
     });
     const QString date = DateCodec::displayMoment(QDateTime::currentDateTime());
     session.settings.setBackup(date, QFileInfo(destination).absoluteFilePath());
@@ -69,18 +126,42 @@ QString run(Session &session, const QString &destination, const StepReport &repo
 
 namespace Restore {
 
-QString problem(const QString &backup)
+QString problem(const Session &session, const QString &backup)
 {
+    if (const int year = archiveYearOf(session, backup))
+        return archiveRefusal(year);
     if (const QString reason = TTBDataMod::checkDatabaseFile(backup); !reason.isEmpty())
         return reason;
     return SideConnection(backup, true).integrityProblem();
 }
 
-Summary summary(const QString &backup)
+QString question(const Session &session, const QString &backup)
 {
-    SideConnection c(backup, true);
-    return {QFileInfo(backup).lastModified(), YearEndStore::parishionerCount(c.db()),
-            YearEndStore::donationCount(c.db())};
+    QList<int> held;
+    int parishioners = 0, donations = 0;
+    {
+        SideConnection c(backup, true);
+        held = YearEndStore::accountingYears(c.db());
+        parishioners = YearEndStore::parishionerCount(c.db());
+        donations = YearEndStore::donationCount(c.db());
+    }
+    QList<int> lost;
+    // A current file that could not be opened (damaged at start) tells nothing of its years.
+    if (session.data.isOpen())
+        for (int year : YearEndStore::accountingYears(session.data.db()))
+            if (!held.contains(year))
+                lost << year;
+    QString text = QStringLiteral("Restore the backup \"%1\" of %2?\r\n\r\nIt holds %3 parishioners and %4 donations, "
+                                  "and %5.\r\n\r\n")
+                       .arg(native(backup), DateCodec::displayMoment(QFileInfo(backup).lastModified()))
+                       .arg(parishioners)
+                       .arg(donations)
+                       .arg(held.isEmpty() ? QStringLiteral("no accounting year") : accountingYears(held));
+    if (!lost.isEmpty())
+        text += QStringLiteral("The restore takes away %1 of the current data, which the backup does not hold.\r\n\r\n")
+                    .arg(accountingYears(lost));
+    return text + QStringLiteral("The current data will be replaced by the backup; it is kept as \"%1\".")
+                      .arg(native(safetyCopyName(session.settings.databasePath())));
 }
 
 QString safetyCopyName(const QString &current)
@@ -95,11 +176,13 @@ void run(Session &session, const QString &backup, const StepReport &report)
     const QString current = session.settings.databasePath();
     if (SafeCopy::sameFile(current, backup))
         throw FileError(QStringLiteral("\"%1\" is the database file itself, not a backup of it.").arg(native(backup)));
+    if (const int year = archiveYearOf(session, backup))
+        throw FileError(QStringLiteral("The file \"%1\" cannot be restored: %2.").arg(native(backup), archiveRefusal(year)));
     const QString safety = safetyCopyName(current);
     failingWith(QStringLiteral("Nothing has been restored; the current data has not been changed."), [&] {
         session.data.whileClosed({SafeCopy::besideName(safety), SafeCopy::besideName(current)}, [&] {
-            copyWhole(current, safety, QStringLiteral("the safety copy"), report);
-            copyWhole(backup, current, QStringLiteral("the restored data"), report);
+            copyWhole(current, safety, current, QStringLiteral("the safety copy"), report);
+            copyWhole(backup, current, current, QStringLiteral("the restored data"), report);
         });
     });
 }

@@ -1,7 +1,6 @@
 #pragma once
 #include "core/StepReport.h"
 
-#include <QDateTime>
 #include <QString>
 
 struct Session;
@@ -12,7 +11,8 @@ struct Session;
 namespace Backup {
 
 // Copies and records "BackupDate" and "BackupFile"; gives the date recorded. The database file
-// itself, or one of its archives, is refused as the destination.
+// itself, one of its archives, or a file the program keeps beside them (and removes) is refused
+// as the destination.
 QString run(Session &session, const QString &destination, const StepReport &report);
 
 } // namespace Backup
@@ -21,15 +21,12 @@ QString run(Session &session, const QString &destination, const StepReport &repo
 // a safety copy beside it, and reopens on the restored data.
 namespace Restore {
 
-struct Summary {
-    QDateTime written;
-    int parishioners = 0;
-    int donations = 0;
-};
-
-// Empty when the file is a sound database of this program; otherwise why it is not.
-QString problem(const QString &backup);
-Summary summary(const QString &backup);
+// Empty when the file is a sound database of this program and not one of the recorded archives
+// (those are viewed, never restored); otherwise why it cannot be restored.
+QString problem(const Session &session, const QString &backup);
+// The confirmation: the backup's date, what it holds, and the years of the current data that
+// the restore would take away.
+QString question(const Session &session, const QString &backup);
 // Where the current data is kept before a restore replaces it.
 QString safetyCopyName(const QString &current);
 void run(Session &session, const QString &backup, const StepReport &report);

@@ -1,8 +1,11 @@
 #include "yearend/logic/YearEnd.h"
 #include "yearend/logic/ArchivePath.h"
+#include "yearend/logic/YearList.h"
 
 #include "core/Messages.h"
 #include "core/Session.h"
+#include "data/DbError.h"
+#include "data/DbFailure.h"
 #include "data/FileError.h"
 #include "data/Money.h"
 #include "data/SafeCopy.h"
@@ -37,17 +40,41 @@ void checkArchive(const QString &current, const QString &copy, int year)
                             .arg(year));
 }
 
+// The recorded archive that holds the year (each holds the years after the one before it), or 0.
+int archiveHolding(const QList<int> &archives, int year)
+{
+    int holder = 0;
+    for (int a : archives)
+        if (a >= year && (holder == 0 || a < holder))
+            holder = a;
+    return holder;
+}
+
+void setCacheSize(const QSqlDatabase &db, int size)
+{
+    Sql(db, QStringLiteral("PRAGMA cache_size=%1").arg(size)).exec();
+}
+
+// The large cache is for this one step: the connection stays with the program afterwards,
+// also when the step fails.
 void stripCurrent(TTBDataMod &data, int year)
 {
     const QSqlDatabase db = data.db();
-    const QVariant cache = Sql(db, "PRAGMA cache_size").scalar();
-    Sql(db, QStringLiteral("PRAGMA cache_size=%1").arg(SideConnection::LargeCache)).exec();
-    {
+    const int cache = Sql(db, "PRAGMA cache_size").scalar().toInt();
+    setCacheSize(db, SideConnection::LargeCache);
+    try {
         SqlTransaction tx(db);
         YearEndStore::stripUpTo(db, year);
         tx.commit();
+    } catch (...) {
+        try {
+            setCacheSize(db, cache);
+        } catch (const DbError &) {
+            // The strip's own failure is the one to tell.
+        }
+        throw;
     }
-    Sql(db, "PRAGMA cache_size=" + QString::number(cache.toInt())).exec();
+    setCacheSize(db, cache);
 }
 
 } // namespace
@@ -73,7 +100,11 @@ QString YearEnd::question(int archiveCount, int last, int archiveYear)
     if (last == archiveYear - 1)
         return QStringLiteral("Create Archive for %1?").arg(archiveYear);
     if (last == archiveYear)
-        return QStringLiteral("Archive is already up to date");
+        return QStringLiteral("Archive is already up to date\r\n\r\nThe next year to be archived is %1: a year is "
+                              "archived when the accounting year is two past it, so %1 can be archived once the "
+                              "accounting year is %2.")
+            .arg(archiveYear + 1)
+            .arg(archiveYear + 3);
     return QStringLiteral("Create Archive for years %1 to %2?").arg(last + 1).arg(archiveYear);
 }
 
@@ -99,13 +130,22 @@ bool YearEnd::CreateArchiveFile()
         return false;
     const QString archive = ArchivePath::of(current, year);
     if (archive.isEmpty())
-        return refused(QStringLiteral("The database file \"%1\" has no \".mdb\" in its name, so its archive "
-                                      "would be the database file itself.\r\n\r\nNo archive has been made.")
+        return refused(QStringLiteral("The database file \"%1\" does not end in \".mdb\", so no archive can be "
+                                      "named after it.\r\n\r\nNo archive has been made.")
                            .arg(native(current)));
     if (archives.contains(year) && QFileInfo::exists(archive))
         return refused(QStringLiteral("The archive of %1 already exists as \"%2\".\r\n\r\nNo archive has been made.")
                            .arg(year)
                            .arg(native(archive)));
+    // With the accounting year set back, the archive would hold nothing: its years are gone
+    // from the current file into an archive already.
+    if (const int holder = archiveHolding(archives, year);
+        holder && YearEndStore::holdingUpTo(session.data.db(), year).isEmpty())
+        return refused(QStringLiteral("The current data holds nothing of %1 or before: the archive of %2 holds those "
+                                      "years already, so an archive of %1 would be empty.\r\n\r\nNo archive has "
+                                      "been made.")
+                           .arg(year)
+                           .arg(holder));
     buildArchive(current, archive, year);
     step(QStringLiteral("Recording the archive"));
     session.settings.addArchive(year);
@@ -120,11 +160,18 @@ void YearEnd::buildArchive(const QString &current, const QString &archive, int y
         session.data.whileClosed({copy}, [&] {
             // An interrupted run's copy, and its journal, must not be taken for this one.
             SafeCopy::discard(copy);
-            SafeCopy::copy(current, copy, QStringLiteral("Copying the database file to the archive"), m_report);
-            step(QStringLiteral("Removing the later years from the archive"));
-            StripArchiveOfCurrentData(copy, year);
-            step(QStringLiteral("Checking the archive"));
-            checkArchive(current, copy, year);
+            SafeCopy::copy(current, copy, current, QStringLiteral("Copying the database file to the archive"),
+                           m_report);
+            try {
+                step(QStringLiteral("Removing the later years from the archive"));
+                StripArchiveOfCurrentData(copy, year);
+                step(QStringLiteral("Checking the archive"));
+                checkArchive(current, copy, year);
+            } catch (const DbError &e) {
+                // The copy is not the archive yet: the user knows the file by the archive's name.
+                throw FileError(QStringLiteral("The archive \"%1\" could not be written: %2.")
+                                    .arg(native(archive), DbFailure::reason(e.kind())));
+            }
             step(QStringLiteral("Putting the archive in place"));
             SafeCopy::putInPlace(copy, archive);
         });
@@ -164,8 +211,28 @@ void YearEnd::offerEnvelopesForReuse()
     }
 }
 
+void YearEnd::repairArchiveList()
+{
+    const std::optional<SettingsStore::ArchiveRepair> repair = session.settings.repairArchiveCount();
+    if (!repair)
+        return;
+    const QString listed = repair->kept.isEmpty()
+                               ? QStringLiteral("none of them are there.\r\n\r\nThe list of archives is now empty")
+                               : QStringLiteral("only %1 of them are there (%2).\r\n\r\nThe list of archives now "
+                                                "holds those")
+                                     .arg(repair->kept.size())
+                                     .arg(YearList::text(repair->kept));
+    session.messages.show(QStringLiteral("Archive"),
+                          QStringLiteral("The settings counted %1 archives, but the entries of %2; no file has been "
+                                         "changed. An archive file that is no longer listed stays where it is.")
+                              .arg(repair->counted)
+                              .arg(listed),
+                          Messages::Buttons::Ok);
+}
+
 bool YearEnd::finishInterruptedArchive()
 {
+    repairArchiveList();
     if (!session.data.isOpen() || !session.data.mayStore())
         return false;
     const QList<int> archives = session.settings.archives();

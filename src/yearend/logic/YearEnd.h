@@ -23,7 +23,8 @@ public:
     void StripCurrentDBOfArchiveData(int archiveYear);
 
     // Finishes a run that recorded its archive and stopped before the current file was
-    // stripped; true when it did.
+    // stripped; true when it did. A list of archives whose count names a missing entry is put
+    // right first, and the user told.
     bool finishInterruptedArchive();
 
     // The question before an archive: N archives so far, the last of year last.
@@ -33,6 +34,7 @@ private:
     void step(const QString &name) const;
     void buildArchive(const QString &current, const QString &archive, int year);
     void offerEnvelopesForReuse();
+    void repairArchiveList();
     bool refused(const QString &text);
 
     Session &session;

@@ -1,0 +1,19 @@
+#pragma once
+#include <QString>
+
+class QFileDevice;
+
+// Files written from the database hold what it holds (names, addresses, RSI numbers), so each
+// is as private as the database file: it takes that file's permissions the moment it is made,
+// before a byte of the parish's data is in it.
+namespace FileAccess {
+
+// Gives the open file the permissions of the file at database. A file system that keeps no
+// permissions of its own (a memory stick's) decides them itself; any other failure is a
+// FileError naming the file (as shownName, when the file is written under a passing name).
+void likeDatabase(QFileDevice &file, const QString &database, const QString &shownName = {});
+// Makes a new, empty file that its owner alone can read and write; an existing file is refused
+// with a FileError.
+void createPrivate(const QString &path);
+
+} // namespace FileAccess
