@@ -5,6 +5,7 @@
 
 #include "data/FileError.h"
 #include "exchange/logic/CsvFile.h"
+#include "exchange/logic/ReportTables.h"
 #include "reference/TBEditParishionerFrm.h"
 #include "reference/TBInactiveParFrm.h"
 #include "reports/ParishReports.h"
@@ -163,6 +164,31 @@ private slots:
             const Money amount = *Money::parse(total.section('=', 1));
             QVERIFY2(drawn.find(amount.euro()) || drawn.find(amount.plain()), qPrintable(total));
         }
+    }
+
+    // The tax refund's year list: a group total for each of the four groups, then the total.
+    void yearListFileAddsUp()
+    {
+        TestEnv env;
+        const auto line = [](int envNo, const char *last, qint64 cents) {
+            ParishionerRow p;
+            p.envNo = envNo;
+            p.lastName = last;
+            return TaxYear::ListLine{{p, Money::fromCents(cents)}, std::nullopt};
+        };
+        TaxYear::YearList list;
+        list.year = Fixture::Year;
+        list.certified = {line(1, "Ó Briain", 25000), line(4, "=Kelly", 30050)};
+        list.overCap = {line(9, "Walsh", 1000000)};
+        const QString path = env.path("year.csv");
+        CsvFile::save(path, ReportTables::yearList(list), env.dbPath);
+        QString error;
+        const QStringList totals = checkedTotals(path, "Year total", error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(totals.size(), 5);
+        QVERIFY(totals.first().startsWith("Total for Certified=550.50"));
+        QCOMPARE(totals.last(), QString("Total=10550.50"));
+        QVERIFY(!fileLines(path).filter(",'=Kelly,").isEmpty());
     }
 
     void outputOptionsOfferCsvForReportsOfRows()

@@ -1,6 +1,7 @@
 #include "exchange/logic/ReportTables.h"
 
 #include "data/DateCodec.h"
+#include "reports/drawing/TaxReliefReports.h"
 
 namespace ReportTables {
 
@@ -143,6 +144,28 @@ CsvFile::Table parishioners(const QList<ParishionerRow> &rows, const QHash<int, 
     for (const ParishionerRow &p : rows)
         t.add({QString::number(p.envNo), p.firstName, p.lastName, p.secondaryFirstName, p.secondaryLastName, p.addr1,
                p.addr2, p.addr3, regionNames.value(p.region), yesNo(p.paye), p.rsiNum, yesNo(p.active), p.notes});
+    return t;
+}
+
+CsvFile::Table yearList(const TaxYear::YearList &list)
+{
+    CsvFile::Table t{{"Group", "Env. No.", "Last Name", "First Name", "Certificate", "Signed by", "First Year",
+                      "Year total"},
+                     {}};
+    Money every;
+    for (const TaxReliefReports::YearListGroup &group : TaxReliefReports::yearListGroups(list)) {
+        for (const TaxYear::ListLine &line : *group.lines) {
+            const ParishionerRow &p = line.donor.parishioner;
+            const auto &c = line.certificate;
+            t.add({group.title, QString::number(p.envNo), p.lastName, p.firstName, c ? c->type : QString(),
+                   c ? c->donorName : QString(), c ? QString::number(c->firstYear) : QString(),
+                   amount(line.donor.total)});
+        }
+        const Money total = TaxYear::YearList::total(*group.lines);
+        every += total;
+        t.add({"Total for " + group.title, {}, {}, {}, {}, {}, {}, amount(total)});
+    }
+    t.add({"Total", {}, {}, {}, {}, {}, {}, amount(every)});
     return t;
 }
 

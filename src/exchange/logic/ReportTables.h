@@ -7,6 +7,7 @@
 #include "data/StatementStore.h"
 #include "data/TransactionStore.h"
 #include "exchange/logic/CsvFile.h"
+#include "taxrelief/logic/TaxYear.h"
 
 #include <QList>
 
@@ -27,6 +28,8 @@ CsvFile::Table addressList(const QList<LabelRow> &rows);
 CsvFile::Table statement(const StatementRows &rows);
 // The register as the list screens hold it, every field of each parishioner.
 CsvFile::Table parishioners(const QList<ParishionerRow> &rows, const QHash<int, QString> &regionNames);
+// The tax refund's year list: each group's donors and total, then the total of every group.
+CsvFile::Table yearList(const TaxYear::YearList &list);
 // An account's list of transactions, with the totals of its credits and its debits.
 CsvFile::Table transactions(const QList<TransactionListRow> &rows);
 
