@@ -3,7 +3,9 @@
 #include "support/TestEnv.h"
 #include "support/Widgets.h"
 
+#include "data/DonationStore.h"
 #include "data/FileError.h"
+#include "data/StatementStore.h"
 #include "exchange/logic/CsvFile.h"
 #include "exchange/logic/ReportTables.h"
 #include "reference/TBEditParishionerFrm.h"
@@ -164,6 +166,30 @@ private slots:
             const Money amount = *Money::parse(total.section('=', 1));
             QVERIFY2(drawn.find(amount.euro()) || drawn.find(amount.plain()), qPrintable(total));
         }
+    }
+
+    // The check sheet counts and adds up the day's envelopes; a statement ends each year with its total.
+    void checkSheetAndStatementFiles()
+    {
+        TestEnv env;
+        const QList<EnvelopeRow> envelopes =
+            DonationStore(env.data).envelopesOfDay(Fixture::Parish, Fixture::FundOffertory, QDate(Fixture::Year, 3, 1));
+        const CsvFile::Table sheet = ReportTables::checkSheet(envelopes);
+        QCOMPARE(sheet.rows.size(), 4);
+        QCOMPARE(sheet.rows.first(), (QStringList{"Weekly Offertory", "01/03/2026", "1", "10.00"}));
+        QCOMPARE(sheet.rows.last(), (QStringList{"Total", "", "3", "35.00"}));
+
+        const StatementRows rows = StatementStore(env.data).statements(Fixture::Parish, Fixture::EnvSean);
+        const CsvFile::Table statement = ReportTables::statement(rows);
+        QCOMPARE(statement.headings, (QStringList{"Env. No.", "Year", "Date", "Fund", "Amount"}));
+        int totals = 0;
+        for (const QStringList &line : statement.rows)
+            if (line.value(3) == "Total donations for period") {
+                const StatementYear &year = rows.years.at(totals++);
+                QCOMPARE(line, (QStringList{"1", QString::number(year.year), "", "Total donations for period",
+                                            year.total().plain()}));
+            }
+        QCOMPARE(totals, rows.years.size());
     }
 
     // The tax refund's year list: a group total for each of the four groups, then the total.
