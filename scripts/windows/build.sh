@@ -194,7 +194,8 @@ make_linux_database() {
 }
 
 build_windows() {
-  cmake -S "$root" -B "$build" -G Ninja -Wno-dev \
+  # --fresh: a Qt of another version is found anew, not taken from the cache; what did not change is not rebuilt.
+  cmake --fresh -S "$root" -B "$build" -G Ninja -Wno-dev \
     -DCMAKE_TOOLCHAIN_FILE="$here/toolchain.cmake" -DTITHEBOOK_WIN_PREFIXES="$qt_prefix;$sqlite_prefix" \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTITHEBOOK_WERROR=ON -DTITHEBOOK_BENCH=OFF \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$host_cmake" \

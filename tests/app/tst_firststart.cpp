@@ -49,12 +49,15 @@ int count(const QString &file, const QString &table)
     return q.value(0).toInt();
 }
 
-// Runs once the modal window of that class is up.
+// Runs once the modal window of that class is up: another modal one (a progress window) may come
+// first, and a busy machine may take some turns of the event loop to show it.
 template <typename Window>
-void onModal(std::function<void(Window &)> act)
+void onModal(std::function<void(Window &)> act, int tries = 500)
 {
-    QTimer::singleShot(0, [act] {
+    QTimer::singleShot(tries == 500 ? 0 : 10, [act, tries] {
         auto *window = qobject_cast<Window *>(QApplication::activeModalWidget());
+        if (!window && tries > 0)
+            return onModal<Window>(act, tries - 1);
         QVERIFY(window);
         act(*window);
     });

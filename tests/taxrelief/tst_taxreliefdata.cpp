@@ -1,6 +1,7 @@
 // The refund's stores on the fixture database, and the upgrade of a version-1 file: kept first,
 // then made in one transaction, also when the program is stopped at each of its steps (this binary
 // run again with --child).
+#include "PlatformLimits.h"
 #include "support/TestEnv.h"
 
 #include "data/CertificateStore.h"
@@ -17,8 +18,6 @@
 #include <QProcess>
 #include <QTest>
 
-#include <csignal>
-#include <unistd.h>
 
 namespace {
 
@@ -77,7 +76,7 @@ int runChild(const QStringList &args)
     int steps = 0;
     data.setUpgradeReport([&](const QString &) {
         if (++steps == stopAt)
-            ::kill(::getpid(), SIGKILL);
+            killThisProcess();
     });
     try {
         data.open();
