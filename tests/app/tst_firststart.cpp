@@ -11,6 +11,7 @@
 #include "data/Sql.h"
 #include "data/TBDataMod.h"
 
+#include <QDir>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -52,9 +53,9 @@ int count(const QString &file, const QString &table)
 // Runs once the modal window of that class is up: another modal one (a progress window) may come
 // first, and a busy machine may take some turns of the event loop to show it.
 template <typename Window>
-void onModal(std::function<void(Window &)> act, int tries = 500)
+void onModal(std::function<void(Window &)> act, int tries = 3000)
 {
-    QTimer::singleShot(tries == 500 ? 0 : 10, [act, tries] {
+    QTimer::singleShot(tries == 3000 ? 0 : 10, [act, tries] {
         auto *window = qobject_cast<Window *>(QApplication::activeModalWidget());
         if (!window && tries > 0)
             return onModal<Window>(act, tries - 1);
@@ -111,7 +112,7 @@ private slots:
             click(window, "CsvParishesRadio");
             env.files.answer(csv);
             click(window, "CsvBrowseBtn");
-            QCOMPARE(child<QLineEdit>(window, "CsvFileEdit")->text(), csv);
+            QCOMPARE(child<QLineEdit>(window, "CsvFileEdit")->text(), QDir::toNativeSeparators(csv));
         }
         if (choice == "existing") {
             file = env.path("Kilmore from the old computer.mdb");
@@ -126,7 +127,7 @@ private slots:
         QCOMPARE(window.result(), int(QDialog::Accepted));
         QVERIFY(!window.isVisible());
         QCOMPARE(env.messages.last().title, QString("Database file ready"));
-        QVERIFY2(env.messages.last().text.contains("\"" + file + "\""), qPrintable(env.messages.last().text));
+        QVERIFY2(env.messages.last().text.contains("\"" + QDir::toNativeSeparators(file) + "\""), qPrintable(env.messages.last().text));
         if (choice != "demo")
             QCOMPARE(env.files.requests().constLast().initialName, w.documents("Parish.mdb"));
         QVERIFY(env.settings.dataSourceExists());
@@ -197,8 +198,8 @@ private slots:
         if (said.isEmpty()) {
             QVERIFY(env.messages.shown().isEmpty());
         } else {
-            QVERIFY2(env.messages.last().text.contains(said.arg(shown)), qPrintable(env.messages.last().text));
-            QVERIFY(env.messages.last().text.contains(shown));
+            QVERIFY2(env.messages.last().text.contains(said.arg(QDir::toNativeSeparators(shown))), qPrintable(env.messages.last().text));
+            QVERIFY(env.messages.last().text.contains(QDir::toNativeSeparators(shown)));
         }
         QVERIFY(!env.settings.dataSourceExists());
         QCOMPARE(bytes(file), before);
@@ -252,7 +253,7 @@ private slots:
         });
         mainForm.offerFirstStart();
 
-        QCOMPARE(configured, file);
+        QCOMPARE(configured, QDir::toNativeSeparators(file));
         QVERIFY(env.data.isOpen());
         QCOMPARE(env.data.fileName(), file);
         const bool demo = choice == "demo";

@@ -185,7 +185,10 @@ private slots:
         QCOMPARE(Schema::keptBeforeUpgrade(env.dbPath), kept);
         QVERIFY(SafeCopy::sameBytes(kept, original));
         QCOMPARE(QFile::permissions(kept), QFile::permissions(env.dbPath));
+#ifndef Q_OS_WIN
+        // Windows keeps a file's readers in its access list, which these bits do not show.
         QVERIFY(!(QFile::permissions(kept) & QFile::ReadOther));
+#endif
         QVERIFY(!QFile::exists(SafeCopy::besideName(kept)));
         QCOMPARE(ClaimStore(env.data).yearTotals(Fixture::Parish, Year, Money::fromCents(1)).size(), 3);
         // Opened again, nothing more is done.
