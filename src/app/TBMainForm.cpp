@@ -54,7 +54,7 @@ const QString WelcomeHeading = QStringLiteral("Welcome to Tithebook.\r\n\r\nBefo
 const QString IncompleteHeading = QStringLiteral("Program setup not complete. \r\nGo to setup and correct the following:\r\n");
 // How a newcomer does the missing steps: the first-start window that follows makes the link,
 // Configure the rest.
-const QString SetupToolLine = QStringLiteral("   The next window creates the database file, or finds one made earlier;\r\n"
+const QString SetupToolLine = QStringLiteral("   The next window creates the database file or finds yours;\r\n"
                                              "   then choose your parish under File / Configure.");
 // A file the engine cannot read as a database was damaged since it was chosen: its backup is the way out.
 const QString DamagedWayOut = QStringLiteral(
