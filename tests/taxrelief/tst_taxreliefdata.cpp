@@ -26,7 +26,7 @@ constexpr int Year = Fixture::Year;
 // A file as version 1 of the program left it: no certificates or claims.
 void makeVersion1(const QString &path)
 {
-    Fixture::alter(path, {"DROP TABLE ClaimLine", "DROP TABLE Claim", "DROP TABLE Certificate",
+    Fixture::alter(path, {"DROP TABLE ClaimLine", "DROP TABLE Claim", "DROP TABLE Certificate", "DROP INDEX DonationsParishDate",
                           "PRAGMA user_version = 1"});
 }
 
