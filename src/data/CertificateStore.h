@@ -20,7 +20,7 @@ struct CertificateRow {
     QDate cancelledOn;         // null while in force
     bool associated = false;   // an employee or member of the body
     QString notes;
-    bool usedInClaim = false;  // read only: a claim lists it
+    bool usedInClaim = false;  // read only, by ofEnvelope(): a claim lists it
 
     bool operator==(const CertificateRow &) const = default;
 };

@@ -134,6 +134,8 @@ CREATE INDEX CertificateEnvNo ON Certificate (ParishID, EnvNo);
 CREATE INDEX ClaimYear ON Claim (ParishID, TaxYear);
 CREATE INDEX ClaimLineClaim ON ClaimLine (ClaimID);
 CREATE INDEX ClaimLineCertificate ON ClaimLine (CertificateID);
+-- A parish's gifts of a tax year, read without touching the table.
+CREATE INDEX DonationsParishDate ON Donations (ParishID, DateStamp, EnvNo, Amount);
 -- A donor is claimed for once a year, whatever later claims of that year list.
 CREATE UNIQUE INDEX ClaimLineDonorYear ON ClaimLine (ParishID, TaxYear, EnvNo);
 PRAGMA user_version = 2;

@@ -113,7 +113,7 @@ private slots:
             QCOMPARE(env.messages.shown().size(), 1);
             QCOMPARE(env.messages.last().title, QString("Configuration required"));
             const QString text = env.messages.last().text;
-            QVERIFY2(text.startsWith(QString(message).replace("%1", file)), qPrintable(text));
+            QVERIFY2(text.startsWith(QString(message).replace("%1", QDir::toNativeSeparators(file))), qPrintable(text));
             QCOMPARE(text.endsWith(NoParish), parishId == 255);
         }
         QCOMPARE(workEnabled(w), enabled);

@@ -176,7 +176,8 @@ private slots:
         Fixture::damage(env.dbPath, "Donations");
         env.data.open();
         try {
-            Sql(env.data.db(), "SELECT SUM(Amount) FROM Donations").scalar();
+            // The table itself, not an index that holds the amounts too.
+            Sql(env.data.db(), "SELECT SUM(Amount) FROM Donations NOT INDEXED").scalar();
             QFAIL("a damaged table was read without complaint");
         } catch (const DbError &e) {
             QCOMPARE(e.kind(), DbError::Kind::Damaged);

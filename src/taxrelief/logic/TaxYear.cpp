@@ -2,6 +2,7 @@
 
 #include "exchange/logic/CsvFile.h"
 
+#include <QMultiHash>
 #include <algorithm>
 
 namespace TaxYear {
@@ -64,14 +65,6 @@ bool covers(const CertificateRow &c, int year)
     return !c.cancelledOn.isValid() || year < c.cancelledOn.year();
 }
 
-std::optional<CertificateRow> coveringOf(const QList<CertificateRow> &certificates, int envNo, int year)
-{
-    for (const CertificateRow &c : certificates)
-        if (c.envNo == envNo && covers(c, year))
-            return c;
-    return std::nullopt;
-}
-
 QList<CertificateRow> ending(const QList<CertificateRow> &certificates, int fromYear, int toYear)
 {
     QList<CertificateRow> found;
@@ -93,10 +86,17 @@ YearList yearList(int year, const QList<DonorYearRow> &donors, const QList<Certi
 {
     YearList list;
     list.year = year;
+    // Each donor's certificates found by envelope, not by a search through all of them.
+    QMultiHash<int, const CertificateRow *> byEnvelope;
+    for (const CertificateRow &c : certificates)
+        if (covers(c, year))
+            byEnvelope.insert(c.envNo, &c);
     for (const DonorYearRow &donor : donors) {
         if (!qualifies(donor.total))
             continue;
-        ListLine line{donor, coveringOf(certificates, donor.parishioner.envNo, year)};
+        ListLine line{donor, std::nullopt};
+        if (const CertificateRow *c = byEnvelope.value(donor.parishioner.envNo))
+            line.certificate = *c;
         if (!line.certificate)
             list.notCertified.append(line);
         else if (donor.total > Cap)

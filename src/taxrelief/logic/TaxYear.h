@@ -27,8 +27,6 @@ Checked check(CertificateRow typed, const QList<CertificateRow> &others);
 // Whether the certificate covers the tax year: inside its years, and not cancelled before the
 // year: a certificate cancelled in a year covers no year from that one on.
 bool covers(const CertificateRow &certificate, int year);
-// The certificate of the envelope that covers the year, among certificates of any envelopes.
-std::optional<CertificateRow> coveringOf(const QList<CertificateRow> &certificates, int envNo, int year);
 // The certificates in force in their last year whose last year lies from fromYear to toYear.
 QList<CertificateRow> ending(const QList<CertificateRow> &certificates, int fromYear, int toYear);
 
