@@ -42,8 +42,9 @@ public:
     void cancel(int id, const QDate &on);
     // Removes a certificate no claim lists; one that a claim lists stays (false).
     bool remove(int id);
+    // The file has the register of certificates.
+    bool present() const;
 
 private:
-    bool present() const;
     TTBDataMod &m_data;
 };

@@ -1,12 +1,8 @@
 #include "taxrelief/logic/TaxYear.h"
 
-#include "data/FileAccess.h"
-#include "data/FileError.h"
+#include "exchange/logic/CsvFile.h"
 
-#include <QDir>
 #include <QMultiHash>
-#include <QRegularExpression>
-#include <QSaveFile>
 #include <algorithm>
 
 namespace TaxYear {
@@ -27,13 +23,6 @@ bool overlaps(const CertificateRow &a, const CertificateRow &b)
         if (covers(b, year))
             return true;
     return false;
-}
-
-QString quoted(const QString &field)
-{
-    if (!field.contains(QRegularExpression(QStringLiteral("[\",\r\n]"))))
-        return field;
-    return '"' + QString(field).replace('"', QStringLiteral("\"\"")) + '"';
 }
 
 } // namespace
@@ -172,35 +161,18 @@ const QList<CsvColumn> &csvColumns()
     return columns;
 }
 
-QByteArray csv(const Worksheet &sheet)
+CsvFile::Table table(const Worksheet &sheet)
 {
-    QStringList lines;
-    QStringList headings;
+    CsvFile::Table t;
     for (const CsvColumn &column : csvColumns())
-        headings << quoted(column.heading);
-    lines << headings.join(',');
+        t.headings << column.heading;
     for (const ClaimLineRow &line : sheet.lines) {
         QStringList fields;
         for (const CsvColumn &column : csvColumns())
-            fields << quoted(column.value(line));
-        lines << fields.join(',');
+            fields << column.value(line);
+        t.add(fields);
     }
-    return (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
-}
-
-void saveCsv(const QString &path, const Worksheet &sheet, const QString &databaseFile)
-{
-    QSaveFile file(path);
-    const QByteArray text = csv(sheet);
-    const auto failed = [&] {
-        return FileError(QStringLiteral("The file \"%1\" could not be written: %2.")
-                             .arg(QDir::toNativeSeparators(path), file.errorString()));
-    };
-    if (!file.open(QIODevice::WriteOnly))
-        throw failed();
-    FileAccess::likeDatabase(file, databaseFile);
-    if (file.write(text) != text.size() || !file.commit())
-        throw failed();
+    return t;
 }
 
 } // namespace TaxYear
