@@ -1,6 +1,7 @@
 #include "InterruptCleanup.h"
 #include "SetupCommandLine.h"
 
+#include "core/Translation.h"
 #include "data/DbError.h"
 #include "install/Installation.h"
 #include "install/InstallationError.h"
@@ -36,6 +37,7 @@ int install(const InstallationOptions &options, QTextStream &out, QTextStream &e
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    installTranslation(app, QLocale::system());
     QCoreApplication::setApplicationName("tithebook-setup");
     QCoreApplication::setApplicationVersion(TITHEBOOK_VERSION);
     QTextStream out(stdout);

@@ -31,7 +31,7 @@ void TSelArchYr::FormCreate()
         entries.append({QString::number(year), year});
     ui::setIdList(ui->ArchYearComboBox, entries);
     if (years.isEmpty()) {
-        ui->ArchYearComboBox->setPlaceholderText(NoArchivesText);
+        ui->ArchYearComboBox->setPlaceholderText(tr(NoArchivesText));
         ui->ArchYearComboBox->setEnabled(false);
         ui->Button1->setEnabled(false);
     }
