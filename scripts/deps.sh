@@ -14,6 +14,6 @@ done
 [ ${#missing[@]} -eq 0 ] && exit 0
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
-echo "Installing ${#missing[@]} Debian packages and what they need (about 700 MB on a bare system): ${missing[*]}"
+echo "Installing ${#missing[@]} Debian packages and what they need (on a bare system about 370 MB to download, 1.2 GB installed): ${missing[*]}"
 $sudo apt-get update -qq
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

@@ -194,7 +194,8 @@ make_linux_database() {
 }
 
 build_windows() {
-  cmake -S "$root" -B "$build" -G Ninja -Wno-dev \
+  # --fresh: a Qt of another version is found anew, not taken from the cache; what did not change is not rebuilt.
+  cmake --fresh -S "$root" -B "$build" -G Ninja -Wno-dev \
     -DCMAKE_TOOLCHAIN_FILE="$here/toolchain.cmake" -DTITHEBOOK_WIN_PREFIXES="$qt_prefix;$sqlite_prefix" \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTITHEBOOK_WERROR=ON -DTITHEBOOK_BENCH=OFF \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$host_cmake" \
@@ -284,8 +285,13 @@ try_installer() {
   said=$(WINEPATH= wine "$folder/tithebook-setup.exe" --version | tr -d '\r')
   [ "$said" = "tithebook-setup $version" ] || { echo "installed tithebook-setup said \"$said\"" >&2; return 1; }
   wine "$folder/uninstall.exe" /S '_?=C:\Program Files\Tithebook'
-  local left
-  left=$(find "$folder" -type f ! -name uninstall.exe | wc -l)
+  # Wine may hand back before the uninstaller has finished.
+  local left waited
+  for waited in $(seq 60); do
+    left=$( (find "$folder" -type f ! -name uninstall.exe 2>/dev/null || true) | wc -l)
+    [ "$left" -eq 0 ] && break
+    sleep 1
+  done
   [ "$left" -eq 0 ] || { echo "the uninstaller left $left files in $folder" >&2; return 1; }
   rm -rf "$folder"
   log "installed silently, ran from its folder, uninstalled"
@@ -303,12 +309,13 @@ main() {
   log "running the tests under Wine"
   local tests_status=0
   timed "tests under Wine" run_tests || tests_status=$?
-  timed "installer" stage_installer
-  make_installer
-  timed "installer tried" try_installer
+  local installer_status=0
+  { timed "installer" stage_installer && make_installer && timed "installer tried" try_installer; } ||
+    installer_status=$?
   log "all done in $((SECONDS - t0)) s"
+  [ $installer_status -eq 0 ] || log "the installer failed"
   echo "$tests_passed passed, $tests_failed failed"
-  return $tests_status
+  [ $tests_status -eq 0 ] && [ $installer_status -eq 0 ]
 }
 
 main "$@"

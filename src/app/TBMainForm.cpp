@@ -57,7 +57,7 @@ const char *const IncompleteHeading = QT_TRANSLATE_NOOP("TTBMainForm",
 // How a newcomer does the missing steps: the first-start window that follows makes the link,
 // Configure the rest.
 const char *const SetupToolLine = QT_TRANSLATE_NOOP("TTBMainForm",
-    "   The next window creates the database file, or finds one made earlier;\r\n"
+    "   The next window creates the database file or finds yours;\r\n"
     "   then choose your parish under File / Configure.");
 // A file the engine cannot read as a database was damaged since it was chosen: its backup is the way out.
 const char *const DamagedWayOut = QT_TRANSLATE_NOOP("TTBMainForm",

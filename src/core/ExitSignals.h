@@ -7,6 +7,8 @@ class QSocketNotifier;
 // rather than at once: the handler only writes the signal's number into a pipe, and the event
 // loop reads it and tells received(). One at a time per program.
 // A write past a file-size limit fails like a write to a full disk instead of ending the program.
+// On Windows it does nothing: a desktop program is sent none of these signals there, and the end
+// of a session reaches it as a message of the window system, on which Qt ends the event loop.
 class ExitSignals : public QObject {
     Q_OBJECT
 public:

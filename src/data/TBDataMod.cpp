@@ -162,7 +162,7 @@ QString fileProblem(const QString &path)
 
 DbError openFailure(const QString &path, const QString &reason, DbError::Kind kind = DbError::Kind::Refused)
 {
-    return DbError(QStringLiteral("The database file \"%1\" cannot be opened: %2.").arg(QDir::toNativeSeparators(path), reason), kind);
+    return DbError(QStringLiteral("The database file \"%1\" cannot be opened: %2.").arg(path, reason), kind);
 }
 
 DbError openFailure(const QString &path, const DbError &refusal)

@@ -36,12 +36,11 @@ YearData read(Session &session, int year)
 QList<int> lastChanceYears(Session &session)
 {
     const int thisYear = QDate::currentDate().year();
-    QSet<int> withGifts;
+    QSet<int> unclaimed;
     for (int year = ReliefScheme::FirstTaxYear; year <= thisYear; ++year)
-        if (ReliefScheme::lastClaimYear(year) == thisYear
-            && !ClaimStore(session.data).yearTotals(session.CurrentParishID, year, ReliefScheme::Threshold).isEmpty())
-            withGifts.insert(year);
-    return TaxYear::lastChanceYears(thisYear, withGifts);
+        if (ReliefScheme::lastClaimYear(year) == thisYear && !read(session, year).worksheet.lines.isEmpty())
+            unclaimed.insert(year);
+    return TaxYear::lastChanceYears(thisYear, unclaimed);
 }
 
 PreparedReport yearList(Session &session, const TaxYear::YearList &list)

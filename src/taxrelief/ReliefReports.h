@@ -16,7 +16,8 @@ struct YearData {
     TaxYear::Worksheet worksheet;
 };
 YearData read(Session &session, int year);
-// The tax years whose claims can go in only until the end of this year, among those with gifts.
+// The tax years whose claims can go in only until the end of this year and whose worksheet still
+// lists donors.
 QList<int> lastChanceYears(Session &session);
 
 PreparedReport yearList(Session &session, const TaxYear::YearList &list);

@@ -30,7 +30,7 @@ QString shown(const QDate &date) { return date.isValid() ? DateCodec::display(da
 } // namespace
 
 TTBCertificates::TTBCertificates(Session &session, QWidget *parent)
-    : TBScreen(session, {Session::Basic, 1260, QStringLiteral("TBCertificates")}, parent),
+    : TBScreen(session, {Session::Basic, 1340, QStringLiteral("TBCertificates")}, parent),
       ui(std::make_unique<Ui::TTBCertificates>()), m_store(session.data)
 {
     ui->setupUi(this);
@@ -62,7 +62,7 @@ TTBCertificates::TTBCertificates(Session &session, QWidget *parent)
             grid->setItem(i, 1, ui::cell(p.lastName));
             grid->setItem(i, 2, ui::cell(p.firstName));
         }
-        ui::fitWidth(grid);
+        ui::fitColumns(grid);
         reloadEnding();
     });
     if (!m_parishioners.isEmpty())
@@ -127,7 +127,7 @@ void TTBCertificates::reloadCertificates(int id)
             grid->setItem(i, column, ui::cell(texts.at(column), column == 3 || column == 4 ? RightAligned
                                                                                           : Qt::AlignLeft | Qt::AlignVCenter));
     }
-    ui::fitWidth(grid);
+    ui::fitColumns(grid);
     ui->CertificateGroup->setEnabled(envNo != 0);
     if (!m_certificates.isEmpty())
         grid->setCurrentCell(current, 0);
@@ -316,5 +316,5 @@ void TTBCertificates::reloadEnding()
         grid->setItem(i, 2, ui::cell(c.type));
         grid->setItem(i, 3, ui::cell(QString::number(c.lastYear), RightAligned));
     }
-    ui::fitWidth(grid);
+    ui::fitColumns(grid);
 }

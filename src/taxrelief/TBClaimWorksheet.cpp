@@ -27,7 +27,7 @@ constexpr Qt::Alignment RightAligned = Qt::AlignRight | Qt::AlignVCenter;
 } // namespace
 
 TTBClaimWorksheet::TTBClaimWorksheet(Session &session, QWidget *parent)
-    : TBScreen(session, {Session::Basic, 940, QStringLiteral("TBClaimWorksheet")}, parent),
+    : TBScreen(session, {Session::Basic, 1020, QStringLiteral("TBClaimWorksheet")}, parent),
       ui(std::make_unique<Ui::TTBClaimWorksheet>())
 {
     ui->setupUi(this);
@@ -70,7 +70,7 @@ void TTBClaimWorksheet::TaxYearSpinChange(int year)
             grid->setItem(i, 5, ui::cell(line.refund.euro(), RightAligned));
             grid->setItem(i, 6, ui::cell(line.associated ? QStringLiteral("Yes") : QString()));
         }
-        ui::fitWidth(grid);
+        ui::fitColumns(grid);
         ui->TotalsLbl->setText(QStringLiteral("Claim for %1: %2 donors, year totals %3, gross %4, refund %5")
                                    .arg(year)
                                    .arg(m_sheet.lines.size())

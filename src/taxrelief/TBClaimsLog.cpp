@@ -23,7 +23,7 @@ constexpr Qt::Alignment RightAligned = Qt::AlignRight | Qt::AlignVCenter;
 } // namespace
 
 TTBClaimsLog::TTBClaimsLog(Session &session, QWidget *parent)
-    : TBScreen(session, {Session::Basic, 960, QStringLiteral("TBClaimsLog")}, parent),
+    : TBScreen(session, {Session::Basic, 1020, QStringLiteral("TBClaimsLog")}, parent),
       ui(std::make_unique<Ui::TTBClaimsLog>()), m_store(session.data)
 {
     ui->setupUi(this);
@@ -55,7 +55,7 @@ void TTBClaimsLog::reload(int row)
         claimed += c.refund;
         received += c.receivedOn.isValid() ? c.refundReceived : Money();
     }
-    ui::fitWidth(grid);
+    ui::fitColumns(grid);
     ui->TotalsLbl->setText(QStringLiteral("%1 claims: refund claimed %2, received %3")
                                .arg(m_claims.size())
                                .arg(claimed.euro(), received.euro()));
@@ -88,7 +88,7 @@ void TTBClaimsLog::ClaimsGridChange()
             grid->setItem(i, 3, ui::cell(l.refund.euro(), RightAligned));
             grid->setItem(i, 4, ui::cell(l.associated ? QStringLiteral("Yes") : QString()));
         }
-        ui::fitWidth(grid);
+        ui::fitColumns(grid);
     });
 }
 

@@ -24,7 +24,7 @@ const QList<QStringList> HelpText = {
 } // namespace
 
 TTBTaxYearFrm::TTBTaxYearFrm(Session &session, QWidget *parent)
-    : TBScreen(session, {Session::Basic, 880, QStringLiteral("TBTaxYearFrm")}, parent),
+    : TBScreen(session, {Session::Basic, 980, QStringLiteral("TBTaxYearFrm")}, parent),
       ui(std::make_unique<Ui::TTBTaxYearFrm>())
 {
     ui->setupUi(this);
@@ -69,7 +69,7 @@ void TTBTaxYearFrm::TaxYearSpinChange(int year)
         addGroup("Associated", m_list.associated);
         addGroup("Over " + ReliefScheme::capText(), m_list.overCap);
         ui->TotalsLbl->setText(totals.join(QStringLiteral("\n")));
-        ui::fitWidth(grid);
+        ui::fitColumns(grid);
         if (grid->rowCount() > 0)
             grid->setCurrentCell(0, 0);
     });

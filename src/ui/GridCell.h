@@ -1,7 +1,4 @@
 #pragma once
-#include <QHeaderView>
-#include <algorithm>
-#include <QScrollBar>
 #include <QTableWidget>
 #include <QTableWidgetItem>
 
@@ -15,14 +12,11 @@ inline QTableWidgetItem *cell(const QString &text, Qt::Alignment align = Qt::Ali
     return item;
 }
 
-// Makes the grid wide enough for its columns as their contents size them, so nothing is cut.
-inline void fitWidth(QTableWidget *grid)
+// Sizes the grid's columns to their contents and headings, in the font the grid is shown in.
+inline void fitColumns(QTableWidget *grid)
 {
+    grid->ensurePolished();
     grid->resizeColumnsToContents();
-    int width = grid->verticalScrollBar()->sizeHint().width() + 2 * grid->frameWidth() + 2;
-    for (int c = 0; c < grid->columnCount(); ++c)
-        width += grid->columnWidth(c);
-    grid->setMinimumWidth(std::max(grid->minimumWidth(), width));
 }
 
 } // namespace ui

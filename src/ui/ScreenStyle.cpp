@@ -104,7 +104,7 @@ void useScreenFont()
     if (chosen)
         return;
     chosen = true;
-    QGuiApplication::setFont(screenFont(QGuiApplication::font()));
+    QGuiApplication::setFont(screenFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont)));
 }
 
 void centreOnDesktop(QWidget *window)

@@ -29,7 +29,7 @@ namespace {
 
 const QString TypedRegion = QStringLiteral("Bóthar na Trá");
 
-QStringList regions(TTBDataMod &data)
+[[maybe_unused]] QStringList regions(TTBDataMod &data)
 {
     Sql q(data.db(), "SELECT RegionName FROM ParishSubregion WHERE ParishID = :p ORDER BY RegionID");
     q.bind(":p", Fixture::Parish).exec();
@@ -126,13 +126,21 @@ private slots:
     void signalEndsThroughTheExitStep_data()
     {
         QTest::addColumn<int>("signal");
+#ifdef Q_OS_WIN
+        QTest::newRow("none on Windows") << 0;
+#else
         QTest::newRow("SIGTERM") << int(SIGTERM);
         QTest::newRow("SIGINT") << int(SIGINT);
         QTest::newRow("SIGHUP") << int(SIGHUP);
+#endif
     }
 
     void signalEndsThroughTheExitStep()
     {
+#ifdef Q_OS_WIN
+        QSKIP("a Windows desktop program is sent no signal to end; the end of a session reaches it as a message "
+              "of the window system");
+#else
         QFETCH(int, signal);
         QTemporaryDir dir;
         const QString file = dir.filePath("Parish.mdb");
@@ -167,6 +175,7 @@ private slots:
         data.open();
         QCOMPARE(regions(data).value(0), TypedRegion);
         QCOMPARE(settings.helpLevel(), int(Session::Verbose));
+#endif
     }
 #endif
 };

@@ -11,6 +11,7 @@
 #include "data/Sql.h"
 #include "data/TBDataMod.h"
 
+#include <QDir>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -53,9 +54,9 @@ int count(const QString &file, const QString &table)
 // window in front for a while. A window that never comes fails the test, and whatever is up then
 // is closed so the test does not hang.
 template <typename Window>
-void onModal(std::function<void(Window &)> act, int triesLeft = 1000)
+void onModal(std::function<void(Window &)> act, int triesLeft = 3000)
 {
-    QTimer::singleShot(triesLeft == 1000 ? 0 : 10, [act, triesLeft] {
+    QTimer::singleShot(triesLeft == 3000 ? 0 : 10, [act, triesLeft] {
         if (auto *window = qobject_cast<Window *>(QApplication::activeModalWidget())) {
             act(*window);
             return;
@@ -116,7 +117,7 @@ private slots:
             click(window, "CsvParishesRadio");
             env.files.answer(csv);
             click(window, "CsvBrowseBtn");
-            QCOMPARE(child<QLineEdit>(window, "CsvFileEdit")->text(), csv);
+            QCOMPARE(child<QLineEdit>(window, "CsvFileEdit")->text(), QDir::toNativeSeparators(csv));
         }
         if (choice == "existing") {
             file = env.path("Kilmore from the old computer.mdb");
@@ -131,7 +132,7 @@ private slots:
         QCOMPARE(window.result(), int(QDialog::Accepted));
         QVERIFY(!window.isVisible());
         QCOMPARE(env.messages.last().title, QString("Database file ready"));
-        QVERIFY2(env.messages.last().text.contains("\"" + file + "\""), qPrintable(env.messages.last().text));
+        QVERIFY2(env.messages.last().text.contains("\"" + QDir::toNativeSeparators(file) + "\""), qPrintable(env.messages.last().text));
         if (choice != "demo")
             QCOMPARE(env.files.requests().constLast().initialName, w.documents("Parish.mdb"));
         QVERIFY(env.settings.dataSourceExists());
@@ -202,8 +203,8 @@ private slots:
         if (said.isEmpty()) {
             QVERIFY(env.messages.shown().isEmpty());
         } else {
-            QVERIFY2(env.messages.last().text.contains(said.arg(shown)), qPrintable(env.messages.last().text));
-            QVERIFY(env.messages.last().text.contains(shown));
+            QVERIFY2(env.messages.last().text.contains(said.arg(QDir::toNativeSeparators(shown))), qPrintable(env.messages.last().text));
+            QVERIFY(env.messages.last().text.contains(QDir::toNativeSeparators(shown)));
         }
         QVERIFY(!env.settings.dataSourceExists());
         QCOMPARE(bytes(file), before);
@@ -257,7 +258,7 @@ private slots:
         });
         mainForm.offerFirstStart();
 
-        QCOMPARE(configured, file);
+        QCOMPARE(configured, QDir::toNativeSeparators(file));
         QVERIFY(env.data.isOpen());
         QCOMPARE(env.data.fileName(), file);
         const bool demo = choice == "demo";

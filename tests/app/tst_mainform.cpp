@@ -25,7 +25,7 @@ const QString Welcome = "Welcome to Tithebook.\r\n\r\nBefore you can start using
                         "you must complete the following:\r\n";
 const QString Incomplete = "Program setup not complete. \r\nGo to setup and correct the following:\r\n";
 const QString NoOdbc = "\r\n - Create ODBC link to database file\r\n"
-                       "   The next window creates the database file, or finds one made earlier;\r\n"
+                       "   The next window creates the database file or finds yours;\r\n"
                        "   then choose your parish under File / Configure.";
 const QString NoParish = "\r\n - Select your parish";
 } // namespace
@@ -113,7 +113,7 @@ private slots:
             QCOMPARE(env.messages.shown().size(), 1);
             QCOMPARE(env.messages.last().title, QString("Configuration required"));
             const QString text = env.messages.last().text;
-            QVERIFY2(text.startsWith(QString(message).replace("%1", file)), qPrintable(text));
+            QVERIFY2(text.startsWith(QString(message).replace("%1", QDir::toNativeSeparators(file))), qPrintable(text));
             QCOMPARE(text.endsWith(NoParish), parishId == 255);
         }
         QCOMPARE(workEnabled(w), enabled);

@@ -17,8 +17,8 @@
 #include <QTest>
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
-#include <unistd.h>
 
 namespace {
 
@@ -143,6 +143,10 @@ private slots:
     {
         QFETCH(bool, symbolic);
         QFETCH(bool, holderByLink);
+#ifdef Q_OS_WIN
+        QSKIP("on Windows the lock is the one beside the name the file was opened by; another name for the same "
+              "file is not seen");
+#endif
         QTemporaryDir dir;
         const QString file = dir.filePath("Parish.mdb");
         Fixture::build(file);
@@ -151,7 +155,7 @@ private slots:
         if (symbolic)
             QVERIFY(QFile::link(file, link));
         else
-            QCOMPARE(::link(QFile::encodeName(file).constData(), QFile::encodeName(link).constData()), 0);
+            std::filesystem::create_hard_link(file.toStdWString(), link.toStdWString());
         const QString held = holderByLink ? link : file;
         const QString reached = holderByLink ? file : link;
         std::unique_ptr<QProcess> p = holder(settingsFor(dir, "first", held));

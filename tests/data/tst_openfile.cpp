@@ -9,6 +9,7 @@
 #include "yearend/logic/ArchiveView.h"
 #include "yearend/logic/Backup.h"
 
+#include <QDir>
 #include <QCoreApplication>
 #include <QFile>
 #include <QSysInfo>
@@ -99,7 +100,7 @@ private slots:
         if (refusal.isEmpty())
             QCOMPARE(env.data.changeRefusal(), QString());
         else
-            QVERIFY2(env.data.changeRefusal().startsWith(refusal.contains("%1") ? refusal.arg(file) : refusal),
+            QVERIFY2(env.data.changeRefusal().startsWith(refusal.contains("%1") ? refusal.arg(QDir::toNativeSeparators(file)) : refusal),
                      qPrintable(env.data.changeRefusal()));
         QCOMPARE(env.data.mayStore(), refusal.isEmpty());
         QCOMPARE(env.data.isReadOnly(), readOnly);

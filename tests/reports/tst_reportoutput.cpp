@@ -59,6 +59,7 @@ QString statusShown()
 struct ThreePages {
     QStringList statuses;
     int calls = 0;
+    qsizetype recorded = 0;  // texts the canvas kept a record of
     void operator()(ReportCanvas &c)
     {
         ++calls;
@@ -67,6 +68,7 @@ struct ThreePages {
             statuses << statusShown();
             c.newPage();
         }
+        recorded = c.drawn().size();
     }
 };
 
@@ -154,6 +156,8 @@ void TestReportOutput::fileGetsPagesTitleAndStatus()
     QCOMPARE(draw.calls, 2);
     QCOMPARE(draw.statuses, QStringList({"Counting page 1", "Counting page 2", "Counting page 3", "Generating page 1",
                                          "Generating page 2", "Generating page 3"}));
+    // The output keeps no record of its texts: memory does not grow with the pages.
+    QCOMPARE(draw.recorded, 0);
     const QString info = run("pdfinfo", {chooser.choice.fileName});
     QVERIFY(info.contains(QRegularExpression("Pages:\\s+3\\n")));
     QVERIFY(info.contains(QRegularExpression("Title:\\s+Statement of Donations Made\\n")));
@@ -175,6 +179,7 @@ void TestReportOutput::printerJobIsTitledWithReportName()
 
     QCOMPARE(draw.statuses, QStringList({"Counting page 1", "Counting page 2", "Counting page 3", "Printing page 1",
                                          "Printing page 2", "Printing page 3"}));
+    QCOMPARE(draw.recorded, 0);
     const QString info = run("pdfinfo", {chooser.printerFile});
     QVERIFY2(info.contains(QRegularExpression("Title:\\s+Check sheet\\n")), qPrintable(info));
     QVERIFY(info.contains(QRegularExpression("Pages:\\s+3\\n")));

@@ -1,12 +1,33 @@
 #include "TestEnv.h"
 
+#include "ui/ScreenStyle.h"
+
+#include <QFontDatabase>
+#include <QGuiApplication>
 #include <QTest>
+
+namespace {
+
+// The sizes the tests measure are those of the font the program depends on, whatever fonts a
+// machine happens to have: every screen of a test is drawn in Liberation Sans at the desktop's size.
+void pinScreenFont()
+{
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return;
+    ui::useScreenFont(); // the program's own choice comes first, so that it does not come after the pin
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    font.setFamilies({QStringLiteral("Liberation Sans")});
+    QGuiApplication::setFont(font);
+}
+
+} // namespace
 
 TestEnv::TestEnv(Start start)
     : settings(dir.filePath("settings")),
       data(settings),
       session(data, settings, messages, files, help)
 {
+    pinScreenFont();
     if (start == Start::EmptySettings)
         return;
     dbPath = dir.filePath("Parish.mdb");

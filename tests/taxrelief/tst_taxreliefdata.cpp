@@ -1,6 +1,7 @@
 // The refund's stores on the fixture database, and the upgrade of a version-1 file: kept first,
 // then made in one transaction, also when the program is stopped at each of its steps (this binary
 // run again with --child).
+#include "PlatformLimits.h"
 #include "support/TestEnv.h"
 
 #include "data/CertificateStore.h"
@@ -17,8 +18,6 @@
 #include <QProcess>
 #include <QTest>
 
-#include <csignal>
-#include <unistd.h>
 
 namespace {
 
@@ -77,7 +76,7 @@ int runChild(const QStringList &args)
     int steps = 0;
     data.setUpgradeReport([&](const QString &) {
         if (++steps == stopAt)
-            ::kill(::getpid(), SIGKILL);
+            killThisProcess();
     });
     try {
         data.open();
@@ -186,7 +185,10 @@ private slots:
         QCOMPARE(Schema::keptBeforeUpgrade(env.dbPath), kept);
         QVERIFY(SafeCopy::sameBytes(kept, original));
         QCOMPARE(QFile::permissions(kept), QFile::permissions(env.dbPath));
+#ifndef Q_OS_WIN
+        // Windows keeps a file's readers in its access list, which these bits do not show.
         QVERIFY(!(QFile::permissions(kept) & QFile::ReadOther));
+#endif
         QVERIFY(!QFile::exists(SafeCopy::besideName(kept)));
         QCOMPARE(ClaimStore(env.data).yearTotals(Fixture::Parish, Year, Money::fromCents(1)).size(), 3);
         // Opened again, nothing more is done.

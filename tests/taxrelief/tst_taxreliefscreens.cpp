@@ -166,6 +166,28 @@ private slots:
         QCOMPARE(ClaimStore(env.data).claims(Fixture::Parish).first().refundReceived, Money::fromCents(36500));
     }
 
+    // A year whose four years end this year is named while its worksheet still lists donors.
+    void lastChanceWarning()
+    {
+        TestEnv env;
+        const int lastChance = QDate::currentDate().year() - ReliefScheme::ClaimYears;
+        env.data.close();
+        Fixture::alter(env.dbPath, {QString("INSERT INTO Donations (ParishID, FundID, EnvNo, DateStamp, Amount) VALUES "
+                                            "(%1, %2, %3, '%4-03-01 00:00:00', 400)")
+                                        .arg(Fixture::Parish).arg(Fixture::FundOffertoryPrev).arg(Fixture::EnvAine)
+                                        .arg(lastChance)});
+        env.data.open();
+        {
+            TTBClaimWorksheet screen(env.session);
+            QVERIFY(child<QLabel>(screen, "WarningLbl")->isHidden());
+        }
+        certify(env, Fixture::EnvAine, "CHY4", lastChance, "Áine O'Connor");
+        TTBClaimWorksheet screen(env.session);
+        QCOMPARE(child<QLabel>(screen, "WarningLbl")->text(),
+                 QString("Claims for %1 must go in by 31/12/%2.").arg(lastChance).arg(lastChance + ReliefScheme::ClaimYears));
+        QVERIFY(!child<QLabel>(screen, "WarningLbl")->isHidden());
+    }
+
     // The year's list and the letters as a reader of the PDF sees them.
     void listAndLettersAsPdf()
     {

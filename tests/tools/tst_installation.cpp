@@ -161,7 +161,7 @@ private slots:
         const QStringList said = Installation(env.settings).run(o);
         QCOMPARE(said.size(), 1);
         QVERIFY(said.first().contains("nothing was changed"));
-        QCOMPARE(env.settings.databasePath(), QDir::toNativeSeparators(env.path("Mine.mdb")));
+        QCOMPARE(env.settings.databasePath(), env.path("Mine.mdb"));
         QVERIFY(!env.settings.keyExists(SettingsStore::SettingsKey));
         QVERIFY(filesIn(env).isEmpty());
     }

@@ -247,7 +247,7 @@ private slots:
         f.close();
         QCOMPARE(setup.run({"--database", "Kilmore.mdb", "--existing"}), int(Done));
         const QString out = setup.out();
-        QVERIFY2(out.startsWith(QString("The data source now names the database file \"%1\"").arg(file)), qPrintable(out));
+        QVERIFY2(out.startsWith(QString("The data source now names the database file \"%1\"").arg(QDir::toNativeSeparators(file))), qPrintable(out));
         QCOMPARE(setup.settings().databasePath(), file);
         QCOMPARE(setup.settings().parishId(), 255);
         QVERIFY(f.open(QIODevice::ReadOnly));

@@ -22,6 +22,7 @@
 #include "yearend/TBArch.h"
 
 #include <QAbstractButton>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QHelpEvent>
 #include <QPushButton>
@@ -72,10 +73,10 @@ const QList<ScreenCase> &screens()
         {"TTBRegionEdit", make<TTBRegionEdit>(), "HelpBtn", "FinBtn", 448, Fit::Fits, "TBRegionEdit"},
         {"TTBEditParishionerFrm", make<TTBEditParishionerFrm>(), "HelpBtn", "FinBtn", 659, Fit::NeedsMore,
          "TBEditParishionerFrm"},
-        {"TTBInactiveParFrm", make<TTBInactiveParFrm>(), "HelpBtn", "FinBtn", 600, Fit::Fits, "TBInactiveParFrm"},
+        {"TTBInactiveParFrm", make<TTBInactiveParFrm>(), "HelpBtn", "FinBtn", 600, Fit::NeedsMore, "TBInactiveParFrm"},
         {"TTBEditFundForm", make<TTBEditFundForm>(), "HelpBtn", "FinBtn", 494, Fit::NeedsMore, "TBEditFundForm"},
-        {"TTBEditAccFm", make<TTBEditAccFm>(), "HelpBtn", "FinBtn", 530, Fit::NeedsMore, "TBEditAccFm"},
-        {"TTBAddEnvs", make<TTBAddEnvs>(), "HelpBtn", "FinBtn", 480, Fit::NeedsMore, "TBAddEnvs"},
+        {"TTBEditAccFm", make<TTBEditAccFm>(), "HelpBtn", "FinBtn", 530, Fit::Fits, "TBEditAccFm"},
+        {"TTBAddEnvs", make<TTBAddEnvs>(), "HelpBtn", "FinBtn", 480, Fit::Fits, "TBAddEnvs"},
         {"TTBFundTransaxFrm", make<TTBFundTransaxFrm>(), "HelpBtn", "FinBtn", 691, Fit::Fits, "TBFundTransaxFrm"},
         {"TTBAccTransaxFm", make<TTBAccTransaxFm>(), "HelpBtn", "FinBtn", 688, Fit::Fits, "TBAccTransaxFm"},
         {"TTBTrx2Dc", make<TTBTrx2Dc>(), "BitBtn2", "BitBtn3", 431, Fit::NeedsMore, "TBTrx2Dc"},
@@ -234,16 +235,12 @@ private slots:
         QCOMPARE(screen.result(), archive ? int(QDialog::Accepted) : int(QDialog::Rejected));
     }
 
-    // The widths above hold in a proportional font; a machine whose "sans-serif" is a typewriter
-    // face must not draw the screens in it.
+    // The widths above are measured in Liberation Sans (the tests pin it); the program draws its
+    // screens in the font it chooses from the desktop's, which must never be a typewriter face.
     void screensGetAProportionalFont()
     {
-        TestEnv env;
-        TTBConfig screen(env.session);
-        const QList<const QWidget *> drawn = {&screen, child<QWidget>(screen, "DBFilenameEdit"),
-                                              child<QWidget>(screen, "FinBtn")};
-        for (const QWidget *w : drawn)
-            QVERIFY2(!QFontInfo(w->font()).fixedPitch(), qPrintable(QFontInfo(w->font()).family()));
+        const QFont chosen = ui::screenFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+        QVERIFY2(!QFontInfo(chosen).fixedPitch(), qPrintable(QFontInfo(chosen).family()));
     }
 
     void screenFontFromDesktop_data()

@@ -291,7 +291,7 @@ private slots:
             env->data.close();
             env->data.holdChangesUntilChecked();
             env->data.open();
-            start = start.arg(env->dbPath);
+            start = start.arg(QDir::toNativeSeparators(env->dbPath));
         } else {
             QVERIFY(archive(*env, 2008, Answer::Ok, {Answer::No, Answer::No}));
             QVERIFY(archive(*env, 2010, Answer::Ok, {Answer::No}));
