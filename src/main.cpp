@@ -10,6 +10,7 @@
 #include "ui/ScreenStyle.h"
 #include "core/ExitSignals.h"
 #include "core/Session.h"
+#include "core/Translation.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -86,6 +87,7 @@ QIcon programIcon()
 int run(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    installTranslation(app, QLocale::system());
     QApplication::setDesktopFileName(TITHEBOOK_APP_ID);
     QApplication::setWindowIcon(programIcon());
     ReportFonts::loadShipped(QApplication::applicationDirPath());

@@ -1,28 +1,34 @@
 #include "SetupCommandLine.h"
 
 SetupCommandLine::SetupCommandLine()
-    : m_database("database", "The database file to create; its name ends in \".mdb\". Default: Parish.mdb in "
-                             "your documents folder.", "PATH"),
-      m_parishes("parishes", "The diocese's parishes, a CSV file of \"ParishID,ParishName\" lines (a header line "
-                             "may come first). Default: a sample diocese.", "FILE"),
-      m_existing("existing", "Use a database file made earlier, named by --database, as it is (say, one copied "
-                             "from another computer): it is checked, the data source is pointed at it and the "
-                             "starting settings are written."),
-      m_force("force", "Replace the database file if it exists already."),
-      m_demo("demo", "Make a demo installation: the first parish selected, with demo data for the current and "
-                     "previous accounting years."),
-      m_parishioners("parishioners", QString("With --demo: the number of parishioners (default %1, at most %2).")
-                                         .arg(Installation::DemoParishioners).arg(Installation::MaxDemoParishioners), "N"),
-      m_years("years", QString("With --demo: the number of accounting years, ending with the current one (default "
-                               "%1, at most %2).").arg(Installation::DemoYears).arg(Installation::MaxDemoYears), "N"),
-      m_ifMissing("if-missing", "Do nothing when the data source exists already."),
-      m_help(QStringList{"h", "help"}, "Show these options."),
-      m_version(QStringList{"v", "version"}, "Show the version.")
+    : m_database("database", tr("The database file to create; its name ends in \".mdb\". Default: Parish.mdb in "
+                                "your documents folder."), tr("PATH")),
+      m_parishes("parishes", tr("The diocese's parishes, a CSV file of \"ParishID,ParishName\" lines (a header line "
+                                "may come first). Default: a sample diocese."), tr("FILE")),
+      m_existing("existing", tr("Use a database file made earlier, named by --database, as it is (say, one copied "
+                                "from another computer): it is checked, the data source is pointed at it and the "
+                                "starting settings are written.")),
+      m_force("force", tr("Replace the database file if it exists already.")),
+      m_demo("demo", tr("Make a demo installation: the first parish selected, with demo data for the current and "
+                        "previous accounting years.")),
+      m_parishioners("parishioners",
+                     tr("With --demo: the number of parishioners (default %1, at most %2).")
+                         .arg(Installation::DemoParishioners)
+                         .arg(Installation::MaxDemoParishioners),
+                     tr("N")),
+      m_years("years",
+              tr("With --demo: the number of accounting years, ending with the current one (default %1, at most %2).")
+                  .arg(Installation::DemoYears)
+                  .arg(Installation::MaxDemoYears),
+              tr("N")),
+      m_ifMissing("if-missing", tr("Do nothing when the data source exists already.")),
+      m_help(QStringList{"h", "help"}, tr("Show these options.")),
+      m_version(QStringList{"v", "version"}, tr("Show the version."))
 {
-    m_parser.setApplicationDescription(
+    m_parser.setApplicationDescription(tr(
         "Installs Tithebook for a parish: creates the database file with the diocese's parishes and the\n"
         "expenditure categories (or takes one made earlier), points the data source at it, and writes the\n"
-        "starting settings.");
+        "starting settings."));
     m_parser.addOptions(
         {m_database, m_parishes, m_existing, m_force, m_demo, m_parishioners, m_years, m_ifMissing, m_help, m_version});
 }
@@ -38,18 +44,18 @@ SetupCommandLine::Outcome SetupCommandLine::parse(const QStringList &arguments)
     if (m_parser.isSet(m_version))
         return Outcome::Version;
     if (!m_parser.positionalArguments().isEmpty()) {
-        m_error = QString("Unexpected argument \"%1\".").arg(m_parser.positionalArguments().first());
+        m_error = tr("Unexpected argument \"%1\".").arg(m_parser.positionalArguments().first());
         return Outcome::Refused;
     }
     m_options.databasePath = m_parser.value(m_database);
     if (m_parser.isSet(m_database) && m_options.databasePath.trimmed().isEmpty()) {
-        m_error = QString("--database needs the name of the database file.");
+        m_error = tr("--database needs the name of the database file.");
         return Outcome::Refused;
     }
     m_options.parishesFile = m_parser.value(m_parishes);
     m_options.useExisting = m_parser.isSet(m_existing);
     if (m_options.useExisting && !m_parser.isSet(m_database)) {
-        m_error = QString("--existing needs --database with the name of the database file.");
+        m_error = tr("--existing needs --database with the name of the database file.");
         return Outcome::Refused;
     }
     m_options.force = m_parser.isSet(m_force);
@@ -67,6 +73,6 @@ std::optional<int> SetupCommandLine::number(const QCommandLineOption &option)
     bool ok = false;
     const int n = m_parser.value(option).toInt(&ok);
     if (!ok)
-        m_error = QString("--%1 takes a whole number, not \"%2\".").arg(option.names().first(), m_parser.value(option));
+        m_error = tr("--%1 takes a whole number, not \"%2\".").arg(option.names().first(), m_parser.value(option));
     return n;
 }

@@ -2,10 +2,12 @@
 #include "install/Installation.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QStringList>
 
 // The options of tithebook-setup, read into what the installation needs.
 class SetupCommandLine {
+    Q_DECLARE_TR_FUNCTIONS(SetupCommandLine)
 public:
     SetupCommandLine();
 

@@ -1,6 +1,7 @@
 #include "InterruptCleanup.h"
 #include "SetupCommandLine.h"
 
+#include "core/Translation.h"
 #include "data/DbError.h"
 #include "install/Installation.h"
 #include "install/InstallationError.h"
@@ -24,9 +25,11 @@ int install(const InstallationOptions &options, QTextStream &out, QTextStream &e
     } catch (const InstallationError &e) {
         err << "tithebook-setup: " << QString::fromUtf8(e.what()) << '\n';
     } catch (const DbError &e) {
-        err << "tithebook-setup: " << QString::fromUtf8(e.what()) << "\nNothing was installed.\n";
+        err << "tithebook-setup: " << QString::fromUtf8(e.what()) << '\n'
+            << QCoreApplication::translate("tithebook-setup", "Nothing was installed.") << '\n';
     } catch (const SettingsError &e) {
-        err << "tithebook-setup: " << QString::fromUtf8(e.what()) << "\nNothing was installed.\n";
+        err << "tithebook-setup: " << QString::fromUtf8(e.what()) << '\n'
+            << QCoreApplication::translate("tithebook-setup", "Nothing was installed.") << '\n';
     }
     return Failed;
 }
@@ -36,6 +39,7 @@ int install(const InstallationOptions &options, QTextStream &out, QTextStream &e
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    installTranslation(app, QLocale::system());
     QCoreApplication::setApplicationName("tithebook-setup");
     QCoreApplication::setApplicationVersion(TITHEBOOK_VERSION);
     QTextStream out(stdout);
@@ -50,7 +54,8 @@ int main(int argc, char **argv)
         out << QCoreApplication::applicationName() << ' ' << QCoreApplication::applicationVersion() << '\n';
         return Done;
     case SetupCommandLine::Outcome::Refused:
-        err << "tithebook-setup: " << commandLine.error() << "\nSee tithebook-setup --help.\n";
+        err << "tithebook-setup: " << commandLine.error() << '\n'
+            << QCoreApplication::translate("tithebook-setup", "See tithebook-setup --help.") << '\n';
         return BadCommandLine;
     case SetupCommandLine::Outcome::Run:
         break;

@@ -16,31 +16,43 @@
 
 namespace {
 
-const QString NoDataSource = QStringLiteral("ODBC driver not created");
-const QString NoDriverTitle = QStringLiteral("No ODBC Driver configured");
-const QString NoDriverText =
-    QStringLiteral("You must first configure the ODBC Driver - refer to installation instructions.");
+// Texts set at file scope are looked up when shown, once the user's language is installed.
+const char *const NoDataSource = QT_TRANSLATE_NOOP("TTBConfig", "ODBC driver not created");
+const char *const NoDriverTitle = QT_TRANSLATE_NOOP("TTBConfig", "No ODBC Driver configured");
+const char *const NoDriverText =
+    QT_TRANSLATE_NOOP("TTBConfig", "You must first configure the ODBC Driver - refer to installation instructions.");
 
-const QString ConfirmChangeText = QStringLiteral(
+const char *const ConfirmChangeText = QT_TRANSLATE_NOOP("TTBConfig",
     "Changing database files means you will not be able\r\nto access any information created to date.\r\n\r\n"
     "Do you wish to continue?\r\n - Click Yes to continue - Click No to cancel changes");
 
-const QString NotPermittedText = QStringLiteral(
+const char *const NotPermittedText = QT_TRANSLATE_NOOP("TTBConfig",
     "This option is not permitted once data has been created\r\nas it would result in data loss.\r\n\r\n"
     "If you need to do this, contact Quillmont Technical Support");
 
 const QList<QStringList> HelpText = {
-    {"On first installation, this screen is", "used to set the name of the parish to",
-     "be administered using this system.", "Click change below the Parish name", "box and select your parish."},
-    {"Once correctly set, this value should", "not be changed, otherwise there is a",
-     "danger of corrupting your database."},
-    {"The database file used is dislayed in", "the top box. Do not attempt to",
-     "change this unless you are sure you", "know what you are doing. If in doubt,",
-     "consult the manual or Quillmont", "technical support."},
-    {"To make a backup of your database,", "return to the main screen and select",
-     "File / Backup from the menu. You will", "be asked to select a location for the",
-     "backup (usually My Documents). This", "filename and location will be displayed",
-     "in the box on the left, together with", "the date of backup."},
+    {QT_TRANSLATE_NOOP("TTBConfig", "On first installation, this screen is"),
+     QT_TRANSLATE_NOOP("TTBConfig", "used to set the name of the parish to"),
+     QT_TRANSLATE_NOOP("TTBConfig", "be administered using this system."),
+     QT_TRANSLATE_NOOP("TTBConfig", "Click change below the Parish name"),
+     QT_TRANSLATE_NOOP("TTBConfig", "box and select your parish.")},
+    {QT_TRANSLATE_NOOP("TTBConfig", "Once correctly set, this value should"),
+     QT_TRANSLATE_NOOP("TTBConfig", "not be changed, otherwise there is a"),
+     QT_TRANSLATE_NOOP("TTBConfig", "danger of corrupting your database.")},
+    {QT_TRANSLATE_NOOP("TTBConfig", "The database file used is dislayed in"),
+     QT_TRANSLATE_NOOP("TTBConfig", "the top box. Do not attempt to"),
+     QT_TRANSLATE_NOOP("TTBConfig", "change this unless you are sure you"),
+     QT_TRANSLATE_NOOP("TTBConfig", "know what you are doing. If in doubt,"),
+     QT_TRANSLATE_NOOP("TTBConfig", "consult the manual or Quillmont"),
+     QT_TRANSLATE_NOOP("TTBConfig", "technical support.")},
+    {QT_TRANSLATE_NOOP("TTBConfig", "To make a backup of your database,"),
+     QT_TRANSLATE_NOOP("TTBConfig", "return to the main screen and select"),
+     QT_TRANSLATE_NOOP("TTBConfig", "File / Backup from the menu. You will"),
+     QT_TRANSLATE_NOOP("TTBConfig", "be asked to select a location for the"),
+     QT_TRANSLATE_NOOP("TTBConfig", "backup (usually My Documents). This"),
+     QT_TRANSLATE_NOOP("TTBConfig", "filename and location will be displayed"),
+     QT_TRANSLATE_NOOP("TTBConfig", "in the box on the left, together with"),
+     QT_TRANSLATE_NOOP("TTBConfig", "the date of backup.")},
 };
 
 // The open dialog starts beside the current database file when there is one.
@@ -50,13 +62,13 @@ FileDialogs::Request openDialog1(const QString &currentFile)
     const QString initial = !currentFile.isEmpty() && current.dir().exists()
                                 ? current.dir().filePath(QStringLiteral("Parish"))
                                 : QStringLiteral("Parish");
-    return {QStringLiteral("Open New Database File"), initial, QStringLiteral("Parish database files (*.mdb)"),
+    return {TTBConfig::tr("Open New Database File"), initial, TTBConfig::tr("Parish database files (*.mdb)"),
             QStringLiteral("mdb"), false};
 }
 
 QString refusedFileText(const QString &path, const QString &reason)
 {
-    return QStringLiteral("The file \"%1\" cannot be used as the database file: %2.\r\n\r\n"
+    return TTBConfig::tr("The file \"%1\" cannot be used as the database file: %2.\r\n\r\n"
                           "The database file has not been changed.")
         .arg(path, reason);
 }
@@ -68,7 +80,7 @@ TTBConfig::TTBConfig(Session &session, QWidget *parent)
 {
     ui->setupUi(this);
     initConventions(ui->HelpBtn, ui->FinBtn);
-    helpPanel()->setHelpParagraphs(HelpText);
+    helpPanel()->setHelpParagraphs("TTBConfig", HelpText);
     connect(ui->DBChangeBtn, &QPushButton::clicked, this, &TTBConfig::DBChangeBtnClick);
     connect(ui->ParishChangeBtn, &QPushButton::clicked, this, &TTBConfig::ParishChangeBtnClick);
     guard([this] { FormCreate(); });
@@ -80,7 +92,7 @@ void TTBConfig::FormCreate()
 {
     // This replaces the start-up verdict: a missing parish alone no longer counts as incomplete.
     session.SetupIncomplete = !session.settings.dataSourceExists();
-    ui->DBFilenameEdit->setText(session.SetupIncomplete ? NoDataSource : session.settings.databasePath());
+    ui->DBFilenameEdit->setText(session.SetupIncomplete ? tr(NoDataSource) : session.settings.databasePath());
     showParish();
     showBackup();
 }
@@ -97,7 +109,7 @@ void TTBConfig::showParish()
 void TTBConfig::showBackup()
 {
     const QString date = session.settings.backupDate();
-    ui->BackupDateEdit->setText(date.isEmpty() ? QStringLiteral("No data backup yet done") : date);
+    ui->BackupDateEdit->setText(date.isEmpty() ? tr("No data backup yet done") : date);
     ui->BackupNameEdit->setText(session.settings.backupFile());
 }
 
@@ -109,18 +121,19 @@ void TTBConfig::DBChangeBtnClick()
 void TTBConfig::changeDatabase()
 {
     if (session.SetupIncomplete) {
-        session.messages.show(NoDriverTitle, NoDriverText, Messages::Buttons::Ok);
+        session.messages.show(tr(NoDriverTitle), tr(NoDriverText), Messages::Buttons::Ok);
         return;
     }
     // The archive in use would be left open on top of the newly chosen file.
     if (session.ArchiveInUse()) {
-        session.messages.show("Action not permitted",
-                              "The database file cannot be changed while the archive of " + session.ArchiveYearInUse() +
-                                  " is in use.\r\n\r\nChoose View / Archived Year... and \"Use current year\" first.",
+        session.messages.show(tr("Action not permitted"),
+                              tr("The database file cannot be changed while the archive of %1 is in use.\r\n\r\n"
+                                 "Choose View / Archived Year... and \"Use current year\" first.")
+                                  .arg(session.ArchiveYearInUse()),
                               Messages::Buttons::Ok);
         return;
     }
-    if (!session.messages.confirmed("Confirm database change", ConfirmChangeText, Messages::Buttons::YesNo))
+    if (!session.messages.confirmed(tr("Confirm database change"), tr(ConfirmChangeText), Messages::Buttons::YesNo))
         return;
     const QString path = session.files.openFile(openDialog1(session.settings.databasePath()));
     if (path.isEmpty())
@@ -131,7 +144,7 @@ void TTBConfig::changeDatabase()
     if (reason.isEmpty())
         reason = session.data.inUseBy(path);
     if (!reason.isEmpty()) {
-        session.messages.show("Error!", refusedFileText(path, reason), Messages::Buttons::Ok);
+        session.messages.show(tr("Error!"), refusedFileText(path, reason), Messages::Buttons::Ok);
         return;
     }
     ui->DBFilenameEdit->setText(path);
@@ -141,8 +154,8 @@ void TTBConfig::changeDatabase()
 
 QString TTBConfig::checkFile(const QString &path)
 {
-    ProgressWindow progress(QStringLiteral("Checking database file"),
-                            QStringLiteral("Checking the database file \"%1\"...").arg(QDir::toNativeSeparators(path)),
+    ProgressWindow progress(tr("Checking database file"),
+                            tr("Checking the database file \"%1\"...").arg(QDir::toNativeSeparators(path)),
                             this);
     return TTBDataMod::checkDatabaseFile(path, [&](int done, int steps) { progress.step(done, steps); });
 }
@@ -156,8 +169,8 @@ void TTBConfig::pointDataSourceAt(const QString &path)
             session.settings.setDatabasePath(path);
             return;
         }
-        session.messages.show(NoDriverTitle, NoDriverText, Messages::Buttons::Ok);
-        ui->DBFilenameEdit->setText(NoDataSource);
+        session.messages.show(tr(NoDriverTitle), tr(NoDriverText), Messages::Buttons::Ok);
+        ui->DBFilenameEdit->setText(tr(NoDataSource));
     });
     session.data.open();
 }
@@ -171,12 +184,12 @@ void TTBConfig::changeParish()
 {
     // Without an open database there is no list of parishes to choose from.
     if (session.SetupIncomplete || !session.data.isOpen()) {
-        session.messages.show("No database configured", "Configure database before selecting a parish.",
+        session.messages.show(tr("No database configured"), tr("Configure database before selecting a parish."),
                               Messages::Buttons::Ok);
         return;
     }
     if (session.CurrentParishID != Session::NoParish) {
-        session.messages.show("Action not permitted", NotPermittedText, Messages::Buttons::Ok);
+        session.messages.show(tr("Action not permitted"), tr(NotPermittedText), Messages::Buttons::Ok);
         return;
     }
     {

@@ -54,7 +54,7 @@ bool TTBEdtOptFrm::settleDetail(QLineEdit *box, Check check, Store store)
 {
     const ParishDetails::Typed typed = check(box->text());
     if (!typed.accepted()) {
-        session.messages.show(QStringLiteral("Error!"), typed.refusal);
+        session.messages.show(tr("Error!"), typed.refusal);
         return false;
     }
     if (!ui::guarded(session.messages, [&] { (session.settings.*store)(typed.value); }))

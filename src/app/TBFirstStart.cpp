@@ -13,7 +13,7 @@
 
 namespace {
 
-const QString DatabaseFilter = QStringLiteral("Parish database files (*.mdb)");
+const char *const DatabaseFilter = QT_TRANSLATE_NOOP("TTBFirstStart", "Parish database files (*.mdb)");
 
 // The dialogs start in the documents folder, where tithebook-setup puts the database file; it is
 // made if missing, as the installation would make it.
@@ -68,9 +68,9 @@ void TTBFirstStart::CsvParishesRadioToggled(bool checked)
 
 bool TTBFirstStart::chooseCsv()
 {
-    const QString file = session.files.openFile({QStringLiteral("The Diocese's Parishes"),
+    const QString file = session.files.openFile({tr("The Diocese's Parishes"),
                                                  QFileInfo(startingPath()).absolutePath(),
-                                                 QStringLiteral("Parish lists (*.csv);;All files (*)"),
+                                                 tr("Parish lists (*.csv);;All files (*)"),
                                                  QStringLiteral("csv"), false});
     if (file.isEmpty())
         return false;
@@ -84,26 +84,26 @@ void TTBFirstStart::createNew()
     if (fromCsv && ui->CsvFileEdit->text().isEmpty() && !chooseCsv())
         return;
     const QString path = session.files.saveFile(
-        {QStringLiteral("New Parish Database File"), startingPath(), DatabaseFilter, QStringLiteral("mdb"), false});
+        {tr("New Parish Database File"), startingPath(), tr(DatabaseFilter), QStringLiteral("mdb"), false});
     if (path.isEmpty() || !nothingInTheWay(path))
         return;
     InstallationOptions options;
     options.databasePath = path;
     if (fromCsv)
         options.parishesFile = QDir::fromNativeSeparators(ui->CsvFileEdit->text());
-    install(options, QStringLiteral("The new database file \"%1\" is ready."));
+    install(options, tr("The new database file \"%1\" is ready."));
 }
 
 void TTBFirstStart::useExisting()
 {
     const QString path = session.files.openFile(
-        {QStringLiteral("Open Existing Database File"), startingPath(), DatabaseFilter, QStringLiteral("mdb"), false});
+        {tr("Open Existing Database File"), startingPath(), tr(DatabaseFilter), QStringLiteral("mdb"), false});
     if (path.isEmpty())
         return;
     InstallationOptions options;
     options.databasePath = path;
     options.useExisting = true;
-    install(options, QStringLiteral("Tithebook now uses the database file \"%1\"."));
+    install(options, tr("Tithebook now uses the database file \"%1\"."));
 }
 
 void TTBFirstStart::makeDemo()
@@ -112,15 +112,15 @@ void TTBFirstStart::makeDemo()
     options.demo = true;
     if (!nothingInTheWay(Installation::databasePath(options)))
         return;
-    install(options, QStringLiteral("The demo parish is ready in the database file \"%1\"."));
+    install(options, tr("The demo parish is ready in the database file \"%1\"."));
 }
 
 bool TTBFirstStart::nothingInTheWay(const QString &path)
 {
     if (!QFileInfo::exists(path))
         return true;
-    session.messages.show(QStringLiteral("Error!"),
-                          QStringLiteral("The file \"%1\" already exists, and is kept as it is.\r\n\r\n"
+    session.messages.show(tr("Error!"),
+                          tr("The file \"%1\" already exists, and is kept as it is.\r\n\r\n"
                                          "To work with it, choose \"Use an existing database file...\"; for a new "
                                          "database file, choose another name.")
                               .arg(QDir::toNativeSeparators(path)),
@@ -135,8 +135,8 @@ void TTBFirstStart::install(const InstallationOptions &options, const QString &d
         ProgressWindow progress(windowTitle(), QString(), this);
         Installation(session.settings).run(options, {}, progress.reporter());
     }
-    session.messages.show(QStringLiteral("Database file ready"),
-                          done.arg(path) + QStringLiteral("\r\n\r\nFile / Configure opens next: it shows the "
+    session.messages.show(tr("Database file ready"),
+                          done.arg(path) + tr("\r\n\r\nFile / Configure opens next: it shows the "
                                                           "database file and the parish this installation looks "
                                                           "after."),
                           Messages::Buttons::Ok);

@@ -49,40 +49,46 @@
 
 namespace {
 
-const QString WelcomeHeading = QStringLiteral("Welcome to Tithebook.\r\n\r\nBefore you can start using this program,\r\n"
-                                              "you must complete the following:\r\n");
-const QString IncompleteHeading = QStringLiteral("Program setup not complete. \r\nGo to setup and correct the following:\r\n");
+const char *const WelcomeHeading = QT_TRANSLATE_NOOP("TTBMainForm",
+    "Welcome to Tithebook.\r\n\r\nBefore you can start using this program,\r\n"
+    "you must complete the following:\r\n");
+const char *const IncompleteHeading = QT_TRANSLATE_NOOP("TTBMainForm",
+    "Program setup not complete. \r\nGo to setup and correct the following:\r\n");
 // How a newcomer does the missing steps: the first-start window that follows makes the link,
 // Configure the rest.
-const QString SetupToolLine = QStringLiteral("   The next window creates the database file or finds yours;\r\n"
-                                             "   then choose your parish under File / Configure.");
+const char *const SetupToolLine = QT_TRANSLATE_NOOP("TTBMainForm",
+    "   The next window creates the database file or finds yours;\r\n"
+    "   then choose your parish under File / Configure.");
 // A file the engine cannot read as a database was damaged since it was chosen: its backup is the way out.
-const QString DamagedWayOut = QStringLiteral(
+const char *const DamagedWayOut = QT_TRANSLATE_NOOP("TTBMainForm",
     "   Restore your last backup under File / Restore... (File / Configure shows the backup's name "
     "and date), or choose another database file under File / Configure.");
 // A file another copy of the program holds is sound: closing that copy is the way out.
-const QString InUseWayOut = QStringLiteral("   Close the other copy of Tithebook, then start Tithebook again.");
+const char *const InUseWayOut = QT_TRANSLATE_NOOP("TTBMainForm",
+    "   Close the other copy of Tithebook, then start Tithebook again.");
 // Found by the check at start: nothing more goes into the file, and the backup is the way out.
-const QString DamagedText = QStringLiteral(
+const char *const DamagedText = QT_TRANSLATE_NOOP("TTBMainForm",
     "The database file \"%1\" cannot be used safely: %2.\r\n\r\nSo that nothing more is lost, nothing will be "
     "stored in it; what it holds can still be looked at and printed.\r\n\r\nRestore your last backup under "
     "File / Restore... (File / Configure shows the backup's name and date).");
-const QString NotPermitted = QStringLiteral("Action not permitted");
+const char *const NotPermitted = QT_TRANSLATE_NOOP("TTBMainForm", "Action not permitted");
 
 QString now() { return DateCodec::displayMoment(QDateTime::currentDateTime()); }
 
-const QStringList HelpStatus = {QStringLiteral("Help: Minimal"), QStringLiteral("Help: Basic"), QStringLiteral("Help: Verbose")};
+const char *const HelpStatus[] = {QT_TRANSLATE_NOOP("TTBMainForm", "Help: Minimal"),
+                                  QT_TRANSLATE_NOOP("TTBMainForm", "Help: Basic"),
+                                  QT_TRANSLATE_NOOP("TTBMainForm", "Help: Verbose")};
 
 QString wayOut(const DbError &e)
 {
     switch (e.kind()) {
     case DbError::Kind::Damaged:
     case DbError::Kind::NotADatabase:
-        return DamagedWayOut;
+        return TTBMainForm::tr(DamagedWayOut);
     case DbError::Kind::Locked:
-        return InUseWayOut;
+        return TTBMainForm::tr(InUseWayOut);
     default:
-        return QStringLiteral("   Choose the database file under File / Configure.");
+        return TTBMainForm::tr("   Choose the database file under File / Configure.");
     }
 }
 
@@ -135,8 +141,8 @@ TTBMainForm::TTBMainForm(Session &session, QWidget *parent)
     m_caption = windowTitle();
     ui->EnvFrBtn->setIcon(envelopeGlyph());
     ui->PrtFrBtn->setIcon(printerGlyph());
-    for (const auto &[text, width] : {std::pair{QStringLiteral("Backup last done:"), 300},
-                                      std::pair{QStringLiteral("Help Status"), 100},
+    for (const auto &[text, width] : {std::pair{tr("Backup last done:"), 300},
+                                      std::pair{tr("Help Status"), 100},
                                       std::pair{QString(), 20}}) {
         auto *panel = new QLabel(text, this);
         panel->setObjectName(QStringLiteral("StatusPanel%1").arg(m_panels.size()));
@@ -221,7 +227,7 @@ void TTBMainForm::FormCreate()
         session.HelpLevel = session.settings.helpLevel();
         showHelpLevel(session.HelpLevel);
         const QString backup = session.settings.backupDate();
-        setStatusText(0, backup.isEmpty() ? QStringLiteral("No data backup") : "Last backup dated " + backup);
+        setStatusText(0, backup.isEmpty() ? tr("No data backup") : tr("Last backup dated %1").arg(backup));
     });
     if (!parishRead)
         session.SetupIncomplete = true;
@@ -229,7 +235,7 @@ void TTBMainForm::FormCreate()
         refuseFileInUse();
     } else {
         if (!heading.isEmpty())
-            session.messages.show("Configuration required", heading + lines.join(QString()), Messages::Buttons::Ok);
+            session.messages.show(tr("Configuration required"), heading + lines.join(QString()), Messages::Buttons::Ok);
         announceReadOnly(session);
         finishInterruptedArchive();
     }
@@ -243,8 +249,8 @@ void TTBMainForm::FormCreate()
 void TTBMainForm::checkDataSource(QString &heading, QStringList &lines)
 {
     if (!session.settings.dataSourceExists()) {
-        heading = WelcomeHeading;
-        lines << "\r\n" << " - Create ODBC link to database file" << "\r\n" << SetupToolLine;
+        heading = tr(WelcomeHeading);
+        lines << "\r\n" << tr(" - Create ODBC link to database file") << "\r\n" << tr(SetupToolLine);
         session.SetupIncomplete = true;
         return;
     }
@@ -258,7 +264,7 @@ void TTBMainForm::checkDataSource(QString &heading, QStringList &lines)
             return;
         // A file that cannot be opened leaves the program in the incomplete state, to be mended
         // under File / Configure.
-        heading = IncompleteHeading;
+        heading = tr(IncompleteHeading);
         lines << "\r\n" << " - " + QString::fromUtf8(e.what()) << "\r\n" << wayOut(e);
     }
 }
@@ -269,8 +275,8 @@ void TTBMainForm::checkParish(QString &heading, QStringList &lines)
     if (session.CurrentParishID != Session::NoParish)
         return;
     if (heading.isEmpty())
-        heading = IncompleteHeading;
-    lines << "\r\n" << " - Select your parish";
+        heading = tr(IncompleteHeading);
+    lines << "\r\n" << tr(" - Select your parish");
     session.SetupIncomplete = true;
 }
 
@@ -278,7 +284,7 @@ void TTBMainForm::checkParish(QString &heading, QStringList &lines)
 // file and work menu stays off; Help, and leaving, still work.
 void TTBMainForm::refuseFileInUse()
 {
-    session.messages.show("Database file in use", session.data.changeRefusal(), Messages::Buttons::Ok);
+    session.messages.show(tr("Database file in use"), session.data.changeRefusal(), Messages::Buttons::Ok);
     for (QAction *item : {ui->Print1, ui->Archive1, ui->Configure1, ui->Backup1, ui->Restore1})
         item->setEnabled(false);
 }
@@ -294,8 +300,8 @@ void TTBMainForm::databaseChecked()
 {
     const OpenFile &file = session.data.openedFile();
     if (file.hold == OpenFile::Hold::Damaged) {
-        session.messages.show("Database file damaged",
-                              DamagedText.arg(QDir::toNativeSeparators(file.path), file.damage),
+        session.messages.show(tr("Database file damaged"),
+                              tr(DamagedText).arg(QDir::toNativeSeparators(file.path), file.damage),
                               Messages::Buttons::Ok);
         return;
     }
@@ -308,7 +314,7 @@ void TTBMainForm::showHelpLevel(int level)
 {
     if (level < Session::Minimal || level > Session::Verbose)
         return;
-    setStatusText(1, HelpStatus.at(level));
+    setStatusText(1, tr(HelpStatus[level]));
     ui->Minimal1->setChecked(level == Session::Minimal);
     ui->Basic1->setChecked(level == Session::Basic);
     ui->Verbose1->setChecked(level == Session::Verbose);
@@ -389,28 +395,29 @@ void TTBMainForm::finishInterruptedArchive()
     if (!session.data.isOpen())
         return;
     ui::guarded(session.messages, [this] {
-        ProgressWindow progress(QStringLiteral("Archive"), QString(), this);
+        ProgressWindow progress(tr("Archive"), QString(), this);
         YearEnd(session, progress.reporter()).finishInterruptedArchive();
     });
 }
 
 void TTBMainForm::showArchiveInUse()
 {
-    setWindowTitle(session.ArchiveInUse() ? m_caption + " - archive of " + session.ArchiveYearInUse() + " (view only)"
-                                        : m_caption);
+    setWindowTitle(session.ArchiveInUse()
+                       ? m_caption + tr(" - archive of %1 (view only)").arg(session.ArchiveYearInUse())
+                       : m_caption);
 }
 
 void TTBMainForm::Archive1Click()
 {
-    setStatusText(0, "Creating archive, please wait...");
+    setStatusText(0, tr("Creating archive, please wait..."));
     bool made = false;
-    ProgressWindow progress(QStringLiteral("Archive"), QString(), this);
+    ProgressWindow progress(tr("Archive"), QString(), this);
     const bool ran = ui::guarded(session.messages,
                                  [&] { made = YearEnd(session, progress.reporter()).CreateArchiveFile(); });
     if (made)
-        setStatusText(0, "Archive complete, " + now());
+        setStatusText(0, tr("Archive complete, %1").arg(now()));
     else if (!ran)
-        setStatusText(0, "Archive failed");
+        setStatusText(0, tr("Archive failed"));
 }
 
 void TTBMainForm::ArchivedYear1Click()
@@ -425,30 +432,31 @@ void TTBMainForm::ArchivedYear1Click()
 
 void TTBMainForm::Backup1Click()
 {
-    setStatusText(0, "Backing up, please wait...");
-    const QString destination = session.files.saveFile({"Backup", "Tithebook Backup", {}, {}, false});
+    setStatusText(0, tr("Backing up, please wait..."));
+    const QString destination = session.files.saveFile({tr("Backup"), tr("Tithebook Backup"), {}, {}, false});
     if (destination.isEmpty()) {
-        setStatusText(0, "Back up cancelled");
+        setStatusText(0, tr("Back up cancelled"));
         return;
     }
-    ProgressWindow progress(QStringLiteral("Backup"), QString(), this);
+    ProgressWindow progress(tr("Backup"), QString(), this);
     QString date;
     if (ui::guarded(session.messages, [&] { date = Backup::run(session, destination, progress.reporter()); }))
-        setStatusText(0, "Backup complete, " + date);
+        setStatusText(0, tr("Backup complete, %1").arg(date));
     else
-        setStatusText(0, "Backup failed");
+        setStatusText(0, tr("Backup failed"));
 }
 
 void TTBMainForm::Restore1Click()
 {
     if (session.ArchiveInUse()) {
-        session.messages.show(NotPermitted,
-                              "A backup cannot be restored while the archive of " + session.ArchiveYearInUse() +
-                                  " is in use.\r\n\r\nChoose View / Archived Year... and \"Use current year\" first.",
+        session.messages.show(tr(NotPermitted),
+                              tr("A backup cannot be restored while the archive of %1 is in use.\r\n\r\n"
+                                 "Choose View / Archived Year... and \"Use current year\" first.")
+                                  .arg(session.ArchiveYearInUse()),
                               Messages::Buttons::Ok);
         return;
     }
-    const QString backup = session.files.openFile({"Restore from Backup", "Tithebook Backup", {}, {}, false});
+    const QString backup = session.files.openFile({tr("Restore from Backup"), tr("Tithebook Backup"), {}, {}, false});
     if (!backup.isEmpty())
         ui::guarded(session.messages, [&] { restoreFrom(backup); });
 }
@@ -457,22 +465,22 @@ void TTBMainForm::restoreFrom(const QString &backup)
 {
     const QString name = QDir::toNativeSeparators(backup);
     if (const QString problem = Restore::problem(session, backup); !problem.isEmpty()) {
-        session.messages.show("Error!",
-                              QString("The file \"%1\" cannot be restored: %2.\r\n\r\nThe current data has not been "
+        session.messages.show(tr("Error!"),
+                              tr("The file \"%1\" cannot be restored: %2.\r\n\r\nThe current data has not been "
                                       "changed.").arg(name, problem),
                               Messages::Buttons::Ok);
         return;
     }
-    if (!session.messages.confirmed("Confirm restore", Restore::question(session, backup), Messages::Buttons::OkCancel,
-                                    Messages::Default::Decline))
+    if (!session.messages.confirmed(tr("Confirm restore"), Restore::question(session, backup),
+                                    Messages::Buttons::OkCancel, Messages::Default::Decline))
         return;
-    setStatusText(0, "Restoring, please wait...");
-    ProgressWindow progress(QStringLiteral("Restore"), QString(), this);
+    setStatusText(0, tr("Restoring, please wait..."));
+    ProgressWindow progress(tr("Restore"), QString(), this);
     if (!ui::guarded(session.messages, [&] { Restore::run(session, backup, progress.reporter()); })) {
-        setStatusText(0, "Restore failed");
+        setStatusText(0, tr("Restore failed"));
         return;
     }
-    setStatusText(0, "Restore complete, " + now());
+    setStatusText(0, tr("Restore complete, %1").arg(now()));
     // A restore over a file that could not be opened at start is the way out of the incomplete state.
     session.SetupIncomplete = session.CurrentParishID == Session::NoParish;
     enableWorkWhenReady();

@@ -11,9 +11,10 @@ namespace {
 
 QString confirmText(const QString &name)
 {
-    return "Parish " + name + " selected." + "\r\n\r\n" + "It is important that the correct parish is chosen"
-           + "\r\n" + "from the start." + "\r\n\r\n" + "If this is correct, click OK." + "\r\n"
-           + "If not correct, click Cancel and select the right one.";
+    return TTBSelectParish::tr("Parish %1 selected.\r\n\r\nIt is important that the correct parish is chosen\r\n"
+                               "from the start.\r\n\r\nIf this is correct, click OK.\r\n"
+                               "If not correct, click Cancel and select the right one.")
+        .arg(name);
 }
 
 } // namespace
@@ -50,7 +51,7 @@ void TTBSelectParish::confirmChoice()
     if (highlighted.isEmpty())
         return;
     const QString name = highlighted.constFirst()->text();
-    if (!session.messages.confirmed("Parish selected", confirmText(name), Messages::Buttons::OkCancel))
+    if (!session.messages.confirmed(tr("Parish selected"), confirmText(name), Messages::Buttons::OkCancel))
         return;
     // The highlighted row's own id: two parishes of one name stay apart.
     const int parishId = highlighted.constFirst()->data(Qt::UserRole).toInt();

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QtDebug>
+#include <QCoreApplication>
 
 namespace DbFailure {
 
@@ -75,53 +76,44 @@ QString message(DbError::Kind kind, const QString &path)
     const QString file = QDir::toNativeSeparators(SafeCopy::shownName(path));
     switch (kind) {
     case DbError::Kind::ReadOnlyFile:
-        return QStringLiteral(
-                   "The database file \"%1\" is read-only, so nothing can be stored in it. What you entered has not "
+        return QCoreApplication::translate("DbFailure", "The database file \"%1\" is read-only, so nothing can be stored in it. What you entered has not "
                    "been stored.\r\n\r\nAllow changes to the file (or ask whoever looks after this computer to), "
                    "then try again.").arg(file);
     case DbError::Kind::ReadOnlyFolder:
-        return QStringLiteral(
-                   "The folder of the database file \"%1\" does not allow changes, so nothing can be stored in the "
+        return QCoreApplication::translate("DbFailure", "The folder of the database file \"%1\" does not allow changes, so nothing can be stored in the "
                    "file. What you entered has not been stored.\r\n\r\nAllow changes to the folder (or ask whoever "
                    "looks after this computer to), then try again.").arg(file);
     case DbError::Kind::NoRoom:
-        return QStringLiteral(
-                   "There is no room for the database file \"%1\" to grow: its disk is full, or takes no larger "
+        return QCoreApplication::translate("DbFailure", "There is no room for the database file \"%1\" to grow: its disk is full, or takes no larger "
                    "file. What you entered has not been stored.\r\n\r\nMake room on the disk (remove files you no "
                    "longer need), then try again.").arg(file);
     case DbError::Kind::DiskFault:
-        return QStringLiteral(
-                   "The disk that holds the database file \"%1\" could not be read or written; it may have been "
+        return QCoreApplication::translate("DbFailure", "The disk that holds the database file \"%1\" could not be read or written; it may have been "
                    "removed, or be failing. What you entered may not have been stored.\r\n\r\nCheck that the disk "
                    "is in place, then try again. If this keeps happening, restore your last backup to another "
                    "disk.").arg(file);
     case DbError::Kind::Gone:
-        return QStringLiteral(
-                   "The database file \"%1\" is no longer there: it was deleted or moved while Tithebook was using "
+        return QCoreApplication::translate("DbFailure", "The database file \"%1\" is no longer there: it was deleted or moved while Tithebook was using "
                    "it. What you entered has not been stored.\r\n\r\nClose Tithebook, put the file back (or restore "
                    "your last backup in its place), then start Tithebook again.").arg(file);
     case DbError::Kind::Replaced:
-        return QStringLiteral(
-                   "The database file \"%1\" was replaced by another file while Tithebook was using it. What you "
+        return QCoreApplication::translate("DbFailure", "The database file \"%1\" was replaced by another file while Tithebook was using it. What you "
                    "entered has not been stored.\r\n\r\nClose Tithebook and start it again to work in the file that "
                    "is there now.").arg(file);
     case DbError::Kind::Damaged:
     case DbError::Kind::NotADatabase:
-        return QStringLiteral(
-                   "The database file \"%1\" is damaged, so Tithebook cannot use it safely.\r\n\r\nRestore your "
+        return QCoreApplication::translate("DbFailure", "The database file \"%1\" is damaged, so Tithebook cannot use it safely.\r\n\r\nRestore your "
                    "last backup under File / Restore... (File / Configure shows the backup's name and date); the "
                    "damaged file is kept beside it as a safety copy.").arg(file);
     case DbError::Kind::Locked:
-        return QStringLiteral(
-                   "The database file \"%1\" is in use by another program, so this could not be done just now.\r\n\r\n"
+        return QCoreApplication::translate("DbFailure", "The database file \"%1\" is in use by another program, so this could not be done just now.\r\n\r\n"
                    "Close the other program (or the other copy of Tithebook), then try again.").arg(file);
     case DbError::Kind::NotOpen:
-        return QStringLiteral("No database file is open. Choose the database file under File / Configure.");
+        return QCoreApplication::translate("DbFailure", "No database file is open. Choose the database file under File / Configure.");
     case DbError::Kind::Refused:
         break;
     }
-    return QStringLiteral(
-               "Tithebook could not do this in the database file \"%1\"; nothing was changed by this step.\r\n\r\n"
+    return QCoreApplication::translate("DbFailure", "Tithebook could not do this in the database file \"%1\"; nothing was changed by this step.\r\n\r\n"
                "If it happens again, note what you were doing and contact Quillmont Technical Support.").arg(file);
 }
 
@@ -129,28 +121,28 @@ QString reason(DbError::Kind kind)
 {
     switch (kind) {
     case DbError::Kind::ReadOnlyFile:
-        return QStringLiteral("the file is read-only");
+        return QCoreApplication::translate("DbFailure", "the file is read-only");
     case DbError::Kind::ReadOnlyFolder:
-        return QStringLiteral("its folder does not allow changes");
+        return QCoreApplication::translate("DbFailure", "its folder does not allow changes");
     case DbError::Kind::NoRoom:
-        return QStringLiteral("the disk is full, or takes no larger file");
+        return QCoreApplication::translate("DbFailure", "the disk is full, or takes no larger file");
     case DbError::Kind::DiskFault:
-        return QStringLiteral("the disk could not be read or written");
+        return QCoreApplication::translate("DbFailure", "the disk could not be read or written");
     case DbError::Kind::Gone:
-        return QStringLiteral("the file is no longer there");
+        return QCoreApplication::translate("DbFailure", "the file is no longer there");
     case DbError::Kind::Replaced:
-        return QStringLiteral("the file was replaced by another");
+        return QCoreApplication::translate("DbFailure", "the file was replaced by another");
     case DbError::Kind::Damaged:
     case DbError::Kind::NotADatabase:
-        return QStringLiteral("it is damaged");
+        return QCoreApplication::translate("DbFailure", "it is damaged");
     case DbError::Kind::Locked:
-        return QStringLiteral("it is in use by another program");
+        return QCoreApplication::translate("DbFailure", "it is in use by another program");
     case DbError::Kind::NotOpen:
-        return QStringLiteral("no database file is open");
+        return QCoreApplication::translate("DbFailure", "no database file is open");
     case DbError::Kind::Refused:
         break;
     }
-    return QStringLiteral("the database engine refused the work");
+    return QCoreApplication::translate("DbFailure", "the database engine refused the work");
 }
 
 DbError from(const QSqlError &error, const QString &path, const QString &statement)

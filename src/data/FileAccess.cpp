@@ -10,6 +10,7 @@
 #include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QCoreApplication>
 #endif
 
 namespace FileAccess {
@@ -19,7 +20,7 @@ namespace {
 #ifndef Q_OS_WIN
 [[noreturn]] void fail(const QString &path, int error)
 {
-    throw FileError(QStringLiteral("The file \"%1\" could not be made as private as the database file: %2.")
+    throw FileError(QCoreApplication::translate("FileAccess", "The file \"%1\" could not be made as private as the database file: %2.")
                         .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(std::strerror(error))));
 }
 
@@ -61,7 +62,7 @@ void createPrivate(const QString &path)
     QFile file(path);
     // Made with its permissions, so it is never readable by others, not even while empty.
     if (!file.open(QIODevice::NewOnly | QIODevice::WriteOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-        throw FileError(QStringLiteral("The file \"%1\" could not be created: %2.")
+        throw FileError(QCoreApplication::translate("FileAccess", "The file \"%1\" could not be created: %2.")
                             .arg(QDir::toNativeSeparators(path), file.errorString()));
 }
 

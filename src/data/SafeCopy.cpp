@@ -16,6 +16,7 @@
 #else
 #include <fcntl.h>
 #include <unistd.h>
+#include <QCoreApplication>
 #endif
 
 namespace SafeCopy {
@@ -29,22 +30,24 @@ constexpr qint64 ReportEvery = 16 * Block;
 
 const QString PartSuffix = QStringLiteral(".part");
 
-[[noreturn]] void fail(const QString &what, const QString &path, const QString &reason)
+// `what` is marked where it is written and shown in the user's language.
+[[noreturn]] void fail(const char *what, const QString &path, const QString &reason)
 {
-    throw FileError(QStringLiteral("The file \"%1\" could not be %2: %3.").arg(QDir::toNativeSeparators(shownName(path)),
-                                                                               what, reason));
+    throw FileError(QCoreApplication::translate("SafeCopy", "The file \"%1\" could not be %2: %3.")
+                        .arg(QDir::toNativeSeparators(shownName(path)), QCoreApplication::translate("SafeCopy", what),
+                             reason));
 }
 
 void flushToDisk(QFile &file)
 {
     if (!file.flush())
-        fail("written", file.fileName(), file.errorString());
+        fail(QT_TRANSLATE_NOOP("SafeCopy", "written"), file.fileName(), file.errorString());
 #ifdef Q_OS_WIN
     if (_commit(file.handle()) != 0)
 #else
     if (::fsync(file.handle()) != 0)
 #endif
-        fail("written", file.fileName(), QString::fromLocal8Bit(std::strerror(errno)));
+        fail(QT_TRANSLATE_NOOP("SafeCopy", "written"), file.fileName(), QString::fromLocal8Bit(std::strerror(errno)));
 }
 
 void syncFolder(const QString &folder)
@@ -73,10 +76,10 @@ void copy(const QString &from, const QString &to, const QString &database, const
 {
     QFile source(from);
     if (!source.open(QIODevice::ReadOnly))
-        fail("read", from, source.errorString());
+        fail(QT_TRANSLATE_NOOP("SafeCopy", "read"), from, source.errorString());
     QFile target(to);
     if (!target.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        fail("written", to, target.errorString());
+        fail(QT_TRANSLATE_NOOP("SafeCopy", "written"), to, target.errorString());
     FileAccess::likeDatabase(target, database, shownName(to));
     std::vector<char> buffer(Block);
     qint64 copied = 0;
@@ -85,19 +88,19 @@ void copy(const QString &from, const QString &to, const QString &database, const
     for (;;) {
         const qint64 got = source.read(buffer.data(), Block);
         if (got < 0)
-            fail("read", from, source.errorString());
+            fail(QT_TRANSLATE_NOOP("SafeCopy", "read"), from, source.errorString());
         if (got == 0)
             break;
         const qint64 put = target.write(buffer.data(), got);
         if (put != got)
-            fail("written", to, put < 0 ? target.errorString() : QStringLiteral("the disk is full"));
+            fail(QT_TRANSLATE_NOOP("SafeCopy", "written"), to, put < 0 ? target.errorString() : QCoreApplication::translate("SafeCopy", "the disk is full"));
         copied += got;
         if (report && copied % ReportEvery == 0)
             report(step);
     }
     flushToDisk(target);
     if (target.size() != source.size())
-        fail("written", to, QStringLiteral("the copy is shorter than the original"));
+        fail(QT_TRANSLATE_NOOP("SafeCopy", "written"), to, QCoreApplication::translate("SafeCopy", "the copy is shorter than the original"));
 }
 
 bool sameBytes(const QString &a, const QString &b)
@@ -122,7 +125,7 @@ void sync(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite))
-        fail("written", path, file.errorString());
+        fail(QT_TRANSLATE_NOOP("SafeCopy", "written"), path, file.errorString());
     flushToDisk(file);
 }
 
@@ -141,7 +144,7 @@ void putInPlace(const QString &copy, const QString &finalName)
     // Replaces the final name in one step: it names the old file or the new, never a part.
     std::filesystem::rename(fsPath(copy), fsPath(finalName), error);
     if (error)
-        fail("put in place", finalName, QString::fromLocal8Bit(error.message().c_str()));
+        fail(QT_TRANSLATE_NOOP("SafeCopy", "put in place"), finalName, QString::fromLocal8Bit(error.message().c_str()));
     syncFolder(QFileInfo(finalName).absolutePath());
 }
 

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QCoreApplication>
 
 namespace Schema {
 
@@ -20,7 +21,7 @@ const QList<QStringList> &steps()
     static const QList<QStringList> all = [] {
         QFile f(QStringLiteral(":/data/schema.sql"));
         if (!f.open(QIODevice::ReadOnly))
-            throw DbError(QStringLiteral("The database schema is missing from the program."));
+            throw DbError(QCoreApplication::translate("Schema", "The database schema is missing from the program."));
         static const QRegularExpression stepMark(QStringLiteral("^-- Step (\\d+)"));
         QList<QStringList> found{{}};
         QStringList lines;
@@ -77,28 +78,28 @@ QString keptBeforeUpgrade(const QString &path)
 void upgrade(const QSqlDatabase &db, const QString &path, int fromVersion, const StepReport &stepReport)
 {
     const QString kept = keptBeforeUpgrade(path), part = SafeCopy::besideName(kept);
-    const QString keeping = QStringLiteral("Keeping a copy of the database before its upgrade");
+    const QString keeping = QCoreApplication::translate("Schema", "Keeping a copy of the database before its upgrade");
     try {
         SafeCopy::copy(path, part, path, keeping, stepReport);
-        report(stepReport, QStringLiteral("Checking the copy"));
+        report(stepReport, QCoreApplication::translate("Schema", "Checking the copy"));
         QString problem;
         {
             SideConnection copy(part, true);
             problem = copy.integrityProblem();
         }
         if (!problem.isEmpty() || !SafeCopy::sameBytes(path, part))
-            throw FileError(QStringLiteral("The file \"%1\" could not be checked: the copy differs from the database.")
+            throw FileError(QCoreApplication::translate("Schema", "The file \"%1\" could not be checked: the copy differs from the database.")
                                 .arg(QDir::toNativeSeparators(kept)));
-        report(stepReport, QStringLiteral("Putting the copy in place"));
+        report(stepReport, QCoreApplication::translate("Schema", "Putting the copy in place"));
         SafeCopy::putInPlace(part, kept);
     } catch (...) {
         SafeCopy::discard(part);
         throw;
     }
-    report(stepReport, QStringLiteral("Upgrading the database"));
+    report(stepReport, QCoreApplication::translate("Schema", "Upgrading the database"));
     SqlTransaction tx(db);
     runSteps(db, fromVersion, Version);
-    report(stepReport, QStringLiteral("Storing the upgrade"));
+    report(stepReport, QCoreApplication::translate("Schema", "Storing the upgrade"));
     tx.commit();
 }
 

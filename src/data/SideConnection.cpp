@@ -4,6 +4,7 @@
 
 #include <QSqlError>
 #include <QUuid>
+#include <QCoreApplication>
 
 SideConnection::SideConnection(const QString &path, bool readOnly)
     : m_name("side-" + QUuid::createUuid().toString(QUuid::WithoutBraces))
@@ -15,7 +16,7 @@ SideConnection::SideConnection(const QString &path, bool readOnly)
         const QString reason = d.lastError().text().trimmed();
         d = QSqlDatabase();
         QSqlDatabase::removeDatabase(m_name);
-        throw DbError(QStringLiteral("The database file \"%1\" cannot be opened: %2.").arg(path, reason));
+        throw DbError(QCoreApplication::translate("SideConnection", "The database file \"%1\" cannot be opened: %2.").arg(path, reason));
     }
     if (!readOnly) {
         Sql(d, QStringLiteral("PRAGMA journal_mode=DELETE")).exec();

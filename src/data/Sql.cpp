@@ -4,6 +4,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
+#include <QCoreApplication>
 
 namespace {
 
@@ -58,7 +59,7 @@ int Sql::column(const QString &name) const
 {
     const int at = m_query.record().indexOf(name);
     if (at < 0)
-        throw DbError(QStringLiteral("The program could not read the database: the column %1 did not come back.")
+        throw DbError(QCoreApplication::translate("Sql", "The program could not read the database: the column %1 did not come back.")
                           .arg(name));
     return at;
 }

@@ -19,6 +19,7 @@
 #include <QUuid>
 
 #include <exception>
+#include <QCoreApplication>
 
 namespace {
 
@@ -91,15 +92,15 @@ QString refusalReason(const DbError &e)
 {
     switch (e.kind()) {
     case DbError::Kind::NotADatabase:
-        return QStringLiteral("it is not a database");
+        return QCoreApplication::translate("TTBDataMod", "it is not a database");
     case DbError::Kind::Damaged:
-        return QStringLiteral("it is damaged");
+        return QCoreApplication::translate("TTBDataMod", "it is damaged");
     case DbError::Kind::Locked:
-        return QStringLiteral("it is in use by another program");
+        return QCoreApplication::translate("TTBDataMod", "it is in use by another program");
     case DbError::Kind::Gone:
-        return QStringLiteral("the file does not exist");
+        return QCoreApplication::translate("TTBDataMod", "the file does not exist");
     default:
-        return QStringLiteral("it cannot be read");
+        return QCoreApplication::translate("TTBDataMod", "it cannot be read");
     }
 }
 
@@ -109,19 +110,19 @@ QString schemaProblem(const QSqlDatabase &db)
 {
     const int version = versionOf(db);
     if (version > TTBDataMod::SchemaVersion)
-        return QStringLiteral("it belongs to a newer version of the program");
+        return QCoreApplication::translate("TTBDataMod", "it belongs to a newer version of the program");
     // A file of an older version has the tables of its own; it is upgraded once it opens.
     for (const Table &t : expectedTables(std::max(version, 1))) {
         const QStringList present = columnsOf(db, t.name);
         if (present.isEmpty())
-            return QStringLiteral("it is not a Tithebook database (it has no table %1)").arg(t.name);
+            return QCoreApplication::translate("TTBDataMod", "it is not a Tithebook database (it has no table %1)").arg(t.name);
         for (const QString &column : t.columns)
             if (!present.contains(column, Qt::CaseInsensitive))
-                return QStringLiteral("it is not a Tithebook database (the table %1 has no column %2)")
+                return QCoreApplication::translate("TTBDataMod", "it is not a Tithebook database (the table %1 has no column %2)")
                     .arg(t.name, column);
     }
     if (version < 1)
-        return QStringLiteral("it is not a Tithebook database (it carries no version of the program)");
+        return QCoreApplication::translate("TTBDataMod", "it is not a Tithebook database (it carries no version of the program)");
     return {};
 }
 
@@ -136,7 +137,7 @@ QString damage(const QSqlDatabase &db, const TTBDataMod::CheckProgress &progress
             Sql check(db, QStringLiteral("SELECT * FROM pragma_quick_check(:table)"));
             check.bind(":table", tables[i].name).exec();
             if (!check.next() || check.value(0).toString() != QLatin1String("ok"))
-                return QStringLiteral("it is damaged");
+                return QCoreApplication::translate("TTBDataMod", "it is damaged");
         }
     } catch (const DbError &e) {
         return refusalReason(e);
@@ -149,20 +150,20 @@ QString damage(const QSqlDatabase &db, const TTBDataMod::CheckProgress &progress
 QString fileProblem(const QString &path)
 {
     if (path.isEmpty())
-        return QStringLiteral("no database file is named");
+        return QCoreApplication::translate("TTBDataMod", "no database file is named");
     const QFileInfo info(path);
     if (!info.exists())
-        return QStringLiteral("the file does not exist");
+        return QCoreApplication::translate("TTBDataMod", "the file does not exist");
     if (!info.isFile())
-        return QStringLiteral("it is not a file");
+        return QCoreApplication::translate("TTBDataMod", "it is not a file");
     if (!info.isReadable())
-        return QStringLiteral("the file cannot be read");
+        return QCoreApplication::translate("TTBDataMod", "the file cannot be read");
     return {};
 }
 
 DbError openFailure(const QString &path, const QString &reason, DbError::Kind kind = DbError::Kind::Refused)
 {
-    return DbError(QStringLiteral("The database file \"%1\" cannot be opened: %2.").arg(path, reason), kind);
+    return DbError(QCoreApplication::translate("TTBDataMod", "The database file \"%1\" cannot be opened: %2.").arg(path, reason), kind);
 }
 
 DbError openFailure(const QString &path, const DbError &refusal)
@@ -239,13 +240,13 @@ QString TTBDataMod::changeRefusal() const
 {
     const QString file = native(m_open.path);
     if (m_open.hold == OpenFile::Hold::InUseElsewhere) {
-        QString text = QStringLiteral("The database file \"%1\" cannot be opened: it is in use by %2.\r\n\r\n"
+        QString text = QCoreApplication::translate("TTBDataMod", "The database file \"%1\" cannot be opened: it is in use by %2.\r\n\r\n"
                                       "While that copy has the file open, this copy of Tithebook does not read, "
                                       "change, copy or replace it, so that neither copy undoes the other's work."
                                       "\r\n\r\n   Close the other copy of Tithebook, then start Tithebook again.")
                            .arg(file, m_open.holder.describe());
         if (!m_open.holder.lockFile.isEmpty())
-            text += QStringLiteral("\r\n   If Tithebook no longer runs on the computer \"%1\", remove the lock file "
+            text += QCoreApplication::translate("TTBDataMod", "\r\n   If Tithebook no longer runs on the computer \"%1\", remove the lock file "
                                    "\"%2\" first.")
                         .arg(m_open.holder.host, native(m_open.holder.lockFile));
         return text;
@@ -261,14 +262,14 @@ QString TTBDataMod::changeRefusal() const
     case OpenFile::Hold::ReadOnlyFolder:
         return DbFailure::message(DbError::Kind::ReadOnlyFolder, m_open.path);
     case OpenFile::Hold::Archive:
-        return QStringLiteral("The archive of %1 can be viewed but not changed.").arg(m_open.archiveYear);
+        return QCoreApplication::translate("TTBDataMod", "The archive of %1 can be viewed but not changed.").arg(m_open.archiveYear);
     case OpenFile::Hold::Checking:
-        return QStringLiteral("The database file \"%1\" is still being checked, as it is at every start; nothing "
+        return QCoreApplication::translate("TTBDataMod", "The database file \"%1\" is still being checked, as it is at every start; nothing "
                               "can be stored in it until the check has passed. What you entered has not been "
                               "stored.\r\n\r\nTry again in a moment.")
             .arg(file);
     case OpenFile::Hold::Damaged:
-        return QStringLiteral("The database file \"%1\" cannot be used safely: %2. So that nothing more is lost, "
+        return QCoreApplication::translate("TTBDataMod", "The database file \"%1\" cannot be used safely: %2. So that nothing more is lost, "
                               "nothing is stored in it; what you entered has not been stored.\r\n\r\nRestore your "
                               "last backup under File / Restore... (File / Configure shows the backup's name and "
                               "date).")
@@ -305,7 +306,7 @@ void TTBDataMod::open()
         refused.hold = OpenFile::Hold::InUseElsewhere;
         refused.holder = holder;
         m_open = refused;
-        throw openFailure(path, QStringLiteral("it is in use by ") + holder.describe(), DbError::Kind::Locked);
+        throw openFailure(path, QCoreApplication::translate("TTBDataMod", "it is in use by %1").arg(holder.describe()), DbError::Kind::Locked);
     }
     openFile(path);
     if (check && m_open.hold == OpenFile::Hold::None) {
@@ -395,7 +396,7 @@ void TTBDataMod::whileClosed(const QStringList &discardOnFailure, const std::fun
 QString TTBDataMod::inUseBy(const QString &path) const
 {
     const LockHolder holder = m_lock.holderOf(path);
-    return holder.isNobody() ? QString() : QStringLiteral("it is in use by ") + holder.describe();
+    return holder.isNobody() ? QString() : QCoreApplication::translate("TTBDataMod", "it is in use by %1").arg(holder.describe());
 }
 
 OpenFile::Hold TTBDataMod::connectTo(const QString &path, bool readOnly)
@@ -434,7 +435,7 @@ OpenFile::Hold TTBDataMod::connectTo(const QString &path, bool readOnly)
             Schema::upgrade(d, path, m_version, m_upgradeReport);
         } catch (const std::exception &e) {
             d.close();
-            throw DbError(QStringLiteral("The database file \"%1\" could not be upgraded for this version of the "
+            throw DbError(QCoreApplication::translate("TTBDataMod", "The database file \"%1\" could not be upgraded for this version of the "
                                          "program; it is left as it was.\r\n\r\n%2")
                               .arg(path, QString::fromUtf8(e.what())));
         }
@@ -532,7 +533,7 @@ QString TTBDataMod::checkDatabaseFile(const QString &path, const CheckProgress &
 void TTBDataMod::createDatabaseFile(const QString &path)
 {
     if (QFileInfo::exists(path))
-        throw DbError(QStringLiteral("The database file \"%1\" already exists.").arg(path));
+        throw DbError(QCoreApplication::translate("TTBDataMod", "The database file \"%1\" already exists.").arg(path));
     try {
         // Readable by its owner alone from the start: it is to hold the parish's register.
         FileAccess::createPrivate(path);
@@ -543,6 +544,6 @@ void TTBDataMod::createDatabaseFile(const QString &path)
         withConnection(path, QString(), [](const QSqlDatabase &d) { Schema::create(d); });
     } catch (const DbError &e) {
         QFile::remove(path);
-        throw DbError(QStringLiteral("The database file \"%1\" could not be created: %2").arg(path, e.what()), e.kind());
+        throw DbError(QCoreApplication::translate("TTBDataMod", "The database file \"%1\" could not be created: %2").arg(path, e.what()), e.kind());
     }
 }

@@ -2,6 +2,7 @@
 #include "data/DateCodec.h"
 #include "data/Sql.h"
 #include "data/TBDataMod.h"
+#include <QCoreApplication>
 
 // --- Account transactions and transfers to the diocese ---
 
@@ -69,9 +70,9 @@ QString TransactionStore::chequeText(int chequeNo)
 QString TransactionStore::paymentInWords(int chequeNo)
 {
     if (chequeNo == DirectDebit)
-        return QStringLiteral("Direct debit");
+        return QCoreApplication::translate("TransactionStore", "Direct debit");
     if (chequeNo == Transfer)
-        return QStringLiteral("Transfer");
+        return QCoreApplication::translate("TransactionStore", "Transfer");
     return chequeText(chequeNo);
 }
 

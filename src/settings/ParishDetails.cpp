@@ -4,18 +4,18 @@
 
 QString ParishDetails::statementFooter() const
 {
-    return QStringLiteral("Registered Charity: %1 --- Tax Ref: %2").arg(charityNumber, taxReference);
+    return tr("Registered Charity: %1 --- Tax Ref: %2").arg(charityNumber, taxReference);
 }
 
-QString ParishDetails::fundReportFooter() const { return QStringLiteral("Confidential, Diocese of ") + diocese; }
+QString ParishDetails::fundReportFooter() const { return tr("Confidential, Diocese of %1").arg(diocese); }
 
 ParishDetails::Typed ParishDetails::typedDiocese(const QString &text)
 {
     const QString value = text.simplified();
     if (value.isEmpty())
-        return {value, QStringLiteral("Type the name of the diocese, as it follows \"Diocese of\" on the fund reports.")};
+        return {value, tr("Type the name of the diocese, as it follows \"Diocese of\" on the fund reports.")};
     if (value.size() > MaxDioceseLength)
-        return {value, QStringLiteral("The name of the diocese can have at most %1 characters.").arg(MaxDioceseLength)};
+        return {value, tr("The name of the diocese can have at most %1 characters.").arg(MaxDioceseLength)};
     return {value, {}};
 }
 
@@ -24,7 +24,7 @@ ParishDetails::Typed ParishDetails::typedCharityNumber(const QString &text)
     static const QRegularExpression form(QStringLiteral("^CHY\\d{1,%1}$").arg(MaxCharityDigits));
     const QString value = text.trimmed().toUpper();
     if (!form.match(value).hasMatch())
-        return {value, QStringLiteral("'%1' is not a charity number: type CHY followed by its digits, as in CHY0418.")
+        return {value, tr("'%1' is not a charity number: type CHY followed by its digits, as in CHY0418.")
                            .arg(text.trimmed())};
     return {value, {}};
 }
@@ -34,7 +34,7 @@ ParishDetails::Typed ParishDetails::typedTaxReference(const QString &text)
     static const QRegularExpression form(QStringLiteral("^[0-9A-Z]{1,%1}$").arg(MaxTaxReferenceLength));
     const QString value = text.trimmed().toUpper();
     if (!form.match(value).hasMatch())
-        return {value, QStringLiteral("'%1' is not a tax reference: type its digits and letters without spaces, "
+        return {value, tr("'%1' is not a tax reference: type its digits and letters without spaces, "
                                       "as in 083215B.")
                            .arg(text.trimmed())};
     return {value, {}};
@@ -42,7 +42,7 @@ ParishDetails::Typed ParishDetails::typedTaxReference(const QString &text)
 
 QString ParishDetails::approvedBody(const QString &parishName) const
 {
-    return bodyName.isEmpty() ? QStringLiteral("The Parish of ") + parishName : bodyName;
+    return bodyName.isEmpty() ? tr("The Parish of %1").arg(parishName) : bodyName;
 }
 
 QString ParishDetails::approvedBodyCharityNumber() const
@@ -54,7 +54,7 @@ ParishDetails::Typed ParishDetails::typedBodyName(const QString &text)
 {
     const QString value = text.simplified();
     if (value.size() > MaxBodyNameLength)
-        return {value, QStringLiteral("The approved body's name can have at most %1 characters.").arg(MaxBodyNameLength)};
+        return {value, tr("The approved body's name can have at most %1 characters.").arg(MaxBodyNameLength)};
     return {value, {}};
 }
 
@@ -70,7 +70,7 @@ ParishDetails::Typed ParishDetails::typedBodyRcn(const QString &text)
     static const QRegularExpression form(QStringLiteral("^\\d{1,%1}$").arg(MaxRcnDigits));
     const QString value = text.trimmed();
     if (!value.isEmpty() && !form.match(value).hasMatch())
-        return {value, QStringLiteral("'%1' is not a Charities Regulator number: type its digits, as in 20012345.")
+        return {value, tr("'%1' is not a Charities Regulator number: type its digits, as in 20012345.")
                            .arg(value)};
     return {value, {}};
 }

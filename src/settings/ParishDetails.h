@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include <QString>
 
 // What the reports print about the parish besides its name: the diocese in the fund reports'
@@ -44,4 +45,6 @@ struct ParishDetails {
     static Typed typedBodyRcn(const QString &text);            // digits
 
     bool operator==(const ParishDetails &) const = default;
+
+    Q_DECLARE_TR_FUNCTIONS(ParishDetails)
 };

@@ -55,8 +55,14 @@ QMap<QString, QVariant> readBack(const QString &file)
 }
 #endif
 
-QString getFailed(const QString &name) { return QStringLiteral("Failed to get data for '%1'").arg(name); }
-QString setFailed(const QString &name) { return QStringLiteral("Failed to set data for '%1'").arg(name); }
+QString getFailed(const QString &name)
+{
+    return QCoreApplication::translate("SettingsStore", "Failed to get data for '%1'").arg(name);
+}
+QString setFailed(const QString &name)
+{
+    return QCoreApplication::translate("SettingsStore", "Failed to set data for '%1'").arg(name);
+}
 
 } // namespace
 
@@ -124,7 +130,7 @@ void SettingsStore::createKey(const QString &key)
     QDir().mkpath(QFileInfo(file).absolutePath());
     QFile f(file);
     if (!f.open(QIODevice::WriteOnly))
-        throw SettingsError(QStringLiteral("Failed to create key '%1'").arg(key));
+        throw SettingsError(QCoreApplication::translate("SettingsStore", "Failed to create key '%1'").arg(key));
 #endif
 }
 

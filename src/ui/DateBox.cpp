@@ -9,9 +9,9 @@
 
 DateBox::DateBox(QWidget *parent) : QLineEdit(parent)
 {
-    setPlaceholderText(QStringLiteral("dd/mm/yyyy"));
+    setPlaceholderText(tr("dd/mm/yyyy"));
     QAction *open = addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
-    open->setToolTip(QStringLiteral("Calendar (Alt+Down)"));
+    open->setToolTip(tr("Calendar (Alt+Down)"));
     connect(open, &QAction::triggered, this, &DateBox::showCalendar);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 #include "core/Messages.h"
 
-#include <exception>
+#include <QCoreApplication>
 #include <QString>
+#include <exception>
 
 namespace ui {
 
@@ -17,7 +18,7 @@ bool guarded(Messages &messages, F &&body)
     } catch (const std::exception &e) {
         messages.error(QString::fromUtf8(e.what()));
     } catch (...) {
-        messages.error(QStringLiteral("An unexpected error occurred."));
+        messages.error(QCoreApplication::translate("Guarded", "An unexpected error occurred."));
     }
     return false;
 }

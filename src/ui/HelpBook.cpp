@@ -10,7 +10,7 @@
 
 namespace {
 
-const QString WindowTitle = QStringLiteral("Tithebook Help");
+QString windowTitle() { return QCoreApplication::translate("HelpBook", "Tithebook Help"); }
 
 QPushButton *addButton(QHBoxLayout *row, const QString &caption, const QString &name)
 {
@@ -25,7 +25,7 @@ QDialog *buildWindow(QWidget *owner)
 {
     auto *window = new QDialog(owner, Qt::Window);
     window->setObjectName("HelpBook");
-    window->setWindowTitle(WindowTitle);
+    window->setWindowTitle(windowTitle());
     window->resize(640, 560);
 
     auto *browser = new QTextBrowser(window);
@@ -33,11 +33,11 @@ QDialog *buildWindow(QWidget *owner)
     browser->setOpenExternalLinks(true);
 
     auto *row = new QHBoxLayout;
-    QPushButton *contents = addButton(row, QObject::tr("&Contents"), "ContentsBtn");
-    QPushButton *back = addButton(row, QObject::tr("&Back"), "BackBtn");
-    QPushButton *forward = addButton(row, QObject::tr("&Forward"), "ForwardBtn");
+    QPushButton *contents = addButton(row, QCoreApplication::translate("HelpBook", "&Contents"), "ContentsBtn");
+    QPushButton *back = addButton(row, QCoreApplication::translate("HelpBook", "&Back"), "BackBtn");
+    QPushButton *forward = addButton(row, QCoreApplication::translate("HelpBook", "&Forward"), "ForwardBtn");
     row->addStretch();
-    QPushButton *close = addButton(row, QObject::tr("Close"), "CloseBtn");
+    QPushButton *close = addButton(row, QCoreApplication::translate("HelpBook", "Close"), "CloseBtn");
     back->setEnabled(false);
     forward->setEnabled(false);
 
@@ -54,7 +54,7 @@ QDialog *buildWindow(QWidget *owner)
     QObject::connect(browser, &QTextBrowser::forwardAvailable, forward, &QPushButton::setEnabled);
     QObject::connect(browser, &QTextBrowser::sourceChanged, window, [window, browser] {
         const QString page = browser->documentTitle();
-        window->setWindowTitle(page.isEmpty() ? WindowTitle : WindowTitle + " - " + page);
+        window->setWindowTitle(page.isEmpty() ? windowTitle() : windowTitle() + " - " + page);
     });
     browser->setFocus();
     return window;

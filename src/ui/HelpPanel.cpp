@@ -1,5 +1,6 @@
 #include "ui/HelpPanel.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -48,6 +49,18 @@ void HelpPanel::setHelpParagraphs(const QList<QStringList> &paragraphs)
     for (const QStringList &p : paragraphs)
         blocks << p.join('\n');
     setHelpText(blocks.join("\n\n"));
+}
+
+void HelpPanel::setHelpParagraphs(const char *context, const QList<QStringList> &paragraphs)
+{
+    QList<QStringList> translated;
+    for (const QStringList &p : paragraphs) {
+        QStringList lines;
+        for (const QString &line : p)
+            lines << QCoreApplication::translate(context, line.toUtf8().constData());
+        translated << lines;
+    }
+    setHelpParagraphs(translated);
 }
 
 void HelpPanel::setHelpText(const QString &text) { m_memo->setPlainText(text); }

@@ -16,6 +16,8 @@ public:
 
     // Paragraphs of lines; an empty line separates paragraphs.
     void setHelpParagraphs(const QList<QStringList> &paragraphs);
+    // The same, each line looked up in the user's language under `context` (marked where it is written).
+    void setHelpParagraphs(const char *context, const QList<QStringList> &paragraphs);
     void setHelpText(const QString &text);
     QString helpText() const;
     QPushButton *moreHelpButton() const { return m_moreHelp; }

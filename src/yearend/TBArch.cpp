@@ -31,19 +31,19 @@ void TSelArchYr::FormCreate()
         entries.append({QString::number(year), year});
     ui::setIdList(ui->ArchYearComboBox, entries);
     if (years.isEmpty()) {
-        ui->ArchYearComboBox->setPlaceholderText(NoArchivesText);
+        ui->ArchYearComboBox->setPlaceholderText(tr(NoArchivesText));
         ui->ArchYearComboBox->setEnabled(false);
         ui->Button1->setEnabled(false);
     }
     if (session.ArchiveInUse())
-        ui->ArchiveInUseYearLbl->setText("Currently using archive for " + session.ArchiveYearInUse());
+        ui->ArchiveInUseYearLbl->setText(tr("Currently using archive for %1").arg(session.ArchiveYearInUse()));
 }
 
 void TSelArchYr::Button1Click()
 {
     // "<Select Year>" names no archive: the dialog stays open for a choice.
     if (ui->ArchYearComboBox->currentIndex() < 0) {
-        session.messages.show("Information required", "Select the year to view from the list.", Messages::Buttons::Ok);
+        session.messages.show(tr("Information required"), tr("Select the year to view from the list."), Messages::Buttons::Ok);
         return;
     }
     const int year = ui->ArchYearComboBox->currentData().toInt();
@@ -54,8 +54,8 @@ void TSelArchYr::Button1Click()
 void TSelArchYr::useArchive(int year)
 {
     // A large archive is read whole before it is shown.
-    ProgressWindow progress(QStringLiteral("Checking archive"),
-                            QStringLiteral("Checking the archive of %1...").arg(year), this);
+    ProgressWindow progress(tr("Checking archive"),
+                            tr("Checking the archive of %1...").arg(year), this);
     ArchiveView::useArchive(session, year, [&](int done, int steps) { progress.step(done, steps); });
 }
 

@@ -13,7 +13,7 @@ public:
     explicit TSelArchYr(Session &session, QWidget *parent = nullptr);
     ~TSelArchYr() override;
 
-    static constexpr const char *NoArchivesText = "No Archived years available.";
+    static constexpr const char *NoArchivesText = QT_TR_NOOP("No Archived years available.");
 
 private slots:
     void Button1Click();

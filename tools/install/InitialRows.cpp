@@ -3,6 +3,7 @@
 #include "data/Sql.h"
 #include "settings/SettingsStore.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <algorithm>
 #include <optional>
@@ -27,7 +28,7 @@ struct Record {
 
 InstallationError listFault(const QString &source, int line, const QString &what)
 {
-    return InstallationError(QStringLiteral("The parish list \"%1\", line %2: %3.").arg(source, QString::number(line), what));
+    return InstallationError(QCoreApplication::translate("InitialRows", "The parish list \"%1\", line %2: %3.").arg(source, QString::number(line), what));
 }
 
 class CsvReader {
@@ -90,7 +91,7 @@ private:
         ++m_pos;
         for (;;) {
             if (m_pos >= m_text.size())
-                throw listFault(m_source, startLine, QStringLiteral("a quoted name has no closing quote"));
+                throw listFault(m_source, startLine, QCoreApplication::translate("InitialRows", "a quoted name has no closing quote"));
             const QChar c = m_text[m_pos];
             if (c == '"' && m_pos + 1 < m_text.size() && m_text[m_pos + 1] == '"') {
                 value += '"';
@@ -108,7 +109,7 @@ private:
         while (m_pos < m_text.size() && (m_text[m_pos] == ' ' || m_text[m_pos] == '\t'))
             ++m_pos;
         if (m_pos < m_text.size() && m_text[m_pos] != ',' && !atLineEnd())
-            throw listFault(m_source, m_line, QStringLiteral("there is text after a closing quote"));
+            throw listFault(m_source, m_line, QCoreApplication::translate("InitialRows", "there is text after a closing quote"));
         return value;
     }
 
@@ -143,20 +144,20 @@ std::optional<ParishRow> parishOn(Record r, bool first, const QString &source)
     if (first && isHeader(r))
         return std::nullopt;
     if (r.fields.size() != 2)
-        throw listFault(source, r.line, QStringLiteral("expected a parish number and a name, separated by a comma"));
+        throw listFault(source, r.line, QCoreApplication::translate("InitialRows", "expected a parish number and a name, separated by a comma"));
     bool ok = false;
     const int id = r.fields[0].toInt(&ok);
     if (!ok)
-        throw listFault(source, r.line, QStringLiteral("\"%1\" is not a parish number").arg(r.fields[0]));
+        throw listFault(source, r.line, QCoreApplication::translate("InitialRows", "\"%1\" is not a parish number").arg(r.fields[0]));
     if (id == SettingsStore::NoParish)
         throw listFault(source, r.line,
-                        QStringLiteral("the number 255 means \"no parish selected\"; give this parish another number"));
+                        QCoreApplication::translate("InitialRows", "the number 255 means \"no parish selected\"; give this parish another number"));
     const QString name = r.fields[1].trimmed();
     if (name.isEmpty())
-        throw listFault(source, r.line, QStringLiteral("parish %1 has no name").arg(id));
+        throw listFault(source, r.line, QCoreApplication::translate("InitialRows", "parish %1 has no name").arg(id));
     if (name.size() > ParishNameWidth)
         throw listFault(source, r.line,
-                        QStringLiteral("the name of parish %1 is longer than %2 characters").arg(id).arg(ParishNameWidth));
+                        QCoreApplication::translate("InitialRows", "the name of parish %1 is longer than %2 characters").arg(id).arg(ParishNameWidth));
     return ParishRow{id, name};
 }
 
@@ -170,13 +171,13 @@ QList<ParishRow> parishesFromText(const QString &text, const QString &source)
         if (!p)
             continue;
         if (lineOf.contains(p->parishId))
-            throw listFault(source, records[i].line, QStringLiteral("the parish number %1 is already used on line %2")
+            throw listFault(source, records[i].line, QCoreApplication::translate("InitialRows", "the parish number %1 is already used on line %2")
                                                          .arg(p->parishId).arg(lineOf[p->parishId]));
         lineOf.insert(p->parishId, records[i].line);
         rows.append(*p);
     }
     if (rows.isEmpty())
-        throw InstallationError(QStringLiteral("The parish list \"%1\" holds no parishes.").arg(source));
+        throw InstallationError(QCoreApplication::translate("InitialRows", "The parish list \"%1\" holds no parishes.").arg(source));
     return rows;
 }
 

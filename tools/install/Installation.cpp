@@ -31,12 +31,12 @@ QString checkedPath(const QString &given)
 {
     if (QFileInfo(given).isDir())
         throw InstallationError(
-            QStringLiteral("\"%1\" is a folder; name the database file itself, such as \"%2\".")
+            Installation::tr("\"%1\" is a folder; name the database file itself, such as \"%2\".")
                 .arg(QDir::toNativeSeparators(given), QDir::toNativeSeparators(QDir(given).filePath("Parish.mdb"))));
     const QString path = QFileInfo(given.isEmpty() ? Installation::defaultDatabasePath() : given).absoluteFilePath();
     if (!path.endsWith(QStringLiteral(".mdb"), Qt::CaseInsensitive))
         throw InstallationError(
-            QStringLiteral("The database file name must end in \".mdb\" (archive names are made from it): \"%1\".")
+            Installation::tr("The database file name must end in \".mdb\" (archive names are made from it): \"%1\".")
                 .arg(QDir::toNativeSeparators(path)));
     return path;
 }
@@ -45,15 +45,15 @@ void checkDemoSize(const InstallationOptions &o)
 {
     if (!o.demo && (o.parishioners || o.years))
         throw InstallationError(
-            QStringLiteral("The number of parishioners and of years size a demo installation only; add --demo."));
+            Installation::tr("The number of parishioners and of years size a demo installation only; add --demo."));
     if (o.parishioners.value_or(1) < 1)
-        throw InstallationError(QStringLiteral("A demo needs at least one parishioner."));
+        throw InstallationError(Installation::tr("A demo needs at least one parishioner."));
     if (o.parishioners.value_or(1) > Installation::MaxDemoParishioners)
-        throw InstallationError(QStringLiteral("A demo has at most %1 parishioners.").arg(Installation::MaxDemoParishioners));
+        throw InstallationError(Installation::tr("A demo has at most %1 parishioners.").arg(Installation::MaxDemoParishioners));
     if (o.years.value_or(1) < 1)
-        throw InstallationError(QStringLiteral("A demo needs at least one accounting year."));
+        throw InstallationError(Installation::tr("A demo needs at least one accounting year."));
     if (o.years.value_or(1) > Installation::MaxDemoYears)
-        throw InstallationError(QStringLiteral("A demo has at most %1 accounting years.").arg(Installation::MaxDemoYears));
+        throw InstallationError(Installation::tr("A demo has at most %1 accounting years.").arg(Installation::MaxDemoYears));
 }
 
 // A run that was stopped (Ctrl+C, a kill, a power cut) can leave its half-built file beside the
@@ -90,7 +90,7 @@ void tidyKept(const QString &path)
             try {
                 SafeCopy::putInPlace(kept.absoluteFilePath(), path);
             } catch (const FileError &e) {
-                throw InstallationError(QStringLiteral("The database file is missing; its copy \"%1\" is kept. %2")
+                throw InstallationError(Installation::tr("The database file is missing; its copy \"%1\" is kept. %2")
                                             .arg(QDir::toNativeSeparators(kept.absoluteFilePath()),
                                                  QString::fromUtf8(e.what())));
             }
@@ -147,27 +147,27 @@ void putInPlace(SettingsStore &settings, const QString &built, const QString &pa
     const bool replacing = QFileInfo::exists(path);
     const QString old = path + OldInfix + shortId();
     if (replacing) {
-        step(QStringLiteral("Keeping the old database file"));
+        step(Installation::tr("Keeping the old database file"));
         try {
             SafeCopy::secondName(path, old);
         } catch (const FileError &) {
             QFile::remove(old);
             throw InstallationError(
-                QStringLiteral("The database file \"%1\" cannot be replaced: no copy of it could be kept while the "
+                Installation::tr("The database file \"%1\" cannot be replaced: no copy of it could be kept while the "
                                "new one is put in place.").arg(QDir::toNativeSeparators(path)));
         }
     }
-    step(QStringLiteral("Putting the new database file in place"));
+    step(Installation::tr("Putting the new database file in place"));
     try {
         SafeCopy::putInPlace(built, path);
     } catch (const FileError &) {
         QFile::remove(old);
         throw InstallationError(
-            (replacing ? QStringLiteral("The database file \"%1\" cannot be replaced; is Tithebook still using it?")
-                       : QStringLiteral("The new database file could not be named \"%1\"."))
+            (replacing ? Installation::tr("The database file \"%1\" cannot be replaced; is Tithebook still using it?")
+                       : Installation::tr("The new database file could not be named \"%1\"."))
                 .arg(QDir::toNativeSeparators(path)));
     }
-    step(QStringLiteral("Writing the settings"));
+    step(Installation::tr("Writing the settings"));
     try {
         writeSettings(settings, path, parishId);
     } catch (...) {
@@ -182,8 +182,8 @@ void putInPlace(SettingsStore &settings, const QString &built, const QString &pa
 
 QString years(int first, int last)
 {
-    return first == last ? QStringLiteral("accounting year %1").arg(last)
-                         : QStringLiteral("accounting years %1 to %2").arg(first).arg(last);
+    return first == last ? Installation::tr("accounting year %1").arg(last)
+                         : Installation::tr("accounting years %1 to %2").arg(first).arg(last);
 }
 
 QString quantity(int n, const QString &one, const QString &many)
@@ -193,31 +193,35 @@ QString quantity(int n, const QString &one, const QString &many)
 
 QString demoLine(const ParishRow &parish, const DemoData::Options &o, const DemoData::Counts &c)
 {
-    return QStringLiteral("Demo data for %1 (parish %2), %3: %4, %5 (%6 retired, %7 PAYE), %8, %9, %10, %11 and %12.")
+    return Installation::tr("Demo data for %1 (parish %2), %3: %4, %5 (%6 retired, %7 PAYE), %8, %9, %10, %11 and %12.")
         .arg(parish.parishName, QString::number(parish.parishId), years(o.today.year() - o.years + 1, o.today.year()),
-             quantity(c.regions, "region", "regions"), quantity(c.parishioners, "parishioner", "parishioners"),
-             QString::number(c.retired), QString::number(c.paye), quantity(c.accounts, "account", "accounts"),
-             quantity(c.funds, "fund", "funds"), quantity(c.envelopeDonations, "envelope donation", "envelope donations"),
-             quantity(c.otherDonations, "other donation", "other donations"),
-             quantity(c.transactions, "account transaction", "account transactions"));
+             quantity(c.regions, Installation::tr("region"), Installation::tr("regions")),
+             quantity(c.parishioners, Installation::tr("parishioner"), Installation::tr("parishioners")),
+             QString::number(c.retired), QString::number(c.paye),
+             quantity(c.accounts, Installation::tr("account"), Installation::tr("accounts")),
+             quantity(c.funds, Installation::tr("fund"), Installation::tr("funds")),
+             quantity(c.envelopeDonations, Installation::tr("envelope donation"), Installation::tr("envelope donations")),
+             quantity(c.otherDonations, Installation::tr("other donation"), Installation::tr("other donations")),
+             quantity(c.transactions, Installation::tr("account transaction"), Installation::tr("account transactions")));
 }
 
 QStringList report(const QString &shown, bool replaced, const Written &w, const ParishRow &demoParish,
                    const std::optional<DemoData::Options> &demo)
 {
     QStringList lines;
-    lines << QStringLiteral("%1 the database file \"%2\" with %3 and %4.")
-                 .arg(replaced ? QStringLiteral("Replaced") : QStringLiteral("Created"), shown,
-                      quantity(w.parishes, "parish", "parishes"),
-                      quantity(w.categories, "expenditure category", "expenditure categories"));
+    lines << Installation::tr("%1 the database file \"%2\" with %3 and %4.")
+                 .arg(replaced ? Installation::tr("Replaced") : Installation::tr("Created"), shown,
+                      quantity(w.parishes, Installation::tr("parish"), Installation::tr("parishes")),
+                      quantity(w.categories, Installation::tr("expenditure category"),
+                               Installation::tr("expenditure categories")));
     if (demo)
         lines << demoLine(demoParish, *demo, *w.demo);
-    lines << QStringLiteral("The data source now names that file (\"DBQ\").");
-    lines << QStringLiteral("Settings written: \"ParishID\" %1, \"HelpLevel\" %2, \"NrArchs\" 0.")
+    lines << Installation::tr("The data source now names that file (\"DBQ\").");
+    lines << Installation::tr("Settings written: \"ParishID\" %1, \"HelpLevel\" %2, \"NrArchs\" 0.")
                  .arg(demo ? demo->parishId : SettingsStore::NoParish)
                  .arg(SettingsStore::DefaultHelpLevel);
-    lines << (demo ? QStringLiteral("Start Tithebook to work in the demo parish.")
-                   : QStringLiteral("Start Tithebook and choose your parish under File / Configure."));
+    lines << (demo ? Installation::tr("Start Tithebook to work in the demo parish.")
+                   : Installation::tr("Start Tithebook and choose your parish under File / Configure."));
     return lines;
 }
 
@@ -233,32 +237,32 @@ QString Installation::databasePath(const InstallationOptions &options) { return 
 QStringList Installation::useExisting(const InstallationOptions &o, const StepReport &step)
 {
     if (o.force || o.demo || !o.parishesFile.isEmpty() || o.parishioners || o.years)
-        throw InstallationError(QStringLiteral(
-            "A database file made earlier is used as it is: --force, --demo and --parishes do not go with it."));
+        throw InstallationError(
+            tr("A database file made earlier is used as it is: --force, --demo and --parishes do not go with it."));
     const QString path = checkedPath(o.databasePath);
     const QString shown = QDir::toNativeSeparators(path);
-    step(QStringLiteral("Checking the database file"));
+    step(tr("Checking the database file"));
     QString problem = TTBDataMod::checkDatabaseFile(path);
     if (problem.isEmpty())
         problem = TTBDataMod(m_settings, "installation-" + shortId()).inUseBy(path);
     if (!problem.isEmpty())
         throw InstallationError(
-            QStringLiteral("The file \"%1\" cannot be used as the database file: %2. Nothing was installed.")
+            tr("The file \"%1\" cannot be used as the database file: %2. Nothing was installed.")
                 .arg(shown, problem));
-    step(QStringLiteral("Writing the settings"));
+    step(tr("Writing the settings"));
     writeSettings(m_settings, path, SettingsStore::NoParish);
-    return {QStringLiteral("The data source now names the database file \"%1\" (\"DBQ\"); the file was not changed.")
+    return {tr("The data source now names the database file \"%1\" (\"DBQ\"); the file was not changed.")
                 .arg(shown),
-            QStringLiteral("Settings written: \"ParishID\" %1, \"HelpLevel\" %2, \"NrArchs\" 0.")
+            tr("Settings written: \"ParishID\" %1, \"HelpLevel\" %2, \"NrArchs\" 0.")
                 .arg(SettingsStore::NoParish)
                 .arg(SettingsStore::DefaultHelpLevel),
-            QStringLiteral("Start Tithebook and choose your parish under File / Configure.")};
+            tr("Start Tithebook and choose your parish under File / Configure.")};
 }
 
 QStringList Installation::run(const InstallationOptions &o, const BuildWatcher &watcher, const StepReport &steps)
 {
     if (o.ifMissing && m_settings.dataSourceExists())
-        return {QStringLiteral("The data source already exists (its database file is \"%1\"); nothing was changed.")
+        return {tr("The data source already exists (its database file is \"%1\"); nothing was changed.")
                     .arg(m_settings.databasePath())};
     const StepReport step = [&](const QString &name) {
         if (steps)
@@ -273,7 +277,7 @@ QStringList Installation::run(const InstallationOptions &o, const BuildWatcher &
     const bool replacing = QFileInfo::exists(path);
     if (replacing && !o.force)
         throw InstallationError(
-            QStringLiteral("The database file \"%1\" already exists; nothing was changed. Give --force to replace "
+            tr("The database file \"%1\" already exists; nothing was changed. Give --force to replace "
                            "it, or --database to name another file.").arg(shown));
     const QList<ParishRow> parishes =
         o.parishesFile.isEmpty() ? InitialRows::sampleDiocese() : InitialRows::parishesFromCsv(o.parishesFile);
@@ -282,7 +286,7 @@ QStringList Installation::run(const InstallationOptions &o, const BuildWatcher &
         demo = DemoData::Options{parishes.first().parishId, o.parishioners.value_or(DemoParishioners),
                                  o.years.value_or(DemoYears), o.today};
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        throw InstallationError(QStringLiteral("The folder of \"%1\" cannot be made.").arg(shown));
+        throw InstallationError(tr("The folder of \"%1\" cannot be made.").arg(shown));
 
     removeUnfinished(path);
     const QString built = path + ".new-" + shortId();
@@ -293,7 +297,7 @@ QStringList Installation::run(const InstallationOptions &o, const BuildWatcher &
     Written w;
     watch(built);
     try {
-        step(QStringLiteral("Building the database file"));
+        step(tr("Building the database file"));
         w = build(m_settings, built, parishes, demo);
         putInPlace(m_settings, built, path, demo ? demo->parishId : SettingsStore::NoParish, step);
     } catch (...) {

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/StepReport.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -26,6 +27,7 @@ struct InstallationOptions {
 // the data source naming it, and the settings key with its starting values. A failure leaves
 // the database file and the settings as they were.
 class Installation {
+    Q_DECLARE_TR_FUNCTIONS(Installation)
 public:
     static constexpr int DemoParishioners = 300;
     static constexpr int DemoYears = 2;

@@ -7,6 +7,7 @@
 #include "settings/SettingsStore.h"
 
 #include <QDir>
+#include <QCoreApplication>
 
 namespace ArchiveView {
 
@@ -15,12 +16,12 @@ void useArchive(Session &session, int year, const TTBDataMod::CheckProgress &pro
     // Another archive's path is built from the current file's, never from the archive's.
     const QString current = session.ArchiveInUse() ? session.SavedDatabasePath() : session.settings.databasePath();
     const QString path = ArchivePath::of(current, year);
-    const QString stays = QStringLiteral("\r\n\r\nThe program stays on the data it was showing.");
+    const QString stays = QCoreApplication::translate("ArchiveView", "\r\n\r\nThe program stays on the data it was showing.");
     if (path.isEmpty())
-        throw DbError(QStringLiteral("The database file \"%1\" does not end in \".mdb\", so it has no archives.")
+        throw DbError(QCoreApplication::translate("ArchiveView", "The database file \"%1\" does not end in \".mdb\", so it has no archives.")
                           .arg(QDir::toNativeSeparators(current)) + stays);
     if (const QString problem = TTBDataMod::checkDatabaseFile(path, progress); !problem.isEmpty())
-        throw DbError(QStringLiteral("The archive of %1 cannot be opened: \"%2\": %3.")
+        throw DbError(QCoreApplication::translate("ArchiveView", "The archive of %1 cannot be opened: \"%2\": %3.")
                           .arg(year)
                           .arg(QDir::toNativeSeparators(path), problem) + stays);
     session.data.whileClosed({}, [&] { session.data.openArchive(path, year); });

@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QCoreApplication>
 
 namespace {
 
@@ -63,14 +64,14 @@ void copyWhole(const QString &from, const QString &finalName, const QString &dat
 {
     const QString part = SafeCopy::besideName(finalName);
     SafeCopy::discard(part);
-    SafeCopy::copy(from, part, database, QStringLiteral("Writing ") + what, report);
+    SafeCopy::copy(from, part, database, QCoreApplication::translate("Backup", "Writing %1").arg(what), report);
     if (report)
-        report(QStringLiteral("Checking ") + what);
+        report(QCoreApplication::translate("Backup", "Checking %1").arg(what));
     if (!SafeCopy::sameBytes(from, part))
-        throw FileError(QStringLiteral("The file \"%1\" could not be written: reading it back did not give the "
+        throw FileError(QCoreApplication::translate("Backup", "The file \"%1\" could not be written: reading it back did not give the "
                                        "bytes written.").arg(native(finalName)));
     if (report)
-        report(QStringLiteral("Putting ") + what + QStringLiteral(" in place"));
+        report(QCoreApplication::translate("Backup", "Putting %1 in place").arg(what));
     SafeCopy::putInPlace(part, finalName);
 }
 
@@ -86,15 +87,16 @@ int archiveYearOf(const Session &session, const QString &path)
 
 QString archiveRefusal(int year)
 {
-    return QStringLiteral("it is the archive of %1: an archive is opened under View / Archived Year..., never "
+    return QCoreApplication::translate("Backup", "it is the archive of %1: an archive is opened under View / Archived Year..., never "
                           "restored").arg(year);
 }
 
 // "the accounting year 2024", "the accounting years 2023-2024"
 QString accountingYears(const QList<int> &years)
 {
-    return (years.size() == 1 ? QStringLiteral("the accounting year ") : QStringLiteral("the accounting years ")) +
-           YearList::text(years);
+    return (years.size() == 1 ? QCoreApplication::translate("Backup", "the accounting year %1")
+                              : QCoreApplication::translate("Backup", "the accounting years %1"))
+        .arg(YearList::text(years));
 }
 
 } // namespace
@@ -105,16 +107,16 @@ QString run(Session &session, const QString &destination, const StepReport &repo
 {
     const QStringList history = historyFiles(session);
     if (sameAsAny(history, destination))
-        throw FileError(QStringLiteral("The backup cannot be written over \"%1\": it is the database file or one "
+        throw FileError(QCoreApplication::translate("Backup", "The backup cannot be written over \"%1\": it is the database file or one "
                                        "of its archives. Choose another name.").arg(native(destination)));
     if (sameAsAny(sideFilesOf(history), destination))
-        throw FileError(QStringLiteral("The backup cannot be written to \"%1\": Tithebook and the database keep "
+        throw FileError(QCoreApplication::translate("Backup", "The backup cannot be written to \"%1\": Tithebook and the database keep "
                                        "their working files of the database under that name, and remove them. "
                                        "Choose another name.").arg(native(destination)));
     const QString source = session.data.lastFileName();
-    failingWith(QStringLiteral("No backup has been made; nothing under that name has been changed."), [&] {
+    failingWith(QCoreApplication::translate("Backup", "No backup has been made; nothing under that name has been changed."), [&] {
         session.data.whileClosed({SafeCopy::besideName(destination)}, [&] {
-            copyWhole(source, destination, source, QStringLiteral("the backup"), report);
+            copyWhole(source, destination, source, QCoreApplication::translate("Backup", "the backup"), report);
         });
     });
     const QString date = DateCodec::displayMoment(QDateTime::currentDateTime());
@@ -151,16 +153,16 @@ QString question(const Session &session, const QString &backup)
         for (int year : YearEndStore::accountingYears(session.data.db()))
             if (!held.contains(year))
                 lost << year;
-    QString text = QStringLiteral("Restore the backup \"%1\" of %2?\r\n\r\nIt holds %3 parishioners and %4 donations, "
+    QString text = QCoreApplication::translate("Backup", "Restore the backup \"%1\" of %2?\r\n\r\nIt holds %3 parishioners and %4 donations, "
                                   "and %5.\r\n\r\n")
                        .arg(native(backup), DateCodec::displayMoment(QFileInfo(backup).lastModified()))
                        .arg(parishioners)
                        .arg(donations)
-                       .arg(held.isEmpty() ? QStringLiteral("no accounting year") : accountingYears(held));
+                       .arg(held.isEmpty() ? QCoreApplication::translate("Backup", "no accounting year") : accountingYears(held));
     if (!lost.isEmpty())
-        text += QStringLiteral("The restore takes away %1 of the current data, which the backup does not hold.\r\n\r\n")
+        text += QCoreApplication::translate("Backup", "The restore takes away %1 of the current data, which the backup does not hold.\r\n\r\n")
                     .arg(accountingYears(lost));
-    return text + QStringLiteral("The current data will be replaced by the backup; it is kept as \"%1\".")
+    return text + QCoreApplication::translate("Backup", "The current data will be replaced by the backup; it is kept as \"%1\".")
                       .arg(native(safetyCopyName(session.settings.databasePath())));
 }
 
@@ -175,14 +177,14 @@ void run(Session &session, const QString &backup, const StepReport &report)
 {
     const QString current = session.settings.databasePath();
     if (SafeCopy::sameFile(current, backup))
-        throw FileError(QStringLiteral("\"%1\" is the database file itself, not a backup of it.").arg(native(backup)));
+        throw FileError(QCoreApplication::translate("Backup", "\"%1\" is the database file itself, not a backup of it.").arg(native(backup)));
     if (const int year = archiveYearOf(session, backup))
-        throw FileError(QStringLiteral("The file \"%1\" cannot be restored: %2.").arg(native(backup), archiveRefusal(year)));
+        throw FileError(QCoreApplication::translate("Backup", "The file \"%1\" cannot be restored: %2.").arg(native(backup), archiveRefusal(year)));
     const QString safety = safetyCopyName(current);
-    failingWith(QStringLiteral("Nothing has been restored; the current data has not been changed."), [&] {
+    failingWith(QCoreApplication::translate("Backup", "Nothing has been restored; the current data has not been changed."), [&] {
         session.data.whileClosed({SafeCopy::besideName(safety), SafeCopy::besideName(current)}, [&] {
-            copyWhole(current, safety, current, QStringLiteral("the safety copy"), report);
-            copyWhole(backup, current, current, QStringLiteral("the restored data"), report);
+            copyWhole(current, safety, current, QCoreApplication::translate("Backup", "the safety copy"), report);
+            copyWhole(backup, current, current, QCoreApplication::translate("Backup", "the restored data"), report);
         });
     });
 }

@@ -20,7 +20,7 @@
 
 namespace {
 
-const QString NotPermitted = QStringLiteral("Action not permitted");
+const char *const NotPermitted = QT_TRANSLATE_NOOP("YearEnd", "Action not permitted");
 
 QString native(const QString &path) { return QDir::toNativeSeparators(path); }
 
@@ -30,11 +30,11 @@ void checkArchive(const QString &current, const QString &copy, int year)
 {
     SideConnection archive(copy, true);
     if (const QString problem = archive.integrityProblem(); !problem.isEmpty())
-        throw FileError(QStringLiteral("The archive \"%1\" failed its check: %2.")
+        throw FileError(YearEnd::tr("The archive \"%1\" failed its check: %2.")
                             .arg(native(SafeCopy::shownName(copy)), problem));
     SideConnection source(current, true);
     if (YearEndStore::holdingUpTo(archive.db(), year) != YearEndStore::holdingUpTo(source.db(), year))
-        throw FileError(QStringLiteral("The archive \"%1\" does not hold the same funds, donations and transactions "
+        throw FileError(YearEnd::tr("The archive \"%1\" does not hold the same funds, donations and transactions "
                                        "of %2 and before as the current file.")
                             .arg(native(SafeCopy::shownName(copy)))
                             .arg(year));
@@ -89,30 +89,30 @@ void YearEnd::step(const QString &name) const
 
 bool YearEnd::refused(const QString &text)
 {
-    session.messages.show(NotPermitted, text, Messages::Buttons::Ok);
+    session.messages.show(tr(NotPermitted), text, Messages::Buttons::Ok);
     return false;
 }
 
 QString YearEnd::question(int archiveCount, int last, int archiveYear)
 {
     if (archiveCount <= 0)
-        return QStringLiteral("Create archive for %1 and before?").arg(archiveYear);
+        return tr("Create archive for %1 and before?").arg(archiveYear);
     if (last == archiveYear - 1)
-        return QStringLiteral("Create Archive for %1?").arg(archiveYear);
+        return tr("Create Archive for %1?").arg(archiveYear);
     if (last == archiveYear)
-        return QStringLiteral("Archive is already up to date\r\n\r\nThe next year to be archived is %1: a year is "
+        return tr("Archive is already up to date\r\n\r\nThe next year to be archived is %1: a year is "
                               "archived when the accounting year is two past it, so %1 can be archived once the "
                               "accounting year is %2.")
             .arg(archiveYear + 1)
             .arg(archiveYear + 3);
-    return QStringLiteral("Create Archive for years %1 to %2?").arg(last + 1).arg(archiveYear);
+    return tr("Create Archive for years %1 to %2?").arg(last + 1).arg(archiveYear);
 }
 
 bool YearEnd::CreateArchiveFile()
 {
     // On an archive the program would take the archive for the current data.
     if (session.ArchiveInUse())
-        return refused(QStringLiteral("An archive cannot be made while the archive of %1 is in use.\r\n\r\n"
+        return refused(tr("An archive cannot be made while the archive of %1 is in use.\r\n\r\n"
                                       "Choose View / Archived Year... and \"Use current year\" first.")
                            .arg(session.ArchiveYearInUse()));
     // The archived years leave the current file last: a file that takes no change now would be
@@ -124,30 +124,30 @@ bool YearEnd::CreateArchiveFile()
     const QString current = session.settings.databasePath();
     const QList<int> archives = session.settings.archives();
     const int last = archives.isEmpty() ? 0 : archives.constLast();
-    const bool confirmed = session.messages.confirmed("Confirm", question(int(archives.size()), last, year),
+    const bool confirmed = session.messages.confirmed(tr("Confirm"), question(int(archives.size()), last, year),
                                                       Messages::Buttons::OkCancel);
     if (!confirmed || (!archives.isEmpty() && last == year))
         return false;
     const QString archive = ArchivePath::of(current, year);
     if (archive.isEmpty())
-        return refused(QStringLiteral("The database file \"%1\" does not end in \".mdb\", so no archive can be "
+        return refused(tr("The database file \"%1\" does not end in \".mdb\", so no archive can be "
                                       "named after it.\r\n\r\nNo archive has been made.")
                            .arg(native(current)));
     if (archives.contains(year) && QFileInfo::exists(archive))
-        return refused(QStringLiteral("The archive of %1 already exists as \"%2\".\r\n\r\nNo archive has been made.")
+        return refused(tr("The archive of %1 already exists as \"%2\".\r\n\r\nNo archive has been made.")
                            .arg(year)
                            .arg(native(archive)));
     // With the accounting year set back, the archive would hold nothing: its years are gone
     // from the current file into an archive already.
     if (const int holder = archiveHolding(archives, year);
         holder && YearEndStore::holdingUpTo(session.data.db(), year).isEmpty())
-        return refused(QStringLiteral("The current data holds nothing of %1 or before: the archive of %2 holds those "
+        return refused(tr("The current data holds nothing of %1 or before: the archive of %2 holds those "
                                       "years already, so an archive of %1 would be empty.\r\n\r\nNo archive has "
                                       "been made.")
                            .arg(year)
                            .arg(holder));
     buildArchive(current, archive, year);
-    step(QStringLiteral("Recording the archive"));
+    step(tr("Recording the archive"));
     session.settings.addArchive(year);
     StripCurrentDBOfArchiveData(year);
     return true;
@@ -156,23 +156,23 @@ bool YearEnd::CreateArchiveFile()
 void YearEnd::buildArchive(const QString &current, const QString &archive, int year)
 {
     const QString copy = SafeCopy::besideName(archive);
-    failingWith(QStringLiteral("No archive has been made; the current data has not been changed."), [&] {
+    failingWith(tr("No archive has been made; the current data has not been changed."), [&] {
         session.data.whileClosed({copy}, [&] {
             // An interrupted run's copy, and its journal, must not be taken for this one.
             SafeCopy::discard(copy);
-            SafeCopy::copy(current, copy, current, QStringLiteral("Copying the database file to the archive"),
+            SafeCopy::copy(current, copy, current, tr("Copying the database file to the archive"),
                            m_report);
             try {
-                step(QStringLiteral("Removing the later years from the archive"));
+                step(tr("Removing the later years from the archive"));
                 StripArchiveOfCurrentData(copy, year);
-                step(QStringLiteral("Checking the archive"));
+                step(tr("Checking the archive"));
                 checkArchive(current, copy, year);
             } catch (const DbError &e) {
                 // The copy is not the archive yet: the user knows the file by the archive's name.
-                throw FileError(QStringLiteral("The archive \"%1\" could not be written: %2.")
+                throw FileError(tr("The archive \"%1\" could not be written: %2.")
                                     .arg(native(archive), DbFailure::reason(e.kind())));
             }
-            step(QStringLiteral("Putting the archive in place"));
+            step(tr("Putting the archive in place"));
             SafeCopy::putInPlace(copy, archive);
         });
     });
@@ -188,7 +188,7 @@ void YearEnd::StripArchiveOfCurrentData(const QString &archiveCopy, int archiveY
 
 void YearEnd::StripCurrentDBOfArchiveData(int archiveYear)
 {
-    step(QStringLiteral("Removing the archived years from the current file"));
+    step(tr("Removing the archived years from the current file"));
     stripCurrent(session.data, archiveYear);
     offerEnvelopesForReuse();
 }
@@ -199,8 +199,8 @@ void YearEnd::offerEnvelopesForReuse()
     for (const YearEndStore::Retired &r : YearEndStore::retiredOfParish(db, session.CurrentParishID)) {
         if (r.given.whole() != 0)
             continue;
-        const QString title = QStringLiteral("Re-use envelope number %1?").arg(r.envNo);
-        const QString text = QStringLiteral("Inactive parishioner %1 %2 has no current donation information.\r\n"
+        const QString title = tr("Re-use envelope number %1?").arg(r.envNo);
+        const QString text = tr("Inactive parishioner %1 %2 has no current donation information.\r\n"
                                             "Deletion will allow re-use of this envelope number.\r\n\r\n"
                                             "Warning: This change cannot be undone.\r\n\r\n"
                                             "Do you wish to delete this parishioner?")
@@ -217,13 +217,13 @@ void YearEnd::repairArchiveList()
     if (!repair)
         return;
     const QString listed = repair->kept.isEmpty()
-                               ? QStringLiteral("none of them are there.\r\n\r\nThe list of archives is now empty")
-                               : QStringLiteral("only %1 of them are there (%2).\r\n\r\nThe list of archives now "
+                               ? tr("none of them are there.\r\n\r\nThe list of archives is now empty")
+                               : tr("only %1 of them are there (%2).\r\n\r\nThe list of archives now "
                                                 "holds those")
                                      .arg(repair->kept.size())
                                      .arg(YearList::text(repair->kept));
-    session.messages.show(QStringLiteral("Archive"),
-                          QStringLiteral("The settings counted %1 archives, but the entries of %2; no file has been "
+    session.messages.show(tr("Archive"),
+                          tr("The settings counted %1 archives, but the entries of %2; no file has been "
                                          "changed. An archive file that is no longer listed stays where it is.")
                               .arg(repair->counted)
                               .arg(listed),
@@ -252,10 +252,10 @@ bool YearEnd::finishInterruptedArchive()
         if (!a.integrityProblem().isEmpty() || YearEndStore::holdingUpTo(a.db(), year) != left)
             return false;
     }
-    step(QStringLiteral("Finishing the archive of %1").arg(year));
+    step(tr("Finishing the archive of %1").arg(year));
     stripCurrent(session.data, year);
-    session.messages.show(QStringLiteral("Archive"),
-                          QStringLiteral("The archive of %1 was interrupted before its years were removed from "
+    session.messages.show(tr("Archive"),
+                          tr("The archive of %1 was interrupted before its years were removed from "
                                          "the current data.\r\n\r\nThey have now been removed; the archive \"%2\" "
                                          "holds them.")
                               .arg(year)

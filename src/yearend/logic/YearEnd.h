@@ -1,6 +1,7 @@
 #pragma once
 #include "core/StepReport.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 struct Session;
@@ -11,6 +12,7 @@ struct Session;
 // and the current file stripped, in one transaction. A run stopped after the archive was
 // recorded is finished before anything else at the next start or the next archive.
 class YearEnd {
+    Q_DECLARE_TR_FUNCTIONS(YearEnd)
 public:
     YearEnd(Session &session, StepReport report = {});
 

@@ -1,5 +1,6 @@
 #include "yearend/logic/YearList.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace YearList {
@@ -17,7 +18,7 @@ QString text(const QList<int> &years)
     if (runs.size() < 2)
         return runs.join(QString());
     const QString last = runs.takeLast();
-    return runs.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+    return runs.join(QStringLiteral(", ")) + QCoreApplication::translate("YearList", " and ") + last;
 }
 
 } // namespace YearList
