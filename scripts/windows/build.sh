@@ -31,6 +31,10 @@ export WINEARCH=win64
 export WINEDEBUG=-all
 
 log() { printf '== %s: %s\n' "$(date +%H:%M:%S)" "$*"; }
+logged() { # logged FILE COMMAND...: its output into FILE
+  local file=$1; shift
+  "$@" >"$file"
+}
 timed() { # timed NAME COMMAND...: runs it and tells how long it took
   local t0=$SECONDS name=$1; shift
   "$@"
@@ -119,7 +123,7 @@ build_sqlite() {
 build_qt() {
   local src=$1 prefix=$2 sqlite=$3 work=$cache/qt-build
   rm -rf "$work" "$prefix"
-  timed "Qt configure" cmake -S "$src" -B "$work" -G Ninja -Wno-dev \
+  timed "Qt configure" logged "$cache/qt-configure.log" cmake -S "$src" -B "$work" -G Ninja -Wno-dev \
     -DCMAKE_TOOLCHAIN_FILE="$here/toolchain.cmake" -DTITHEBOOK_WIN_PREFIXES="$sqlite" \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$host_cmake" \
@@ -131,8 +135,8 @@ build_qt() {
     -DFEATURE_sql_sqlite=ON -DFEATURE_system_sqlite=ON \
     -DSQLite3_INCLUDE_DIR="$sqlite/include" -DSQLite3_LIBRARY="$sqlite/lib/libsqlite3.a" \
     -DFEATURE_sql_odbc=OFF -DFEATURE_sql_psql=OFF -DFEATURE_sql_mysql=OFF -DFEATURE_sql_ibase=OFF \
-    -DFEATURE_sql_oci=OFF -DFEATURE_sql_db2=OFF >"$cache/qt-configure.log"
-  timed "Qt build" cmake --build "$work" -j"$qt_jobs" >"$cache/qt-build.log"
+    -DFEATURE_sql_oci=OFF -DFEATURE_sql_db2=OFF
+  timed "Qt build" logged "$cache/qt-build.log" cmake --build "$work" -j"$qt_jobs"
   cmake --install "$work" >/dev/null
   rm -rf "$work"
 }
