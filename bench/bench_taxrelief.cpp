@@ -61,8 +61,7 @@ const QString TotalsStatement =
     " WHERE p.ParishID = :owner AND p.EnvNo = t.EnvNo ORDER BY p.EnvNo";
 const QString CertificatesStatement = QStringLiteral(
     "SELECT c.CertificateID, c.ParishID, c.EnvNo, c.CertType, c.DonorName, c.PPSNum, c.FirstYear, c.LastYear,"
-    " c.SignedOn, c.ReceivedOn, c.CancelledOn, c.Associated, c.Notes,"
-    " EXISTS (SELECT 1 FROM ClaimLine l WHERE l.CertificateID = c.CertificateID) AS Used"
+    " c.SignedOn, c.ReceivedOn, c.CancelledOn, c.Associated, c.Notes"
     " FROM Certificate c WHERE c.ParishID = :parish AND c.FirstYear <= :last AND c.LastYear >= :first"
     " ORDER BY c.EnvNo, c.FirstYear");
 const QString ClaimedStatement = QStringLiteral(

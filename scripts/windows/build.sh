@@ -170,6 +170,12 @@ prepare_libraries() {
 # readers the tests run are this machine's own, reached under Windows names.
 prepare_wine() {
   [ -f "$WINEPREFIX/system.reg" ] || wineboot -i >/dev/null 2>&1
+  # A new prefix links the user's Documents (and the rest) to this machine's home: the tests' and the
+  # program's files stay inside the prefix instead.
+  local folder
+  for folder in "$WINEPREFIX/drive_c/users/$(id -un)"/*; do
+    if [ -L "$folder" ]; then rm "$folder" && mkdir "$folder"; fi
+  done
   mkdir -p "$WINEPREFIX/drive_c/windows/Fonts" "$cache/fonts" "$cache/unix-tools"
   cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
   rm -f "$cache/fonts/"*

@@ -3,12 +3,16 @@
 #include "data/Sql.h"
 #include "data/TBDataMod.h"
 
+#include <QSqlRecord>
+
 namespace {
 
 const QString Columns = QStringLiteral(
     "c.CertificateID, c.ParishID, c.EnvNo, c.CertType, c.DonorName, c.PPSNum, c.FirstYear, c.LastYear, c.SignedOn,"
-    " c.ReceivedOn, c.CancelledOn, c.Associated, c.Notes,"
-    " EXISTS (SELECT 1 FROM ClaimLine l WHERE l.CertificateID = c.CertificateID) AS Used");
+    " c.ReceivedOn, c.CancelledOn, c.Associated, c.Notes");
+// Only the register asks; the year's lists of thousands of certificates leave it out.
+const QString UsedColumn = QStringLiteral(
+    ", EXISTS (SELECT 1 FROM ClaimLine l WHERE l.CertificateID = c.CertificateID) AS Used");
 
 QList<CertificateRow> read(Sql &q)
 {
@@ -17,7 +21,8 @@ QList<CertificateRow> read(Sql &q)
               type = q.column("CertType"), name = q.column("DonorName"), pps = q.column("PPSNum"),
               first = q.column("FirstYear"), last = q.column("LastYear"), signedOn = q.column("SignedOn"),
               received = q.column("ReceivedOn"), cancelled = q.column("CancelledOn"),
-              associated = q.column("Associated"), notes = q.column("Notes"), used = q.column("Used");
+              associated = q.column("Associated"), notes = q.column("Notes");
+    const int used = q.query().record().indexOf(QStringLiteral("Used"));
     QList<CertificateRow> rows;
     while (q.next())
         rows.append({.id = q.value(id).toInt(),
@@ -33,7 +38,7 @@ QList<CertificateRow> read(Sql &q)
                      .cancelledOn = DateCodec::fromDb(q.value(cancelled)).date(),
                      .associated = q.value(associated).toBool(),
                      .notes = q.value(notes).toString(),
-                     .usedInClaim = q.value(used).toBool()});
+                     .usedInClaim = used >= 0 && q.value(used).toBool()});
     return rows;
 }
 
@@ -59,7 +64,7 @@ QList<CertificateRow> CertificateStore::ofEnvelope(int parishId, int envNo) cons
 {
     if (!present())
         return {};
-    Sql q(m_data.db(), "SELECT " + Columns + " FROM Certificate c WHERE c.ParishID = :parish AND c.EnvNo = :env"
+    Sql q(m_data.db(), "SELECT " + Columns + UsedColumn + " FROM Certificate c WHERE c.ParishID = :parish AND c.EnvNo = :env"
                        " ORDER BY c.FirstYear DESC, c.CertificateID DESC");
     q.bind(":parish", parishId).bind(":env", envNo);
     return read(q);

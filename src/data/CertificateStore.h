@@ -20,7 +20,7 @@ struct CertificateRow {
     QDate cancelledOn;         // null while in force
     bool associated = false;   // an employee or member of the body
     QString notes;
-    bool usedInClaim = false;  // read only: a claim lists it
+    bool usedInClaim = false;  // read only, by ofEnvelope(): a claim lists it
 
     bool operator==(const CertificateRow &) const = default;
 };
@@ -42,8 +42,9 @@ public:
     void cancel(int id, const QDate &on);
     // Removes a certificate no claim lists; one that a claim lists stays (false).
     bool remove(int id);
+    // The file has the register of certificates.
+    bool present() const;
 
 private:
-    bool present() const;
     TTBDataMod &m_data;
 };

@@ -27,6 +27,17 @@ std::optional<Money> DonationStore::fundTotal(int fundId) const
 
 // --- Envelope entry ---
 
+QList<EnvelopeRow> DonationStore::ofEnvelope(int parishId, int envNo) const
+{
+    Sql q(m_data.db(), "SELECT d.DonationID AS DonationID, d.EnvNo AS EnvNo, d.Amount AS Amount,"
+                       " d.DateStamp AS DateStamp, f.Name AS FundName"
+                       " FROM Donations d LEFT JOIN Funds f ON f.FundID = d.FundID"
+                       " WHERE d.EnvNo = :env AND d.ParishID = :parish"
+                       " ORDER BY d.DateStamp, d.DonationID");
+    q.bind(":env", envNo).bind(":parish", parishId);
+    return envelopeRows(q);
+}
+
 QList<EnvelopeRow> DonationStore::envelopesOfDay(int parishId, int fundId, const QDate &day) const
 {
     // Envelopes carry no time of day, so equality with the day's midnight finds exactly them.
@@ -38,6 +49,11 @@ QList<EnvelopeRow> DonationStore::envelopesOfDay(int parishId, int fundId, const
                        " WHERE d.DateStamp = :day AND d.FundID = :fund AND +d.ParishID = :parish"
                        " ORDER BY d.DonationID");
     q.bind(":day", DateCodec::toDb(day)).bind(":fund", fundId).bind(":parish", parishId);
+    return envelopeRows(q);
+}
+
+QList<EnvelopeRow> DonationStore::envelopeRows(Sql &q)
+{
     q.exec();
     const int id = q.column("DonationID"), env = q.column("EnvNo"), amount = q.column("Amount"),
               stamp = q.column("DateStamp"), fund = q.column("FundName");

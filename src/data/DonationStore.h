@@ -7,6 +7,7 @@
 #include <QString>
 #include <optional>
 
+class Sql;
 class TTBDataMod;
 
 // A row of Donations.
@@ -62,11 +63,16 @@ public:
     {
         return EnvelopeBatch::of(envelopesOfDay(parishId, fundId, day));
     }
+    // --- What is held about one parishioner ---
+    // Every donation of the envelope in the file, to any fund of any year, by date and entry.
+    QList<EnvelopeRow> ofEnvelope(int parishId, int envNo) const;
+
     // Corrects the number and amount of one stored envelope; nothing else of it changes.
     void correctEnvelope(int donationId, int envNo, Money amount);
     // Deletes one stored envelope: one entered twice or by mistake.
     void removeEnvelope(int donationId);
 
 private:
+    static QList<EnvelopeRow> envelopeRows(Sql &q);
     TTBDataMod &m_data;
 };

@@ -34,9 +34,11 @@ LockHolder holderIn(QLockFile &lock)
         h.pid = 0;
         return h;
     }
-    if (h.host.isEmpty())
+    // Computer names do not count case: on Windows the lock carries "PARISH-PC" where the
+    // system's host name is "parish-pc". This computer is named one way only.
+    if (h.host.isEmpty() || h.host.compare(QSysInfo::machineHostName(), Qt::CaseInsensitive) == 0)
         h.host = QSysInfo::machineHostName();
-    if (h.host != QSysInfo::machineHostName())
+    else
         h.lockFile = lock.fileName();
     return h;
 }

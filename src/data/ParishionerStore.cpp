@@ -216,6 +216,23 @@ void ParishionerStore::updateDetails(const ParishionerRow &row)
     q.bind(":env", row.envNo).bind(":parish", row.parishId).exec();
 }
 
+void ParishionerStore::erase(int parishId, int envNo)
+{
+    Sql q(m_data.db(), "UPDATE Parishioner SET LastName = :removed, FirstName = '', SecondaryFirstName = '',"
+                       " SecondaryLastName = '', Addr1 = '', Addr2 = '', Addr3 = '', Region = 0, PAYE = 0,"
+                       " RSINum = '', Notes = '', Active = 0, Erased = 1"
+                       " WHERE EnvNo = :env AND ParishID = :parish");
+    q.bind(":removed", DetailsRemoved).bind(":env", envNo).bind(":parish", parishId).exec();
+}
+
+bool ParishionerStore::erased(int parishId, int envNo) const
+{
+    if (m_data.schemaVersion() < 3)
+        return false; // files from before erasure was possible
+    Sql q(m_data.db(), "SELECT Erased FROM Parishioner WHERE EnvNo = :env AND ParishID = :parish");
+    return q.bind(":env", envNo).bind(":parish", parishId).scalar().toInt() == 1;
+}
+
 void ParishionerStore::setActive(int envNo, bool active)
 {
     Sql q(m_data.db(), "UPDATE Parishioner SET Active = :active WHERE EnvNo = :env");

@@ -73,6 +73,12 @@ public:
     // Stores a new, active parishioner of row.parishId in one insert and gives the envelope
     // number the database assigned.
     int addActive(const ParishionerRow &row);
+    // What statements and summaries show in place of an erased parishioner's name.
+    static inline const QString DetailsRemoved = QStringLiteral("(details removed)");
+    // The right to erasure: names, address, region, PAYE, RSI number and notes cleared, the row
+    // inactive and marked erased. The envelope number and its donations stay, for the books.
+    void erase(int parishId, int envNo);
+    bool erased(int parishId, int envNo) const;
     // Stores names, address, region, PAYE, RSI number and notes of row (EnvNo, ParishID) of its parish.
     void updateDetails(const ParishionerRow &row);
     void setActive(int envNo, bool active);

@@ -82,7 +82,7 @@ void makePlaceholder(const QSqlDatabase &db, int parishId, int envNo)
 {
     Sql(db, "UPDATE Parishioner SET FirstName = 'Unused', LastName = 'Unused', SecondaryFirstName = '',"
             " SecondaryLastName = '', Addr1 = '', Addr2 = '', Addr3 = '', RSINum = '', Notes = '',"
-            " Region = 0, PAYE = 0, Active = 1"
+            " Region = 0, PAYE = 0, Active = 1, Erased = 0"
             " WHERE ParishID = :parish AND EnvNo = :env")
         .bind(":parish", parishId)
         .bind(":env", envNo)

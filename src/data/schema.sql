@@ -134,6 +134,12 @@ CREATE INDEX CertificateEnvNo ON Certificate (ParishID, EnvNo);
 CREATE INDEX ClaimYear ON Claim (ParishID, TaxYear);
 CREATE INDEX ClaimLineClaim ON ClaimLine (ClaimID);
 CREATE INDEX ClaimLineCertificate ON ClaimLine (CertificateID);
+-- A parish's gifts of a tax year, read without touching the table.
+CREATE INDEX DonationsParishDate ON Donations (ParishID, DateStamp, EnvNo, Amount);
 -- A donor is claimed for once a year, whatever later claims of that year list.
 CREATE UNIQUE INDEX ClaimLineDonorYear ON ClaimLine (ParishID, TaxYear, EnvNo);
 PRAGMA user_version = 2;
+-- Step 3: a parishioner's personal details removed at their request; the row, its envelope
+-- number and its donations stay for the books.
+ALTER TABLE Parishioner ADD COLUMN Erased INTEGER NOT NULL DEFAULT 0;
+PRAGMA user_version = 3;

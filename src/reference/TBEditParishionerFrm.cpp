@@ -1,6 +1,11 @@
 #include "reference/TBEditParishionerFrm.h"
 #include "ui_TBEditParishionerFrm.h"
 
+#include "exchange/ListFile.h"
+#include "exchange/logic/HeldReport.h"
+#include "exchange/logic/ReportTables.h"
+#include "reports/output/ReportOutput.h"
+#include "settings/SettingsStore.h"
 #include "data/FieldText.h"
 #include "ui/HelpPanel.h"
 #include "ui/IdListModel.h"
@@ -65,6 +70,9 @@ TTBEditParishionerFrm::TTBEditParishionerFrm(Session &session, QWidget *parent)
     connect(ui->AddPar1Btn, &QPushButton::clicked, this, &TTBEditParishionerFrm::AddPar1BtnClick);
     connect(ui->AddPar2Btn, &QPushButton::clicked, this, &TTBEditParishionerFrm::AddPar2BtnClick);
     connect(ui->RemvParBtn, &QPushButton::clicked, this, &TTBEditParishionerFrm::RemvParBtnClick);
+    connect(ui->CsvBtn, &QPushButton::clicked, this, &TTBEditParishionerFrm::CsvBtnClick);
+    connect(ui->HeldBtn, &QPushButton::clicked, this, &TTBEditParishionerFrm::HeldBtnClick);
+    connect(ui->EraseParBtn, &QPushButton::clicked, this, &TTBEditParishionerFrm::EraseParBtnClick);
     connect(m_sortGroup, &QButtonGroup::idClicked, this, &TTBEditParishionerFrm::ParSortRgrpClick);
     connect(ui->SearchEdit, &QLineEdit::textChanged, this, &TTBEditParishionerFrm::SearchEditChange);
     connect(ui->Button1, &QPushButton::clicked, this, &TTBEditParishionerFrm::Button1Click);
@@ -86,7 +94,7 @@ TTBEditParishionerFrm::TTBEditParishionerFrm(Session &session, QWidget *parent)
     if (changesRefused())
         ui::viewOnly({ui->DBEdit1, ui->DBEdit2, ui->DBEdit3, ui->DBEdit4, ui->DBEdit5, ui->DBEdit6, ui->DBEdit7,
                       ui->DBMemo1, ui->DBLookupComboBox1, ui->PAYECheckBox, ui->RSIEdit, ui->AddPar1Btn,
-                      ui->RemvParBtn});
+                      ui->RemvParBtn, ui->EraseParBtn});
 }
 
 TTBEditParishionerFrm::~TTBEditParishionerFrm() = default;
@@ -277,6 +285,10 @@ void TTBEditParishionerFrm::setAddMode(bool adding)
     for (QWidget *w : QList<QWidget *>{ui->ParGrid, ui->ParSortRgrp, ui->RemvParBtn, ui->EnvText, ui->EnvEdit})
         w->setVisible(!adding);
     ui->AddPar1Btn->setEnabled(!adding);
+    // The file and the report hold what is stored; the new parishioner is not, yet.
+    for (QWidget *w : QList<QWidget *>{ui->CsvBtn, ui->HeldBtn})
+        w->setEnabled(!adding);
+    ui->EraseParBtn->setEnabled(!adding && !changesRefused());
     ui->AddPar2Btn->setVisible(adding);
 }
 
@@ -319,6 +331,63 @@ void TTBEditParishionerFrm::RemvParBtnClick()
     guard([this] {
         storePending();
         m_store.setActive(m_rows->at(int(m_current)).envNo, false);
+        const qsizetype index = m_current;
+        removeRow(index);
+        showRow(index);
+    });
+}
+
+void TTBEditParishionerFrm::CsvBtnClick()
+{
+    guard([this] {
+        storePending();
+        QList<ParishionerRow> active = m_store.ofParish(session.CurrentParishID, order());
+        active.removeIf([](const ParishionerRow &p) { return !p.active; });
+        QHash<int, QString> regionNames;
+        for (const RegionRow &r : m_regions.ofParish(session.CurrentParishID))
+            regionNames.insert(r.regionId, r.regionName);
+        ListFile::save(session, QStringLiteral("Parishioners"), ReportTables::parishioners(active, regionNames));
+    });
+}
+
+void TTBEditParishionerFrm::HeldBtnClick()
+{
+    if (m_current < 0)
+        return;
+    guard([this] {
+        storePending();
+        const int envNo = m_rows->at(int(m_current)).envNo;
+        const HeldData held = HeldReport::read(session.data, session.settings, session.CurrentParishID, envNo);
+        ReportOutput output(session, this);
+        output.setChooser(m_chooser);
+        output.run(QStringLiteral("Personal Data Held %1").arg(envNo),
+                   [held, parish = session.CurrentParishName, details = session.settings.parishDetails(),
+                    today = QDate::currentDate()](ReportCanvas &canvas) {
+                       HeldReport::draw(canvas, held, parish, details, today);
+                   });
+    });
+}
+
+void TTBEditParishionerFrm::EraseParBtnClick()
+{
+    if (m_current < 0)
+        return;
+    const int envNo = m_rows->at(int(m_current)).envNo;
+    const QString question =
+        QStringLiteral("Remove the personal details of envelope %1 for good?\n\n"
+                       "The names, address, region, RSI number and notes are cleared, and the parishioner "
+                       "is marked inactive and erased. Their donations stay under envelope %1, as the books "
+                       "must be kept for six years; statements and summaries show \"%2\" in place of the "
+                       "name.\n\nThis cannot be undone. Print \"Everything held...\" first if the "
+                       "parishioner asked for a copy.")
+            .arg(envNo)
+            .arg(ParishionerStore::DetailsRemoved);
+    if (!session.messages.confirmed(QStringLiteral("Remove personal details"), question, Messages::Buttons::YesNo,
+                                    Messages::Default::Decline))
+        return;
+    guard([this, envNo] {
+        storePending();
+        m_store.erase(session.CurrentParishID, envNo);
         const qsizetype index = m_current;
         removeRow(index);
         showRow(index);

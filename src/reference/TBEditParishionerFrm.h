@@ -7,6 +7,8 @@
 #include <memory>
 
 class QButtonGroup;
+class OutputChooser;
+
 namespace Ui { class TTBEditParishionerFrm; }
 
 // The register of the current parish's active parishioners: a list in envelope or surname order
@@ -27,6 +29,11 @@ public slots:
     void SearchEditChange(const QString &text);
     void Button1Click();
     void PAYECheckBoxClick(bool checked);
+    void CsvBtnClick();
+    void HeldBtnClick();
+    void EraseParBtnClick();
+    // In place of the "Output Options" dialog (tests).
+    void setOutputChooser(OutputChooser *chooser) { m_chooser = chooser; }
 
 protected:
     void settlePending() override;
@@ -68,4 +75,5 @@ private:
     bool m_modified = false;
     bool m_adding = false;
     bool m_loading = false;
+    OutputChooser *m_chooser = nullptr;
 };

@@ -1,6 +1,9 @@
 #include "reference/TBInactiveParFrm.h"
 #include "ui_TBInactiveParFrm.h"
 
+#include "data/RegionStore.h"
+#include "exchange/ListFile.h"
+#include "exchange/logic/ReportTables.h"
 #include "ui/HelpPanel.h"
 
 #include <QHeaderView>
@@ -46,6 +49,7 @@ TTBInactiveParFrm::TTBInactiveParFrm(Session &session, QWidget *parent)
     helpPanel()->setHelpParagraphs("TTBInactiveParFrm", HelpText);
 
     connect(ui->BitBtn3, &QPushButton::clicked, this, &TTBInactiveParFrm::BitBtn3Click);
+    connect(ui->CsvBtn, &QPushButton::clicked, this, &TTBInactiveParFrm::CsvBtnClick);
     guard([this] { reload(0); });
     sizeColumns();
 }
@@ -75,6 +79,25 @@ void TTBInactiveParFrm::reload(int row)
     if (count > 0)
         ui->DBGrid1->setCurrentIndex(m_rows->index(std::min(row, count - 1), 0));
     ui->BitBtn3->setEnabled(count > 0 && !changesRefused());
+}
+
+// The list as it stands: removed parishioners of every parish, each with its own parish's region.
+void TTBInactiveParFrm::CsvBtnClick()
+{
+    guard([this] {
+        const QList<ParishionerRow> rows = m_store.inactive();
+        RegionStore regions(session.data);
+        QSet<int> parishes;
+        QHash<int, QString> regionNames;
+        for (const ParishionerRow &p : rows) {
+            if (parishes.contains(p.parishId))
+                continue;
+            parishes.insert(p.parishId);
+            for (const RegionRow &r : regions.ofParish(p.parishId))
+                regionNames.insert(r.regionId, r.regionName);
+        }
+        ListFile::save(session, QStringLiteral("Removed parishioners"), ReportTables::parishioners(rows, regionNames));
+    });
 }
 
 void TTBInactiveParFrm::BitBtn3Click()

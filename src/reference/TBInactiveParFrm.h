@@ -17,6 +17,7 @@ public:
 
 public slots:
     void BitBtn3Click();
+    void CsvBtnClick();
 
 private:
     void reload(int row);

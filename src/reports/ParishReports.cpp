@@ -7,6 +7,7 @@
 #include "data/FundReportStore.h"
 #include "data/RegionStore.h"
 #include "data/StatementStore.h"
+#include "exchange/logic/ReportTables.h"
 #include "reports/drawing/AccountReports.h"
 #include "reports/drawing/DonationsSummary.h"
 #include "reports/drawing/FundReports.h"
@@ -46,7 +47,9 @@ PreparedReport donationsSummary(Session &session)
             [donors, parish = session.CurrentParishName, year = session.CurrentAccountPeriod,
              details = session.settings.parishDetails(), today = QDate::currentDate()](ReportCanvas &canvas) {
                 drawDonationsSummary(canvas, donors, parish, year, details, today);
-            }};
+            },
+            {},
+            [donors] { return ReportTables::donationsSummary(donors); }};
 }
 
 PreparedReport statementLetters(Session &session, const LetterSelection &selection)
@@ -82,7 +85,9 @@ PreparedReport fundSummary(Session &session)
             [rows, parish = session.CurrentParishName, year = session.CurrentAccountPeriod,
              details = session.settings.parishDetails(), today = QDate::currentDate()](ReportCanvas &canvas) {
                 drawFundSummary(canvas, rows, parish, year, details, today);
-            }};
+            },
+            {},
+            [rows] { return ReportTables::fundSummary(rows); }};
 }
 
 PreparedReport fundDetail(Session &session)
@@ -93,7 +98,9 @@ PreparedReport fundDetail(Session &session)
             [rows, parish = session.CurrentParishName, year = session.CurrentAccountPeriod,
              details = session.settings.parishDetails(), today = QDate::currentDate()](ReportCanvas &canvas) {
                 drawFundDetail(canvas, rows, parish, year, details, today);
-            }};
+            },
+            {},
+            [rows] { return ReportTables::fundDetail(rows); }};
 }
 
 PreparedReport accountSummary(Session &session)
@@ -104,7 +111,9 @@ PreparedReport accountSummary(Session &session)
             [rows, parish = session.CurrentParishName, year = session.CurrentAccountPeriod,
              details = session.settings.parishDetails(), today = QDate::currentDate()](ReportCanvas &canvas) {
                 drawAccountSummary(canvas, rows, parish, year, details, today);
-            }};
+            },
+            {},
+            [rows] { return ReportTables::accountSummary(rows); }};
 }
 
 PreparedReport accountExpenditure(Session &session, const ExpenditureSelection &selection)
@@ -120,6 +129,10 @@ PreparedReport accountExpenditure(Session &session, const ExpenditureSelection &
             [rows, scope, parish = session.CurrentParishName, details = session.settings.parishDetails(),
              today = QDate::currentDate()](ReportCanvas &canvas) {
                 drawAccountExpenditure(canvas, rows, scope, parish, details, today);
+            },
+            {},
+            [rows, everyAccount = scope.accountName.isEmpty()] {
+                return ReportTables::accountExpenditure(rows, everyAccount);
             }};
 }
 

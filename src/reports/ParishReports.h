@@ -27,12 +27,14 @@ struct ExpenditureSelection {
     int month = 0;                 // 1 to 12; 0: the whole year
 };
 
-// A report whose rows have been read: its name (job, file and window titles) and its drawing.
+// A report whose rows have been read: its name (job, file and window titles), its drawing and,
+// for a report made of rows, the same rows as a spreadsheet file.
 // A selection that matches nobody says so in nothingToPrint instead of giving a blank page.
 struct PreparedReport {
     QString name;
     ReportOutput::Drawing draw;
     QString nothingToPrint = {};
+    ReportOutput::Table table = {};
 };
 
 // The parish's reports of the print dialog. Each reads everything it draws when called, for the

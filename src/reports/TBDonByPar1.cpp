@@ -4,6 +4,7 @@
 #include "data/DbError.h"
 #include "data/ParishionerStore.h"
 #include "data/StatementStore.h"
+#include "exchange/logic/ReportTables.h"
 #include "reports/drawing/StatementReport.h"
 #include "reports/output/ReportOutput.h"
 #include "settings/SettingsStore.h"
@@ -156,8 +157,11 @@ void TTBDonByPar1::BitBtn1Click()
         const ParishDetails details = session.settings.parishDetails();
         ReportOutput output(session, this);
         output.setChooser(m_chooser);
-        output.run(ReportName, [&](ReportCanvas &canvas) {
-            StatementReport::printStatements(canvas, rows, session.CurrentParishName, details, today);
-        });
+        output.run(
+            ReportName,
+            [&](ReportCanvas &canvas) {
+                StatementReport::printStatements(canvas, rows, session.CurrentParishName, details, today);
+            },
+            [&] { return ReportTables::statement(rows); });
     });
 }

@@ -7,6 +7,7 @@
 #include "data/ParishionerStore.h"
 #include "data/RegionStore.h"
 #include "core/Messages.h"
+#include "exchange/logic/ReportTables.h"
 #include "reports/output/ReportOutput.h"
 #include "ui/HelpPanel.h"
 #include "ui/IdListModel.h"
@@ -330,7 +331,8 @@ PreparedReport TTBPrintRptsDlg::addressLabels() const
                 printAddressLabels(c, rows, sheet, showRegion);
             },
             rows.isEmpty() ? QStringLiteral("No parishioner matches this selection: there are no labels to print.")
-                           : QString()};
+                           : QString(),
+            [rows] { return ReportTables::addressList(rows); }};
 }
 
 // --- Print ---
@@ -347,7 +349,7 @@ void TTBPrintRptsDlg::PrPrintBtnClick()
         }
         ReportOutput output(session, this);
         output.setChooser(m_chooser);
-        output.run(report->name, report->draw);
+        output.run(report->name, report->draw, report->table);
     });
 }
 

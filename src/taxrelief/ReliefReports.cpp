@@ -4,6 +4,7 @@
 #include "core/Session.h"
 #include "data/CertificateStore.h"
 #include "data/ClaimStore.h"
+#include "exchange/logic/ReportTables.h"
 #include "data/StatementStore.h"
 #include "reports/drawing/TaxReliefReports.h"
 #include "reports/output/ReportOutput.h"
@@ -47,7 +48,9 @@ PreparedReport yearList(Session &session, const TaxYear::YearList &list)
 {
     const ReliefHeading heading = headingOf(session);
     return {QStringLiteral("Tax Refund Donors %1").arg(list.year),
-            [list, heading](ReportCanvas &canvas) { TaxReliefReports::drawYearList(canvas, list, heading); }};
+            [list, heading](ReportCanvas &canvas) { TaxReliefReports::drawYearList(canvas, list, heading); },
+            {},
+            [list] { return ReportTables::yearList(list); }};
 }
 
 PreparedReport worksheet(Session &session, const TaxYear::Worksheet &sheet)
@@ -61,7 +64,8 @@ PreparedReport worksheet(Session &session, const TaxYear::Worksheet &sheet)
             sheet.lines.isEmpty() ? QStringLiteral("Every certified donor of %1 has been claimed for already: the "
                                                    "worksheet has no line to print.")
                                         .arg(sheet.year)
-                                  : QString()};
+                                  : QString(),
+            [sheet] { return TaxYear::table(sheet); }};
 }
 
 PreparedReport certificateLetters(Session &session, const TaxYear::YearList &list)
@@ -118,7 +122,7 @@ void print(Session &session, QWidget *parent, OutputChooser *chooser, const Prep
     }
     ReportOutput output(session, parent);
     output.setChooser(chooser);
-    output.run(report.name, report.draw);
+    output.run(report.name, report.draw, report.table);
 }
 
 } // namespace ReliefReports

@@ -94,7 +94,7 @@ void TTBClaimWorksheet::CsvBtnClick()
                                                      QStringLiteral("CSV files (*.csv)"), QStringLiteral("csv")});
         if (path.isEmpty())
             return;
-        TaxYear::saveCsv(path, m_sheet, session.data.fileName());
+        CsvFile::save(path, TaxYear::table(m_sheet), session.data.fileName());
     });
 }
 

@@ -1,6 +1,8 @@
 #include "transactions/TBAccTransaxFm.h"
 #include "ui_TBAccTransaxFm.h"
 
+#include "exchange/ListFile.h"
+#include "exchange/logic/ReportTables.h"
 #include "data/AccountStore.h"
 #include "data/DateCodec.h"
 #include "data/ExpCatStore.h"
@@ -62,6 +64,7 @@ TTBAccTransaxFm::TTBAccTransaxFm(Session &session, QWidget *parent)
     connect(ui->CreditCheckBox, &QCheckBox::toggled, this, &TTBAccTransaxFm::CreditCheckBoxClick);
     connect(ui->AddThisBtn, &QPushButton::clicked, this, &TTBAccTransaxFm::AddThisBtnClick);
     connect(ui->EditTxBtn, &QPushButton::clicked, this, &TTBAccTransaxFm::EditTxBtnClick);
+    connect(ui->CsvBtn, &QPushButton::clicked, this, &TTBAccTransaxFm::CsvBtnClick);
     guard([this] { FormCreate(); });
 }
 
@@ -180,6 +183,19 @@ void TTBAccTransaxFm::newEntry()
     const QList<QLineEdit *> boxes = {ui->ChqNoEdit, ui->DBEdit5, ui->DBEdit2, ui->DBEdit3, ui->DBEdit4};
     for (QLineEdit *edit : boxes)
         edit->clear();
+}
+
+void TTBAccTransaxFm::CsvBtnClick()
+{
+    guard([&] {
+        if (!m_accountId)
+            return;
+        const QList<TransactionListRow> rows =
+            TransactionStore(session.data).accountYear(m_accountId, session.CurrentAccountPeriod);
+        ListFile::save(session,
+                       QStringLiteral("%1 %2").arg(ui->AccountNameCombo->currentText()).arg(session.CurrentAccountPeriod),
+                       ReportTables::transactions(rows));
+    });
 }
 
 void TTBAccTransaxFm::refreshList()

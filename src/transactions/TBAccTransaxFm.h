@@ -20,6 +20,7 @@ public slots:
     void CreditCheckBoxClick();
     void AddThisBtnClick();
     void EditTxBtnClick();
+    void CsvBtnClick();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

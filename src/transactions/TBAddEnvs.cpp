@@ -6,6 +6,7 @@
 #include "data/Money.h"
 #include "data/FundStore.h"
 #include "data/ParishionerStore.h"
+#include "exchange/logic/ReportTables.h"
 #include "reports/drawing/CheckSheet.h"
 #include "reports/output/ReportOutput.h"
 #include "settings/SettingsStore.h"
@@ -234,7 +235,8 @@ void TTBAddEnvs::BitBtn1Click()
         ReportOutput output(session, this);
         output.setChooser(m_outputChooser);
         output.run(tr("Check sheet"),
-                   [&](ReportCanvas &canvas) { drawCheckSheet(canvas, rows, printedOn); });
+                   [&](ReportCanvas &canvas) { drawCheckSheet(canvas, rows, printedOn); },
+                   [&] { return ReportTables::checkSheet(rows); });
     });
 }
 

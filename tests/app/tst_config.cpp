@@ -3,6 +3,7 @@
 
 #include "app/TBConfig.h"
 #include "app/TBSelectParish.h"
+#include "data/Schema.h"
 #include "data/Sql.h"
 
 #include <QApplication>
@@ -62,7 +63,7 @@ QString makeFile(TestEnv &env, const QString &kind)
         if (kind == "damaged")
             Fixture::damage(path, "Donations");
         else
-            Fixture::alter(path, {"PRAGMA user_version = 3"});
+            Fixture::alter(path, {QString("PRAGMA user_version = %1").arg(Schema::Version + 1)});
         return path;
     }
     if (kind == "missing")

@@ -1,6 +1,7 @@
 #include "TestEnv.h"
 
 #include "data/DbError.h"
+#include "data/Schema.h"
 #include "data/Sql.h"
 
 #include <QDir>
@@ -28,7 +29,7 @@ private slots:
         QTest::newRow("Parishes") << "Parishes" << QStringList{"ParishID", "ParishName"};
         QTest::newRow("Parishioner") << "Parishioner"
             << QStringList{"EnvNo", "ParishID", "LastName", "FirstName", "SecondaryFirstName", "SecondaryLastName",
-                           "Addr1", "Addr2", "Addr3", "Region", "Active", "PAYE", "RSINum", "Notes"};
+                           "Addr1", "Addr2", "Addr3", "Region", "Active", "PAYE", "RSINum", "Notes", "Erased"};
         QTest::newRow("ParishSubregion") << "ParishSubregion" << QStringList{"RegionID", "ParishID", "RegionName", "Notes"};
         QTest::newRow("Funds") << "Funds"
             << QStringList{"FundID", "Name", "SubName", "ParishID", "AccountPeriod", "AccountID", "CollectionDate",
@@ -100,7 +101,7 @@ private slots:
         QTest::newRow("a table missing") << "no Transaction" << "it is not a Tithebook database (it has no table Transaction)";
         QTest::newRow("version 0") << "version 0" << "it is not a Tithebook database (it carries no version of the program)";
         QTest::newRow("version -7") << "version -7" << "it is not a Tithebook database (it carries no version of the program)";
-        QTest::newRow("newer version") << "version 3" << "it belongs to a newer version of the program";
+        QTest::newRow("newer version") << QString("version %1").arg(Schema::Version + 1) << "it belongs to a newer version of the program";
     }
 
     void openRefusesWhatIsNotOurDatabase()
@@ -175,7 +176,8 @@ private slots:
         Fixture::damage(env.dbPath, "Donations");
         env.data.open();
         try {
-            Sql(env.data.db(), "SELECT SUM(Amount) FROM Donations").scalar();
+            // The table itself, not an index that holds the amounts too.
+            Sql(env.data.db(), "SELECT SUM(Amount) FROM Donations NOT INDEXED").scalar();
             QFAIL("a damaged table was read without complaint");
         } catch (const DbError &e) {
             QCOMPARE(e.kind(), DbError::Kind::Damaged);

@@ -196,7 +196,9 @@ private slots:
                         .gross = Money::fromCents(36232), .refund = Money::fromCents(11232), .associated = false},
                        {.envNo = 9, .donorName = "Áine O'Connor", .pps = "", .total = Money::fromCents(100005), .gross = Money::fromCents(144935), .refund = Money::fromCents(44930),
                         .associated = true}};
-        const QStringList lines = QString::fromUtf8(TaxYear::csv(sheet)).split("\r\n");
+        const QByteArray bytes = CsvFile::text(TaxYear::table(sheet));
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+        const QStringList lines = QString::fromUtf8(bytes.mid(3)).split("\r\n");
         QCOMPARE(lines.size(), 4);
         QCOMPARE(lines.at(0), QString("Envelope No.,Donor,PPS Number,Year Total,Gross,Refund,Associated"));
         QCOMPARE(lines.at(1), QString("1,\"Ó Briain, \"\"Máire\"\"\",1234567FA,250.00,362.32,112.32,No"));

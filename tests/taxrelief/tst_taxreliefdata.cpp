@@ -26,8 +26,8 @@ constexpr int Year = Fixture::Year;
 // A file as version 1 of the program left it: no certificates or claims.
 void makeVersion1(const QString &path)
 {
-    Fixture::alter(path, {"DROP TABLE ClaimLine", "DROP TABLE Claim", "DROP TABLE Certificate",
-                          "PRAGMA user_version = 1"});
+    Fixture::alter(path, {"DROP TABLE ClaimLine", "DROP TABLE Claim", "DROP TABLE Certificate", "DROP INDEX DonationsParishDate",
+                          "ALTER TABLE Parishioner DROP COLUMN Erased", "PRAGMA user_version = 1"});
 }
 
 int versionOf(const QString &path)
@@ -178,8 +178,8 @@ private slots:
         QVERIFY(QFile::copy(env.dbPath, original));
         env.data.open();
 
-        QCOMPARE(env.data.schemaVersion(), 2);
-        QCOMPARE(versionOf(env.dbPath), 2);
+        QCOMPARE(env.data.schemaVersion(), Schema::Version);
+        QCOMPARE(versionOf(env.dbPath), Schema::Version);
         QVERIFY(tablesOf(env.dbPath).contains("Certificate"));
         const QString kept = env.path("Parish before upgrade.mdb");
         QCOMPARE(Schema::keptBeforeUpgrade(env.dbPath), kept);
@@ -244,12 +244,12 @@ private slots:
             QCOMPARE(SideConnection(path, true).integrityProblem(), QString());
             const int version = versionOf(path);
             const QStringList tables = tablesOf(path);
-            QVERIFY2(version == 1 ? !tables.contains("Certificate") : version == 2 && tables.contains("ClaimLine"),
+            QVERIFY2(version == 1 ? !tables.contains("Certificate") : version == Schema::Version && tables.contains("ClaimLine"),
                      qPrintable(QString("stop %1: version %2, tables %3").arg(stop).arg(version).arg(tables.join(' '))));
             SettingsStore settings(dir.filePath("settings"));
             TTBDataMod next(settings, "next");
             next.open();
-            QCOMPARE(next.schemaVersion(), 2);
+            QCOMPARE(next.schemaVersion(), Schema::Version);
             QVERIFY(QFile::exists(dir.filePath("Parish before upgrade.mdb")));
             QCOMPARE(versionOf(dir.filePath("Parish before upgrade.mdb")), 1);
             if (!killed) {

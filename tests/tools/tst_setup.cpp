@@ -248,7 +248,7 @@ private slots:
         QCOMPARE(setup.run({"--database", "Kilmore.mdb", "--existing"}), int(Done));
         const QString out = setup.out();
         QVERIFY2(out.startsWith(QString("The data source now names the database file \"%1\"").arg(QDir::toNativeSeparators(file))), qPrintable(out));
-        QCOMPARE(setup.settings().databasePath(), file);
+        QCOMPARE(setup.settings().databasePath(), QDir::toNativeSeparators(file));
         QCOMPARE(setup.settings().parishId(), 255);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), before);
@@ -257,7 +257,7 @@ private slots:
         const QString text = setup.write("notes.mdb", "minutes of the finance committee");
         QCOMPARE(setup.run({"--database", "notes.mdb", "--existing"}), int(Failed));
         QVERIFY2(setup.err().contains("cannot be used as the database file: it is not a database."), qPrintable(setup.err()));
-        QCOMPARE(setup.settings().databasePath(), file);
+        QCOMPARE(setup.settings().databasePath(), QDir::toNativeSeparators(file));
     }
 
     void ifMissingLeavesAnInstallationAlone()

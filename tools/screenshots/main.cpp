@@ -117,7 +117,7 @@ void shootDialogs(Session &session, const QString &dir)
                   [&] { return std::make_unique<TTBEditAccTransax>(session, *tx, nullptr); });
     QPrinter printer;
     shootMade(session, dir, "OutputOptionsDlg", [&] {
-        return std::make_unique<OutputOptionsDlg>(printer, session.files, "Check sheet", nullptr);
+        return std::make_unique<OutputOptionsDlg>(printer, session.files, "Check sheet", true, nullptr);
     });
 }
 

@@ -69,7 +69,8 @@ struct DonorLines {
     QStringList address;
 
     DonorLines(const ReportCanvas &c, const ParishionerRow &p)
-        : name(c.wrapped(p.lastName + ", " + p.firstName, NameWidth - AddressMargin)),
+        : name(c.wrapped(p.firstName.isEmpty() ? p.lastName : p.lastName + ", " + p.firstName,
+                         NameWidth - AddressMargin)),
           address(addressLines(c, {p.addr1, p.addr2, p.addr3}))
     {
     }

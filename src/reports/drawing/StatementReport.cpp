@@ -113,7 +113,8 @@ QString continuation(const QString &name, const StatementYear &year)
 
 QString addresseeName(const ParishionerRow &p)
 {
-    QString name = p.firstName + " " + p.lastName;
+    // An erased parishioner has a last name alone: "(details removed)".
+    QString name = p.firstName.isEmpty() ? p.lastName : p.firstName + " " + p.lastName;
     if (!p.secondaryFirstName.isEmpty() || !p.secondaryLastName.isEmpty())
         name += " & " + p.secondaryFirstName + " " + p.secondaryLastName;
     return name;

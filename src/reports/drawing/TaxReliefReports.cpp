@@ -133,6 +133,14 @@ void printForm(ReportCanvas &canvas, const ParishionerRow &p, const QString &nam
 
 QString donorName(const ParishionerRow &p) { return (p.firstName + " " + p.lastName).trimmed(); }
 
+QList<YearListGroup> yearListGroups(const TaxYear::YearList &list)
+{
+    return {{QStringLiteral("Certified"), &list.certified},
+            {QStringLiteral("Not certified"), &list.notCertified},
+            {QStringLiteral("Associated with the body (relief limited to 10% of their income)"), &list.associated},
+            {QStringLiteral("Over %1 (relief on %1 only)").arg(ReliefScheme::capText()), &list.overCap}};
+}
+
 void drawYearList(ReportCanvas &canvas, const TaxYear::YearList &list, const ReliefHeading &h)
 {
     ReportPage page(canvas, h.details.statementFooter());
@@ -141,10 +149,8 @@ void drawYearList(ReportCanvas &canvas, const TaxYear::YearList &list, const Rel
                              QStringLiteral("Gifts of %1 or more dated in %2").arg(ReliefScheme::Threshold.euro()).arg(list.year)});
     printBody(page, h);
     page.newLines(1);
-    printGroup(page, "Certified", list.certified);
-    printGroup(page, "Not certified", list.notCertified);
-    printGroup(page, "Associated with the body (relief limited to 10% of their income)", list.associated);
-    printGroup(page, QStringLiteral("Over %1 (relief on %1 only)").arg(ReliefScheme::capText()), list.overCap);
+    for (const YearListGroup &group : yearListGroups(list))
+        printGroup(page, group.title, *group.lines);
     page.check(4);
     canvas.setFont("Arial", 11);
     canvas.setBold(true);

@@ -31,6 +31,12 @@ struct RenewalLetter {
 
 namespace TaxReliefReports {
 
+// The year list's four groups with their titles, in the order they are printed.
+struct YearListGroup {
+    QString title;
+    const QList<TaxYear::ListLine> *lines;
+};
+QList<YearListGroup> yearListGroups(const TaxYear::YearList &list);
 // "Tax Refund: Donors of <year>": the four groups, each with its lines and total, then the totals.
 void drawYearList(ReportCanvas &canvas, const TaxYear::YearList &list, const ReliefHeading &heading);
 // "Claim Worksheet for <year>": one line per donor to claim for, the claim's totals, and a warning

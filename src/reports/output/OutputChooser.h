@@ -8,9 +8,9 @@ class QPrinter;
 
 // Where a report goes, as the "Output Options" dialog asks it.
 struct OutputChoice {
-    enum class Destination { Printer, Preview, File };
+    enum class Destination { Printer, Preview, File, Csv };
     Destination destination = Destination::Preview;
-    QString fileName;   // the PDF file, for File
+    QString fileName;   // the PDF file, for File; the spreadsheet file, for Csv
     int copies = 1;
     bool collate = true;
     PageRange pages;    // all pages unless the user chose some

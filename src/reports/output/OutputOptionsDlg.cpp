@@ -8,7 +8,8 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 
-OutputOptionsDlg::OutputOptionsDlg(QPrinter &printer, FileDialogs &files, const QString &reportName, QWidget *parent)
+OutputOptionsDlg::OutputOptionsDlg(QPrinter &printer, FileDialogs &files, const QString &reportName, bool csvOffered,
+                                   QWidget *parent)
     : QDialog(parent),
       ui(new Ui::OutputOptionsDlg),
       m_printer(printer),
@@ -19,6 +20,7 @@ OutputOptionsDlg::OutputOptionsDlg(QPrinter &printer, FileDialogs &files, const 
     ui->setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     ui->PrinterRBtn->setEnabled(m_printerInstalled);
+    ui->CsvRBtn->setVisible(csvOffered);
     showPrinter();
 
     connect(ui->buttonBox, &QDialogButtonBox::accepted, this, &OutputOptionsDlg::accept);
@@ -26,7 +28,8 @@ OutputOptionsDlg::OutputOptionsDlg(QPrinter &printer, FileDialogs &files, const 
     connect(ui->SetupBtn, &QPushButton::clicked, this, &OutputOptionsDlg::SetupBtnClick);
     connect(ui->FromSpin, &QSpinBox::valueChanged, this, &OutputOptionsDlg::FromSpinChange);
     connect(ui->ToSpin, &QSpinBox::valueChanged, this, &OutputOptionsDlg::ToSpinChange);
-    for (QRadioButton *b : {ui->PrinterRBtn, ui->PreviewRBtn, ui->FileRBtn, ui->AllPagesRBtn, ui->SomePagesRBtn})
+    for (QRadioButton *b : {ui->PrinterRBtn, ui->PreviewRBtn, ui->FileRBtn, ui->CsvRBtn, ui->AllPagesRBtn,
+                            ui->SomePagesRBtn})
         connect(b, &QRadioButton::toggled, this, &OutputOptionsDlg::updateEnabled);
     updateEnabled();
     ui->PreviewRBtn->setFocus();
@@ -41,6 +44,8 @@ OutputChoice OutputOptionsDlg::choice() const
         c.destination = OutputChoice::Destination::Printer;
     else if (ui->FileRBtn->isChecked())
         c.destination = OutputChoice::Destination::File;
+    else if (ui->CsvRBtn->isChecked())
+        c.destination = OutputChoice::Destination::Csv;
     c.fileName = m_fileName;
     c.copies = ui->CopiesSpin->value();
     c.collate = ui->CollateChk->isChecked();
@@ -51,12 +56,13 @@ OutputChoice OutputOptionsDlg::choice() const
 
 void OutputOptionsDlg::accept()
 {
-    if (ui->FileRBtn->isChecked()) {
+    const bool csv = ui->CsvRBtn->isChecked();
+    if (ui->FileRBtn->isChecked() || csv) {
         FileDialogs::Request request;
         request.title = tr("Save Report As");
-        request.initialName = m_reportName + ".pdf";
-        request.filter = tr("PDF files (*.pdf)");
-        request.defaultSuffix = "pdf";
+        request.initialName = m_reportName + (csv ? ".csv" : ".pdf");
+        request.filter = csv ? tr("CSV files (*.csv)") : tr("PDF files (*.pdf)");
+        request.defaultSuffix = csv ? "csv" : "pdf";
         m_fileName = m_files.saveFile(request);
         if (m_fileName.isEmpty())
             return;  // back to the options
@@ -92,11 +98,15 @@ void OutputOptionsDlg::ToSpinChange(int to)
 void OutputOptionsDlg::updateEnabled()
 {
     const bool printer = ui->PrinterRBtn->isChecked();
+    const bool csv = ui->CsvRBtn->isChecked();
     ui->SetupBtn->setEnabled(m_printerInstalled);
     ui->CopiesGrp->setEnabled(printer);
+    // A spreadsheet file holds every line; it has no pages to choose from.
+    ui->PagesGrp->setEnabled(!csv);
     ui->FromSpin->setEnabled(ui->SomePagesRBtn->isChecked());
     ui->ToSpin->setEnabled(ui->SomePagesRBtn->isChecked());
-    ui->buttonBox->button(QDialogButtonBox::Ok)->setText(ui->FileRBtn->isChecked() ? tr("&Save...") : tr("OK"));
+    ui->buttonBox->button(QDialogButtonBox::Ok)->setText(ui->FileRBtn->isChecked() || csv ? tr("&Save...")
+                                                                                          : tr("OK"));
 }
 
 void OutputOptionsDlg::showPrinter()

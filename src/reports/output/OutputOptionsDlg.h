@@ -8,12 +8,14 @@ namespace Ui { class OutputOptionsDlg; }
 class FileDialogs;
 class QPrinter;
 
-// The "Output Options" dialog: printer, preview or PDF file; printer set-up; copies; page range.
-// It starts from the same defaults every time (the preview, one copy, all pages).
+// The "Output Options" dialog: printer, preview, PDF file or, for a report made of rows, CSV file;
+// printer set-up; copies; page range. It starts from the same defaults every time (the preview,
+// one copy, all pages).
 class OutputOptionsDlg : public QDialog {
     Q_OBJECT
 public:
-    OutputOptionsDlg(QPrinter &printer, FileDialogs &files, const QString &reportName, QWidget *parent = nullptr);
+    OutputOptionsDlg(QPrinter &printer, FileDialogs &files, const QString &reportName, bool csvOffered,
+                     QWidget *parent = nullptr);
     ~OutputOptionsDlg() override;
 
     // What the user chose; meaningful once the dialog was accepted.

@@ -7,6 +7,7 @@
 #include "ui/Guarded.h"
 #include "core/Messages.h"
 #include "core/Session.h"
+#include "data/FileError.h"
 #include "data/TBDataMod.h"
 
 #include <QFile>
@@ -27,10 +28,13 @@ const QString Counting = QStringLiteral("Counting page %p");
 
 class DialogChooser : public OutputChooser {
 public:
-    DialogChooser(FileDialogs &files, QWidget *parent) : m_files(files), m_parent(parent) {}
+    DialogChooser(FileDialogs &files, QWidget *parent, bool csvOffered)
+        : m_files(files), m_parent(parent), m_csvOffered(csvOffered)
+    {
+    }
     std::optional<OutputChoice> choose(const QString &reportName, QPrinter &printer) override
     {
-        OutputOptionsDlg dialog(printer, m_files, reportName, m_parent);
+        OutputOptionsDlg dialog(printer, m_files, reportName, m_csvOffered, m_parent);
         if (dialog.exec() != QDialog::Accepted)
             return std::nullopt;
         return dialog.choice();
@@ -39,6 +43,7 @@ public:
 private:
     FileDialogs &m_files;
     QWidget *m_parent;
+    bool m_csvOffered;
 };
 
 void preparePrinter(QPrinter &printer, const QString &reportName)
@@ -75,11 +80,11 @@ std::function<void(int)> statusOf(ReportStatusDlg &status, const QString &status
 
 ReportOutput::ReportOutput(Session &session, QWidget *parent) : m_session(session), m_parent(parent) {}
 
-bool ReportOutput::run(const QString &reportName, const Drawing &draw)
+bool ReportOutput::run(const QString &reportName, const Drawing &draw, const Table &table)
 {
     QPrinter printer(QPrinter::HighResolution);
     preparePrinter(printer, reportName);
-    DialogChooser dialog(m_session.files, m_parent);
+    DialogChooser dialog(m_session.files, m_parent, bool(table));
     OutputChooser &chooser = m_chooser ? *m_chooser : dialog;
     const std::optional<OutputChoice> choice = chooser.choose(reportName, printer);
     if (!choice)
@@ -97,6 +102,11 @@ bool ReportOutput::run(const QString &reportName, const Drawing &draw)
                              draw);
             return true;
         }
+        case OutputChoice::Destination::Csv:
+            if (!table)
+                throw ReportError(QStringLiteral("This report cannot be saved as a CSV file."));
+            CsvFile::save(choice->fileName, table(), m_session.data.fileName());
+            return true;
         case OutputChoice::Destination::Preview:
             preview(printer, choice->pages, draw);
             return true;
@@ -107,6 +117,8 @@ bool ReportOutput::run(const QString &reportName, const Drawing &draw)
             return true;
         }
     } catch (const ReportError &e) {
+        m_session.messages.show(QStringLiteral("Report"), QString::fromUtf8(e.what()));
+    } catch (const FileError &e) {
         m_session.messages.show(QStringLiteral("Report"), QString::fromUtf8(e.what()));
     } catch (const ReportCancelled &) {
         // Stopped by the user: nothing went out, and there is nothing to tell.

@@ -1,4 +1,5 @@
 #pragma once
+#include "exchange/logic/CsvFile.h"
 #include "reports/engine/ReportCanvas.h"
 
 #include <QString>
@@ -10,8 +11,8 @@ class QWidget;
 struct Session;
 
 // Runs one report: the "Output Options" dialog, then the drawing with its "Report Status" window,
-// then the printer, the "Report Preview" window (from which the pages can be printed) or a PDF
-// file. A printing screen calls it from its button's handler:
+// then the printer, the "Report Preview" window (from which the pages can be printed), a PDF
+// file, or, for a report made of rows, a CSV file of those rows. A printing screen calls it from its button's handler:
 //
 //     void TTBSomeScreen::PrintBtnClick()
 //     {
@@ -32,6 +33,8 @@ struct Session;
 class ReportOutput {
 public:
     using Drawing = std::function<void(ReportCanvas &)>;
+    // The report's lines as a spreadsheet file, made from the rows the drawing is given.
+    using Table = std::function<CsvFile::Table()>;
 
     explicit ReportOutput(Session &session, QWidget *parent = nullptr);
 
@@ -40,8 +43,8 @@ public:
 
     // reportName titles the print job, the PDF file and the file suggested for saving.
     // True when the report went out; false when the user cancelled or the output failed (the
-    // failure has been shown).
-    bool run(const QString &reportName, const Drawing &draw);
+    // failure has been shown). With a table the dialog offers "CSV file" too.
+    bool run(const QString &reportName, const Drawing &draw, const Table &table = {});
 
 private:
     void drawOn(QPrinter &printer, PageRange pages, const QString &statusText, const Drawing &draw);

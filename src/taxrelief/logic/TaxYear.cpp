@@ -1,11 +1,8 @@
 #include "taxrelief/logic/TaxYear.h"
 
-#include "data/FileAccess.h"
-#include "data/FileError.h"
+#include "exchange/logic/CsvFile.h"
 
-#include <QDir>
-#include <QRegularExpression>
-#include <QSaveFile>
+#include <QMultiHash>
 #include <algorithm>
 
 namespace TaxYear {
@@ -26,13 +23,6 @@ bool overlaps(const CertificateRow &a, const CertificateRow &b)
         if (covers(b, year))
             return true;
     return false;
-}
-
-QString quoted(const QString &field)
-{
-    if (!field.contains(QRegularExpression(QStringLiteral("[\",\r\n]"))))
-        return field;
-    return '"' + QString(field).replace('"', QStringLiteral("\"\"")) + '"';
 }
 
 } // namespace
@@ -75,14 +65,6 @@ bool covers(const CertificateRow &c, int year)
     return !c.cancelledOn.isValid() || year < c.cancelledOn.year();
 }
 
-std::optional<CertificateRow> coveringOf(const QList<CertificateRow> &certificates, int envNo, int year)
-{
-    for (const CertificateRow &c : certificates)
-        if (c.envNo == envNo && covers(c, year))
-            return c;
-    return std::nullopt;
-}
-
 QList<CertificateRow> ending(const QList<CertificateRow> &certificates, int fromYear, int toYear)
 {
     QList<CertificateRow> found;
@@ -104,10 +86,17 @@ YearList yearList(int year, const QList<DonorYearRow> &donors, const QList<Certi
 {
     YearList list;
     list.year = year;
+    // Each donor's certificates found by envelope, not by a search through all of them.
+    QMultiHash<int, const CertificateRow *> byEnvelope;
+    for (const CertificateRow &c : certificates)
+        if (covers(c, year))
+            byEnvelope.insert(c.envNo, &c);
     for (const DonorYearRow &donor : donors) {
         if (!qualifies(donor.total))
             continue;
-        ListLine line{donor, coveringOf(certificates, donor.parishioner.envNo, year)};
+        ListLine line{donor, std::nullopt};
+        if (const CertificateRow *c = byEnvelope.value(donor.parishioner.envNo))
+            line.certificate = *c;
         if (!line.certificate)
             list.notCertified.append(line);
         else if (donor.total > Cap)
@@ -172,35 +161,18 @@ const QList<CsvColumn> &csvColumns()
     return columns;
 }
 
-QByteArray csv(const Worksheet &sheet)
+CsvFile::Table table(const Worksheet &sheet)
 {
-    QStringList lines;
-    QStringList headings;
+    CsvFile::Table t;
     for (const CsvColumn &column : csvColumns())
-        headings << quoted(column.heading);
-    lines << headings.join(',');
+        t.headings << column.heading;
     for (const ClaimLineRow &line : sheet.lines) {
         QStringList fields;
         for (const CsvColumn &column : csvColumns())
-            fields << quoted(column.value(line));
-        lines << fields.join(',');
+            fields << column.value(line);
+        t.add(fields);
     }
-    return (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
-}
-
-void saveCsv(const QString &path, const Worksheet &sheet, const QString &databaseFile)
-{
-    QSaveFile file(path);
-    const QByteArray text = csv(sheet);
-    const auto failed = [&] {
-        return FileError(QStringLiteral("The file \"%1\" could not be written: %2.")
-                             .arg(QDir::toNativeSeparators(path), file.errorString()));
-    };
-    if (!file.open(QIODevice::WriteOnly))
-        throw failed();
-    FileAccess::likeDatabase(file, databaseFile);
-    if (file.write(text) != text.size() || !file.commit())
-        throw failed();
+    return t;
 }
 
 } // namespace TaxYear

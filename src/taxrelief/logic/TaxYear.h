@@ -1,6 +1,7 @@
 #pragma once
 #include "data/CertificateStore.h"
 #include "data/ClaimStore.h"
+#include "exchange/logic/CsvFile.h"
 #include "taxrelief/logic/ReliefScheme.h"
 
 #include <QList>
@@ -26,8 +27,6 @@ Checked check(CertificateRow typed, const QList<CertificateRow> &others);
 // Whether the certificate covers the tax year: inside its years, and not cancelled before the
 // year: a certificate cancelled in a year covers no year from that one on.
 bool covers(const CertificateRow &certificate, int year);
-// The certificate of the envelope that covers the year, among certificates of any envelopes.
-std::optional<CertificateRow> coveringOf(const QList<CertificateRow> &certificates, int envNo, int year);
 // The certificates in force in their last year whose last year lies from fromYear to toYear.
 QList<CertificateRow> ending(const QList<CertificateRow> &certificates, int fromYear, int toYear);
 
@@ -63,11 +62,8 @@ struct CsvColumn {
     std::function<QString(const ClaimLineRow &)> value;
 };
 const QList<CsvColumn> &csvColumns();
-// The file's text: the headings, then one line per donor (the totals are the sums of the
-// columns, so an upload reads nothing but donors); UTF-8 with CRLF lines.
-QByteArray csv(const Worksheet &sheet);
-// Writes it beside path and renames it into place, as private as the database file; a FileError
-// names the file and the reason, and leaves nothing under its name.
-void saveCsv(const QString &path, const Worksheet &sheet, const QString &databaseFile);
+// The file's lines: the headings, then one line per donor (the totals are the sums of the
+// columns, so an upload reads nothing but donors).
+CsvFile::Table table(const Worksheet &sheet);
 
 } // namespace TaxYear

@@ -1,0 +1,19 @@
+#include "exchange/ListFile.h"
+
+#include "core/FileDialogs.h"
+#include "core/Session.h"
+#include "data/TBDataMod.h"
+
+namespace ListFile {
+
+bool save(Session &session, const QString &suggestedName, const CsvFile::Table &table)
+{
+    const QString path = session.files.saveFile({QStringLiteral("Save as CSV"), suggestedName + ".csv",
+                                                 QStringLiteral("CSV files (*.csv)"), QStringLiteral("csv")});
+    if (path.isEmpty())
+        return false;
+    CsvFile::save(path, table, session.data.fileName());
+    return true;
+}
+
+} // namespace ListFile
