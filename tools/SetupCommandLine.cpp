@@ -22,10 +22,10 @@ SetupCommandLine::SetupCommandLine()
                   .arg(Installation::MaxDemoYears),
               tr("N")),
       m_ifMissing("if-missing", tr("Do nothing when the data source exists already.")),
-      m_help(QStringList{"h", "help"}, tr("Show these options.")),
-      m_version(QStringList{"v", "version"}, tr("Show the version."))
+      m_help(QStringList{"h", "help"}, SetupCommandLine::tr("Show these options.")),
+      m_version(QStringList{"v", "version"}, SetupCommandLine::tr("Show the version."))
 {
-    m_parser.setApplicationDescription(tr(
+    m_parser.setApplicationDescription(SetupCommandLine::tr(
         "Installs Tithebook for a parish: creates the database file with the diocese's parishes and the\n"
         "expenditure categories (or takes one made earlier), points the data source at it, and writes the\n"
         "starting settings."));

@@ -2,6 +2,276 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ga_IE">
 <context>
+    <name>AmountRules</name>
+    <message>
+        <source>No amount specified.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter amount.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveView</name>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+The program stays on the data it was showing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database file &quot;%1&quot; does not end in &quot;.mdb&quot;, so it has no archives.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive of %1 cannot be opened: &quot;%2&quot;: %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Backup</name>
+    <message>
+        <source>Writing %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be written: reading it back did not give the bytes written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Putting %1 in place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is the archive of %1: an archive is opened under View / Archived Year..., never restored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the accounting year %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the accounting years %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The backup cannot be written over &quot;%1&quot;: it is the database file or one of its archives. Choose another name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The backup cannot be written to &quot;%1&quot;: Tithebook and the database keep their working files of the database under that name, and remove them. Choose another name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No backup has been made; nothing under that name has been changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore the backup &quot;%1&quot; of %2?<byte value="xd"/>
+<byte value="xd"/>
+It holds %3 parishioners and %4 donations, and %5.<byte value="xd"/>
+<byte value="xd"/>
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no accounting year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The restore takes away %1 of the current data, which the backup does not hold.<byte value="xd"/>
+<byte value="xd"/>
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The current data will be replaced by the backup; it is kept as &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is the database file itself, not a backup of it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be restored: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing has been restored; the current data has not been changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the safety copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the restored data</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DateBox</name>
+    <message>
+        <source>dd/mm/yyyy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calendar (Alt+Down)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DbFailure</name>
+    <message>
+        <source>The database file &quot;%1&quot; is read-only, so nothing can be stored in it. What you entered has not been stored.<byte value="xd"/>
+<byte value="xd"/>
+Allow changes to the file (or ask whoever looks after this computer to), then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder of the database file &quot;%1&quot; does not allow changes, so nothing can be stored in the file. What you entered has not been stored.<byte value="xd"/>
+<byte value="xd"/>
+Allow changes to the folder (or ask whoever looks after this computer to), then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no room for the database file &quot;%1&quot; to grow: its disk is full, or takes no larger file. What you entered has not been stored.<byte value="xd"/>
+<byte value="xd"/>
+Make room on the disk (remove files you no longer need), then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The disk that holds the database file &quot;%1&quot; could not be read or written; it may have been removed, or be failing. What you entered may not have been stored.<byte value="xd"/>
+<byte value="xd"/>
+Check that the disk is in place, then try again. If this keeps happening, restore your last backup to another disk.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database file &quot;%1&quot; is no longer there: it was deleted or moved while Tithebook was using it. What you entered has not been stored.<byte value="xd"/>
+<byte value="xd"/>
+Close Tithebook, put the file back (or restore your last backup in its place), then start Tithebook again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database file &quot;%1&quot; was replaced by another file while Tithebook was using it. What you entered has not been stored.<byte value="xd"/>
+<byte value="xd"/>
+Close Tithebook and start it again to work in the file that is there now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database file &quot;%1&quot; is damaged, so Tithebook cannot use it safely.<byte value="xd"/>
+<byte value="xd"/>
+Restore your last backup under File / Restore... (File / Configure shows the backup&apos;s name and date); the damaged file is kept beside it as a safety copy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database file &quot;%1&quot; is in use by another program, so this could not be done just now.<byte value="xd"/>
+<byte value="xd"/>
+Close the other program (or the other copy of Tithebook), then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No database file is open. Choose the database file under File / Configure.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tithebook could not do this in the database file &quot;%1&quot;; nothing was changed by this step.<byte value="xd"/>
+<byte value="xd"/>
+If it happens again, note what you were doing and contact Quillmont Technical Support.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its folder does not allow changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the disk is full, or takes no larger file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is no longer there</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file was replaced by another</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is in use by another program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no database file is open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the database engine refused the work</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileAccess</name>
+    <message>
+        <source>The file &quot;%1&quot; could not be made as private as the database file: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be created: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Guarded</name>
+    <message>
+        <source>An unexpected error occurred.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HelpBook</name>
+    <message>
+        <source>Tithebook Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HelpPanel</name>
     <message>
         <source>Help:</source>
@@ -9,6 +279,252 @@
     </message>
     <message>
         <source>More help...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InitialRows</name>
+    <message>
+        <source>The parish list &quot;%1&quot;, line %2: %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a quoted name has no closing quote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is text after a closing quote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>expected a parish number and a name, separated by a comma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a parish number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the number 255 means &quot;no parish selected&quot;; give this parish another number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>parish %1 has no name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the name of parish %1 is longer than %2 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the parish number %1 is already used on line %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The parish list &quot;%1&quot; holds no parishes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Installation</name>
+    <message>
+        <source>&quot;%1&quot; is a folder; name the database file itself, such as &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database file name must end in &quot;.mdb&quot; (archive names are made from it): &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The number of parishioners and of years size a demo installation only; add --demo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A demo needs at least one parishioner.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A demo has at most %1 parishioners.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A demo needs at least one accounting year.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A demo has at most %1 accounting years.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database file is missing; its copy &quot;%1&quot; is kept. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keeping the old database file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database file &quot;%1&quot; cannot be replaced: no copy of it could be kept while the new one is put in place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Putting the new database file in place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database file &quot;%1&quot; cannot be replaced; is Tithebook still using it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new database file could not be named &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing the settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>accounting year %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>accounting years %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Demo data for %1 (parish %2), %3: %4, %5 (%6 retired, %7 PAYE), %8, %9, %10, %11 and %12.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>region</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>regions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>parishioner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>parishioners</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>accounts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fund</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>funds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>envelope donation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>envelope donations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>other donation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>other donations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>account transaction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>account transactions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 the database file &quot;%2&quot; with %3 and %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replaced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>parish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>parishes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>expenditure category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>expenditure categories</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The data source now names that file (&quot;DBQ&quot;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings written: &quot;ParishID&quot; %1, &quot;HelpLevel&quot; %2, &quot;NrArchs&quot; 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Tithebook to work in the demo parish.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Tithebook and choose your parish under File / Configure.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A database file made earlier is used as it is: --force, --demo and --parishes do not go with it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking the database file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be used as the database file: %2. Nothing was installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The data source now names the database file &quot;%1&quot; (&quot;DBQ&quot;); the file was not changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The data source already exists (its database file is &quot;%1&quot;); nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database file &quot;%1&quot; already exists; nothing was changed. Give --force to replace it, or --database to name another file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder of &quot;%1&quot; cannot be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Building the database file</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -36,6 +552,14 @@
     </message>
     <message>
         <source>&amp;File (PDF)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the report&apos;s lines and totals as a spreadsheet file, its amounts as plain numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;CSV file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -71,6 +595,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>CSV files (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>PDF files (*.pdf)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -92,21 +620,54 @@
     </message>
 </context>
 <context>
-    <name>QObject</name>
+    <name>ParishDetails</name>
     <message>
-        <source>&amp;Contents</source>
+        <source>Registered Charity: %1 --- Tax Ref: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Back</source>
+        <source>Confidential, Diocese of %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Forward</source>
+        <source>Type the name of the diocese, as it follows &quot;Diocese of&quot; on the fund reports.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Close</source>
+        <source>The name of the diocese can have at most %1 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a charity number: type CHY followed by its digits, as in CHY0418.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a tax reference: type its digits and letters without spaces, as in 083215B.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Parish of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The approved body&apos;s name can have at most %1 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a Charities Regulator number: type its digits, as in 20012345.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReadOnlyNotice</name>
+    <message>
+        <source>The database file &quot;%1&quot; cannot be changed: the file, or its folder, is read-only. Its information can be looked at and printed, but nothing new can be stored in it.<byte value="xd"/>
+<byte value="xd"/>
+To work in it, allow changes to the file and its folder (or ask whoever looks after this computer to), then start Tithebook again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Database file read-only</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -126,241 +687,166 @@
     </message>
 </context>
 <context>
-    <name>TBEditAccFm</name>
+    <name>SafeCopy</name>
     <message>
-        <source>Add, change or delete accounts</source>
+        <source>The file &quot;%1&quot; could not be %2: %3.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Click here to create a new set of account details</source>
+        <source>written</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>To create a new account, click here &gt;&gt;</source>
+        <source>read</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Add Account</source>
+        <source>the disk is full</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Select an account to update:</source>
+        <source>the copy is shorter than the original</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Insert new account details - Name:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Use this dropdown box to select the account you wish to update</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enter a desciptive name of the account you are creating, e.g. &apos;Parish Deposit&apos;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select an account then click here if you want to change its name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Edit Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Use this space to store useful information about this account, such as account numbers, sort codes, etc.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Notes:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tick this box if the account is administered in the parish - leave blank if it is a Diocesan account</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Parish Maintained</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Click here to delete all information relating to this account - USE WITH CAUTION!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Delete Account</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Click here when all the details have been entered and you wish to save the information</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A&amp;dd this</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show the help text for this screen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Finish changes and return to main screen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Finished</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hold the mouse pointer over any item on this screen, such as a button or entry box, to find out what it is used for.</source>
+        <source>put in place</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>TBEditFundForm</name>
+    <name>Schema</name>
     <message>
-        <source>Add, change or delete funds</source>
+        <source>The database schema is missing from the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Click here to create a new set of fund details</source>
+        <source>Keeping a copy of the database before its upgrade</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>To create a new fund, click here &gt;&gt;</source>
+        <source>Checking the copy</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Add Fund</source>
+        <source>The file &quot;%1&quot; could not be checked: the copy differs from the database.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Select a fund to update:</source>
+        <source>Putting the copy in place</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Insert fund details - Name:</source>
+        <source>Upgrading the database</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Use this dropdown box to select the fund you wish to update</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enter a desciptive name of the fund you are creating, e.g. &apos;Summer Priests&apos; Collection&apos;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select a fund then click here if you want to change its name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Edit name...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Notes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Use this space to store useful information about this fund</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Bank account for fund</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select the final destination account for this fund - diocesan administered fund pay into diocesan accounts, even if the donations are paid into a parish account</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Collection Date (optional)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enter the date when the collection for this fund will be made (optional)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select how parishioners&apos; donations to this fund are displayed on their statements - N.B. where the church is handling agent for another charity, select &apos;Do not show&apos;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;On parishioner statements: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show as &amp;individual donations</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A&amp;ggregate all donations</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Do &amp;not show</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Click here to delete all information relating to this fund - USE WITH CAUTION!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Delete Fund</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Click here when all the details have been entered and you wish to save the information</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A&amp;dd this</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show the help text for this screen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Finish changes and return to main screen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Finished</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hold the mouse pointer over any item on this screen, such as a button or entry box, to find out what it is used for.</source>
+        <source>Storing the upgrade</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>TBEditTextDlg</name>
+    <name>SettingsStore</name>
     <message>
-        <source>Edit name</source>
+        <source>Failed to get data for &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Type new name in box above, then click Finished button.
-
-To abort changes, click Cancel.</source>
+        <source>Failed to set data for &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Finished</source>
+        <source>Failed to create key &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SetupCommandLine</name>
+    <message>
+        <source>The database file to create; its name ends in &quot;.mdb&quot;. Default: Parish.mdb in your documents folder.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Cancel</source>
+        <source>PATH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The diocese&apos;s parishes, a CSV file of &quot;ParishID,ParishName&quot; lines (a header line may come first). Default: a sample diocese.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use a database file made earlier, named by --database, as it is (say, one copied from another computer): it is checked, the data source is pointed at it and the starting settings are written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace the database file if it exists already.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make a demo installation: the first parish selected, with demo data for the current and previous accounting years.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --demo: the number of parishioners (default %1, at most %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --demo: the number of accounting years, ending with the current one (default %1, at most %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do nothing when the data source exists already.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show these options.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Installs Tithebook for a parish: creates the database file with the diocese&apos;s parishes and the
+expenditure categories (or takes one made earlier), points the data source at it, and writes the
+starting settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unexpected argument &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--database needs the name of the database file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--existing needs --database with the name of the database file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 takes a whole number, not &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SideConnection</name>
+    <message>
+        <source>The database file &quot;%1&quot; cannot be opened: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Sql</name>
+    <message>
+        <source>The program could not read the database: the column %1 did not come back.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -392,6 +878,26 @@ To abort changes, click Cancel.</source>
     </message>
     <message>
         <source>Use current year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Currently using archive for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information required</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the year to view from the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking archive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking the archive of %1...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -502,6 +1008,14 @@ To abort changes, click Cancel.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Save this account&apos;s transactions of the year, as listed above, as a spreadsheet file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as &amp;CSV...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Click to edit the currently highlighted transaction</source>
         <translation type="unfinished"></translation>
     </message>
@@ -523,6 +1037,71 @@ To abort changes, click Cancel.</source>
     </message>
     <message>
         <source>&amp;Finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chq. No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payer/payee</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the local account from the dropdown selection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter details of transaction ito fields. Different details are required for credit as opposed to debit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click &apos;Add this&apos; button to save the details. Add another if required.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To change or delete a saved record, highlight it by clicking on it in the table, then click the &apos;Edit transaction&apos; button.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click Finished when complete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to enter the help system</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date not valid for current year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter payer information.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cheque transaction selected<byte value="xd"/>
+ - please enter cheque number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter payee information.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select an expenditure category for this entry.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information required</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -610,6 +1189,94 @@ To abort changes, click Cancel.</source>
     </message>
     <message>
         <source>Hold the mouse pointer over any item on this screen, such as a button or entry box, to find out what it is used for.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Difference: €0.00 (the totals agree)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Difference: %1 (%2 counted than entered)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>less</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the fund into which the </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>envelopes will be added.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click on the text entry box </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>labelled Envelope No..</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type envelope number and </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>press Tab key.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type amount of donation and </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>press Enter key.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeat the above two lines for </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>each envelope. Click Finished </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>when complete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Envelopes: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No envelope matching this number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a fund before adding envelope information.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a fund before proceeding.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1108,6 +1775,173 @@ To abort changes, click Cancel.</source>
         <source>Finished</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>ODBC driver not created</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No ODBC Driver configured</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You must first configure the ODBC Driver - refer to installation instructions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changing database files means you will not be able<byte value="xd"/>
+to access any information created to date.<byte value="xd"/>
+<byte value="xd"/>
+Do you wish to continue?<byte value="xd"/>
+ - Click Yes to continue - Click No to cancel changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This option is not permitted once data has been created<byte value="xd"/>
+as it would result in data loss.<byte value="xd"/>
+<byte value="xd"/>
+If you need to do this, contact Quillmont Technical Support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On first installation, this screen is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>used to set the name of the parish to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>be administered using this system.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click change below the Parish name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>box and select your parish.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Once correctly set, this value should</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not be changed, otherwise there is a</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>danger of corrupting your database.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database file used is dislayed in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the top box. Do not attempt to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>change this unless you are sure you</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>know what you are doing. If in doubt,</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>consult the manual or Quillmont</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>technical support.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To make a backup of your database,</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>return to the main screen and select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File / Backup from the menu. You will</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>be asked to select a location for the</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>backup (usually My Documents). This</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>filename and location will be displayed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in the box on the left, together with</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the date of backup.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open New Database File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parish database files (*.mdb)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be used as the database file: %2.<byte value="xd"/>
+<byte value="xd"/>
+The database file has not been changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No data backup yet done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action not permitted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database file cannot be changed while the archive of %1 is in use.<byte value="xd"/>
+<byte value="xd"/>
+Choose View / Archived Year... and &quot;Use current year&quot; first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm database change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking database file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking the database file &quot;%1&quot;...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No database configured</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure database before selecting a parish.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TTBCxEnv</name>
@@ -1133,6 +1967,130 @@ To abort changes, click Cancel.</source>
     </message>
     <message>
         <source>&amp;Finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EnvNo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove envelope %1 of %2, entered on %3?<byte value="xd"/>
+<byte value="xd"/>
+The donation is deleted: it no longer counts on the parishioner&apos;s statement or in the fund&apos;s totals.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TTBDataMod</name>
+    <message>
+        <source>it is not a database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is in use by another program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it belongs to a newer version of the program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a Tithebook database (it has no table %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a Tithebook database (the table %1 has no column %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a Tithebook database (it carries no version of the program)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no database file is named</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database file &quot;%1&quot; cannot be opened: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database file &quot;%1&quot; cannot be opened: it is in use by %2.<byte value="xd"/>
+<byte value="xd"/>
+While that copy has the file open, this copy of Tithebook does not read, change, copy or replace it, so that neither copy undoes the other&apos;s work.<byte value="xd"/>
+<byte value="xd"/>
+   Close the other copy of Tithebook, then start Tithebook again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+   If Tithebook no longer runs on the computer &quot;%1&quot;, remove the lock file &quot;%2&quot; first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive of %1 can be viewed but not changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database file &quot;%1&quot; is still being checked, as it is at every start; nothing can be stored in it until the check has passed. What you entered has not been stored.<byte value="xd"/>
+<byte value="xd"/>
+Try again in a moment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database file &quot;%1&quot; cannot be used safely: %2. So that nothing more is lost, nothing is stored in it; what you entered has not been stored.<byte value="xd"/>
+<byte value="xd"/>
+Restore your last backup under File / Restore... (File / Configure shows the backup&apos;s name and date).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is in use by %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database file &quot;%1&quot; could not be upgraded for this version of the program; it is left as it was.<byte value="xd"/>
+<byte value="xd"/>
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database file &quot;%1&quot; already exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database file &quot;%1&quot; could not be created: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1176,6 +2134,118 @@ To abort changes, click Cancel.</source>
     </message>
     <message>
         <source>Finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TTBEditAccFm</name>
+    <message>
+        <source>Add, change or delete accounts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click here to create a new set of account details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To create a new account, click here &gt;&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Add Account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select an account to update:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert new account details - Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use this dropdown box to select the account you wish to update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter a desciptive name of the account you are creating, e.g. &apos;Parish Deposit&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select an account then click here if you want to change its name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use this space to store useful information about this account, such as account numbers, sort codes, etc.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tick this box if the account is administered in the parish - leave blank if it is a Diocesan account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Parish Maintained</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click here to delete all information relating to this account - USE WITH CAUTION!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Delete Account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click here when all the details have been entered and you wish to save the information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A&amp;dd this</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the help text for this screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finish changes and return to main screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hold the mouse pointer over any item on this screen, such as a button or entry box, to find out what it is used for.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To add a new account, click on the Add Account button, then insert details. If Account is locally administered, check the Parish Maintained box. Then click the Add This button.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To edit details of an account, select it from the dropdown box, then make changes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To delete account details, select it from the dropdown box, then click delete this. Use with caution - this will delete all details associated with the account.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleting account: Funds linked to this account
+will need to be linked to another.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1227,6 +2297,166 @@ To abort changes, click Cancel.</source>
     </message>
     <message>
         <source>Finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this tranaction?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date not valid for current year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cheque transaction selected<byte value="xd"/>
+ - please enter cheque number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information required</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TTBEditFundForm</name>
+    <message>
+        <source>Add, change or delete funds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click here to create a new set of fund details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To create a new fund, click here &gt;&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Add Fund</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Select a fund to update:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert fund details - Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use this dropdown box to select the fund you wish to update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter a desciptive name of the fund you are creating, e.g. &apos;Summer Priests&apos; Collection&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a fund then click here if you want to change its name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit name...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use this space to store useful information about this fund</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Bank account for fund</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the final destination account for this fund - diocesan administered fund pay into diocesan accounts, even if the donations are paid into a parish account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Collection Date (optional)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the date when the collection for this fund will be made (optional)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select how parishioners&apos; donations to this fund are displayed on their statements - N.B. where the church is handling agent for another charity, select &apos;Do not show&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;On parishioner statements: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show as &amp;individual donations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A&amp;ggregate all donations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do &amp;not show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click here to delete all information relating to this fund - USE WITH CAUTION!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Delete Fund</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click here when all the details have been entered and you wish to save the information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A&amp;dd this</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the help text for this screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finish changes and return to main screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hold the mouse pointer over any item on this screen, such as a button or entry box, to find out what it is used for.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To add a new fund, click on the &apos;Add Fund&apos; button, then insert details. If fund contributions are to be shown on parishioners&apos; printed statements, select the format from the choices.Then click the &apos;Add this&apos; button.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To edit details of a fund, select it from the dropdown box, then make changes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To delete fund details, select it from the dropdown box, then click delete this. Use with caution - this will delete all details associated with the fund.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When complete, click Finished.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1402,6 +2632,30 @@ resident</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Show, print or save everything the register and this file hold about the parishioner shown, for a request to see their data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Everything held...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear the names, address, RSI number and notes of the parishioner shown, at their request; their donations stay under the envelope number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove personal &amp;details...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the register of active parishioners, with every detail it holds, as a spreadsheet file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as &amp;CSV...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Finish changes and return to main screen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1411,6 +2665,67 @@ resident</source>
     </message>
     <message>
         <source>Hold the mouse pointer over any item on this screen, such as a button or entry box, to find out what it is used for.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To add a new parishioner, click the &apos;Add new parishioner&apos; button, add details into the empty fields, then click the button at bottom of the fields.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To change a parishioner&apos;s details, select that parishioner from the grid on the left, and make the changes in the fields on the right.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To remove a parishioner from the active list, select that parishioner from the grid on the left, then click the &apos;Remove this parishioner&apos; button.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When complete, click the &apos;Finished&apos; button. Changes are saved automatically.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removing a parishioner from the list means
+they have moved out of the parish or died.
+
+Their envelope number cannot be reused, and their 
+details will no longer be visible. 
+
+If you want to remove this parishioner click Ok, 
+otherwise click Cancel.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Env.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleting parishioner - %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TTBEditTextDlg</name>
+    <message>
+        <source>Edit name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type new name in box above, then click Finished button.
+
+To abort changes, click Cancel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1494,6 +2809,10 @@ resident</source>
     </message>
     <message>
         <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1587,6 +2906,58 @@ resident</source>
         <source>Closes this window; Tithebook offers it again at the next start</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Parish database files (*.mdb)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Diocese&apos;s Parishes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parish lists (*.csv);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Parish Database File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new database file &quot;%1&quot; is ready.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Existing Database File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tithebook now uses the database file &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The demo parish is ready in the database file &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; already exists, and is kept as it is.<byte value="xd"/>
+<byte value="xd"/>
+To work with it, choose &quot;Use an existing database file...&quot;; for a new database file, choose another name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Database file ready</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+File / Configure opens next: it shows the database file and the parish this installation looks after.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TTBFundTransaxFrm</name>
@@ -1650,6 +3021,38 @@ resident</source>
         <source>&amp;Finished</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>This screen enables you to credit a fund with money received other than through envelope donations.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 - Select the fund that you want to adjust.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 - Enter the amount of the adjustment. This number can be negative.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 - Select the type of adjustment; donations collected anonymously, or from a group, or at a shrine for example, would be aggregated donations. If correcting a previous mistake, select fund adjustment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4 - Click Finished button when complete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to enter the help sytem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information required</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter amount.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TTBInactiveParFrm</name>
@@ -1659,6 +3062,14 @@ resident</source>
     </message>
     <message>
         <source>These parishioners have been deleted from the currently active list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save this list of removed parishioners, with every detail the register holds, as a spreadsheet file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as &amp;CSV...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1675,6 +3086,38 @@ resident</source>
     </message>
     <message>
         <source>Hold the mouse pointer over any item on this screen, such as a button or entry box, to find out what it is used for.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The names in the table opposite are those parishioners who have been deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For the sake of preserving historical data, the details are kept, although they are not visible in the active parishioner lists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If a parishioner has been deleted accidentally, select that parishioner from the list opposite, and click the &apos;Restore this parishioner&apos; button. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Their details, including donations will then be available again in the active parishioners list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LastName</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FirstName</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Addr1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EnvNo</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1858,6 +3301,181 @@ resident</source>
     </message>
     <message>
         <source>&amp;About...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcome to Tithebook.<byte value="xd"/>
+<byte value="xd"/>
+Before you can start using this program,<byte value="xd"/>
+you must complete the following:<byte value="xd"/>
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program setup not complete. <byte value="xd"/>
+Go to setup and correct the following:<byte value="xd"/>
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>   The next window creates the database file or finds yours;<byte value="xd"/>
+   then choose your parish under File / Configure.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>   Restore your last backup under File / Restore... (File / Configure shows the backup&apos;s name and date), or choose another database file under File / Configure.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>   Close the other copy of Tithebook, then start Tithebook again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database file &quot;%1&quot; cannot be used safely: %2.<byte value="xd"/>
+<byte value="xd"/>
+So that nothing more is lost, nothing will be stored in it; what it holds can still be looked at and printed.<byte value="xd"/>
+<byte value="xd"/>
+Restore your last backup under File / Restore... (File / Configure shows the backup&apos;s name and date).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action not permitted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help: Minimal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help: Basic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help: Verbose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>   Choose the database file under File / Configure.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup last done:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No data backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last backup dated %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration required</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - Create ODBC link to database file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - Select your parish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Database file in use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Database file damaged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - archive of %1 (view only)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creating archive, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archive complete, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archive failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backing up, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tithebook Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back up cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup complete, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A backup cannot be restored while the archive of %1 is in use.<byte value="xd"/>
+<byte value="xd"/>
+Choose View / Archived Year... and &quot;Use current year&quot; first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore from Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be restored: %2.<byte value="xd"/>
+<byte value="xd"/>
+The current data has not been changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restoring, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore complete, %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2094,6 +3712,30 @@ resident</source>
         <source>Hold the mouse pointer over any item on this screen to find out what it is used for.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Region</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a region by clicking &apos;Add New&apos; button.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit region name by selecting it from grid and typing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete a region by selecting it and clicking &apos;Delete This&apos; button.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click &apos;Finished&apos; button when complete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete this region?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TTBSelectParish</name>
@@ -2115,6 +3757,20 @@ resident</source>
     </message>
     <message>
         <source>Finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parish %1 selected.<byte value="xd"/>
+<byte value="xd"/>
+It is important that the correct parish is chosen<byte value="xd"/>
+from the start.<byte value="xd"/>
+<byte value="xd"/>
+If this is correct, click OK.<byte value="xd"/>
+If not correct, click Cancel and select the right one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parish selected</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2316,6 +3972,215 @@ resident</source>
     </message>
     <message>
         <source>&amp;Finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select fund name from the top dropdown box. Only centrally administered funds are available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total fund value to be transfered will be displayed. Select transfer method. If cheque, enter the cheque number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the account to be debited, i.e. the one the funds are currently lodged in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click on &apos;Create transfer entry&apos; button. This will make an expenditure record on the debited account.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click Finished when complete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click when complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information required</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the fund to transfer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action not permitted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no sum to transfer for this fund.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the account to debit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TransactionStore</name>
+    <message>
+        <source>Direct debit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YearEnd</name>
+    <message>
+        <source>Action not permitted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive &quot;%1&quot; failed its check: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive &quot;%1&quot; does not hold the same funds, donations and transactions of %2 and before as the current file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create archive for %1 and before?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create Archive for %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archive is already up to date<byte value="xd"/>
+<byte value="xd"/>
+The next year to be archived is %1: a year is archived when the accounting year is two past it, so %1 can be archived once the accounting year is %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create Archive for years %1 to %2?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An archive cannot be made while the archive of %1 is in use.<byte value="xd"/>
+<byte value="xd"/>
+Choose View / Archived Year... and &quot;Use current year&quot; first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database file &quot;%1&quot; does not end in &quot;.mdb&quot;, so no archive can be named after it.<byte value="xd"/>
+<byte value="xd"/>
+No archive has been made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive of %1 already exists as &quot;%2&quot;.<byte value="xd"/>
+<byte value="xd"/>
+No archive has been made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The current data holds nothing of %1 or before: the archive of %2 holds those years already, so an archive of %1 would be empty.<byte value="xd"/>
+<byte value="xd"/>
+No archive has been made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording the archive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No archive has been made; the current data has not been changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copying the database file to the archive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removing the later years from the archive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking the archive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive &quot;%1&quot; could not be written: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Putting the archive in place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removing the archived years from the current file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Re-use envelope number %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inactive parishioner %1 %2 has no current donation information.<byte value="xd"/>
+Deletion will allow re-use of this envelope number.<byte value="xd"/>
+<byte value="xd"/>
+Warning: This change cannot be undone.<byte value="xd"/>
+<byte value="xd"/>
+Do you wish to delete this parishioner?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none of them are there.<byte value="xd"/>
+<byte value="xd"/>
+The list of archives is now empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only %1 of them are there (%2).<byte value="xd"/>
+<byte value="xd"/>
+The list of archives now holds those</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings counted %1 archives, but the entries of %2; no file has been changed. An archive file that is no longer listed stays where it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finishing the archive of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive of %1 was interrupted before its years were removed from the current data.<byte value="xd"/>
+<byte value="xd"/>
+They have now been removed; the archive &quot;%2&quot; holds them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YearList</name>
+    <message>
+        <source> and </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tithebook-setup</name>
+    <message>
+        <source>Nothing was installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>See tithebook-setup --help.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -10,17 +10,17 @@ constexpr int NameWidth = 100;
 
 TTBEditAccFm::TTBEditAccFm(Session &session, QWidget *parent)
     : TBScreen(session, {Session::Basic, 530, QStringLiteral("TBEditAccFm")}, parent),
-      ui(std::make_unique<Ui::TBEditAccFm>()), m_accounts(session.data)
+      ui(std::make_unique<Ui::TTBEditAccFm>()), m_accounts(session.data)
 {
     ui->setupUi(this);
     initConventions(ui->HelpBtn, ui->FinBtn);
     // The help lines run together, so the panel wraps them at its own width.
-    helpPanel()->setHelpParagraphs({
-        {"To add a new account, click on " "the Add Account button, then " "insert details. If Account is "
-         "locally administered, check the " "Parish Maintained box. Then " "click the Add This button."},
-        {"To edit details of an account, " "select it from the dropdown " "box, then make changes."},
-        {"To delete account details, " "select it from the dropdown " "box, then click delete this. Use "
-         "with caution - this will delete all " "details associated with the " "account."},
+    helpPanel()->setHelpParagraphs("TTBEditAccFm", {
+        {QT_TRANSLATE_NOOP("TTBEditAccFm", "To add a new account, click on " "the Add Account button, then " "insert details. If Account is "
+         "locally administered, check the " "Parish Maintained box. Then " "click the Add This button.")},
+        {QT_TRANSLATE_NOOP("TTBEditAccFm", "To edit details of an account, " "select it from the dropdown " "box, then make changes.")},
+        {QT_TRANSLATE_NOOP("TTBEditAccFm", "To delete account details, " "select it from the dropdown " "box, then click delete this. Use "
+         "with caution - this will delete all " "details associated with the " "account.")},
     });
 
     m_editor.emplace(
@@ -97,7 +97,7 @@ void TTBEditAccFm::DeleteBtnClick()
         if (!m_editor->chosen())
             return;
         session.messages.show(m_editor->chosen()->accName,
-                              "Deleting account: Funds linked to this account\nwill need to be linked to another.",
+                              tr("Deleting account: Funds linked to this account\nwill need to be linked to another."),
                               Messages::Buttons::Ok);
         m_editor->retire();
     });

@@ -7,7 +7,7 @@
 #include <optional>
 
 namespace Ui {
-class TBEditAccFm;
+class TTBEditAccFm;
 }
 
 // The accounts editor: the parish's active accounts in name order; add, rename, notes, the
@@ -35,7 +35,7 @@ private:
     AccountRow rowFromScreen(AccountRow row) const;
     void EtAtAccTblBeforePost(AccountRow &row) const;
 
-    std::unique_ptr<Ui::TBEditAccFm> ui;
+    std::unique_ptr<Ui::TTBEditAccFm> ui;
     AccountStore m_accounts;
     using Editor = ChosenRecordEditor<AccountRow, AccountStore>;
     std::optional<Editor> m_editor;

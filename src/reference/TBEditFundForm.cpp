@@ -30,20 +30,20 @@ void applyStyle(FundRow &fund, int style)
 
 TTBEditFundForm::TTBEditFundForm(Session &session, QWidget *parent)
     : TBScreen(session, {Session::Basic, 494, QStringLiteral("TBEditFundForm")}, parent),
-      ui(std::make_unique<Ui::TBEditFundForm>()), m_styles(new QButtonGroup(this)), m_funds(session.data),
+      ui(std::make_unique<Ui::TTBEditFundForm>()), m_styles(new QButtonGroup(this)), m_funds(session.data),
       m_accounts(session.data)
 {
     ui->setupUi(this);
     initConventions(ui->HelpBtn, ui->FinBtn);
     // The help lines run together, so the panel wraps them at its own width.
-    helpPanel()->setHelpParagraphs({
-        {"To add a new fund, click on the 'Add " "Fund' button, then insert details. If "
+    helpPanel()->setHelpParagraphs("TTBEditFundForm", {
+        {QT_TRANSLATE_NOOP("TTBEditFundForm", "To add a new fund, click on the 'Add " "Fund' button, then insert details. If "
          "fund contributions are to be shown " "on parishioners' printed statements, " "select the format from the "
-         "choices.Then click the 'Add this' " "button."},
-        {"To edit details of a fund, select it " "from the dropdown box, then make " "changes."},
-        {"To delete fund details, select it from " "the dropdown box, then click delete "
-         "this. Use with caution - this will delete " "all details associated with the fund."},
-        {"When complete, click Finished."},
+         "choices.Then click the 'Add this' " "button.")},
+        {QT_TRANSLATE_NOOP("TTBEditFundForm", "To edit details of a fund, select it " "from the dropdown box, then make " "changes.")},
+        {QT_TRANSLATE_NOOP("TTBEditFundForm", "To delete fund details, select it from " "the dropdown box, then click delete "
+         "this. Use with caution - this will delete " "all details associated with the fund.")},
+        {QT_TRANSLATE_NOOP("TTBEditFundForm", "When complete, click Finished.")},
     });
     m_styles->addButton(ui->IndividualRBtn, Individual);
     m_styles->addButton(ui->AggregateRBtn, Aggregated);

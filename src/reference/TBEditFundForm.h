@@ -10,7 +10,7 @@
 class QButtonGroup;
 
 namespace Ui {
-class TBEditFundForm;
+class TTBEditFundForm;
 }
 
 // The funds editor: the parish's active funds of the current accounting year in name order;
@@ -44,7 +44,7 @@ private:
     QDateTime collectionDateFromScreen(const QDateTime &shown);
     void EtFdFundTblBeforePost(FundRow &row) const;
 
-    std::unique_ptr<Ui::TBEditFundForm> ui;
+    std::unique_ptr<Ui::TTBEditFundForm> ui;
     QButtonGroup *m_styles;
     FundStore m_funds;
     AccountStore m_accounts;

@@ -18,29 +18,29 @@
 namespace {
 
 const QList<QStringList> HelpText = {
-    {"To add a new parishioner, " "click the 'Add new " "parishioner' button, add " "details into the empty fields, "
-     "then click the button at " "bottom of the fields."},
-    {"To change a parishioner's " "details, select that " "parishioner from the grid on " "the left, and make the "
-     "changes in the fields on the " "right."},
-    {"To remove a parishioner " "from the active list, select " "that parishioner from the " "grid "
-     "on the left, then click the " "'Remove this parishioner' " "button."},
-    {"When complete, click the " "'Finished' button. Changes " "are saved automatically."},
+    {QT_TRANSLATE_NOOP("TTBEditParishionerFrm", "To add a new parishioner, " "click the 'Add new " "parishioner' button, add " "details into the empty fields, "
+     "then click the button at " "bottom of the fields.")},
+    {QT_TRANSLATE_NOOP("TTBEditParishionerFrm", "To change a parishioner's " "details, select that " "parishioner from the grid on " "the left, and make the "
+     "changes in the fields on the " "right.")},
+    {QT_TRANSLATE_NOOP("TTBEditParishionerFrm", "To remove a parishioner " "from the active list, select " "that parishioner from the " "grid "
+     "on the left, then click the " "'Remove this parishioner' " "button.")},
+    {QT_TRANSLATE_NOOP("TTBEditParishionerFrm", "When complete, click the " "'Finished' button. Changes " "are saved automatically.")},
 };
 
-const QStringList RemoveQuestion = {
-    "Removing a parishioner from the list means", "they have moved out of the parish or died.", "",
-    "Their envelope number cannot be reused, and their ", "details will no longer be visible. ", "",
-    "If you want to remove this parishioner click Ok, ", "otherwise click Cancel."};
+const char *const RemoveQuestion = QT_TRANSLATE_NOOP("TTBEditParishionerFrm",
+    "Removing a parishioner from the list means\nthey have moved out of the parish or died.\n\n"
+    "Their envelope number cannot be reused, and their \ndetails will no longer be visible. \n\n"
+    "If you want to remove this parishioner click Ok, \notherwise click Cancel.\n");
 
 // The list's columns; nothing is typed into them.
 QList<ui::RowsModel<ParishionerListRow>::Column> columns()
 {
     using Row = ParishionerListRow;
     return {
-        {QStringLiteral("Env."), [](const Row &r) { return QVariant(QString::number(r.envNo)); }, {},
+        {TTBEditParishionerFrm::tr("Env."), [](const Row &r) { return QVariant(QString::number(r.envNo)); }, {},
          Qt::AlignRight | Qt::AlignVCenter},
-        {QStringLiteral("Last Name"), [](const Row &r) { return QVariant(r.lastName); }, {}},
-        {QStringLiteral("First Name"), [](const Row &r) { return QVariant(r.firstName); }, {}},
+        {TTBEditParishionerFrm::tr("Last Name"), [](const Row &r) { return QVariant(r.lastName); }, {}},
+        {TTBEditParishionerFrm::tr("First Name"), [](const Row &r) { return QVariant(r.firstName); }, {}},
     };
 }
 
@@ -56,7 +56,7 @@ TTBEditParishionerFrm::TTBEditParishionerFrm(Session &session, QWidget *parent)
     ui->setupUi(this);
     initConventions(ui->HelpBtn, ui->FinBtn);
     // One flowing line per paragraph: the memo wraps it to the width of the panel.
-    helpPanel()->setHelpParagraphs(HelpText);
+    helpPanel()->setHelpParagraphs("TTBEditParishionerFrm", HelpText);
 
     QTableView *grid = ui->ParGrid;
     grid->setModel(m_rows);
@@ -324,8 +324,8 @@ void TTBEditParishionerFrm::RemvParBtnClick()
 {
     if (m_current < 0)
         return;
-    const QString title = "Deleting parishioner - " + ui->DBEdit1->text() + " " + ui->DBEdit2->text();
-    if (!session.messages.confirmed(title, RemoveQuestion.join('\n') + '\n', Messages::Buttons::OkCancel,
+    const QString title = tr("Deleting parishioner - %1 %2").arg(ui->DBEdit1->text(), ui->DBEdit2->text());
+    if (!session.messages.confirmed(title, tr(RemoveQuestion), Messages::Buttons::OkCancel,
                                     Messages::Default::Decline))
         return;
     guard([this] {

@@ -1,7 +1,7 @@
 #include "reference/TBEditTextDlg.h"
 #include "ui_TBEditTextDlg.h"
 
-TTBEditTextDlg::TTBEditTextDlg(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TBEditTextDlg>())
+TTBEditTextDlg::TTBEditTextDlg(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TTBEditTextDlg>())
 {
     ui->setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);

@@ -3,7 +3,7 @@
 #include <memory>
 
 namespace Ui {
-class TBEditTextDlg;
+class TTBEditTextDlg;
 }
 
 // A small modal dialog in which the user types a new name for a fund or an account.
@@ -19,5 +19,5 @@ public:
     QString text() const;
 
 private:
-    std::unique_ptr<Ui::TBEditTextDlg> ui;
+    std::unique_ptr<Ui::TTBEditTextDlg> ui;
 };

@@ -12,12 +12,12 @@
 namespace {
 
 const QList<QStringList> HelpText = {
-    {"The names in the table opposite " "are those parishioners who " "have been deleted."},
-    {"For the sake of preserving " "historical data, the details are " "kept, although they are not "
-     "visible in the active parishioner " "lists."},
-    {"If a parishioner has been " "deleted accidentally, select that " "parishioner from the list "
-     "opposite, and click the 'Restore " "this parishioner' button. "},
-    {"Their details, including donations " "will then be available again in " "the active parishioners list."},
+    {QT_TRANSLATE_NOOP("TTBInactiveParFrm", "The names in the table opposite " "are those parishioners who " "have been deleted.")},
+    {QT_TRANSLATE_NOOP("TTBInactiveParFrm", "For the sake of preserving " "historical data, the details are " "kept, although they are not "
+     "visible in the active parishioner " "lists.")},
+    {QT_TRANSLATE_NOOP("TTBInactiveParFrm", "If a parishioner has been " "deleted accidentally, select that " "parishioner from the list "
+     "opposite, and click the 'Restore " "this parishioner' button. ")},
+    {QT_TRANSLATE_NOOP("TTBInactiveParFrm", "Their details, including donations " "will then be available again in " "the active parishioners list.")},
 };
 
 // Display widths of the columns, in characters.
@@ -27,10 +27,10 @@ constexpr int ColumnChars[] = {15, 15, 12, 8};
 QList<ui::RowsModel<ParishionerRow>::Column> columns()
 {
     return {
-        {QStringLiteral("LastName"), [](const ParishionerRow &r) { return QVariant(r.lastName); }, {}},
-        {QStringLiteral("FirstName"), [](const ParishionerRow &r) { return QVariant(r.firstName); }, {}},
-        {QStringLiteral("Addr1"), [](const ParishionerRow &r) { return QVariant(r.addr1); }, {}},
-        {QStringLiteral("EnvNo"), [](const ParishionerRow &r) { return QVariant(QString::number(r.envNo)); }, {},
+        {TTBInactiveParFrm::tr("LastName"), [](const ParishionerRow &r) { return QVariant(r.lastName); }, {}},
+        {TTBInactiveParFrm::tr("FirstName"), [](const ParishionerRow &r) { return QVariant(r.firstName); }, {}},
+        {TTBInactiveParFrm::tr("Addr1"), [](const ParishionerRow &r) { return QVariant(r.addr1); }, {}},
+        {TTBInactiveParFrm::tr("EnvNo"), [](const ParishionerRow &r) { return QVariant(QString::number(r.envNo)); }, {},
          Qt::AlignRight | Qt::AlignVCenter},
     };
 }
@@ -46,7 +46,7 @@ TTBInactiveParFrm::TTBInactiveParFrm(Session &session, QWidget *parent)
     ui->DBGrid1->setModel(m_rows);
     initConventions(ui->HelpBtn, ui->FinBtn);
     // One flowing line per paragraph: the memo wraps it to the width of the panel.
-    helpPanel()->setHelpParagraphs(HelpText);
+    helpPanel()->setHelpParagraphs("TTBInactiveParFrm", HelpText);
 
     connect(ui->BitBtn3, &QPushButton::clicked, this, &TTBInactiveParFrm::BitBtn3Click);
     connect(ui->CsvBtn, &QPushButton::clicked, this, &TTBInactiveParFrm::CsvBtnClick);

@@ -31,15 +31,15 @@ public:
 // A grid row is a region; one not yet stored has RegionID 0.
 ui::RowsModel<RegionRow>::Column nameColumn()
 {
-    return {QStringLiteral("Region"), [](const RegionRow &r) { return QVariant(r.regionName); },
+    return {TTBRegionEdit::tr("Region"), [](const RegionRow &r) { return QVariant(r.regionName); },
             [](RegionRow &r, const QVariant &v) { r.regionName = v.toString(); }};
 }
 
 const QList<QStringList> HelpText = {
-    {"Add a region by clicking 'Add " "New' button."},
-    {"Edit region name by selecting it " "from grid and typing."},
-    {"Delete a region by selecting it and " "clicking 'Delete This' button."},
-    {"Click 'Finished' button when " "complete."},
+    {QT_TRANSLATE_NOOP("TTBRegionEdit", "Add a region by clicking 'Add " "New' button.")},
+    {QT_TRANSLATE_NOOP("TTBRegionEdit", "Edit region name by selecting it " "from grid and typing.")},
+    {QT_TRANSLATE_NOOP("TTBRegionEdit", "Delete a region by selecting it and " "clicking 'Delete This' button.")},
+    {QT_TRANSLATE_NOOP("TTBRegionEdit", "Click 'Finished' button when " "complete.")},
 };
 } // namespace
 
@@ -51,7 +51,7 @@ TTBRegionEdit::TTBRegionEdit(Session &session, QWidget *parent)
     ui->setupUi(this);
     initConventions(ui->HelpBtn, ui->FinBtn);
     // One flowing line per paragraph: the memo wraps it to the width of the panel.
-    helpPanel()->setHelpParagraphs(HelpText);
+    helpPanel()->setHelpParagraphs("TTBRegionEdit", HelpText);
     ui->DBGrid1->setModel(m_regions);
     ui->DBGrid1->setItemDelegate(new RegionNameDelegate(ui->DBGrid1));
     ui->DBGrid1->setColumnWidth(0, 150);
@@ -155,7 +155,7 @@ void TTBRegionEdit::BitBtn3Click()
         const int current = currentRow();
         if (current < 0)
             return;
-        if (!session.messages.confirmed(m_regions->at(current).regionName, QStringLiteral("Delete this region?"),
+        if (!session.messages.confirmed(m_regions->at(current).regionName, tr("Delete this region?"),
                                         Messages::Buttons::OkCancel, Messages::Default::Decline))
             return;
         const int id = m_regions->at(current).regionId;

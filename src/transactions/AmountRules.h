@@ -1,6 +1,7 @@
 #pragma once
 #include "data/Money.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 // When an amount counts as given, judged on its whole-number view (halves to even). Each rule is
@@ -8,11 +9,11 @@
 namespace AmountRules {
 
 // An envelope: at least one euro, so 0.50 is nothing and 0.51 an amount.
-inline const QString NoEnvelopeAmount = QStringLiteral("No amount specified.");
+inline QString noEnvelopeAmount() { return QCoreApplication::translate("AmountRules", "No amount specified."); }
 inline bool isEnvelopeAmount(Money amount) { return amount.whole() >= 1; }
 
 // An account transaction: anything that does not round to nothing; -10 is a correction.
-inline const QString NoTransactionAmount = QStringLiteral("Enter amount.");
+inline QString noTransactionAmount() { return QCoreApplication::translate("AmountRules", "Enter amount."); }
 inline bool isTransactionAmount(Money amount) { return amount.whole() != 0; }
 
 } // namespace AmountRules

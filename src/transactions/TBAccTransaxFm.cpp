@@ -24,10 +24,10 @@ QList<ui::RowsModel<TransactionListRow>::Column> columns()
 {
     using Row = TransactionListRow;
     return {
-        {QStringLiteral("Cr"), [](const Row &r) { return QVariant(r.crdb); }, {}},
-        {QStringLiteral("Date"), [](const Row &r) { return QVariant(DateCodec::displayMoment(r.transactionDate)); }, {}},
-        {QStringLiteral("Chq. No."), [](const Row &r) { return QVariant(r.cheque); }, {}},
-        {QStringLiteral("Payer/payee"), [](const Row &r) { return QVariant(r.payee); }, {}},
+        {TTBAccTransaxFm::tr("Cr"), [](const Row &r) { return QVariant(r.crdb); }, {}},
+        {TTBAccTransaxFm::tr("Date"), [](const Row &r) { return QVariant(DateCodec::displayMoment(r.transactionDate)); }, {}},
+        {TTBAccTransaxFm::tr("Chq. No."), [](const Row &r) { return QVariant(r.cheque); }, {}},
+        {TTBAccTransaxFm::tr("Payer/payee"), [](const Row &r) { return QVariant(r.payee); }, {}},
         {QStringLiteral("amount"), [](const Row &r) { return QVariant(r.amount); }, {}, Qt::AlignRight | Qt::AlignVCenter},
         {QStringLiteral("notes"), [](const Row &r) { return QVariant(r.notes); }, {}},
     };
@@ -43,16 +43,16 @@ TTBAccTransaxFm::TTBAccTransaxFm(Session &session, QWidget *parent)
     ui->DBGrid1->setModel(m_rows);
     initConventions(ui->HelpBtn, ui->FinBtn);
     // One flowing line per paragraph: the memo wraps it to the width of the panel.
-    helpPanel()->setHelpParagraphs({
-        {"Select the local account from " "the dropdown selection."},
-        {"Enter details of transaction ito " "fields. Different details are " "required for credit as opposed "
-         "to debit."},
-        {"Click 'Add this' button to save " "the details. Add another if " "required."},
-        {"To change or delete a saved " "record, highlight it by clicking " "on it in the table, then click the "
-         "'Edit transaction' button."},
-        {"Click Finished when complete."},
+    helpPanel()->setHelpParagraphs("TTBAccTransaxFm", {
+        {QT_TRANSLATE_NOOP("TTBAccTransaxFm", "Select the local account from " "the dropdown selection.")},
+        {QT_TRANSLATE_NOOP("TTBAccTransaxFm", "Enter details of transaction ito " "fields. Different details are " "required for credit as opposed "
+         "to debit.")},
+        {QT_TRANSLATE_NOOP("TTBAccTransaxFm", "Click 'Add this' button to save " "the details. Add another if " "required.")},
+        {QT_TRANSLATE_NOOP("TTBAccTransaxFm", "To change or delete a saved " "record, highlight it by clicking " "on it in the table, then click the "
+         "'Edit transaction' button.")},
+        {QT_TRANSLATE_NOOP("TTBAccTransaxFm", "Click Finished when complete.")},
     });
-    helpPanel()->moreHelpButton()->setToolTip("Click to enter the help system");
+    helpPanel()->moreHelpButton()->setToolTip(tr("Click to enter the help system"));
     QFont bold = ui->DBGrid1->horizontalHeader()->font();
     bold.setBold(true);
     ui->DBGrid1->horizontalHeader()->setFont(bold);
@@ -99,7 +99,7 @@ void TTBAccTransaxFm::AccountNameComboChange(int index)
 void TTBAccTransaxFm::CreditCheckBoxClick()
 {
     const bool credit = ui->CreditCheckBox->isChecked();
-    ui->PayLbl->setText(credit ? "Payer" : "Payee");
+    ui->PayLbl->setText(credit ? tr("Payer") : tr("Payee"));
     const QList<QWidget *> debitOnly = {ui->ChqRBtn, ui->DDRBtn, ui->TrxRBtn, ui->ChqNoLbl,
                                         ui->ChqNoEdit, ui->ExpCatLbl, ui->ExpCatCombo};
     for (QWidget *w : debitOnly)
@@ -130,23 +130,23 @@ bool TTBAccTransaxFm::CheckTransaction()
     // One message: a later failing check replaces the text of an earlier one.
     QString message;
     if (!date || date->date() < QDate(year, 1, 1) || date->date() > QDate(year, 12, 31)) {
-        message = "Date not valid for current year";
+        message = tr("Date not valid for current year");
     } else if (!AmountRules::isTransactionAmount(amount)) {
-        message = AmountRules::NoTransactionAmount;
+        message = AmountRules::noTransactionAmount();
     } else if (ui->CreditCheckBox->isChecked()) {
         if (noPayee)
-            message = "Enter payer information.";
+            message = tr("Enter payer information.");
     } else {
         if (ui->ChqRBtn->isChecked() && ui->ChqNoEdit->text().trimmed().isEmpty())
-            message = "Cheque transaction selected\r\n - please enter cheque number.";
+            message = tr("Cheque transaction selected\r\n - please enter cheque number.");
         if (noPayee)
-            message = "Enter payee information.";
+            message = tr("Enter payee information.");
         else if (ui->ExpCatCombo->currentText().trimmed().isEmpty())
-            message = "Select an expenditure category for this entry.";
+            message = tr("Select an expenditure category for this entry.");
     }
     if (message.isEmpty())
         return true;
-    session.messages.show("Information required", message);
+    session.messages.show(tr("Information required"), message);
     return false;
 }
 

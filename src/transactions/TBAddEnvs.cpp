@@ -20,17 +20,17 @@
 #include <QKeyEvent>
 
 namespace {
-const QString ErrorTitle = QStringLiteral("Error!");
+const char *const ErrorTitle = QT_TRANSLATE_NOOP("TTBAddEnvs", "Error!");
 
 // How the counted total stands against the entered one, to the cent.
 QString differenceText(Money counted, Money entered)
 {
     const Money difference = counted - entered;
     if (difference == Money())
-        return QStringLiteral("Difference: €0.00 (the totals agree)");
+        return TTBAddEnvs::tr("Difference: €0.00 (the totals agree)");
     const bool more = difference > Money();
-    return QStringLiteral("Difference: %1 (%2 counted than entered)")
-        .arg((more ? difference : -difference).euro(), more ? QStringLiteral("more") : QStringLiteral("less"));
+    return TTBAddEnvs::tr("Difference: %1 (%2 counted than entered)")
+        .arg((more ? difference : -difference).euro(), more ? TTBAddEnvs::tr("more") : TTBAddEnvs::tr("less"));
 }
 } // namespace
 
@@ -39,12 +39,12 @@ TTBAddEnvs::TTBAddEnvs(Session &session, QWidget *parent)
 {
     ui->setupUi(this);
     initConventions(ui->HelpBtn, ui->FinBtn);
-    helpPanel()->setHelpParagraphs({{"Select the fund into which the ", "envelopes will be added."},
-                                    {"Click on the text entry box ", "labelled Envelope No.."},
-                                    {"Type envelope number and ", "press Tab key."},
-                                    {"Type amount of donation and ", "press Enter key."},
-                                    {"Repeat the above two lines for ", "each envelope. Click Finished ",
-                                     "when complete."}});
+    helpPanel()->setHelpParagraphs("TTBAddEnvs", {{QT_TRANSLATE_NOOP("TTBAddEnvs", "Select the fund into which the "), QT_TRANSLATE_NOOP("TTBAddEnvs", "envelopes will be added.")},
+                                    {QT_TRANSLATE_NOOP("TTBAddEnvs", "Click on the text entry box "), QT_TRANSLATE_NOOP("TTBAddEnvs", "labelled Envelope No..")},
+                                    {QT_TRANSLATE_NOOP("TTBAddEnvs", "Type envelope number and "), QT_TRANSLATE_NOOP("TTBAddEnvs", "press Tab key.")},
+                                    {QT_TRANSLATE_NOOP("TTBAddEnvs", "Type amount of donation and "), QT_TRANSLATE_NOOP("TTBAddEnvs", "press Enter key.")},
+                                    {QT_TRANSLATE_NOOP("TTBAddEnvs", "Repeat the above two lines for "), QT_TRANSLATE_NOOP("TTBAddEnvs", "each envelope. Click Finished "),
+                                     QT_TRANSLATE_NOOP("TTBAddEnvs", "when complete.")}});
     QFont small(QStringLiteral("Tahoma"));
     small.setPixelSize(9);
     for (QLabel *owner : {ui->DBText1, ui->DBText2, ui->DBText3})
@@ -116,8 +116,8 @@ void TTBAddEnvs::showBatch()
     m_batch = m_selectedFundId > 0 && day
                   ? DonationStore(session.data).envelopeBatch(session.CurrentParishID, m_selectedFundId, *day)
                   : EnvelopeBatch{};
-    ui->BatchCountLbl->setText(QStringLiteral("Envelopes: %1").arg(m_batch.count));
-    ui->BatchTotalLbl->setText(QStringLiteral("Total: ") + m_batch.total.euro());
+    ui->BatchCountLbl->setText(tr("Envelopes: %1").arg(m_batch.count));
+    ui->BatchTotalLbl->setText(tr("Total: %1").arg(m_batch.total.euro()));
     CountedTotalEditChange();
 }
 
@@ -178,7 +178,7 @@ bool TTBAddEnvs::EnvNoEditExit()
             ParishionerStore(session.data).envelopeOwner(session.CurrentParishID, envNo);
         showOwner(owner);
         if (!owner)
-            session.messages.show(ErrorTitle, QStringLiteral("No envelope matching this number."));
+            session.messages.show(tr(ErrorTitle), tr("No envelope matching this number."));
     });
 }
 
@@ -193,7 +193,7 @@ void TTBAddEnvs::AddBtnClick()
 {
     guard([&] {
         if (ui->FundsCombo->currentIndex() < 0) {
-            session.messages.show(ErrorTitle, QStringLiteral("Select a fund before adding envelope information."));
+            session.messages.show(tr(ErrorTitle), tr("Select a fund before adding envelope information."));
             ui->FundsCombo->setFocus();
             return;
         }
@@ -210,7 +210,7 @@ void TTBAddEnvs::AddBtnClick()
             return;
         // The whole-number view only decides whether there is an amount; the amount is stored as typed.
         if (!AmountRules::isEnvelopeAmount(amount.value_or(Money()))) {
-            session.messages.show(ErrorTitle, AmountRules::NoEnvelopeAmount);
+            session.messages.show(tr(ErrorTitle), AmountRules::noEnvelopeAmount());
             LeaveCheck::focusQuietly(ui->AmountDBEdit);
             return;
         }
@@ -234,7 +234,7 @@ void TTBAddEnvs::BitBtn1Click()
         const QDate printedOn = QDate::currentDate();
         ReportOutput output(session, this);
         output.setChooser(m_outputChooser);
-        output.run(QStringLiteral("Check sheet"),
+        output.run(tr("Check sheet"),
                    [&](ReportCanvas &canvas) { drawCheckSheet(canvas, rows, printedOn); },
                    [&] { return ReportTables::checkSheet(rows); });
     });
@@ -244,7 +244,7 @@ void TTBAddEnvs::BitBtn2Click()
 {
     guard([&] {
         if (m_selectedFundId <= 0) {
-            session.messages.show(ErrorTitle, QStringLiteral("Select a fund before proceeding."));
+            session.messages.show(tr(ErrorTitle), tr("Select a fund before proceeding."));
             return;
         }
         TTBCxEnv corrections(session, m_selectedFundId, typedDate(), this);

@@ -76,9 +76,9 @@ QList<ui::RowsModel<EnvelopeRow>::Column> columns()
 {
     constexpr Qt::Alignment Right = Qt::AlignRight | Qt::AlignVCenter;
     return {
-        {QStringLiteral("EnvNo"), [](const EnvelopeRow &r) { return QVariant(r.envNo); },
+        {TTBCxEnv::tr("EnvNo"), [](const EnvelopeRow &r) { return QVariant(r.envNo); },
          [](EnvelopeRow &r, const QVariant &v) { r.envNo = v.toInt(); }, Right},
-        {QStringLiteral("Amount"), [](const EnvelopeRow &r) { return QVariant::fromValue(r.amount); },
+        {TTBCxEnv::tr("Amount"), [](const EnvelopeRow &r) { return QVariant::fromValue(r.amount); },
          [](EnvelopeRow &r, const QVariant &v) { r.amount = v.value<Money>(); }, Right},
     };
 }
@@ -159,7 +159,7 @@ std::optional<QVariant> TTBCxEnv::readCell(int column, const QString &text)
         if (AmountRules::isEnvelopeAmount(amount))
             value = QVariant::fromValue(amount);
         else
-            session.messages.show(QStringLiteral("Error!"), AmountRules::NoEnvelopeAmount);
+            session.messages.show(tr("Error!"), AmountRules::noEnvelopeAmount());
     });
     return value;
 }
@@ -182,10 +182,10 @@ void TTBCxEnv::RemoveBtnClick()
             emit grid->itemDelegate()->closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
         const EnvelopeRow &shown = m_rows->at(row);
         const QString question =
-            QStringLiteral("Remove envelope %1 of %2, entered on %3?\r\n\r\nThe donation is deleted: it no longer "
+            tr("Remove envelope %1 of %2, entered on %3?\r\n\r\nThe donation is deleted: it no longer "
                            "counts on the parishioner's statement or in the fund's totals.")
                 .arg(QString::number(shown.envNo), shown.amount.euro(), DateCodec::display(shown.dateStamp.date()));
-        if (!session.messages.confirmed(QStringLiteral("Confirm delete"), question, Messages::Buttons::YesNo,
+        if (!session.messages.confirmed(tr("Confirm delete"), question, Messages::Buttons::YesNo,
                                         Messages::Default::Decline))
             return;
         DonationStore(session.data).removeEnvelope(shown.donationId);

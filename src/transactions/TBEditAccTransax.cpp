@@ -47,7 +47,7 @@ void TTBEditAccTransax::showTransaction()
 void TTBEditAccTransax::Button1Click()
 {
     guard([&] {
-        if (session.messages.confirmed("Confirm delete", "Are you sure you want to delete this tranaction?",
+        if (session.messages.confirmed(tr("Confirm delete"), tr("Are you sure you want to delete this tranaction?"),
                                        Messages::Buttons::YesNo, Messages::Default::Decline)) {
             TransactionStore(session.data).remove(m_row.parishId, m_row.transactionId);
             m_deleted = true;
@@ -61,15 +61,15 @@ QString TTBEditAccTransax::refusal() const
     const int year = session.CurrentAccountPeriod;
     const std::optional<QDateTime> date = FieldText::moment(ui->DBEdit5->text());
     if (date && (date->date() < QDate(year, 1, 1) || date->date() > QDate(year, 12, 31)))
-        return QStringLiteral("Date not valid for current year");
+        return TTBEditAccTransax::tr("Date not valid for current year");
     if (!AmountRules::isTransactionAmount(FieldText::amount(ui->DBEdit1->text()).value_or(Money())))
-        return AmountRules::NoTransactionAmount;
+        return AmountRules::noTransactionAmount();
     if (ui->DBCheckBox1->isChecked())
         return {};
     const std::optional<int> cheque = FieldText::integer(ui->DBEdit2->text());
     const bool listed = cheque && (*cheque > 0 || *cheque == TransactionStore::DirectDebit ||
                                    *cheque == TransactionStore::Transfer);
-    return listed ? QString() : QStringLiteral("Cheque transaction selected\r\n - please enter cheque number.");
+    return listed ? QString() : TTBEditAccTransax::tr("Cheque transaction selected\r\n - please enter cheque number.");
 }
 
 // A change that would take the transaction out of the account's list of the year could never be
@@ -82,7 +82,7 @@ void TTBEditAccTransax::done(int result)
         if (!guard([&] { reason = refusal(); }))
             return;
         if (!reason.isEmpty()) {
-            session.messages.show("Information required", reason);
+            session.messages.show(tr("Information required"), reason);
             return;
         }
     }

@@ -15,17 +15,17 @@ TTBFundTransaxFrm::TTBFundTransaxFrm(Session &session, QWidget *parent)
     ui->setupUi(this);
     initConventions(ui->HelpBtn, ui->FinBtn);
     // One flowing line per paragraph: the memo wraps it to the width of the panel.
-    helpPanel()->setHelpParagraphs({
-        {"This screen enables you to credit a fund " "with money received other than through "
-         "envelope donations."},
-        {"1 - Select the fund that you want to " "adjust."},
-        {"2 - Enter the amount of the adjustment. " "This number can be negative."},
-        {"3 - Select the type of adjustment; " "donations collected anonymously, or from "
+    helpPanel()->setHelpParagraphs("TTBFundTransaxFrm", {
+        {QT_TRANSLATE_NOOP("TTBFundTransaxFrm", "This screen enables you to credit a fund " "with money received other than through "
+         "envelope donations.")},
+        {QT_TRANSLATE_NOOP("TTBFundTransaxFrm", "1 - Select the fund that you want to " "adjust.")},
+        {QT_TRANSLATE_NOOP("TTBFundTransaxFrm", "2 - Enter the amount of the adjustment. " "This number can be negative.")},
+        {QT_TRANSLATE_NOOP("TTBFundTransaxFrm", "3 - Select the type of adjustment; " "donations collected anonymously, or from "
          "a group, or at a shrine for example, would " "be aggregated donations. If correcting a "
-         "previous mistake, select fund adjustment."},
-        {"4 - Click Finished button when complete."},
+         "previous mistake, select fund adjustment.")},
+        {QT_TRANSLATE_NOOP("TTBFundTransaxFrm", "4 - Click Finished button when complete.")},
     });
-    helpPanel()->moreHelpButton()->setToolTip("Click to enter the help sytem");
+    helpPanel()->moreHelpButton()->setToolTip(tr("Click to enter the help sytem"));
 
     connect(ui->FundNameCombo, &QComboBox::currentIndexChanged, this, &TTBFundTransaxFrm::FundNameComboChange);
     connect(ui->AddThisBtn, &QPushButton::clicked, this, &TTBFundTransaxFrm::AddThisBtnClick);
@@ -64,7 +64,7 @@ void TTBFundTransaxFrm::AddThisBtnClick()
             return;
         const std::optional<Money> amount = FieldText::amount(ui->DBEdit1->text());
         if (!amount) {
-            session.messages.show("Information required", "Enter amount.");
+            session.messages.show(tr("Information required"), tr("Enter amount."));
             ui->DBEdit1->setFocus();
             return;
         }

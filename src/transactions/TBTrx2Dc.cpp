@@ -17,16 +17,16 @@ TTBTrx2Dc::TTBTrx2Dc(Session &session, QWidget *parent)
     ui->setupUi(this);
     initConventions(ui->BitBtn2, ui->BitBtn3);
     // One flowing line per paragraph: the memo wraps it to the width of the panel.
-    helpPanel()->setHelpParagraphs({
-        {"Select fund name from the " "top dropdown box. Only " "centrally administered " "funds are available."},
-        {"Total fund value to be " "transfered will be " "displayed. Select transfer " "method. If cheque, enter "
-         "the cheque number."},
-        {"Select the account to be " "debited, i.e. the one the " "funds are currently lodged " "in."},
-        {"Click on 'Create transfer " "entry' button. This will " "make an expenditure " "record on the debited "
-         "account."},
-        {"Click Finished when " "complete."},
+    helpPanel()->setHelpParagraphs("TTBTrx2Dc", {
+        {QT_TRANSLATE_NOOP("TTBTrx2Dc", "Select fund name from the " "top dropdown box. Only " "centrally administered " "funds are available.")},
+        {QT_TRANSLATE_NOOP("TTBTrx2Dc", "Total fund value to be " "transfered will be " "displayed. Select transfer " "method. If cheque, enter "
+         "the cheque number.")},
+        {QT_TRANSLATE_NOOP("TTBTrx2Dc", "Select the account to be " "debited, i.e. the one the " "funds are currently lodged " "in.")},
+        {QT_TRANSLATE_NOOP("TTBTrx2Dc", "Click on 'Create transfer " "entry' button. This will " "make an expenditure " "record on the debited "
+         "account.")},
+        {QT_TRANSLATE_NOOP("TTBTrx2Dc", "Click Finished when " "complete.")},
     });
-    helpPanel()->moreHelpButton()->setToolTip("Click when complete");
+    helpPanel()->moreHelpButton()->setToolTip(tr("Click when complete"));
 
     connect(ui->FundNameCombo, &QComboBox::currentIndexChanged, this, &TTBTrx2Dc::FundNameComboChange);
     connect(ui->BitBtn1, &QPushButton::clicked, this, &TTBTrx2Dc::BitBtn1Click);
@@ -87,15 +87,15 @@ void TTBTrx2Dc::BitBtn1Click()
 
 bool TTBTrx2Dc::readyToTransfer()
 {
-    QString title = "Information required";
+    QString title = tr("Information required");
     QString message;
     if (ui->FundNameCombo->currentIndex() < 0) {
-        message = "Select the fund to transfer.";
+        message = tr("Select the fund to transfer.");
     } else if (!m_total || *m_total == Money()) {
-        title = "Action not permitted";
-        message = "There is no sum to transfer for this fund.";
+        title = tr("Action not permitted");
+        message = tr("There is no sum to transfer for this fund.");
     } else if (ui->AccountsNameCombo->currentIndex() < 0) {
-        message = "Select the account to debit.";
+        message = tr("Select the account to debit.");
     }
     if (message.isEmpty())
         return true;
