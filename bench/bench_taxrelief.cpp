@@ -55,9 +55,9 @@ World *world = nullptr;
 // The same statements as the stores run, for the shell.
 const QString TotalsStatement =
     "SELECT " + ParishionerStore::columns("p") + ", t.Total AS Total FROM Parishioner p,"
-    " (SELECT EnvNo, SUM(ROUND(Amount * 100)) AS Total FROM Donations"
+    " (SELECT EnvNo, " + Sql::centsSum("Amount") + " AS Total FROM Donations"
     "  WHERE ParishID = :parish AND EnvNo > 0 AND DateStamp BETWEEN :start AND :end"
-    "  GROUP BY EnvNo HAVING SUM(ROUND(Amount * 100)) >= :minimum) t"
+    "  GROUP BY EnvNo HAVING " + Sql::centsSum("Amount") + " >= :minimum) t"
     " WHERE p.ParishID = :owner AND p.EnvNo = t.EnvNo ORDER BY p.EnvNo";
 const QString CertificatesStatement = QStringLiteral(
     "SELECT c.CertificateID, c.ParishID, c.EnvNo, c.CertType, c.DonorName, c.PPSNum, c.FirstYear, c.LastYear,"
