@@ -29,6 +29,7 @@
 #include "core/FileDialogs.h"
 #include "core/Help.h"
 #include "data/DateCodec.h"
+#include "ui/IdListModel.h"
 #include "ui/ProgressWindow.h"
 #include "yearend/TBArch.h"
 #include "yearend/logic/ArchiveView.h"
@@ -334,9 +335,12 @@ void TTBMainForm::setWorkEnabled(bool enabled)
 void TTBMainForm::showCurrentParish()
 {
     const std::optional<ParishRow> parish = ParishStore(session.data).atOrAfter(session.CurrentParishID);
-    ui->ParishCombo->clear();
+    // The box holds the parish in use alone, and shows it.
+    QList<ui::IdListModel::Entry> shown;
     if (parish)
-        ui->ParishCombo->addItem(parish->parishName, parish->parishId);
+        shown.append({parish->parishName, parish->parishId});
+    ui::setIdList(ui->ParishCombo, shown);
+    ui->ParishCombo->setCurrentIndex(shown.isEmpty() ? -1 : 0);
     session.CurrentParishName = ui->ParishCombo->currentText();
 }
 

@@ -56,21 +56,22 @@ private slots:
         QTest::addColumn<QString>("message");    // empty: no message; "%1" stands for the file's path
         QTest::addColumn<bool>("enabled");
         QTest::addColumn<QString>("parishName");
+        QTest::addColumn<int>("shownId");        // the number of the parish shown; 0: none
 
         const QString unreadable = "\r\n - The database file \"%1\" cannot be opened: it is not a database.";
-        QTest::newRow("first start") << "none" << 255 << Welcome + NoOdbc + NoParish << false << "";
-        QTest::newRow("no data source, parish chosen") << "none" << 1 << Welcome + NoOdbc << false << "";
-        QTest::newRow("no parish yet") << "good" << 255 << Incomplete + NoParish << false << "";
-        QTest::newRow("set up") << "good" << 1 << "" << true << "St. Brigid's, Kilmore";
-        QTest::newRow("nearest parish at or after the id") << "good" << 3 << "" << true << "Our Lady of Knock, Ardmore";
-        QTest::newRow("unreadable file") << "unreadable" << 1 << Incomplete + unreadable << false << "";
-        QTest::newRow("unreadable file, no parish") << "unreadable" << 255 << Incomplete + unreadable << false << "";
+        QTest::newRow("first start") << "none" << 255 << Welcome + NoOdbc + NoParish << false << "" << 0;
+        QTest::newRow("no data source, parish chosen") << "none" << 1 << Welcome + NoOdbc << false << "" << 0;
+        QTest::newRow("no parish yet") << "good" << 255 << Incomplete + NoParish << false << "" << 0;
+        QTest::newRow("set up") << "good" << 1 << "" << true << "St. Brigid's, Kilmore" << 1;
+        QTest::newRow("nearest parish at or after the id") << "good" << 3 << "" << true << "Our Lady of Knock, Ardmore" << 3;
+        QTest::newRow("unreadable file") << "unreadable" << 1 << Incomplete + unreadable << false << "" << 0;
+        QTest::newRow("unreadable file, no parish") << "unreadable" << 255 << Incomplete + unreadable << false << "" << 0;
         // Damaged since it was chosen: the backup is the way out, as during work.
         QTest::newRow("damaged file") << "damaged" << 1
                                       << Incomplete + "\r\n - The database file \"%1\" cannot be opened: it is damaged."
                                          "\r\n   Restore your last backup under File / Restore... (File / Configure "
                                          "shows the backup's name and date), or choose another database file "
-                                         "under File / Configure." << false << "";
+                                         "under File / Configure." << false << "" << 0;
     }
 
     void startUp()
@@ -80,6 +81,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(bool, enabled);
         QFETCH(QString, parishName);
+        QFETCH(int, shownId);
 
         TestEnv env(TestEnv::Start::EmptySettings);
         env.writeInstallSettings(parishId);
@@ -121,6 +123,12 @@ private slots:
         QCOMPARE(env.session.CurrentParishID, parishId);
         QCOMPARE(env.session.CurrentParishName, parishName);
         QCOMPARE(w.findChild<QComboBox *>("ParishCombo")->currentText(), parishName);
+        const QAbstractItemModel *parishes = child<QComboBox>(w, "ParishCombo")->model();
+        QCOMPARE(parishes->rowCount(), shownId ? 1 : 0);
+        if (shownId) {
+            QCOMPARE(parishes->index(0, 0).data().toString(), parishName);
+            QCOMPARE(parishes->index(0, 0).data(Qt::UserRole).toInt(), shownId);
+        }
         QCOMPARE(env.data.isOpen(), dataSource == "good");
         QCOMPARE(w.statusPanel(0)->text(), QString("No data backup"));
         QCOMPARE(env.session.CurrentAccountPeriod, QDate::currentDate().year());
