@@ -47,7 +47,7 @@ void printHeading(ReportCanvas &c, const QString &parishName, double x)
     c.newLine();
     c.printLeft(QCoreApplication::translate("StatementReport", "Statement of Donations Made"), x);
     c.newLine();
-    c.printLeft("to the Parish of", x);
+    c.printLeft(QCoreApplication::translate("StatementReport", "to the Parish of"), x);
     c.newLine();
     c.printLeft(parishName, x);
     newLines(c, 4);

@@ -76,8 +76,8 @@ void printBody(ReportPage &page, const ReliefHeading &h)
 {
     ReportCanvas &c = page.canvas();
     c.setFont("Arial", 10);
-    QString line = QCoreApplication::translate("TaxReliefReports", "Approved body: %1").arg(h.details.approvedBody(h.parishName)) + ", "
-                   + h.details.approvedBodyCharityNumber();
+    QString line = QCoreApplication::translate("TaxReliefReports", "Approved body: %1, %2")
+                       .arg(h.details.approvedBody(h.parishName), h.details.approvedBodyCharityNumber());
     if (!h.details.bodyRcn.isEmpty())
         line += QCoreApplication::translate("TaxReliefReports", ", RCN %1").arg(h.details.bodyRcn);
     c.printLeft(line, Left);
