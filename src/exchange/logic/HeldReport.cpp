@@ -105,7 +105,9 @@ void printDonations(ReportPage &page, const HeldData &held)
         printParagraph(page, QCoreApplication::translate("HeldReport", "None."));
         return;
     }
-    printDonationLine(page, QCoreApplication::translate("HeldReport", "Date"), QCoreApplication::translate("HeldReport", "Fund"), QCoreApplication::translate("HeldReport", "Amount"), true);
+    printDonationLine(page, QCoreApplication::translate("HeldReport", "Date"),
+                            QCoreApplication::translate("HeldReport", "Fund"),
+                            QCoreApplication::translate("HeldReport", "Amount"), true);
     Money yearTotal;
     Money total;
     for (qsizetype i = 0; i < held.donations.size(); ++i) {

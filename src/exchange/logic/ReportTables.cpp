@@ -19,7 +19,10 @@ QString optionalAmount(const std::optional<Money> &total) { return total ? amoun
 
 CsvFile::Table checkSheet(const QList<EnvelopeRow> &rows)
 {
-    CsvFile::Table t{{QCoreApplication::translate("ReportTables", "Fund"), QCoreApplication::translate("ReportTables", "Date"), QCoreApplication::translate("ReportTables", "Envelope"), QCoreApplication::translate("ReportTables", "Amount")}, {}};
+    CsvFile::Table t{{QCoreApplication::translate("ReportTables", "Fund"),
+                      QCoreApplication::translate("ReportTables", "Date"),
+                      QCoreApplication::translate("ReportTables", "Envelope"),
+                      QCoreApplication::translate("ReportTables", "Amount")}, {}};
     for (const EnvelopeRow &row : rows)
         t.add({row.fundName, CsvFile::date(row.dateStamp.date()), QString::number(row.envNo), amount(row.amount)});
     const EnvelopeBatch batch = EnvelopeBatch::of(rows);
@@ -29,7 +32,13 @@ CsvFile::Table checkSheet(const QList<EnvelopeRow> &rows)
 
 CsvFile::Table donationsSummary(const QList<DonorRow> &donors)
 {
-    CsvFile::Table t{{QCoreApplication::translate("ReportTables", "Last Name"), QCoreApplication::translate("ReportTables", "First Name"), QCoreApplication::translate("ReportTables", "Env. No."), QCoreApplication::translate("ReportTables", "Address 1"), QCoreApplication::translate("ReportTables", "Address 2"), QCoreApplication::translate("ReportTables", "Address 3"), QCoreApplication::translate("ReportTables", "Total")}, {}};
+    CsvFile::Table t{{QCoreApplication::translate("ReportTables", "Last Name"),
+                      QCoreApplication::translate("ReportTables", "First Name"),
+                      QCoreApplication::translate("ReportTables", "Env. No."),
+                      QCoreApplication::translate("ReportTables", "Address 1"),
+                      QCoreApplication::translate("ReportTables", "Address 2"),
+                      QCoreApplication::translate("ReportTables", "Address 3"),
+                      QCoreApplication::translate("ReportTables", "Total")}, {}};
     Money total;
     for (const DonorRow &donor : donors) {
         const ParishionerRow &p = donor.parishioner;
@@ -42,7 +51,9 @@ CsvFile::Table donationsSummary(const QList<DonorRow> &donors)
 
 CsvFile::Table fundSummary(const QList<FundTotalRow> &rows)
 {
-    CsvFile::Table t{{QCoreApplication::translate("ReportTables", "Account"), QCoreApplication::translate("ReportTables", "Fund"), QCoreApplication::translate("ReportTables", "Total")}, {}};
+    CsvFile::Table t{{QCoreApplication::translate("ReportTables", "Account"),
+                      QCoreApplication::translate("ReportTables", "Fund"),
+                      QCoreApplication::translate("ReportTables", "Total")}, {}};
     Money total;
     for (const FundTotalRow &row : rows) {
         t.add({row.accountName, row.fundName, optionalAmount(row.total)});
@@ -54,7 +65,9 @@ CsvFile::Table fundSummary(const QList<FundTotalRow> &rows)
 
 CsvFile::Table fundDetail(const QList<FundDayRow> &rows)
 {
-    CsvFile::Table t{{QCoreApplication::translate("ReportTables", "Fund"), QCoreApplication::translate("ReportTables", "Date"), QCoreApplication::translate("ReportTables", "Total")}, {}};
+    CsvFile::Table t{{QCoreApplication::translate("ReportTables", "Fund"),
+                      QCoreApplication::translate("ReportTables", "Date"),
+                      QCoreApplication::translate("ReportTables", "Total")}, {}};
     Money fundTotal;
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const FundDayRow &row = rows.at(i);
@@ -70,7 +83,11 @@ CsvFile::Table fundDetail(const QList<FundDayRow> &rows)
 
 CsvFile::Table accountSummary(const QList<AccountTotalRow> &rows)
 {
-    CsvFile::Table t{{QCoreApplication::translate("ReportTables", "Account"), QCoreApplication::translate("ReportTables", "Credits"), QCoreApplication::translate("ReportTables", "Debits"), QCoreApplication::translate("ReportTables", "Balance"), QCoreApplication::translate("ReportTables", "Donations to its funds")}, {}};
+    CsvFile::Table t{{QCoreApplication::translate("ReportTables", "Account"),
+                      QCoreApplication::translate("ReportTables", "Credits"),
+                      QCoreApplication::translate("ReportTables", "Debits"),
+                      QCoreApplication::translate("ReportTables", "Balance"),
+                      QCoreApplication::translate("ReportTables", "Donations to its funds")}, {}};
     AccountTotalRow total{QCoreApplication::translate("ReportTables", "Total"), {}, {}, {}};
     for (const AccountTotalRow &row : rows) {
         t.add({row.accountName, amount(row.credits), amount(row.debits), amount(row.balance()), amount(row.donations)});
@@ -85,7 +102,13 @@ CsvFile::Table accountSummary(const QList<AccountTotalRow> &rows)
 
 CsvFile::Table accountExpenditure(const QList<ExpenditureRow> &rows, bool everyAccount)
 {
-    CsvFile::Table t{{QCoreApplication::translate("ReportTables", "Category"), QCoreApplication::translate("ReportTables", "Date"), QCoreApplication::translate("ReportTables", "Paid by"), QCoreApplication::translate("ReportTables", "Payee"), QCoreApplication::translate("ReportTables", "Account"), QCoreApplication::translate("ReportTables", "Notes"), QCoreApplication::translate("ReportTables", "Amount")}, {}};
+    CsvFile::Table t{{QCoreApplication::translate("ReportTables", "Category"),
+                      QCoreApplication::translate("ReportTables", "Date"),
+                      QCoreApplication::translate("ReportTables", "Paid by"),
+                      QCoreApplication::translate("ReportTables", "Payee"),
+                      QCoreApplication::translate("ReportTables", "Account"),
+                      QCoreApplication::translate("ReportTables", "Notes"),
+                      QCoreApplication::translate("ReportTables", "Amount")}, {}};
     if (!everyAccount)
         t.headings.removeAt(4);
     const auto line = [everyAccount](QStringList fields) {
@@ -113,8 +136,15 @@ CsvFile::Table accountExpenditure(const QList<ExpenditureRow> &rows, bool everyA
 
 CsvFile::Table addressList(const QList<LabelRow> &rows)
 {
-    CsvFile::Table t{{QCoreApplication::translate("ReportTables", "Env. No."), QCoreApplication::translate("ReportTables", "First Name"), QCoreApplication::translate("ReportTables", "Last Name"), QCoreApplication::translate("ReportTables", "Additional First Name"), QCoreApplication::translate("ReportTables", "Additional Last Name"),
-                      QCoreApplication::translate("ReportTables", "Address 1"), QCoreApplication::translate("ReportTables", "Address 2"), QCoreApplication::translate("ReportTables", "Address 3"), QCoreApplication::translate("ReportTables", "Region")},
+    CsvFile::Table t{{QCoreApplication::translate("ReportTables", "Env. No."),
+                      QCoreApplication::translate("ReportTables", "First Name"),
+                      QCoreApplication::translate("ReportTables", "Last Name"),
+                      QCoreApplication::translate("ReportTables", "Additional First Name"),
+                      QCoreApplication::translate("ReportTables", "Additional Last Name"),
+                      QCoreApplication::translate("ReportTables", "Address 1"),
+                      QCoreApplication::translate("ReportTables", "Address 2"),
+                      QCoreApplication::translate("ReportTables", "Address 3"),
+                      QCoreApplication::translate("ReportTables", "Region")},
                      {}};
     for (const LabelRow &row : rows) {
         const ParishionerRow &p = row.parishioner;
@@ -126,7 +156,11 @@ CsvFile::Table addressList(const QList<LabelRow> &rows)
 
 CsvFile::Table statement(const StatementRows &rows)
 {
-    CsvFile::Table t{{QCoreApplication::translate("ReportTables", "Env. No."), QCoreApplication::translate("ReportTables", "Year"), QCoreApplication::translate("ReportTables", "Date"), QCoreApplication::translate("ReportTables", "Fund"), QCoreApplication::translate("ReportTables", "Amount")}, {}};
+    CsvFile::Table t{{QCoreApplication::translate("ReportTables", "Env. No."),
+                      QCoreApplication::translate("ReportTables", "Year"),
+                      QCoreApplication::translate("ReportTables", "Date"),
+                      QCoreApplication::translate("ReportTables", "Fund"),
+                      QCoreApplication::translate("ReportTables", "Amount")}, {}};
     const QString envNo = QString::number(rows.parishioner.envNo);
     for (const StatementYear &year : rows.years) {
         const QString y = QString::number(year.year);
@@ -140,8 +174,19 @@ CsvFile::Table statement(const StatementRows &rows)
 
 CsvFile::Table parishioners(const QList<ParishionerRow> &rows, const QHash<int, QString> &regionNames)
 {
-    CsvFile::Table t{{QCoreApplication::translate("ReportTables", "Env. No."), QCoreApplication::translate("ReportTables", "First Name"), QCoreApplication::translate("ReportTables", "Last Name"), QCoreApplication::translate("ReportTables", "Additional First Name"), QCoreApplication::translate("ReportTables", "Additional Last Name"),
-                      QCoreApplication::translate("ReportTables", "Address 1"), QCoreApplication::translate("ReportTables", "Address 2"), QCoreApplication::translate("ReportTables", "Address 3"), QCoreApplication::translate("ReportTables", "Region"), QCoreApplication::translate("ReportTables", "PAYE"), QCoreApplication::translate("ReportTables", "RSI No."), QCoreApplication::translate("ReportTables", "Active"), QCoreApplication::translate("ReportTables", "Notes")},
+    CsvFile::Table t{{QCoreApplication::translate("ReportTables", "Env. No."),
+                      QCoreApplication::translate("ReportTables", "First Name"),
+                      QCoreApplication::translate("ReportTables", "Last Name"),
+                      QCoreApplication::translate("ReportTables", "Additional First Name"),
+                      QCoreApplication::translate("ReportTables", "Additional Last Name"),
+                      QCoreApplication::translate("ReportTables", "Address 1"),
+                      QCoreApplication::translate("ReportTables", "Address 2"),
+                      QCoreApplication::translate("ReportTables", "Address 3"),
+                      QCoreApplication::translate("ReportTables", "Region"),
+                      QCoreApplication::translate("ReportTables", "PAYE"),
+                      QCoreApplication::translate("ReportTables", "RSI No."),
+                      QCoreApplication::translate("ReportTables", "Active"),
+                      QCoreApplication::translate("ReportTables", "Notes")},
                      {}};
     for (const ParishionerRow &p : rows)
         t.add({QString::number(p.envNo), p.firstName, p.lastName, p.secondaryFirstName, p.secondaryLastName, p.addr1,
@@ -151,7 +196,13 @@ CsvFile::Table parishioners(const QList<ParishionerRow> &rows, const QHash<int, 
 
 CsvFile::Table yearList(const TaxYear::YearList &list)
 {
-    CsvFile::Table t{{QCoreApplication::translate("ReportTables", "Group"), QCoreApplication::translate("ReportTables", "Env. No."), QCoreApplication::translate("ReportTables", "Last Name"), QCoreApplication::translate("ReportTables", "First Name"), QCoreApplication::translate("ReportTables", "Certificate"), QCoreApplication::translate("ReportTables", "Signed by"), QCoreApplication::translate("ReportTables", "First Year"),
+    CsvFile::Table t{{QCoreApplication::translate("ReportTables", "Group"),
+                      QCoreApplication::translate("ReportTables", "Env. No."),
+                      QCoreApplication::translate("ReportTables", "Last Name"),
+                      QCoreApplication::translate("ReportTables", "First Name"),
+                      QCoreApplication::translate("ReportTables", "Certificate"),
+                      QCoreApplication::translate("ReportTables", "Signed by"),
+                      QCoreApplication::translate("ReportTables", "First Year"),
                       QCoreApplication::translate("ReportTables", "Year total")},
                      {}};
     Money every;
@@ -173,7 +224,12 @@ CsvFile::Table yearList(const TaxYear::YearList &list)
 
 CsvFile::Table transactions(const QList<TransactionListRow> &rows)
 {
-    CsvFile::Table t{{QCoreApplication::translate("ReportTables", "Cr/Db"), QCoreApplication::translate("ReportTables", "Date"), QCoreApplication::translate("ReportTables", "Chq. No."), QCoreApplication::translate("ReportTables", "Payer/payee"), QCoreApplication::translate("ReportTables", "Amount"), QCoreApplication::translate("ReportTables", "Notes")}, {}};
+    CsvFile::Table t{{QCoreApplication::translate("ReportTables", "Cr/Db"),
+                      QCoreApplication::translate("ReportTables", "Date"),
+                      QCoreApplication::translate("ReportTables", "Chq. No."),
+                      QCoreApplication::translate("ReportTables", "Payer/payee"),
+                      QCoreApplication::translate("ReportTables", "Amount"),
+                      QCoreApplication::translate("ReportTables", "Notes")}, {}};
     Money credits;
     Money debits;
     for (const TransactionListRow &row : rows) {

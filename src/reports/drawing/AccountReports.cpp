@@ -161,7 +161,10 @@ void drawAccountSummary(ReportCanvas &canvas, const QList<AccountTotalRow> &rows
                             {DateCodec::display(printedOn)});
     printSummaryKey(canvas, year);
     setSummaryColumns(canvas);
-    page.printColumnHeadings({QCoreApplication::translate("AccountReports", "Account"), QCoreApplication::translate("AccountReports", "Credits"), QCoreApplication::translate("AccountReports", "Debits"), QCoreApplication::translate("AccountReports", "Balance")});
+    page.printColumnHeadings({QCoreApplication::translate("AccountReports", "Account"),
+                              QCoreApplication::translate("AccountReports", "Credits"),
+                              QCoreApplication::translate("AccountReports", "Debits"),
+                              QCoreApplication::translate("AccountReports", "Balance")});
     Money credits;
     Money debits;
     Money donations;
@@ -192,7 +195,10 @@ void drawAccountExpenditure(ReportCanvas &canvas, const QList<ExpenditureRow> &r
                             {everyAccount ? QCoreApplication::translate("AccountReports", "Every account") : QCoreApplication::translate("AccountReports", "Account: %1").arg(scope.accountName),
                              DateCodec::display(printedOn)});
     setExpenditureColumns(canvas, everyAccount);
-    QStringList headings = {QCoreApplication::translate("AccountReports", "Date"), QCoreApplication::translate("AccountReports", "Paid by"), QCoreApplication::translate("AccountReports", "Payee"), QCoreApplication::translate("AccountReports", "Amount")};
+    QStringList headings = {QCoreApplication::translate("AccountReports", "Date"),
+                            QCoreApplication::translate("AccountReports", "Paid by"),
+                            QCoreApplication::translate("AccountReports", "Payee"),
+                            QCoreApplication::translate("AccountReports", "Amount")};
     if (everyAccount)
         headings.insert(3, QCoreApplication::translate("AccountReports", "Account"));
     page.printColumnHeadings(headings);

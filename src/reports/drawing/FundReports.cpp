@@ -57,7 +57,10 @@ void drawFundSummary(ReportCanvas &canvas, const QList<FundTotalRow> &rows, cons
                      const ParishDetails &details, const QDate &printedOn)
 {
     ReportPage page(canvas, details.fundReportFooter());
-    printStart(page, QCoreApplication::translate("FundReports", "Fund Summary Report"), {QCoreApplication::translate("FundReports", "Account"), QCoreApplication::translate("FundReports", "Fund"), QCoreApplication::translate("FundReports", "Total")}, parishName, year, printedOn);
+    printStart(page,
+                     QCoreApplication::translate("FundReports", "Fund Summary Report"), {QCoreApplication::translate("FundReports", "Account"),
+                     QCoreApplication::translate("FundReports", "Fund"),
+                     QCoreApplication::translate("FundReports", "Total")}, parishName, year, printedOn);
     QString account;
     Money total;
     for (const FundTotalRow &row : rows) {
@@ -90,7 +93,10 @@ void drawFundDetail(ReportCanvas &canvas, const QList<FundDayRow> &rows, const Q
                     const ParishDetails &details, const QDate &printedOn)
 {
     ReportPage page(canvas, details.fundReportFooter());
-    printStart(page, QCoreApplication::translate("FundReports", "Fund Detail Report"), {QCoreApplication::translate("FundReports", "Fund"), QCoreApplication::translate("FundReports", "Date"), QCoreApplication::translate("FundReports", "Total")}, parishName, year, printedOn);
+    printStart(page,
+                     QCoreApplication::translate("FundReports", "Fund Detail Report"), {QCoreApplication::translate("FundReports", "Fund"),
+                     QCoreApplication::translate("FundReports", "Date"),
+                     QCoreApplication::translate("FundReports", "Total")}, parishName, year, printedOn);
     QString fund;
     bool begun = false;
     Money total;

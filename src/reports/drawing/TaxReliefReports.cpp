@@ -51,7 +51,10 @@ void printGroup(ReportPage &page, const QString &title, const QList<TaxYear::Lis
     c.printLeft(QStringLiteral("%1 (%2)").arg(title).arg(lines.size()), Left);
     c.setBold(false);
     setListTabs(c);
-    page.printColumnHeadings({QCoreApplication::translate("TaxReliefReports", "Env. No."), QCoreApplication::translate("TaxReliefReports", "Envelope holder"), QCoreApplication::translate("TaxReliefReports", "Certificate"), QCoreApplication::translate("TaxReliefReports", "Year total")});
+    page.printColumnHeadings({QCoreApplication::translate("TaxReliefReports", "Env. No."),
+                              QCoreApplication::translate("TaxReliefReports", "Envelope holder"),
+                              QCoreApplication::translate("TaxReliefReports", "Certificate"),
+                              QCoreApplication::translate("TaxReliefReports", "Year total")});
     for (const TaxYear::ListLine &line : lines) {
         page.nextRow();
         const ParishionerRow &p = line.donor.parishioner;
@@ -188,7 +191,13 @@ void drawWorksheet(ReportCanvas &canvas, const TaxYear::Worksheet &sheet, const 
     canvas.setTab(ReportCanvas::AfterPrevious, Justify::Right, 1.0);
     canvas.setTab(ReportCanvas::AfterPrevious, Justify::Right, 0.9);
     canvas.setTab(ReportCanvas::AfterPrevious, Justify::Right, 0.4);
-    page.printColumnHeadings({QCoreApplication::translate("TaxReliefReports", "Env."), QCoreApplication::translate("TaxReliefReports", "Donor"), QCoreApplication::translate("TaxReliefReports", "PPS number"), QCoreApplication::translate("TaxReliefReports", "Year total"), QCoreApplication::translate("TaxReliefReports", "Gross"), QCoreApplication::translate("TaxReliefReports", "Refund"), QCoreApplication::translate("TaxReliefReports", "Ass.")});
+    page.printColumnHeadings({QCoreApplication::translate("TaxReliefReports", "Env."),
+                              QCoreApplication::translate("TaxReliefReports", "Donor"),
+                              QCoreApplication::translate("TaxReliefReports", "PPS number"),
+                              QCoreApplication::translate("TaxReliefReports", "Year total"),
+                              QCoreApplication::translate("TaxReliefReports", "Gross"),
+                              QCoreApplication::translate("TaxReliefReports", "Refund"),
+                              QCoreApplication::translate("TaxReliefReports", "Ass.")});
     for (const ClaimLineRow &line : sheet.lines) {
         page.nextRow();
         canvas.printTab(QString::number(line.envNo));
