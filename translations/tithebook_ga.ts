@@ -2,6 +2,97 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ga_IE">
 <context>
+    <name>AccountReports</name>
+    <message>
+        <source>Uncategorised</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Credits, Debits: the account&apos;s own transactions dated in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance: the account&apos;s credits less its debits.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Donations to its funds: all donations to the funds of %1 paid into the account; not in its balance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account Summary Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Donations to its funds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Donations to the funds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account Expenditure Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paid by</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payee</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total expenditure</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AmountRules</name>
     <message>
         <source>No amount specified.</source>
@@ -119,6 +210,36 @@ It holds %3 parishioners and %4 donations, and %5.<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>CheckSheet</name>
+    <message>
+        <source>Envelope entry date: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date report printed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Envelope</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Envelopes: %1   Total: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CsvFile</name>
+    <message>
+        <source>The file &quot;%1&quot; could not be written: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DateBox</name>
     <message>
         <source>dd/mm/yyyy</source>
@@ -231,6 +352,33 @@ If it happens again, note what you were doing and contact Quillmont Technical Su
     </message>
 </context>
 <context>
+    <name>DonationsSummary</name>
+    <message>
+        <source>Parishioners Donations Summary Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Env. No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Donations</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FileAccess</name>
     <message>
         <source>The file &quot;%1&quot; could not be made as private as the database file: %2.</source>
@@ -242,9 +390,191 @@ If it happens again, note what you were doing and contact Quillmont Technical Su
     </message>
 </context>
 <context>
+    <name>FundReports</name>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fund Summary Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fund</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fund Detail Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Guarded</name>
     <message>
         <source>An unexpected error occurred.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HeldReport</name>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The register</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Envelope number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Additional first name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Additional last name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address line 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address line 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address line 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PAYE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RSI number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Details removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes, at the parishioner&apos;s request</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Donations in this file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fund</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total of every year in this file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tax-relief certificates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file has no register of certificates.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PPS number: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signed %1, received %2, cancelled %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An employee or member of the parish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notes: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Held elsewhere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No archive of earlier years is recorded on this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Donations of earlier years may be held in the archives of %1, which this report does not read: open each under View / Archived Year... and print this report there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backups of the database file, and printed reports and CSV files made from it, may hold these details too.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personal Data Held</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Envelope %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -529,6 +859,17 @@ If it happens again, note what you were doing and contact Quillmont Technical Su
     </message>
 </context>
 <context>
+    <name>ListFile</name>
+    <message>
+        <source>Save as CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>OutputOptionsDlg</name>
     <message>
         <source>Output Options</source>
@@ -659,6 +1000,95 @@ If it happens again, note what you were doing and contact Quillmont Technical Su
     </message>
 </context>
 <context>
+    <name>ParishReports</name>
+    <message>
+        <source>January</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parishioners Donations Summary Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statement of Donations Made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No parishioner matches this selection: there are no letters to print.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fund Summary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fund Detail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account Summary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account Detail</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PdfReport</name>
+    <message>
+        <source>The report could not be written to the file
+%1
+
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ReadOnlyNotice</name>
     <message>
         <source>The database file &quot;%1&quot; cannot be changed: the file, or its folder, is read-only. Its information can be looked at and printed, but nothing new can be stored in it.<byte value="xd"/>
@@ -668,6 +1098,86 @@ To work in it, allow changes to the file and its folder (or ask whoever looks af
     </message>
     <message>
         <source>Database file read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReliefReports</name>
+    <message>
+        <source>Tax Refund Donors %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Claim Worksheet %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every certified donor of %1 has been claimed for already: the worksheet has no line to print.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Certificate Letters %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every donor of %1 or more in %2 has a certificate: there are no letters to print.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Renewal Letters %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No enduring certificate ends with %1: there are no renewal letters to print.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReportCanvas</name>
+    <message>
+        <source>The pages could not be started on the chosen output.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReportOutput</name>
+    <message>
+        <source>Generating page %p</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printing page %p</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Counting page %p</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This report cannot be saved as a CSV file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReportPage</name>
+    <message>
+        <source>for the Parish of</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -683,6 +1193,181 @@ To work in it, allow changes to the file and its folder (or ask whoever looks af
     </message>
     <message>
         <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReportTables</name>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fund</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Envelope</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Env. No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Donations to its funds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paid by</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payee</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uncategorised</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total expenditure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Additional First Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Additional Last Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total donations for period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PAYE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RSI No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Certificate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signed by</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First Year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Year total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cr/Db</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chq. No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payer/payee</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total credits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total debits</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -847,6 +1532,49 @@ starting settings.</source>
     <name>Sql</name>
     <message>
         <source>The program could not read the database: the column %1 did not come back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StatementReport</name>
+    <message>
+        <source>Statement of Donations Made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>to the Parish of</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statement Period: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Envelope Number: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fund</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total donations for period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, Envelope Number: %2, Statement Period: %3 (continued)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1486,6 +2214,70 @@ starting settings.</source>
         <source>Hold the mouse pointer over any item on this screen, such as a button or entry box, to find out what it is used for.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Choose a parishioner on the left: their certificates are listed opposite, the latest first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To add one, click &apos;New&apos;, fill in the boxes as the signed certificate reads, and click &apos;Add certificate&apos;. A CHY3 covers its first tax year and the four following; a CHY4 one year, never one a CHY3 of the donor covers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To mend one, choose it, change the boxes and click &apos;Store correction&apos;. When a donor withdraws a certificate, choose it and click &apos;Cancel certificate&apos;. &apos;Delete&apos; is only for one entered in error that no claim has used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list at the foot shows the certificates that end this year and next, for the renewal letters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid date: type it as dd/mm/yyyy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action not permitted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This certificate has been used in a claim: its type and first tax year stay as they are. Cancel it and add a new one instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel the %1 of %2 as from today? It then covers no tax year from %3 on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This certificate has been used in a claim: it can be cancelled, but never deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete the %1 of %2 for %3, entered in error?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Certificates that end in %1 or %2:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TTBClaimWorksheet</name>
@@ -1591,6 +2383,60 @@ starting settings.</source>
     </message>
     <message>
         <source>Hold the mouse pointer over any item on this screen, such as a button or entry box, to find out what it is used for.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the tax year: every certified donor of that year not yet claimed for is listed, with the year&apos;s total, the gross amount and the refund, rounded to the cent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print the worksheet, or save it as a CSV file to upload to Revenue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Once the claim has gone in, type Revenue&apos;s reference and the date, and click &apos;Record this claim&apos;: its donors then leave the worksheet of that year, so a later claim for the year lists only those left out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Claims go in within four years of the end of the tax year; a red line warns of the years whose time ends this year.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Claims for %1 must go in by 31/12/%2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Claim for %1: %2 donors, year totals %3, gross %4, refund %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Claim Worksheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information required</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type the date the claim went to Revenue, as dd/mm/yyyy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record the claim for %1: %2 donors, a refund of %3?<byte value="xd"/>
+<byte value="xd"/>
+Those donors then leave the worksheet of %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1702,6 +2548,26 @@ starting settings.</source>
     </message>
     <message>
         <source>Hold the mouse pointer over any item on this screen, such as a button or entry box, to find out what it is used for.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every claim recorded on the claim worksheet is listed here, the latest tax year first, with the refund claimed and the refund received.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a claim to see its donors.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When Revenue pays, type the amount received and its date, and click &apos;Store refund received&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 claims: refund claimed %2, received %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2134,6 +3000,82 @@ Restore your last backup under File / Restore... (File / Configure shows the bac
     </message>
     <message>
         <source>Finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statement of Donations Made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Env. No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select parishioner from </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>table on the left and </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>click </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;View Statement&apos; button </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>to see contributions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If required, print a </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>statement of </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>contributions by clicking </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;Print Statement&apos; button.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click &apos;Finished&apos; button </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>when done.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are no donations for %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3665,6 +4607,122 @@ The current data has not been changed.</source>
         <source>&amp;Finished</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>All (Sorted by region)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information required</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 - Select group tab at top of </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 - Select style and content </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>required in report; not all options </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>will be available, depending on </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>type of report selected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 - Click &apos;Preview&apos; button if </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>desired, to see how the printed </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>report will look.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4 - Click &apos;Print&apos; button to send </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>report to printer. A subset of </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pages can be selected at this </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stage.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5 - Print other reports as </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>required.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6 - Click &apos;Finished&apos; when </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>complete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;Select a month&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;Select Region&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;Select Fund&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;Select Account&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select an account from the list, or untick Account to print the expenditure of every account.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a month from the list, or untick One month only to print the whole year.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address Labels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No parishioner matches this selection: there are no labels to print.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TTBRegionEdit</name>
@@ -3891,6 +4949,38 @@ If not correct, click Cancel and select the right one.</source>
         <source>Hold the mouse pointer over any item on this screen, such as a button or entry box, to find out what it is used for.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Choose the tax year: the donors whose gifts dated in that year come to €250 or more are listed in four groups, each with its total.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;Certified&apos; donors have a certificate for the year and are claimed for on the claim worksheet; &apos;Not certified&apos; donors could be, once they sign one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;Certificate letters&apos; prints for each donor without a certificate the year&apos;s statement of gifts and the certificate form, filled in, ready to sign and return.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;Renewal letters&apos; prints a letter with the next form for each enduring certificate (CHY3) that ends with the year.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Certified</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not certified</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Associated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Over %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TTBTrx2Dc</name>
@@ -4016,6 +5106,196 @@ If not correct, click Cancel and select the right one.</source>
     </message>
     <message>
         <source>Select the account to debit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TaxReliefReports</name>
+    <message>
+        <source>Env. No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Envelope holder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Certificate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Year total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Approved body: %1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, RCN %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enduring Certificate (CHY3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>for donations to an approved body, tax years %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Donor&apos;s name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PPS number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Approved body</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Body&apos;s CHY number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First tax year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I state that I have made, or will make, donations to the approved body named above in the tax year %1 and in each of the four following tax years, and that I am content that the body claims the refund of tax on them. I understand that this certificate covers the tax years %1 to %2, that I may cancel it at any time, and that the refund is claimed only for a year in which my donations come to %3 or more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Certified</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not certified</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Associated with the body (relief limited to 10% of their income)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Over %1 (relief on %1 only)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tax Refund: Donors of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gifts of %1 or more dated in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 donors of %2 or more, together %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Claim Worksheet for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Claims for %1 must go in by 31/12/%2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Env.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Donor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gross</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refund</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ass.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Claim: %1 donors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thank you for your gifts to the parish. Those dated in %1 came to %2. Because they came to %3 or more, the parish can claim a refund of the tax you paid on them, at no cost to you, once you sign a certificate. The form overleaf is filled in with what the parish holds: please check it, add your PPS number where it is blank, sign and date it, and return it to the parish office. It covers %1 and the four following years.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dear %1,</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thank you for the enduring certificate you signed, which lets the parish claim a refund of the tax you paid on your gifts. It covers the tax years %1 to %2, and so ends with %2. If you are content to go on, please check the new certificate overleaf, sign and date it, and return it to the parish office; it covers %3 to %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With thanks,</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TaxYear</name>
+    <message>
+        <source>%1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type the donor&apos;s name as it is signed on the certificate.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The first tax year of a certificate cannot be before %1, when the scheme began to pay the refund to the parish.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is not a PPS number: type its seven digits and its letters, as in 1234567T or 1234567FA, or leave the box empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A certificate cannot be cancelled before it was signed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A CHY4 cannot be used for %1: the donor&apos;s CHY3 covers %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The envelope already has a %1 for %2: one certificate covers a tax year.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -4,12 +4,14 @@
 #include "core/Session.h"
 #include "data/TBDataMod.h"
 
+#include <QCoreApplication>
+
 namespace ListFile {
 
 bool save(Session &session, const QString &suggestedName, const CsvFile::Table &table)
 {
-    const QString path = session.files.saveFile({QStringLiteral("Save as CSV"), suggestedName + ".csv",
-                                                 QStringLiteral("CSV files (*.csv)"), QStringLiteral("csv")});
+    const QString path = session.files.saveFile({QCoreApplication::translate("ListFile", "Save as CSV"), suggestedName + ".csv",
+                                                 QCoreApplication::translate("ListFile", "CSV files (*.csv)"), QStringLiteral("csv")});
     if (path.isEmpty())
         return false;
     CsvFile::save(path, table, session.data.fileName());

@@ -14,11 +14,21 @@
 #include "reports/drawing/StatementLetters.h"
 #include "settings/SettingsStore.h"
 
+#include <QCoreApplication>
 #include <QDate>
 
 namespace ParishReports {
 
 namespace {
+
+const char *const MonthNames[] = {
+    QT_TRANSLATE_NOOP("ParishReports", "January"), QT_TRANSLATE_NOOP("ParishReports", "February"),
+    QT_TRANSLATE_NOOP("ParishReports", "March"),   QT_TRANSLATE_NOOP("ParishReports", "April"),
+    QT_TRANSLATE_NOOP("ParishReports", "May"),     QT_TRANSLATE_NOOP("ParishReports", "June"),
+    QT_TRANSLATE_NOOP("ParishReports", "July"),    QT_TRANSLATE_NOOP("ParishReports", "August"),
+    QT_TRANSLATE_NOOP("ParishReports", "September"), QT_TRANSLATE_NOOP("ParishReports", "October"),
+    QT_TRANSLATE_NOOP("ParishReports", "November"), QT_TRANSLATE_NOOP("ParishReports", "December"),
+};
 
 // The donors the letters go to, as the selection asks; a typed amount that is not one is refused
 // before anything is read.
@@ -39,11 +49,19 @@ QList<DonorRow> letterDonors(Session &session, const LetterSelection &selection)
 
 } // namespace
 
+QStringList months()
+{
+    QStringList names;
+    for (const char *name : MonthNames)
+        names << QCoreApplication::translate("ParishReports", name);
+    return names;
+}
+
 PreparedReport donationsSummary(Session &session)
 {
     const QList<DonorRow> donors = DonorStore(session.data).ofCalendarYear(session.CurrentParishID,
                                                                            session.CurrentAccountPeriod);
-    return {"Parishioners Donations Summary Report",
+    return {QCoreApplication::translate("ParishReports", "Parishioners Donations Summary Report"),
             [donors, parish = session.CurrentParishName, year = session.CurrentAccountPeriod,
              details = session.settings.parishDetails(), today = QDate::currentDate()](ReportCanvas &canvas) {
                 drawDonationsSummary(canvas, donors, parish, year, details, today);
@@ -68,12 +86,12 @@ PreparedReport statementLetters(Session &session, const LetterSelection &selecti
         statement.envNo = donor.parishioner.envNo;
         letters.append({donor, std::move(statement)});
     }
-    return {"Statement of Donations Made",
+    return {QCoreApplication::translate("ParishReports", "Statement of Donations Made"),
             [letters, parish = session.CurrentParishName, details = session.settings.parishDetails(),
              comment = selection.comment, today = QDate::currentDate()](ReportCanvas &canvas) {
                 drawStatementLetters(canvas, letters, parish, details, comment, today);
             },
-            letters.isEmpty() ? QStringLiteral("No parishioner matches this selection: there are no letters to print.")
+            letters.isEmpty() ? QCoreApplication::translate("ParishReports", "No parishioner matches this selection: there are no letters to print.")
                               : QString()};
 }
 
@@ -81,7 +99,7 @@ PreparedReport fundSummary(Session &session)
 {
     const QList<FundTotalRow> rows = FundReportStore(session.data).totalsByAccount(session.CurrentParishID,
                                                                                    session.CurrentAccountPeriod);
-    return {"Fund Summary",
+    return {QCoreApplication::translate("ParishReports", "Fund Summary"),
             [rows, parish = session.CurrentParishName, year = session.CurrentAccountPeriod,
              details = session.settings.parishDetails(), today = QDate::currentDate()](ReportCanvas &canvas) {
                 drawFundSummary(canvas, rows, parish, year, details, today);
@@ -94,7 +112,7 @@ PreparedReport fundDetail(Session &session)
 {
     const QList<FundDayRow> rows = FundReportStore(session.data).dailyTotals(session.CurrentParishID,
                                                                              session.CurrentAccountPeriod);
-    return {"Fund Detail",
+    return {QCoreApplication::translate("ParishReports", "Fund Detail"),
             [rows, parish = session.CurrentParishName, year = session.CurrentAccountPeriod,
              details = session.settings.parishDetails(), today = QDate::currentDate()](ReportCanvas &canvas) {
                 drawFundDetail(canvas, rows, parish, year, details, today);
@@ -107,7 +125,7 @@ PreparedReport accountSummary(Session &session)
 {
     const QList<AccountTotalRow> rows = AccountReportStore(session.data).totals(session.CurrentParishID,
                                                                                 session.CurrentAccountPeriod);
-    return {"Account Summary",
+    return {QCoreApplication::translate("ParishReports", "Account Summary"),
             [rows, parish = session.CurrentParishName, year = session.CurrentAccountPeriod,
              details = session.settings.parishDetails(), today = QDate::currentDate()](ReportCanvas &canvas) {
                 drawAccountSummary(canvas, rows, parish, year, details, today);
@@ -122,10 +140,10 @@ PreparedReport accountExpenditure(Session &session, const ExpenditureSelection &
     const QList<ExpenditureRow> rows = AccountReportStore(session.data)
                                            .expenditure(session.CurrentParishID, year, selection.month,
                                                         selection.accountId);
-    const QString period = (selection.month > 0 ? Months.at(selection.month - 1) + " " : QString())
+    const QString period = (selection.month > 0 ? months().at(selection.month - 1) + " " : QString())
                            + QString::number(year);
     const ExpenditureScope scope{selection.accountId ? selection.accountName : QString(), period};
-    return {"Account Detail",
+    return {QCoreApplication::translate("ParishReports", "Account Detail"),
             [rows, scope, parish = session.CurrentParishName, details = session.settings.parishDetails(),
              today = QDate::currentDate()](ReportCanvas &canvas) {
                 drawAccountExpenditure(canvas, rows, scope, parish, details, today);

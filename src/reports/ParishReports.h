@@ -50,7 +50,6 @@ PreparedReport accountSummary(Session &session);
 PreparedReport accountExpenditure(Session &session, const ExpenditureSelection &selection);
 
 // The months as the "Accounts" page lists them and the expenditure report names them.
-inline const QStringList Months = {"January", "February", "March",     "April",   "May",      "June",
-                                   "July",    "August",   "September", "October", "November", "December"};
+QStringList months();
 
 } // namespace ParishReports

@@ -15,15 +15,15 @@
 
 namespace {
 
-const QString ReportName = QStringLiteral("Statement of Donations Made");
+const char *const ReportName = QT_TRANSLATE_NOOP("TTBDonByPar1", "Statement of Donations Made");
 
 QList<ui::RowsModel<ParishionerListRow>::Column> gridColumns()
 {
-    return {{QStringLiteral("Env. No."), [](const ParishionerListRow &p) { return QVariant(p.envNo); }, {},
+    return {{TTBDonByPar1::tr("Env. No."), [](const ParishionerListRow &p) { return QVariant(p.envNo); }, {},
              Qt::AlignRight | Qt::AlignVCenter},
-            {QStringLiteral("Last Name"), [](const ParishionerListRow &p) { return QVariant(p.lastName); }, {}},
-            {QStringLiteral("First Name"), [](const ParishionerListRow &p) { return QVariant(p.firstName); }, {}},
-            {QStringLiteral("Address"), [](const ParishionerListRow &p) { return QVariant(p.addr1); }, {}}};
+            {TTBDonByPar1::tr("Last Name"), [](const ParishionerListRow &p) { return QVariant(p.lastName); }, {}},
+            {TTBDonByPar1::tr("First Name"), [](const ParishionerListRow &p) { return QVariant(p.firstName); }, {}},
+            {TTBDonByPar1::tr("Address"), [](const ParishionerListRow &p) { return QVariant(p.addr1); }, {}}};
 }
 
 } // namespace
@@ -36,11 +36,19 @@ TTBDonByPar1::TTBDonByPar1(Session &session, QWidget *parent)
 {
     ui->setupUi(this);
     initConventions(ui->HelpBtn, ui->FinBtn);
-    helpPanel()->setHelpParagraphs({{"Select parishioner from ", "table on the left and ", "click ",
-                                     "'View Statement' button ", "to see contributions."},
-                                    {"If required, print a ", "statement of ", "contributions by clicking ",
-                                     "'Print Statement' button."},
-                                    {"Click 'Finished' button ", "when done."}});
+    helpPanel()->setHelpParagraphs("TTBDonByPar1", {
+        {QT_TRANSLATE_NOOP("TTBDonByPar1", "Select parishioner from "),
+         QT_TRANSLATE_NOOP("TTBDonByPar1", "table on the left and "),
+         QT_TRANSLATE_NOOP("TTBDonByPar1", "click "),
+         QT_TRANSLATE_NOOP("TTBDonByPar1", "'View Statement' button "),
+         QT_TRANSLATE_NOOP("TTBDonByPar1", "to see contributions.")},
+        {QT_TRANSLATE_NOOP("TTBDonByPar1", "If required, print a "),
+         QT_TRANSLATE_NOOP("TTBDonByPar1", "statement of "),
+         QT_TRANSLATE_NOOP("TTBDonByPar1", "contributions by clicking "),
+         QT_TRANSLATE_NOOP("TTBDonByPar1", "'Print Statement' button.")},
+        {QT_TRANSLATE_NOOP("TTBDonByPar1", "Click 'Finished' button "),
+         QT_TRANSLATE_NOOP("TTBDonByPar1", "when done.")},
+    });
     ui->DBGrid1->setModel(m_model);
     m_sortGroup->addButton(ui->ParSortEnvNoRBtn, 0);
     m_sortGroup->addButton(ui->ParSortLastNameRBtn, 1);
@@ -113,7 +121,7 @@ int TTBDonByPar1::rowAtOrAfter(const QString &text) const
     bool ok = false;
     const int envNo = text.trimmed().toInt(&ok);
     if (!ok)
-        throw ConversionError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+        throw ConversionError(tr("'%1' is not a valid integer value").arg(text));
     return int(ParishionerStore::nearestEnvNo(shownRows(), envNo));
 }
 
@@ -148,8 +156,8 @@ void TTBDonByPar1::BitBtn1Click()
     guard([&] {
         const StatementRows rows = StatementStore(session.data).statements(session.CurrentParishID, selectedEnvNo());
         if (rows.listNoDonation()) {
-            session.messages.show(QStringLiteral("Report"),
-                                  QStringLiteral("There are no donations for %1.")
+            session.messages.show(tr("Report"),
+                                  tr("There are no donations for %1.")
                                       .arg(StatementReport::addresseeName(rows.parishioner)));
             return;
         }
@@ -158,7 +166,7 @@ void TTBDonByPar1::BitBtn1Click()
         ReportOutput output(session, this);
         output.setChooser(m_chooser);
         output.run(
-            ReportName,
+            tr(ReportName),
             [&](ReportCanvas &canvas) {
                 StatementReport::printStatements(canvas, rows, session.CurrentParishName, details, today);
             },

@@ -18,8 +18,8 @@
 
 namespace {
 
-const QString AllSortedByRegion = QStringLiteral("All (Sorted by region)");
-const QString InformationRequired = QStringLiteral("Information required");
+const char *const AllSortedByRegion = QT_TRANSLATE_NOOP("TTBPrintRptsDlg", "All (Sorted by region)");
+const char *const InformationRequired = QT_TRANSLATE_NOOP("TTBPrintRptsDlg", "Information required");
 
 // The standard sheets: label pitch down the sheet and labels per column.
 constexpr int Height2x7 = 38, Rows2x7 = 7;
@@ -50,15 +50,26 @@ TTBPrintRptsDlg::TTBPrintRptsDlg(Session &session, QWidget *parent)
 {
     ui->setupUi(this);
     initConventions(ui->HelpBtn, ui->BitBtn3);
-    helpPanel()->setHelpParagraphs({{"1 - Select group tab at top of ", "page."},
-                                    {"2 - Select style and content ", "required in report; not all options ",
-                                     "will be available, depending on ", "the ", "type of report selected."},
-                                    {"3 - Click 'Preview' button if ", "desired, to see how the printed ",
-                                     "report will look."},
-                                    {"4 - Click 'Print' button to send ", "report to printer. A subset of ",
-                                     "pages can be selected at this ", "stage."},
-                                    {"5 - Print other reports as ", "required."},
-                                    {"6 - Click 'Finished' when ", "complete."}});
+    helpPanel()->setHelpParagraphs("TTBPrintRptsDlg", {
+        {QT_TRANSLATE_NOOP("TTBPrintRptsDlg", "1 - Select group tab at top of "),
+         QT_TRANSLATE_NOOP("TTBPrintRptsDlg", "page.")},
+        {QT_TRANSLATE_NOOP("TTBPrintRptsDlg", "2 - Select style and content "),
+         QT_TRANSLATE_NOOP("TTBPrintRptsDlg", "required in report; not all options "),
+         QT_TRANSLATE_NOOP("TTBPrintRptsDlg", "will be available, depending on "),
+         QT_TRANSLATE_NOOP("TTBPrintRptsDlg", "the "),
+         QT_TRANSLATE_NOOP("TTBPrintRptsDlg", "type of report selected.")},
+        {QT_TRANSLATE_NOOP("TTBPrintRptsDlg", "3 - Click 'Preview' button if "),
+         QT_TRANSLATE_NOOP("TTBPrintRptsDlg", "desired, to see how the printed "),
+         QT_TRANSLATE_NOOP("TTBPrintRptsDlg", "report will look.")},
+        {QT_TRANSLATE_NOOP("TTBPrintRptsDlg", "4 - Click 'Print' button to send "),
+         QT_TRANSLATE_NOOP("TTBPrintRptsDlg", "report to printer. A subset of "),
+         QT_TRANSLATE_NOOP("TTBPrintRptsDlg", "pages can be selected at this "),
+         QT_TRANSLATE_NOOP("TTBPrintRptsDlg", "stage.")},
+        {QT_TRANSLATE_NOOP("TTBPrintRptsDlg", "5 - Print other reports as "),
+         QT_TRANSLATE_NOOP("TTBPrintRptsDlg", "required.")},
+        {QT_TRANSLATE_NOOP("TTBPrintRptsDlg", "6 - Click 'Finished' when "),
+         QT_TRANSLATE_NOOP("TTBPrintRptsDlg", "complete.")},
+    });
     // Room for the help text's longest lines as they stand.
     helpPanel()->setMinimumWidth(250);
     m_parishionerType = buttonGroup(this, {ui->PrRptTypeSummaryRBtn, ui->PrRptTypeLettersRBtn});
@@ -68,9 +79,9 @@ TTBPrintRptsDlg::TTBPrintRptsDlg(Session &session, QWidget *parent)
     m_labelType = buttonGroup(this, {ui->PrLblType2x7RBtn, ui->PrLblType2x8RBtn});
     m_labelSort = buttonGroup(this, {ui->PrLblSortEnvNoRBtn, ui->PrLblSortLastNameRBtn});
     buttonGroup(this, {ui->PrSelLocalRBtn, ui->PrSelCentralRBtn});
-    ui->PrSelMonthCombo->addItems(ParishReports::Months);
+    ui->PrSelMonthCombo->addItems(ParishReports::months());
     ui->PrSelMonthCombo->setCurrentIndex(-1);
-    ui->PrSelMonthCombo->setEditText("<Select a month>");
+    ui->PrSelMonthCombo->setEditText(tr("<Select a month>"));
     connectControls();
     FormCreate();
 }
@@ -136,15 +147,15 @@ void TTBPrintRptsDlg::fillLists()
     QStringList regions;
     for (const RegionRow &r : RegionStore(session.data).ofParishByName(session.CurrentParishID))
         regions << r.regionName;
-    fillList(ui->PrSelRgnCombo, "<Select Region>", regions);
-    fillList(ui->PrLblSelRgnCombo, AllSortedByRegion, regions);
+    fillList(ui->PrSelRgnCombo, tr("<Select Region>"), regions);
+    fillList(ui->PrLblSelRgnCombo, tr(AllSortedByRegion), regions);
     QStringList funds;
     for (const FundRow &f : FundStore(session.data).activeInYear(session.CurrentParishID, session.CurrentAccountPeriod))
         funds << f.name;
-    fillList(ui->PrSelFundCombo, "<Select Fund>", funds);
+    fillList(ui->PrSelFundCombo, tr("<Select Fund>"), funds);
     // Each account keeps its number, for the expenditure report.
     ui::setIdList(ui->PrSelAccountCombo,
-                  QList<ui::IdListModel::Entry>{{QStringLiteral("<Select Account>"), {}}}
+                  QList<ui::IdListModel::Entry>{{tr("<Select Account>"), {}}}
                       + ui::idEntries(AccountStore(session.data).activeOfParish(session.CurrentParishID),
                                       &AccountRow::accName, &AccountRow::accountId));
     ui->PrSelAccountCombo->setCurrentIndex(0);
@@ -246,7 +257,7 @@ std::optional<PreparedReport> TTBPrintRptsDlg::accountsReport()
         // The text shown, which may have been typed, names one of the listed accounts.
         const int index = ui->PrSelAccountCombo->findText(ui->PrSelAccountCombo->currentText(), Qt::MatchFixedString);
         if (index <= 0) {
-            session.messages.show(InformationRequired, QStringLiteral("Select an account from the list, or untick "
+            session.messages.show(tr(InformationRequired), tr("Select an account from the list, or untick "
                                                                       "Account to print the expenditure of every account."));
             ui->PrSelAccountCombo->setFocus();
             return std::nullopt;
@@ -258,7 +269,7 @@ std::optional<PreparedReport> TTBPrintRptsDlg::accountsReport()
         // The list holds the months alone, January first.
         selection.month = ui->PrSelMonthCombo->findText(ui->PrSelMonthCombo->currentText(), Qt::MatchFixedString) + 1;
         if (selection.month == 0) {
-            session.messages.show(InformationRequired, QStringLiteral("Select a month from the list, or untick "
+            session.messages.show(tr(InformationRequired), tr("Select a month from the list, or untick "
                                                                       "One month only to print the whole year."));
             ui->PrSelMonthCombo->setFocus();
             return std::nullopt;
@@ -322,15 +333,15 @@ PreparedReport TTBPrintRptsDlg::addressLabels() const
     const QString region = ui->PrLblSelRgnCombo->currentText();
     Regions regions = Regions::All;
     if (ui->PrLblSelRgnChk->isChecked())
-        regions = region == AllSortedByRegion ? Regions::SortedByRegion : Regions::OneRegion;
+        regions = region == tr(AllSortedByRegion) ? Regions::SortedByRegion : Regions::OneRegion;
     const auto order = ui->PrLblSortLastNameRBtn->isChecked() ? ParishionerStore::Order::LastName
                                                                : ParishionerStore::Order::EnvNo;
     const QList<LabelRow> rows = ParishionerStore(session.data).labels(session.CurrentParishID, order, regions, region);
-    return {"Address Labels",
+    return {tr("Address Labels"),
             [rows, sheet = m_labels, showRegion = ui->PrLblShowRgn->isChecked()](ReportCanvas &c) {
                 printAddressLabels(c, rows, sheet, showRegion);
             },
-            rows.isEmpty() ? QStringLiteral("No parishioner matches this selection: there are no labels to print.")
+            rows.isEmpty() ? tr("No parishioner matches this selection: there are no labels to print.")
                            : QString(),
             [rows] { return ReportTables::addressList(rows); }};
 }
@@ -344,7 +355,7 @@ void TTBPrintRptsDlg::PrPrintBtnClick()
         if (!report)
             return;
         if (!report->nothingToPrint.isEmpty()) {
-            session.messages.show(QStringLiteral("Report"), report->nothingToPrint, Messages::Buttons::Ok);
+            session.messages.show(tr("Report"), report->nothingToPrint, Messages::Buttons::Ok);
             return;
         }
         ReportOutput output(session, this);

@@ -10,6 +10,7 @@
 #include "reports/output/ReportOutput.h"
 #include "settings/SettingsStore.h"
 
+#include <QCoreApplication>
 #include <QDate>
 
 namespace ReliefReports {
@@ -47,7 +48,7 @@ QList<int> lastChanceYears(Session &session)
 PreparedReport yearList(Session &session, const TaxYear::YearList &list)
 {
     const ReliefHeading heading = headingOf(session);
-    return {QStringLiteral("Tax Refund Donors %1").arg(list.year),
+    return {QCoreApplication::translate("ReliefReports", "Tax Refund Donors %1").arg(list.year),
             [list, heading](ReportCanvas &canvas) { TaxReliefReports::drawYearList(canvas, list, heading); },
             {},
             [list] { return ReportTables::yearList(list); }};
@@ -57,11 +58,11 @@ PreparedReport worksheet(Session &session, const TaxYear::Worksheet &sheet)
 {
     const ReliefHeading heading = headingOf(session);
     const QList<int> warnings = lastChanceYears(session);
-    return {QStringLiteral("Claim Worksheet %1").arg(sheet.year),
+    return {QCoreApplication::translate("ReliefReports", "Claim Worksheet %1").arg(sheet.year),
             [sheet, warnings, heading](ReportCanvas &canvas) {
                 TaxReliefReports::drawWorksheet(canvas, sheet, warnings, heading);
             },
-            sheet.lines.isEmpty() ? QStringLiteral("Every certified donor of %1 has been claimed for already: the "
+            sheet.lines.isEmpty() ? QCoreApplication::translate("ReliefReports", "Every certified donor of %1 has been claimed for already: the "
                                                    "worksheet has no line to print.")
                                         .arg(sheet.year)
                                   : QString(),
@@ -82,11 +83,11 @@ PreparedReport certificateLetters(Session &session, const TaxYear::YearList &lis
         letters.append({line.donor, statement});
     }
     const int year = list.year;
-    return {QStringLiteral("Certificate Letters %1").arg(year),
+    return {QCoreApplication::translate("ReliefReports", "Certificate Letters %1").arg(year),
             [year, letters, heading](ReportCanvas &canvas) {
                 TaxReliefReports::drawCertificateLetters(canvas, year, letters, heading);
             },
-            letters.isEmpty() ? QStringLiteral("Every donor of %1 or more in %2 has a certificate: there are no "
+            letters.isEmpty() ? QCoreApplication::translate("ReliefReports", "Every donor of %1 or more in %2 has a certificate: there are no "
                                                "letters to print.")
                                     .arg(ReliefScheme::Threshold.euro())
                                     .arg(year)
@@ -104,11 +105,11 @@ PreparedReport renewalLetters(Session &session, int year)
     for (const CertificateRow &c : ending)
         if (c.type == ReliefScheme::typeName(ReliefScheme::CertType::Chy3))
             letters.append({parishioners.envelopeOwner(parish, c.envNo).value_or(ParishionerRow{}), c});
-    return {QStringLiteral("Renewal Letters %1").arg(year),
+    return {QCoreApplication::translate("ReliefReports", "Renewal Letters %1").arg(year),
             [letters, heading](ReportCanvas &canvas) {
                 TaxReliefReports::drawRenewalLetters(canvas, letters, heading);
             },
-            letters.isEmpty() ? QStringLiteral("No enduring certificate ends with %1: there are no renewal letters "
+            letters.isEmpty() ? QCoreApplication::translate("ReliefReports", "No enduring certificate ends with %1: there are no renewal letters "
                                                "to print.")
                                     .arg(year)
                               : QString()};
@@ -117,7 +118,7 @@ PreparedReport renewalLetters(Session &session, int year)
 void print(Session &session, QWidget *parent, OutputChooser *chooser, const PreparedReport &report)
 {
     if (!report.nothingToPrint.isEmpty()) {
-        session.messages.show(QStringLiteral("Report"), report.nothingToPrint, Messages::Buttons::Ok);
+        session.messages.show(QCoreApplication::translate("ReliefReports", "Report"), report.nothingToPrint, Messages::Buttons::Ok);
         return;
     }
     ReportOutput output(session, parent);

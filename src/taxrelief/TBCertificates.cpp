@@ -13,14 +13,14 @@
 namespace {
 
 const QList<QStringList> HelpText = {
-    {"Choose a parishioner on the left: their certificates are listed opposite, the latest first."},
-    {"To add one, click 'New', fill in the boxes as the signed certificate reads, and click 'Add certificate'. "
+    {QT_TRANSLATE_NOOP("TTBCertificates", "Choose a parishioner on the left: their certificates are listed opposite, the latest first.")},
+    {QT_TRANSLATE_NOOP("TTBCertificates", "To add one, click 'New', fill in the boxes as the signed certificate reads, and click 'Add certificate'. "
      "A CHY3 covers its first tax year and the four following; a CHY4 one year, never one a CHY3 of the donor "
-     "covers."},
-    {"To mend one, choose it, change the boxes and click 'Store correction'. When a donor withdraws a "
+     "covers.")},
+    {QT_TRANSLATE_NOOP("TTBCertificates", "To mend one, choose it, change the boxes and click 'Store correction'. When a donor withdraws a "
      "certificate, choose it and click 'Cancel certificate'. 'Delete' is only for one entered in error that no "
-     "claim has used."},
-    {"The list at the foot shows the certificates that end this year and next, for the renewal letters."},
+     "claim has used.")},
+    {QT_TRANSLATE_NOOP("TTBCertificates", "The list at the foot shows the certificates that end this year and next, for the renewal letters.")},
 };
 
 constexpr Qt::Alignment RightAligned = Qt::AlignRight | Qt::AlignVCenter;
@@ -35,7 +35,7 @@ TTBCertificates::TTBCertificates(Session &session, QWidget *parent)
 {
     ui->setupUi(this);
     initConventions(ui->HelpBtn, ui->FinBtn);
-    helpPanel()->setHelpParagraphs(HelpText);
+    helpPanel()->setHelpParagraphs("TTBCertificates", HelpText);
     ui->CertificateGrid->setMinimumHeight(120);
     ui->EndingGrid->setMinimumHeight(120);
     connect(ui->FindEdit, &QLineEdit::textChanged, this, &TTBCertificates::FindEditChange);
@@ -122,7 +122,7 @@ void TTBCertificates::reloadCertificates(int id)
             current = i;
         const QStringList texts = {c.type, c.donorName, c.pps, QString::number(c.firstYear), QString::number(c.lastYear),
                                    shown(c.signedOn), shown(c.receivedOn), shown(c.cancelledOn),
-                                   c.associated ? QStringLiteral("Yes") : QString(), c.notes};
+                                   c.associated ? tr("Yes") : QString(), c.notes};
         for (int column = 0; column < texts.size(); ++column)
             grid->setItem(i, column, ui::cell(texts.at(column), column == 3 || column == 4 ? RightAligned
                                                                                           : Qt::AlignLeft | Qt::AlignVCenter));
@@ -162,7 +162,7 @@ void TTBCertificates::showCertificate(const CertificateRow &c)
 void TTBCertificates::TypeComboChange()
 {
     const TaxYear::Checked checked = TaxYear::check(typed(), {});
-    ui->LastYearLbl->setText(QStringLiteral("to %1").arg(checked.row.lastYear));
+    ui->LastYearLbl->setText(tr("to %1").arg(checked.row.lastYear));
 }
 
 void TTBCertificates::NewBtnClick()
@@ -210,14 +210,14 @@ bool TTBCertificates::checkAndStore(CertificateRow row, bool asNew)
     }
     for (DateBox *box : {ui->SignedOnEdit, ui->ReceivedOnEdit})
         if (!box->text().trimmed().isEmpty() && !box->date().isValid()) {
-            session.messages.show(QStringLiteral("Error!"), QStringLiteral("'%1' is not a valid date: type it as "
+            session.messages.show(tr("Error!"), tr("'%1' is not a valid date: type it as "
                                                                           "dd/mm/yyyy.").arg(box->text()));
             box->setFocus();
             return false;
         }
     const TaxYear::Checked checked = TaxYear::check(row, m_certificates);
     if (!checked.accepted()) {
-        session.messages.show(QStringLiteral("Action not permitted"), checked.refusal);
+        session.messages.show(tr("Action not permitted"), checked.refusal);
         return false;
     }
     if (asNew) {
@@ -246,8 +246,8 @@ void TTBCertificates::CorrectBtnClick()
     guard([&] {
         const CertificateRow row = typed();
         if (c->usedInClaim && (row.type != c->type || row.firstYear != c->firstYear)) {
-            session.messages.show(QStringLiteral("Action not permitted"),
-                                  QStringLiteral("This certificate has been used in a claim: its type and first tax "
+            session.messages.show(tr("Action not permitted"),
+                                  tr("This certificate has been used in a claim: its type and first tax "
                                                  "year stay as they are. Cancel it and add a new one instead."));
             return;
         }
@@ -262,8 +262,8 @@ void TTBCertificates::CancelCertBtnClick()
         return;
     guard([&] {
         const QDate today = QDate::currentDate();
-        if (!session.messages.confirmed(QStringLiteral("Confirm"),
-                                        QStringLiteral("Cancel the %1 of %2 as from today? It then covers no tax year "
+        if (!session.messages.confirmed(tr("Confirm"),
+                                        tr("Cancel the %1 of %2 as from today? It then covers no tax year "
                                                        "from %3 on.")
                                             .arg(c->type, c->donorName)
                                             .arg(today.year()),
@@ -283,13 +283,13 @@ void TTBCertificates::DeleteBtnClick()
         return;
     guard([&] {
         if (c->usedInClaim) {
-            session.messages.show(QStringLiteral("Action not permitted"),
-                                  QStringLiteral("This certificate has been used in a claim: it can be cancelled, but "
+            session.messages.show(tr("Action not permitted"),
+                                  tr("This certificate has been used in a claim: it can be cancelled, but "
                                                  "never deleted."));
             return;
         }
-        if (!session.messages.confirmed(QStringLiteral("Confirm delete"),
-                                        QStringLiteral("Delete the %1 of %2 for %3, entered in error?")
+        if (!session.messages.confirmed(tr("Confirm delete"),
+                                        tr("Delete the %1 of %2 for %3, entered in error?")
                                             .arg(c->type, c->donorName)
                                             .arg(c->firstYear),
                                         Messages::Buttons::YesNo, Messages::Default::Decline))
@@ -303,7 +303,7 @@ void TTBCertificates::DeleteBtnClick()
 void TTBCertificates::reloadEnding()
 {
     const int year = session.CurrentAccountPeriod;
-    ui->EndingLbl->setText(QStringLiteral("Certificates that end in %1 or %2:").arg(year).arg(year + 1));
+    ui->EndingLbl->setText(tr("Certificates that end in %1 or %2:").arg(year).arg(year + 1));
     const QList<CertificateRow> ending = TaxYear::ending(m_store.covering(session.CurrentParishID, year, year + 1),
                                                          year, year + 1);
     QTableWidget *grid = ui->EndingGrid;

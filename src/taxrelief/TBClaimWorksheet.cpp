@@ -13,13 +13,13 @@
 namespace {
 
 const QList<QStringList> HelpText = {
-    {"Choose the tax year: every certified donor of that year not yet claimed for is listed, with the year's "
-     "total, the gross amount and the refund, rounded to the cent."},
-    {"Print the worksheet, or save it as a CSV file to upload to Revenue."},
-    {"Once the claim has gone in, type Revenue's reference and the date, and click 'Record this claim': its "
-     "donors then leave the worksheet of that year, so a later claim for the year lists only those left out."},
-    {"Claims go in within four years of the end of the tax year; a red line warns of the years whose time ends "
-     "this year."},
+    {QT_TRANSLATE_NOOP("TTBClaimWorksheet", "Choose the tax year: every certified donor of that year not yet claimed for is listed, with the year's "
+     "total, the gross amount and the refund, rounded to the cent.")},
+    {QT_TRANSLATE_NOOP("TTBClaimWorksheet", "Print the worksheet, or save it as a CSV file to upload to Revenue.")},
+    {QT_TRANSLATE_NOOP("TTBClaimWorksheet", "Once the claim has gone in, type Revenue's reference and the date, and click 'Record this claim': its "
+     "donors then leave the worksheet of that year, so a later claim for the year lists only those left out.")},
+    {QT_TRANSLATE_NOOP("TTBClaimWorksheet", "Claims go in within four years of the end of the tax year; a red line warns of the years whose time ends "
+     "this year.")},
 };
 
 constexpr Qt::Alignment RightAligned = Qt::AlignRight | Qt::AlignVCenter;
@@ -32,7 +32,7 @@ TTBClaimWorksheet::TTBClaimWorksheet(Session &session, QWidget *parent)
 {
     ui->setupUi(this);
     initConventions(ui->HelpBtn, ui->FinBtn);
-    helpPanel()->setHelpParagraphs(HelpText);
+    helpPanel()->setHelpParagraphs("TTBClaimWorksheet", HelpText);
     ui->ClaimDateEdit->setDate(QDate::currentDate());
     ui->TaxYearSpin->setValue(std::max(session.CurrentAccountPeriod - 1, ReliefScheme::FirstTaxYear));
     connect(ui->TaxYearSpin, &QSpinBox::valueChanged, this, &TTBClaimWorksheet::TaxYearSpinChange);
@@ -42,7 +42,7 @@ TTBClaimWorksheet::TTBClaimWorksheet(Session &session, QWidget *parent)
     guard([&] {
         QStringList warnings;
         for (int year : ReliefReports::lastChanceYears(session))
-            warnings << QStringLiteral("Claims for %1 must go in by 31/12/%2.").arg(year).arg(ReliefScheme::lastClaimYear(year));
+            warnings << tr("Claims for %1 must go in by 31/12/%2.").arg(year).arg(ReliefScheme::lastClaimYear(year));
         ui->WarningLbl->setText(warnings.join(' '));
         ui->WarningLbl->setVisible(!warnings.isEmpty());
     });
@@ -68,10 +68,10 @@ void TTBClaimWorksheet::TaxYearSpinChange(int year)
             grid->setItem(i, 3, ui::cell(line.total.euro(), RightAligned));
             grid->setItem(i, 4, ui::cell(line.gross.euro(), RightAligned));
             grid->setItem(i, 5, ui::cell(line.refund.euro(), RightAligned));
-            grid->setItem(i, 6, ui::cell(line.associated ? QStringLiteral("Yes") : QString()));
+            grid->setItem(i, 6, ui::cell(line.associated ? tr("Yes") : QString()));
         }
         ui::fitColumns(grid);
-        ui->TotalsLbl->setText(QStringLiteral("Claim for %1: %2 donors, year totals %3, gross %4, refund %5")
+        ui->TotalsLbl->setText(tr("Claim for %1: %2 donors, year totals %3, gross %4, refund %5")
                                    .arg(year)
                                    .arg(m_sheet.lines.size())
                                    .arg(m_sheet.total.euro(), m_sheet.gross.euro(),
@@ -89,9 +89,9 @@ void TTBClaimWorksheet::PrintBtnClick()
 void TTBClaimWorksheet::CsvBtnClick()
 {
     guard([&] {
-        const QString path = session.files.saveFile({QStringLiteral("Save Claim Worksheet"),
+        const QString path = session.files.saveFile({tr("Save Claim Worksheet"),
                                                      QStringLiteral("Claim %1.csv").arg(m_sheet.year),
-                                                     QStringLiteral("CSV files (*.csv)"), QStringLiteral("csv")});
+                                                     tr("CSV files (*.csv)"), QStringLiteral("csv")});
         if (path.isEmpty())
             return;
         CsvFile::save(path, TaxYear::table(m_sheet), session.data.fileName());
@@ -103,17 +103,17 @@ void TTBClaimWorksheet::RecordBtnClick()
     guard([&] {
         const QDate on = ui->ClaimDateEdit->date();
         if (!on.isValid()) {
-            session.messages.show(QStringLiteral("Information required"),
-                                  QStringLiteral("Type the date the claim went to Revenue, as dd/mm/yyyy."));
+            session.messages.show(tr("Information required"),
+                                  tr("Type the date the claim went to Revenue, as dd/mm/yyyy."));
             ui->ClaimDateEdit->setFocus();
             return;
         }
-        const QString text = QStringLiteral("Record the claim for %1: %2 donors, a refund of %3?\r\n\r\nThose donors "
+        const QString text = tr("Record the claim for %1: %2 donors, a refund of %3?\r\n\r\nThose donors "
                                             "then leave the worksheet of %1.")
                                  .arg(m_sheet.year)
                                  .arg(m_sheet.lines.size())
                                  .arg(m_sheet.refund.euro());
-        if (!session.messages.confirmed(QStringLiteral("Confirm"), text, Messages::Buttons::OkCancel))
+        if (!session.messages.confirmed(tr("Confirm"), text, Messages::Buttons::OkCancel))
             return;
         ClaimRow claim;
         claim.parishId = session.CurrentParishID;

@@ -12,10 +12,10 @@
 namespace {
 
 const QList<QStringList> HelpText = {
-    {"Every claim recorded on the claim worksheet is listed here, the latest tax year first, with the refund "
-     "claimed and the refund received."},
-    {"Choose a claim to see its donors."},
-    {"When Revenue pays, type the amount received and its date, and click 'Store refund received'."},
+    {QT_TRANSLATE_NOOP("TTBClaimsLog", "Every claim recorded on the claim worksheet is listed here, the latest tax year first, with the refund "
+     "claimed and the refund received.")},
+    {QT_TRANSLATE_NOOP("TTBClaimsLog", "Choose a claim to see its donors.")},
+    {QT_TRANSLATE_NOOP("TTBClaimsLog", "When Revenue pays, type the amount received and its date, and click 'Store refund received'.")},
 };
 
 constexpr Qt::Alignment RightAligned = Qt::AlignRight | Qt::AlignVCenter;
@@ -28,7 +28,7 @@ TTBClaimsLog::TTBClaimsLog(Session &session, QWidget *parent)
 {
     ui->setupUi(this);
     initConventions(ui->HelpBtn, ui->FinBtn);
-    helpPanel()->setHelpParagraphs(HelpText);
+    helpPanel()->setHelpParagraphs("TTBClaimsLog", HelpText);
     connect(ui->ClaimsGrid, &QTableWidget::itemSelectionChanged, this, &TTBClaimsLog::ClaimsGridChange);
     connect(ui->ReceivedBtn, &QPushButton::clicked, this, &TTBClaimsLog::ReceivedBtnClick);
     guard([this] { reload(0); });
@@ -56,7 +56,7 @@ void TTBClaimsLog::reload(int row)
         received += c.receivedOn.isValid() ? c.refundReceived : Money();
     }
     ui::fitColumns(grid);
-    ui->TotalsLbl->setText(QStringLiteral("%1 claims: refund claimed %2, received %3")
+    ui->TotalsLbl->setText(tr("%1 claims: refund claimed %2, received %3")
                                .arg(m_claims.size())
                                .arg(claimed.euro(), received.euro()));
     if (!m_claims.isEmpty())
@@ -86,7 +86,7 @@ void TTBClaimsLog::ClaimsGridChange()
             grid->setItem(i, 1, ui::cell(l.donorName));
             grid->setItem(i, 2, ui::cell(l.total.euro(), RightAligned));
             grid->setItem(i, 3, ui::cell(l.refund.euro(), RightAligned));
-            grid->setItem(i, 4, ui::cell(l.associated ? QStringLiteral("Yes") : QString()));
+            grid->setItem(i, 4, ui::cell(l.associated ? tr("Yes") : QString()));
         }
         ui::fitColumns(grid);
     });

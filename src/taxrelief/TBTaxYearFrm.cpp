@@ -10,14 +10,14 @@
 namespace {
 
 const QList<QStringList> HelpText = {
-    {"Choose the tax year: the donors whose gifts dated in that year come to €250 or more are listed in four "
-     "groups, each with its total."},
-    {"'Certified' donors have a certificate for the year and are claimed for on the claim worksheet; "
-     "'Not certified' donors could be, once they sign one."},
-    {"'Certificate letters' prints for each donor without a certificate the year's statement of gifts and the "
-     "certificate form, filled in, ready to sign and return."},
-    {"'Renewal letters' prints a letter with the next form for each enduring certificate (CHY3) that ends with "
-     "the year."},
+    {QT_TRANSLATE_NOOP("TTBTaxYearFrm", "Choose the tax year: the donors whose gifts dated in that year come to €250 or more are listed in four "
+     "groups, each with its total.")},
+    {QT_TRANSLATE_NOOP("TTBTaxYearFrm", "'Certified' donors have a certificate for the year and are claimed for on the claim worksheet; "
+     "'Not certified' donors could be, once they sign one.")},
+    {QT_TRANSLATE_NOOP("TTBTaxYearFrm", "'Certificate letters' prints for each donor without a certificate the year's statement of gifts and the "
+     "certificate form, filled in, ready to sign and return.")},
+    {QT_TRANSLATE_NOOP("TTBTaxYearFrm", "'Renewal letters' prints a letter with the next form for each enduring certificate (CHY3) that ends with "
+     "the year.")},
 };
 
 
@@ -29,7 +29,7 @@ TTBTaxYearFrm::TTBTaxYearFrm(Session &session, QWidget *parent)
 {
     ui->setupUi(this);
     initConventions(ui->HelpBtn, ui->FinBtn);
-    helpPanel()->setHelpParagraphs(HelpText);
+    helpPanel()->setHelpParagraphs("TTBTaxYearFrm", HelpText);
     // The year just ended is the one whose claims are being made.
     ui->TaxYearSpin->setValue(std::max(session.CurrentAccountPeriod - 1, ReliefScheme::FirstTaxYear));
     connect(ui->TaxYearSpin, &QSpinBox::valueChanged, this, &TTBTaxYearFrm::TaxYearSpinChange);
@@ -64,10 +64,10 @@ void TTBTaxYearFrm::TaxYearSpinChange(int year)
             }
             totals << QStringLiteral("%1: %2, %3").arg(name).arg(lines.size()).arg(TaxYear::YearList::total(lines).euro());
         };
-        addGroup("Certified", m_list.certified);
-        addGroup("Not certified", m_list.notCertified);
-        addGroup("Associated", m_list.associated);
-        addGroup("Over " + ReliefScheme::capText(), m_list.overCap);
+        addGroup(tr("Certified"), m_list.certified);
+        addGroup(tr("Not certified"), m_list.notCertified);
+        addGroup(tr("Associated"), m_list.associated);
+        addGroup(tr("Over %1").arg(ReliefScheme::capText()), m_list.overCap);
         ui->TotalsLbl->setText(totals.join(QStringLiteral("\n")));
         ui::fitColumns(grid);
         if (grid->rowCount() > 0)

@@ -43,24 +43,16 @@ HelpPanel::HelpPanel(QWidget *parent) : QFrame(parent)
     connect(m_moreHelp, &QPushButton::clicked, this, &HelpPanel::moreHelpRequested);
 }
 
-void HelpPanel::setHelpParagraphs(const QList<QStringList> &paragraphs)
-{
-    QStringList blocks;
-    for (const QStringList &p : paragraphs)
-        blocks << p.join('\n');
-    setHelpText(blocks.join("\n\n"));
-}
-
 void HelpPanel::setHelpParagraphs(const char *context, const QList<QStringList> &paragraphs)
 {
-    QList<QStringList> translated;
+    QStringList blocks;
     for (const QStringList &p : paragraphs) {
         QStringList lines;
         for (const QString &line : p)
             lines << QCoreApplication::translate(context, line.toUtf8().constData());
-        translated << lines;
+        blocks << lines.join('\n');
     }
-    setHelpParagraphs(translated);
+    setHelpText(blocks.join("\n\n"));
 }
 
 void HelpPanel::setHelpText(const QString &text) { m_memo->setPlainText(text); }

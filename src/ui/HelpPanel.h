@@ -14,9 +14,8 @@ class HelpPanel : public QFrame {
 public:
     explicit HelpPanel(QWidget *parent = nullptr);
 
-    // Paragraphs of lines; an empty line separates paragraphs.
-    void setHelpParagraphs(const QList<QStringList> &paragraphs);
-    // The same, each line looked up in the user's language under `context` (marked where it is written).
+    // Paragraphs of lines, each line looked up in the user's language under `context` (marked where it is
+    // written); an empty line separates paragraphs.
     void setHelpParagraphs(const char *context, const QList<QStringList> &paragraphs);
     void setHelpText(const QString &text);
     QString helpText() const;

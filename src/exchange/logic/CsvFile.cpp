@@ -4,6 +4,7 @@
 #include "data/FileAccess.h"
 #include "data/FileError.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -57,7 +58,7 @@ void save(const QString &path, const Table &table, const QString &databaseFile)
     QSaveFile file(path);
     const QByteArray bytes = text(table);
     const auto failed = [&] {
-        return FileError(QStringLiteral("The file \"%1\" could not be written: %2.")
+        return FileError(QCoreApplication::translate("CsvFile", "The file \"%1\" could not be written: %2.")
                              .arg(QDir::toNativeSeparators(path), file.errorString()));
     };
     if (!file.open(QIODevice::WriteOnly))

@@ -7,6 +7,7 @@
 #include "settings/ParishDetails.h"
 #include "settings/SettingsStore.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace HeldReport {
@@ -18,7 +19,7 @@ constexpr double Left = ReportPage::Left;
 constexpr double LabelWidth = 2.0;
 constexpr double ValueWidth = 4.8;
 
-QString yesNo(bool value) { return value ? QStringLiteral("Yes") : QStringLiteral("No"); }
+QString yesNo(bool value) { return value ? QCoreApplication::translate("HeldReport", "Yes") : QCoreApplication::translate("HeldReport", "No"); }
 QString shownDate(const QDate &day) { return day.isValid() ? DateCodec::display(day) : QStringLiteral("-"); }
 
 void printSection(ReportPage &page, const QString &heading)
@@ -79,32 +80,34 @@ void printDonationLine(ReportPage &page, const QString &date, const QString &fun
 void printRegister(ReportPage &page, const HeldData &held)
 {
     const ParishionerRow &p = held.parishioner;
-    printSection(page, QStringLiteral("The register"));
-    printField(page, QStringLiteral("Envelope number"), QString::number(p.envNo));
-    printField(page, QStringLiteral("First name"), p.firstName);
-    printField(page, QStringLiteral("Last name"), p.lastName);
-    printField(page, QStringLiteral("Additional first name"), p.secondaryFirstName);
-    printField(page, QStringLiteral("Additional last name"), p.secondaryLastName);
-    printField(page, QStringLiteral("Address line 1"), p.addr1);
-    printField(page, QStringLiteral("Address line 2"), p.addr2);
-    printField(page, QStringLiteral("Address line 3"), p.addr3);
-    printField(page, QStringLiteral("Region"), held.regionName);
-    printField(page, QStringLiteral("PAYE"), yesNo(p.paye));
-    printField(page, QStringLiteral("RSI number"), p.rsiNum);
-    printField(page, QStringLiteral("Notes"), p.notes);
-    printField(page, QStringLiteral("Active"), yesNo(p.active));
-    printField(page, QStringLiteral("Details removed"),
-               held.erased ? QStringLiteral("Yes, at the parishioner's request") : QStringLiteral("No"));
+    printSection(page, QCoreApplication::translate("HeldReport", "The register"));
+    printField(page, QCoreApplication::translate("HeldReport", "Envelope number"), QString::number(p.envNo));
+    printField(page, QCoreApplication::translate("HeldReport", "First name"), p.firstName);
+    printField(page, QCoreApplication::translate("HeldReport", "Last name"), p.lastName);
+    printField(page, QCoreApplication::translate("HeldReport", "Additional first name"), p.secondaryFirstName);
+    printField(page, QCoreApplication::translate("HeldReport", "Additional last name"), p.secondaryLastName);
+    printField(page, QCoreApplication::translate("HeldReport", "Address line 1"), p.addr1);
+    printField(page, QCoreApplication::translate("HeldReport", "Address line 2"), p.addr2);
+    printField(page, QCoreApplication::translate("HeldReport", "Address line 3"), p.addr3);
+    printField(page, QCoreApplication::translate("HeldReport", "Region"), held.regionName);
+    printField(page, QCoreApplication::translate("HeldReport", "PAYE"), yesNo(p.paye));
+    printField(page, QCoreApplication::translate("HeldReport", "RSI number"), p.rsiNum);
+    printField(page, QCoreApplication::translate("HeldReport", "Notes"), p.notes);
+    printField(page, QCoreApplication::translate("HeldReport", "Active"), yesNo(p.active));
+    printField(page, QCoreApplication::translate("HeldReport", "Details removed"),
+               held.erased ? QCoreApplication::translate("HeldReport", "Yes, at the parishioner's request") : QCoreApplication::translate("HeldReport", "No"));
 }
 
 void printDonations(ReportPage &page, const HeldData &held)
 {
-    printSection(page, QStringLiteral("Donations in this file"));
+    printSection(page, QCoreApplication::translate("HeldReport", "Donations in this file"));
     if (held.donations.isEmpty()) {
-        printParagraph(page, QStringLiteral("None."));
+        printParagraph(page, QCoreApplication::translate("HeldReport", "None."));
         return;
     }
-    printDonationLine(page, QStringLiteral("Date"), QStringLiteral("Fund"), QStringLiteral("Amount"), true);
+    printDonationLine(page, QCoreApplication::translate("HeldReport", "Date"),
+                            QCoreApplication::translate("HeldReport", "Fund"),
+                            QCoreApplication::translate("HeldReport", "Amount"), true);
     Money yearTotal;
     Money total;
     for (qsizetype i = 0; i < held.donations.size(); ++i) {
@@ -114,51 +117,51 @@ void printDonations(ReportPage &page, const HeldData &held)
         total += d.amount;
         const int year = d.dateStamp.date().year();
         if (i + 1 == held.donations.size() || held.donations.at(i + 1).dateStamp.date().year() != year) {
-            printDonationLine(page, QString(), "Total for " + QString::number(year), yearTotal.euro(), true);
+            printDonationLine(page, QString(), QCoreApplication::translate("HeldReport", "Total for %1").arg(year), yearTotal.euro(), true);
             yearTotal = Money();
         }
     }
-    printDonationLine(page, QString(), QStringLiteral("Total of every year in this file"), total.euro(), true);
+    printDonationLine(page, QString(), QCoreApplication::translate("HeldReport", "Total of every year in this file"), total.euro(), true);
 }
 
 void printCertificates(ReportPage &page, const HeldData &held)
 {
-    printSection(page, QStringLiteral("Tax-relief certificates"));
+    printSection(page, QCoreApplication::translate("HeldReport", "Tax-relief certificates"));
     if (!held.certificatesKept) {
-        printParagraph(page, QStringLiteral("This file has no register of certificates."));
+        printParagraph(page, QCoreApplication::translate("HeldReport", "This file has no register of certificates."));
         return;
     }
     if (held.certificates.isEmpty()) {
-        printParagraph(page, QStringLiteral("None."));
+        printParagraph(page, QCoreApplication::translate("HeldReport", "None."));
         return;
     }
     for (const CertificateRow &c : held.certificates) {
         const QString years = c.firstYear == c.lastYear ? QString::number(c.firstYear)
-                                                        : QStringLiteral("%1 to %2").arg(c.firstYear).arg(c.lastYear);
+                                                        : QCoreApplication::translate("HeldReport", "%1 to %2").arg(c.firstYear).arg(c.lastYear);
         printField(page, c.type + ", " + years, c.donorName);
-        printField(page, QString(), "PPS number: " + (c.pps.isEmpty() ? QStringLiteral("-") : c.pps));
-        printField(page, QString(), QStringLiteral("Signed %1, received %2, cancelled %3")
+        printField(page, QString(), QCoreApplication::translate("HeldReport", "PPS number: %1").arg(c.pps.isEmpty() ? QStringLiteral("-") : c.pps));
+        printField(page, QString(), QCoreApplication::translate("HeldReport", "Signed %1, received %2, cancelled %3")
                                         .arg(shownDate(c.signedOn), shownDate(c.receivedOn), shownDate(c.cancelledOn)));
         if (c.associated)
-            printField(page, QString(), QStringLiteral("An employee or member of the parish"));
+            printField(page, QString(), QCoreApplication::translate("HeldReport", "An employee or member of the parish"));
         if (!c.notes.isEmpty())
-            printField(page, QString(), "Notes: " + c.notes);
+            printField(page, QString(), QCoreApplication::translate("HeldReport", "Notes: %1").arg(c.notes));
     }
 }
 
 void printElsewhere(ReportPage &page, const HeldData &held)
 {
-    printSection(page, QStringLiteral("Held elsewhere"));
+    printSection(page, QCoreApplication::translate("HeldReport", "Held elsewhere"));
     QStringList years;
     for (int year : held.archiveYears)
         years << QString::number(year);
     printParagraph(page, years.isEmpty()
-                             ? QStringLiteral("No archive of earlier years is recorded on this computer.")
-                             : QStringLiteral("Donations of earlier years may be held in the archives of %1, which "
+                             ? QCoreApplication::translate("HeldReport", "No archive of earlier years is recorded on this computer.")
+                             : QCoreApplication::translate("HeldReport", "Donations of earlier years may be held in the archives of %1, which "
                                               "this report does not read: open each under View / Archived Year... "
                                               "and print this report there.")
                                    .arg(years.join(", ")));
-    printParagraph(page, QStringLiteral("Backups of the database file, and printed reports and CSV files made from "
+    printParagraph(page, QCoreApplication::translate("HeldReport", "Backups of the database file, and printed reports and CSV files made from "
                                         "it, may hold these details too."));
 }
 
@@ -186,8 +189,8 @@ void draw(ReportCanvas &canvas, const HeldData &held, const QString &parishName,
           const QDate &printedOn)
 {
     ReportPage page(canvas, details.fundReportFooter());
-    page.printReportHeading(QStringLiteral("Personal Data Held"), parishName,
-                            {"Envelope " + QString::number(held.parishioner.envNo), DateCodec::display(printedOn)});
+    page.printReportHeading(QCoreApplication::translate("HeldReport", "Personal Data Held"), parishName,
+                            {QCoreApplication::translate("HeldReport", "Envelope %1").arg(held.parishioner.envNo), DateCodec::display(printedOn)});
     canvas.setFont("Arial", 10);
     printRegister(page, held);
     printDonations(page, held);

@@ -3,13 +3,15 @@
 #include "data/DateCodec.h"
 #include "reports/drawing/TaxReliefReports.h"
 
+#include <QCoreApplication>
+
 namespace ReportTables {
 
 namespace {
 
 using CsvFile::amount;
 
-QString yesNo(bool value) { return value ? QStringLiteral("Yes") : QStringLiteral("No"); }
+QString yesNo(bool value) { return value ? QCoreApplication::translate("ReportTables", "Yes") : QCoreApplication::translate("ReportTables", "No"); }
 
 QString optionalAmount(const std::optional<Money> &total) { return total ? amount(*total) : QString(); }
 
@@ -17,49 +19,62 @@ QString optionalAmount(const std::optional<Money> &total) { return total ? amoun
 
 CsvFile::Table checkSheet(const QList<EnvelopeRow> &rows)
 {
-    CsvFile::Table t{{"Fund", "Date", "Envelope", "Amount"}, {}};
+    CsvFile::Table t{{QCoreApplication::translate("ReportTables", "Fund"),
+                      QCoreApplication::translate("ReportTables", "Date"),
+                      QCoreApplication::translate("ReportTables", "Envelope"),
+                      QCoreApplication::translate("ReportTables", "Amount")}, {}};
     for (const EnvelopeRow &row : rows)
         t.add({row.fundName, CsvFile::date(row.dateStamp.date()), QString::number(row.envNo), amount(row.amount)});
     const EnvelopeBatch batch = EnvelopeBatch::of(rows);
-    t.add({"Total", QString(), QString::number(batch.count), amount(batch.total)});
+    t.add({QCoreApplication::translate("ReportTables", "Total"), QString(), QString::number(batch.count), amount(batch.total)});
     return t;
 }
 
 CsvFile::Table donationsSummary(const QList<DonorRow> &donors)
 {
-    CsvFile::Table t{{"Last Name", "First Name", "Env. No.", "Address 1", "Address 2", "Address 3", "Total"}, {}};
+    CsvFile::Table t{{QCoreApplication::translate("ReportTables", "Last Name"),
+                      QCoreApplication::translate("ReportTables", "First Name"),
+                      QCoreApplication::translate("ReportTables", "Env. No."),
+                      QCoreApplication::translate("ReportTables", "Address 1"),
+                      QCoreApplication::translate("ReportTables", "Address 2"),
+                      QCoreApplication::translate("ReportTables", "Address 3"),
+                      QCoreApplication::translate("ReportTables", "Total")}, {}};
     Money total;
     for (const DonorRow &donor : donors) {
         const ParishionerRow &p = donor.parishioner;
         t.add({p.lastName, p.firstName, QString::number(p.envNo), p.addr1, p.addr2, p.addr3, amount(donor.total)});
         total += donor.total;
     }
-    t.add({"Total", QString(), QString(), QString(), QString(), QString(), amount(total)});
+    t.add({QCoreApplication::translate("ReportTables", "Total"), QString(), QString(), QString(), QString(), QString(), amount(total)});
     return t;
 }
 
 CsvFile::Table fundSummary(const QList<FundTotalRow> &rows)
 {
-    CsvFile::Table t{{"Account", "Fund", "Total"}, {}};
+    CsvFile::Table t{{QCoreApplication::translate("ReportTables", "Account"),
+                      QCoreApplication::translate("ReportTables", "Fund"),
+                      QCoreApplication::translate("ReportTables", "Total")}, {}};
     Money total;
     for (const FundTotalRow &row : rows) {
         t.add({row.accountName, row.fundName, optionalAmount(row.total)});
         total += row.total.value_or(Money());
     }
-    t.add({"Total", QString(), amount(total)});
+    t.add({QCoreApplication::translate("ReportTables", "Total"), QString(), amount(total)});
     return t;
 }
 
 CsvFile::Table fundDetail(const QList<FundDayRow> &rows)
 {
-    CsvFile::Table t{{"Fund", "Date", "Total"}, {}};
+    CsvFile::Table t{{QCoreApplication::translate("ReportTables", "Fund"),
+                      QCoreApplication::translate("ReportTables", "Date"),
+                      QCoreApplication::translate("ReportTables", "Total")}, {}};
     Money fundTotal;
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const FundDayRow &row = rows.at(i);
         t.add({row.fundName, CsvFile::date(row.day), optionalAmount(row.total)});
         fundTotal += row.total.value_or(Money());
         if (i + 1 == rows.size() || rows.at(i + 1).fundName != row.fundName) {
-            t.add({"Total for " + row.fundName, QString(), amount(fundTotal)});
+            t.add({QCoreApplication::translate("ReportTables", "Total for %1").arg(row.fundName), QString(), amount(fundTotal)});
             fundTotal = Money();
         }
     }
@@ -68,8 +83,12 @@ CsvFile::Table fundDetail(const QList<FundDayRow> &rows)
 
 CsvFile::Table accountSummary(const QList<AccountTotalRow> &rows)
 {
-    CsvFile::Table t{{"Account", "Credits", "Debits", "Balance", "Donations to its funds"}, {}};
-    AccountTotalRow total{QStringLiteral("Total"), {}, {}, {}};
+    CsvFile::Table t{{QCoreApplication::translate("ReportTables", "Account"),
+                      QCoreApplication::translate("ReportTables", "Credits"),
+                      QCoreApplication::translate("ReportTables", "Debits"),
+                      QCoreApplication::translate("ReportTables", "Balance"),
+                      QCoreApplication::translate("ReportTables", "Donations to its funds")}, {}};
+    AccountTotalRow total{QCoreApplication::translate("ReportTables", "Total"), {}, {}, {}};
     for (const AccountTotalRow &row : rows) {
         t.add({row.accountName, amount(row.credits), amount(row.debits), amount(row.balance()), amount(row.donations)});
         total.credits += row.credits;
@@ -83,7 +102,13 @@ CsvFile::Table accountSummary(const QList<AccountTotalRow> &rows)
 
 CsvFile::Table accountExpenditure(const QList<ExpenditureRow> &rows, bool everyAccount)
 {
-    CsvFile::Table t{{"Category", "Date", "Paid by", "Payee", "Account", "Notes", "Amount"}, {}};
+    CsvFile::Table t{{QCoreApplication::translate("ReportTables", "Category"),
+                      QCoreApplication::translate("ReportTables", "Date"),
+                      QCoreApplication::translate("ReportTables", "Paid by"),
+                      QCoreApplication::translate("ReportTables", "Payee"),
+                      QCoreApplication::translate("ReportTables", "Account"),
+                      QCoreApplication::translate("ReportTables", "Notes"),
+                      QCoreApplication::translate("ReportTables", "Amount")}, {}};
     if (!everyAccount)
         t.headings.removeAt(4);
     const auto line = [everyAccount](QStringList fields) {
@@ -95,24 +120,31 @@ CsvFile::Table accountExpenditure(const QList<ExpenditureRow> &rows, bool everyA
     Money categoryTotal;
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const ExpenditureRow &row = rows.at(i);
-        const QString category = row.category.isEmpty() ? QStringLiteral("Uncategorised") : row.category;
+        const QString category = row.category.isEmpty() ? QCoreApplication::translate("ReportTables", "Uncategorised") : row.category;
         t.add(line({category, CsvFile::date(row.date.date()), row.cheque, row.payee, row.accountName, row.notes,
                     amount(row.amount)}));
         categoryTotal += row.amount;
         total += row.amount;
         if (i + 1 == rows.size() || rows.at(i + 1).category != row.category) {
-            t.add(line({"Total for " + category, {}, {}, {}, {}, {}, amount(categoryTotal)}));
+            t.add(line({QCoreApplication::translate("ReportTables", "Total for %1").arg(category), {}, {}, {}, {}, {}, amount(categoryTotal)}));
             categoryTotal = Money();
         }
     }
-    t.add(line({"Total expenditure", {}, {}, {}, {}, {}, amount(total)}));
+    t.add(line({QCoreApplication::translate("ReportTables", "Total expenditure"), {}, {}, {}, {}, {}, amount(total)}));
     return t;
 }
 
 CsvFile::Table addressList(const QList<LabelRow> &rows)
 {
-    CsvFile::Table t{{"Env. No.", "First Name", "Last Name", "Additional First Name", "Additional Last Name",
-                      "Address 1", "Address 2", "Address 3", "Region"},
+    CsvFile::Table t{{QCoreApplication::translate("ReportTables", "Env. No."),
+                      QCoreApplication::translate("ReportTables", "First Name"),
+                      QCoreApplication::translate("ReportTables", "Last Name"),
+                      QCoreApplication::translate("ReportTables", "Additional First Name"),
+                      QCoreApplication::translate("ReportTables", "Additional Last Name"),
+                      QCoreApplication::translate("ReportTables", "Address 1"),
+                      QCoreApplication::translate("ReportTables", "Address 2"),
+                      QCoreApplication::translate("ReportTables", "Address 3"),
+                      QCoreApplication::translate("ReportTables", "Region")},
                      {}};
     for (const LabelRow &row : rows) {
         const ParishionerRow &p = row.parishioner;
@@ -124,22 +156,37 @@ CsvFile::Table addressList(const QList<LabelRow> &rows)
 
 CsvFile::Table statement(const StatementRows &rows)
 {
-    CsvFile::Table t{{"Env. No.", "Year", "Date", "Fund", "Amount"}, {}};
+    CsvFile::Table t{{QCoreApplication::translate("ReportTables", "Env. No."),
+                      QCoreApplication::translate("ReportTables", "Year"),
+                      QCoreApplication::translate("ReportTables", "Date"),
+                      QCoreApplication::translate("ReportTables", "Fund"),
+                      QCoreApplication::translate("ReportTables", "Amount")}, {}};
     const QString envNo = QString::number(rows.parishioner.envNo);
     for (const StatementYear &year : rows.years) {
         const QString y = QString::number(year.year);
         for (const QList<StatementLine> *lines : {&year.itemised, &year.aggregated})
             for (const StatementLine &line : *lines)
                 t.add({envNo, y, CsvFile::date(line.dateStamp.date()), line.fundName, amount(line.amount)});
-        t.add({envNo, y, QString(), "Total donations for period", amount(year.total())});
+        t.add({envNo, y, QString(), QCoreApplication::translate("ReportTables", "Total donations for period"), amount(year.total())});
     }
     return t;
 }
 
 CsvFile::Table parishioners(const QList<ParishionerRow> &rows, const QHash<int, QString> &regionNames)
 {
-    CsvFile::Table t{{"Env. No.", "First Name", "Last Name", "Additional First Name", "Additional Last Name",
-                      "Address 1", "Address 2", "Address 3", "Region", "PAYE", "RSI No.", "Active", "Notes"},
+    CsvFile::Table t{{QCoreApplication::translate("ReportTables", "Env. No."),
+                      QCoreApplication::translate("ReportTables", "First Name"),
+                      QCoreApplication::translate("ReportTables", "Last Name"),
+                      QCoreApplication::translate("ReportTables", "Additional First Name"),
+                      QCoreApplication::translate("ReportTables", "Additional Last Name"),
+                      QCoreApplication::translate("ReportTables", "Address 1"),
+                      QCoreApplication::translate("ReportTables", "Address 2"),
+                      QCoreApplication::translate("ReportTables", "Address 3"),
+                      QCoreApplication::translate("ReportTables", "Region"),
+                      QCoreApplication::translate("ReportTables", "PAYE"),
+                      QCoreApplication::translate("ReportTables", "RSI No."),
+                      QCoreApplication::translate("ReportTables", "Active"),
+                      QCoreApplication::translate("ReportTables", "Notes")},
                      {}};
     for (const ParishionerRow &p : rows)
         t.add({QString::number(p.envNo), p.firstName, p.lastName, p.secondaryFirstName, p.secondaryLastName, p.addr1,
@@ -149,8 +196,14 @@ CsvFile::Table parishioners(const QList<ParishionerRow> &rows, const QHash<int, 
 
 CsvFile::Table yearList(const TaxYear::YearList &list)
 {
-    CsvFile::Table t{{"Group", "Env. No.", "Last Name", "First Name", "Certificate", "Signed by", "First Year",
-                      "Year total"},
+    CsvFile::Table t{{QCoreApplication::translate("ReportTables", "Group"),
+                      QCoreApplication::translate("ReportTables", "Env. No."),
+                      QCoreApplication::translate("ReportTables", "Last Name"),
+                      QCoreApplication::translate("ReportTables", "First Name"),
+                      QCoreApplication::translate("ReportTables", "Certificate"),
+                      QCoreApplication::translate("ReportTables", "Signed by"),
+                      QCoreApplication::translate("ReportTables", "First Year"),
+                      QCoreApplication::translate("ReportTables", "Year total")},
                      {}};
     Money every;
     for (const TaxReliefReports::YearListGroup &group : TaxReliefReports::yearListGroups(list)) {
@@ -163,15 +216,20 @@ CsvFile::Table yearList(const TaxYear::YearList &list)
         }
         const Money total = TaxYear::YearList::total(*group.lines);
         every += total;
-        t.add({"Total for " + group.title, {}, {}, {}, {}, {}, {}, amount(total)});
+        t.add({QCoreApplication::translate("ReportTables", "Total for %1").arg(group.title), {}, {}, {}, {}, {}, {}, amount(total)});
     }
-    t.add({"Total", {}, {}, {}, {}, {}, {}, amount(every)});
+    t.add({QCoreApplication::translate("ReportTables", "Total"), {}, {}, {}, {}, {}, {}, amount(every)});
     return t;
 }
 
 CsvFile::Table transactions(const QList<TransactionListRow> &rows)
 {
-    CsvFile::Table t{{"Cr/Db", "Date", "Chq. No.", "Payer/payee", "Amount", "Notes"}, {}};
+    CsvFile::Table t{{QCoreApplication::translate("ReportTables", "Cr/Db"),
+                      QCoreApplication::translate("ReportTables", "Date"),
+                      QCoreApplication::translate("ReportTables", "Chq. No."),
+                      QCoreApplication::translate("ReportTables", "Payer/payee"),
+                      QCoreApplication::translate("ReportTables", "Amount"),
+                      QCoreApplication::translate("ReportTables", "Notes")}, {}};
     Money credits;
     Money debits;
     for (const TransactionListRow &row : rows) {
@@ -180,8 +238,8 @@ CsvFile::Table transactions(const QList<TransactionListRow> &rows)
         t.add({row.crdb, CsvFile::date(row.transactionDate.date()), row.cheque, row.payee, CsvFile::amount(amount),
                row.notes});
     }
-    t.add({"Total credits", QString(), QString(), QString(), CsvFile::amount(credits), QString()});
-    t.add({"Total debits", QString(), QString(), QString(), CsvFile::amount(debits), QString()});
+    t.add({QCoreApplication::translate("ReportTables", "Total credits"), QString(), QString(), QString(), CsvFile::amount(credits), QString()});
+    t.add({QCoreApplication::translate("ReportTables", "Total debits"), QString(), QString(), QString(), CsvFile::amount(debits), QString()});
     return t;
 }
 

@@ -6,6 +6,7 @@
 #include "data/Money.h"
 #include "settings/ParishDetails.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 
@@ -13,7 +14,7 @@ namespace {
 
 using Justify = ReportCanvas::Justify;
 constexpr double Left = ReportPage::Left;
-const QString Uncategorised = QStringLiteral("Uncategorised");
+const char *const Uncategorised = QT_TRANSLATE_NOOP("AccountReports", "Uncategorised");
 
 // The donations line stands indented under its account, its amount under the credits.
 constexpr double DonationsIndent = 0.25;
@@ -50,10 +51,10 @@ void printSummaryKey(ReportCanvas &c, int year)
 {
     const QString y = QString::number(year);
     c.setFont("Arial", 10);
-    for (const QString &line : {"Credits, Debits: the account's own transactions dated in " + y + ".",
-                                QStringLiteral("Balance: the account's credits less its debits."),
-                                "Donations to its funds: all donations to the funds of " + y
-                                    + " paid into the account; not in its balance."}) {
+    for (const QString &line : {QCoreApplication::translate("AccountReports", "Credits, Debits: the account's own transactions dated in %1.").arg(y),
+                                QCoreApplication::translate("AccountReports", "Balance: the account's credits less its debits."),
+                                QCoreApplication::translate("AccountReports", "Donations to its funds: all donations to the funds of %1 "
+                                                            "paid into the account; not in its balance.").arg(y)}) {
         c.printLeft(line, Left);
         c.newLine();
     }
@@ -156,11 +157,14 @@ void drawAccountSummary(ReportCanvas &canvas, const QList<AccountTotalRow> &rows
                         const ParishDetails &details, const QDate &printedOn)
 {
     ReportPage page(canvas, details.fundReportFooter());
-    page.printReportHeading("Account Summary Report", parishName + ", " + QString::number(year),
+    page.printReportHeading(QCoreApplication::translate("AccountReports", "Account Summary Report"), parishName + ", " + QString::number(year),
                             {DateCodec::display(printedOn)});
     printSummaryKey(canvas, year);
     setSummaryColumns(canvas);
-    page.printColumnHeadings({"Account", "Credits", "Debits", "Balance"});
+    page.printColumnHeadings({QCoreApplication::translate("AccountReports", "Account"),
+                              QCoreApplication::translate("AccountReports", "Credits"),
+                              QCoreApplication::translate("AccountReports", "Debits"),
+                              QCoreApplication::translate("AccountReports", "Balance")});
     Money credits;
     Money debits;
     Money donations;
@@ -168,7 +172,7 @@ void drawAccountSummary(ReportCanvas &canvas, const QList<AccountTotalRow> &rows
         // An account and its donations line stay on one page.
         page.check(4);
         printSummaryLine(canvas, row.accountName, row.credits, row.debits);
-        printDonationsLine(canvas, "Donations to its funds", row.donations);
+        printDonationsLine(canvas, QCoreApplication::translate("AccountReports", "Donations to its funds"), row.donations);
         credits += row.credits;
         debits += row.debits;
         donations += row.donations;
@@ -176,8 +180,8 @@ void drawAccountSummary(ReportCanvas &canvas, const QList<AccountTotalRow> &rows
     page.check(5);
     canvas.newLine();
     canvas.setBold(true);
-    printSummaryLine(canvas, "Total", credits, debits);
-    printDonationsLine(canvas, "Donations to the funds", donations);
+    printSummaryLine(canvas, QCoreApplication::translate("AccountReports", "Total"), credits, debits);
+    printDonationsLine(canvas, QCoreApplication::translate("AccountReports", "Donations to the funds"), donations);
     canvas.setBold(false);
     page.printFooter();
 }
@@ -187,24 +191,27 @@ void drawAccountExpenditure(ReportCanvas &canvas, const QList<ExpenditureRow> &r
 {
     const bool everyAccount = scope.accountName.isEmpty();
     ReportPage page(canvas, details.fundReportFooter());
-    page.printReportHeading("Account Expenditure Report", parishName + ", " + scope.period,
-                            {everyAccount ? QStringLiteral("Every account") : "Account: " + scope.accountName,
+    page.printReportHeading(QCoreApplication::translate("AccountReports", "Account Expenditure Report"), parishName + ", " + scope.period,
+                            {everyAccount ? QCoreApplication::translate("AccountReports", "Every account") : QCoreApplication::translate("AccountReports", "Account: %1").arg(scope.accountName),
                              DateCodec::display(printedOn)});
     setExpenditureColumns(canvas, everyAccount);
-    QStringList headings = {"Date", "Paid by", "Payee", "Amount"};
+    QStringList headings = {QCoreApplication::translate("AccountReports", "Date"),
+                            QCoreApplication::translate("AccountReports", "Paid by"),
+                            QCoreApplication::translate("AccountReports", "Payee"),
+                            QCoreApplication::translate("AccountReports", "Amount")};
     if (everyAccount)
-        headings.insert(3, "Account");
+        headings.insert(3, QCoreApplication::translate("AccountReports", "Account"));
     page.printColumnHeadings(headings);
     canvas.newLine();
     canvas.setBold(true);
-    canvas.printLeft("Notes", PayeeX + NotesIndent);
+    canvas.printLeft(QCoreApplication::translate("AccountReports", "Notes"), PayeeX + NotesIndent);
     canvas.setBold(false);
 
     Money total;
     Money categoryTotal;
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const ExpenditureRow &row = rows.at(i);
-        const QString category = row.category.isEmpty() ? Uncategorised : row.category;
+        const QString category = row.category.isEmpty() ? QCoreApplication::translate("AccountReports", Uncategorised) : row.category;
         const DebitText text(canvas, row, everyAccount);
         if (i == 0 || row.category != rows.at(i - 1).category) {
             printCategory(page, category, keptBelow(text));
@@ -218,12 +225,12 @@ void drawAccountExpenditure(ReportCanvas &canvas, const QList<ExpenditureRow> &r
         total += row.amount;
         if (i + 1 == rows.size() || rows.at(i + 1).category != row.category) {
             page.startRow();
-            printTotalLine(canvas, "Total for " + category, categoryTotal);
+            printTotalLine(canvas, QCoreApplication::translate("AccountReports", "Total for %1").arg(category), categoryTotal);
             categoryTotal = Money();
         }
     }
     page.startRow();
     canvas.newLine();
-    printTotalLine(canvas, "Total expenditure", total);
+    printTotalLine(canvas, QCoreApplication::translate("AccountReports", "Total expenditure"), total);
     page.printFooter();
 }

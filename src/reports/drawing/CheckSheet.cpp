@@ -4,6 +4,8 @@
 #include "data/Money.h"
 #include "reports/engine/ReportCanvas.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr double Left = 0.5;
@@ -16,10 +18,11 @@ void printHeader(ReportCanvas &canvas, const EnvelopeRow *current, const QDate &
         canvas.newLine();
     canvas.printLeft(current ? current->fundName : QString(), Left);
     canvas.newLine();
-    canvas.printLeft("Envelope entry date: " + (current ? DateCodec::display(current->dateStamp.date()) : QString()),
+    canvas.printLeft(QCoreApplication::translate("CheckSheet", "Envelope entry date: %1")
+                         .arg(current ? DateCodec::display(current->dateStamp.date()) : QString()),
                      Left);
     canvas.newLine();
-    canvas.printLeft("Date report printed: " + DateCodec::display(printedOn), Left);
+    canvas.printLeft(QCoreApplication::translate("CheckSheet", "Date report printed: %1").arg(DateCodec::display(printedOn)), Left);
     canvas.newLine();
     canvas.newLine();
 }
@@ -37,8 +40,8 @@ void printColumnHeading(ReportCanvas &canvas)
     canvas.newLine();
     canvas.setBold(true);
     for (int i = 0; i < PairsPerLine; ++i) {
-        canvas.printTab("Envelope");
-        canvas.printTab("Amount");
+        canvas.printTab(QCoreApplication::translate("CheckSheet", "Envelope"));
+        canvas.printTab(QCoreApplication::translate("CheckSheet", "Amount"));
     }
     canvas.setBold(false);
     canvas.newLine();
@@ -51,7 +54,7 @@ void printBatch(ReportCanvas &canvas, const QList<EnvelopeRow> &rows)
     canvas.newLine();
     canvas.newLine();
     canvas.setBold(true);
-    canvas.printLeft(QStringLiteral("Envelopes: %1   Total: %2").arg(batch.count).arg(batch.total.euro()), Left);
+    canvas.printLeft(QCoreApplication::translate("CheckSheet", "Envelopes: %1   Total: %2").arg(batch.count).arg(batch.total.euro()), Left);
     canvas.setBold(false);
 }
 

@@ -6,6 +6,7 @@
 #include "data/Money.h"
 #include "settings/ParishDetails.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace {
@@ -18,7 +19,7 @@ void printHeading(ReportPage &page, const QString &parishName, int year, const Q
     ReportCanvas &c = page.canvas();
     c.setFont("Arial", 15);
     c.newLine();
-    c.printLeft("Parishioners Donations Summary Report", Left);
+    c.printLeft(QCoreApplication::translate("DonationsSummary", "Parishioners Donations Summary Report"), Left);
     c.newLine();
     c.setFont("Arial", 13);
     c.printLeft(parishName, Left);
@@ -52,11 +53,12 @@ void printColumnHeadings(ReportPage &page)
     ReportCanvas &c = page.canvas();
     setColumns(c);
     c.setBold(true);
-    for (const char *heading : {"Name", "Env. No.", "Address", "Total"})
-        c.printTab(heading);
+    for (const char *heading : {QT_TRANSLATE_NOOP("DonationsSummary", "Name"), QT_TRANSLATE_NOOP("DonationsSummary", "Env. No."),
+                                QT_TRANSLATE_NOOP("DonationsSummary", "Address"), QT_TRANSLATE_NOOP("DonationsSummary", "Total")})
+        c.printTab(QCoreApplication::translate("DonationsSummary", heading));
     c.newLine();
-    for (const char *heading : {"", "", "", "Donations"})
-        c.printTab(heading);
+    for (const char *heading : {"", "", "", QT_TRANSLATE_NOOP("DonationsSummary", "Donations")})
+        c.printTab(QCoreApplication::translate("DonationsSummary", heading));
     c.setBold(false);
     c.newLine();
 }
@@ -141,7 +143,7 @@ void drawDonationsSummary(ReportCanvas &canvas, const QList<DonorRow> &donors, c
         page.nextRow();
     page.check(3);
     canvas.setBold(true);
-    canvas.printTab(QStringLiteral("Total"));
+    canvas.printTab(QCoreApplication::translate("DonationsSummary", "Total"));
     canvas.printTab(QString());
     canvas.printTab(QString());
     canvas.printTab(total.euro());

@@ -6,6 +6,7 @@
 #include "data/Money.h"
 #include "settings/ParishDetails.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace {
@@ -46,7 +47,7 @@ void printFundTotal(ReportPage &page, Money total)
     page.check(3);
     c.setBold(true);
     c.printTab(QString());
-    c.printTab("Total");
+    c.printTab(QCoreApplication::translate("FundReports", "Total"));
     c.printTab(total.plain());
 }
 
@@ -56,7 +57,10 @@ void drawFundSummary(ReportCanvas &canvas, const QList<FundTotalRow> &rows, cons
                      const ParishDetails &details, const QDate &printedOn)
 {
     ReportPage page(canvas, details.fundReportFooter());
-    printStart(page, "Fund Summary Report", {"Account", "Fund", "Total"}, parishName, year, printedOn);
+    printStart(page,
+                     QCoreApplication::translate("FundReports", "Fund Summary Report"), {QCoreApplication::translate("FundReports", "Account"),
+                     QCoreApplication::translate("FundReports", "Fund"),
+                     QCoreApplication::translate("FundReports", "Total")}, parishName, year, printedOn);
     QString account;
     Money total;
     for (const FundTotalRow &row : rows) {
@@ -79,7 +83,7 @@ void drawFundSummary(ReportCanvas &canvas, const QList<FundTotalRow> &rows, cons
     setColumns(canvas);
     canvas.setBold(true);
     canvas.printTab(QString());
-    canvas.printTab(QStringLiteral("Total"));
+    canvas.printTab(QCoreApplication::translate("FundReports", "Total"));
     canvas.printTab(total.euro());
     canvas.setBold(false);
     page.printFooter();
@@ -89,7 +93,10 @@ void drawFundDetail(ReportCanvas &canvas, const QList<FundDayRow> &rows, const Q
                     const ParishDetails &details, const QDate &printedOn)
 {
     ReportPage page(canvas, details.fundReportFooter());
-    printStart(page, "Fund Detail Report", {"Fund", "Date", "Total"}, parishName, year, printedOn);
+    printStart(page,
+                     QCoreApplication::translate("FundReports", "Fund Detail Report"), {QCoreApplication::translate("FundReports", "Fund"),
+                     QCoreApplication::translate("FundReports", "Date"),
+                     QCoreApplication::translate("FundReports", "Total")}, parishName, year, printedOn);
     QString fund;
     bool begun = false;
     Money total;

@@ -1,6 +1,8 @@
 #include "reports/drawing/ReportPage.h"
 #include "reports/engine/ReportCanvas.h"
 
+#include <QCoreApplication>
+
 ReportPage::ReportPage(ReportCanvas &canvas, QString footerText, double left)
     : m_canvas(canvas), m_footerText(std::move(footerText)), m_left(left)
 {
@@ -62,7 +64,7 @@ void ReportPage::printReportHeading(const QString &title, const QString &parishL
 {
     m_canvas.setFont("Arial", 15);
     m_canvas.newLine();
-    for (const QString &line : {title, QStringLiteral("for the Parish of"), parishLine}) {
+    for (const QString &line : {title, QCoreApplication::translate("ReportPage", "for the Parish of"), parishLine}) {
         m_canvas.printLeft(line, m_left);
         m_canvas.newLine();
     }

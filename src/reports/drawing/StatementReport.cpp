@@ -6,6 +6,8 @@
 #include "data/DateCodec.h"
 #include "data/Money.h"
 
+#include <QCoreApplication>
+
 namespace StatementReport {
 
 namespace {
@@ -43,9 +45,9 @@ void printHeading(ReportCanvas &c, const QString &parishName, double x)
 {
     c.setFont("Arial", 15);
     c.newLine();
-    c.printLeft("Statement of Donations Made", x);
+    c.printLeft(QCoreApplication::translate("StatementReport", "Statement of Donations Made"), x);
     c.newLine();
-    c.printLeft("to the Parish of", x);
+    c.printLeft(QCoreApplication::translate("StatementReport", "to the Parish of"), x);
     c.newLine();
     c.printLeft(parishName, x);
     newLines(c, 4);
@@ -64,11 +66,11 @@ void printAddress(ReportCanvas &c, const QString &name, const ParishionerRow &p,
 void printParticulars(ReportCanvas &c, const StatementYear &year, const QDate &printedOn, double x)
 {
     c.setFont("Arial", 10);
-    c.printLeft("Statement Period: " + QString::number(year.year), x);
+    c.printLeft(QCoreApplication::translate("StatementReport", "Statement Period: %1").arg(QString::number(year.year)), x);
     c.newLine();
-    c.printLeft("Envelope Number: " + QString::number(year.envNo), x);
+    c.printLeft(QCoreApplication::translate("StatementReport", "Envelope Number: %1").arg(QString::number(year.envNo)), x);
     c.newLine();
-    c.printLeft("Date: " + DateCodec::display(printedOn), x);
+    c.printLeft(QCoreApplication::translate("StatementReport", "Date: %1").arg(DateCodec::display(printedOn)), x);
     newLines(c, 2);
 }
 
@@ -81,9 +83,9 @@ void printColumnHeadings(ReportCanvas &c, double x)
     c.setFont("Arial", 10);
     c.newLine();
     c.setBold(true);
-    c.printTab("Date");
-    c.printTab("Fund");
-    c.printTab("Amount");
+    c.printTab(QCoreApplication::translate("StatementReport", "Date"));
+    c.printTab(QCoreApplication::translate("StatementReport", "Fund"));
+    c.printTab(QCoreApplication::translate("StatementReport", "Amount"));
     c.setBold(false);
 }
 
@@ -100,14 +102,14 @@ void printTotal(ReportCanvas &c, Money total)
     newLines(c, 2);
     c.setBold(true);
     c.printTab(QString());
-    c.printTab("Total donations for period");
+    c.printTab(QCoreApplication::translate("StatementReport", "Total donations for period"));
     c.printTab(total.euro());
     c.setBold(false);
 }
 
 QString continuation(const QString &name, const StatementYear &year)
 {
-    return QStringLiteral("%1, Envelope Number: %2, Statement Period: %3 (continued)")
+    return QCoreApplication::translate("StatementReport", "%1, Envelope Number: %2, Statement Period: %3 (continued)")
         .arg(name, QString::number(year.envNo), QString::number(year.year));
 }
 

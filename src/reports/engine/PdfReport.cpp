@@ -2,6 +2,7 @@
 #include "data/FileAccess.h"
 #include "data/FileError.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QPdfWriter>
 #include <QSaveFile>
@@ -11,7 +12,7 @@ namespace PdfReport {
 namespace {
 ReportError failure(const QString &path, const QString &reason)
 {
-    return ReportError(QStringLiteral("The report could not be written to the file\n%1\n\n%2")
+    return ReportError(QCoreApplication::translate("PdfReport", "The report could not be written to the file\n%1\n\n%2")
                            .arg(QDir::toNativeSeparators(path), reason));
 }
 } // namespace

@@ -1,6 +1,7 @@
 #include "reports/engine/ReportCanvas.h"
 #include "reports/engine/ReportFonts.h"
 
+#include <QCoreApplication>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <cmath>
@@ -26,7 +27,7 @@ ReportCanvas::ReportCanvas(QPagedPaintDevice &device, PageRange range)
     // The painter's origin is the corner of the printable area, not of the paper.
     m_origin = layout.paintRectPixels(device.logicalDpiX()).topLeft();
     if (!m_painter.begin(&device))
-        throw ReportError(QStringLiteral("The pages could not be started on the chosen output."));
+        throw ReportError(QCoreApplication::translate("ReportCanvas", "The pages could not be started on the chosen output."));
     m_page = 1;
     m_x = m_left;
     m_lineTop = m_top;
@@ -380,7 +381,7 @@ void ReportCanvas::printPageNumber()
     m_fontSize = 10;
     m_bold = false;
     applyFont();
-    printFooter(QStringLiteral("Page %1 of %2").arg(m_pageNumber).arg(m_pageTotals.value(m_pageNumbering)),
+    printFooter(QCoreApplication::translate("ReportCanvas", "Page %1 of %2").arg(m_pageNumber).arg(m_pageTotals.value(m_pageNumbering)),
                 Justify::Right);
     m_fontName = name;
     m_fontSize = size;

@@ -21,10 +21,10 @@
 
 namespace {
 
-const QString Generating = QStringLiteral("Generating page %p");
-const QString Printing = QStringLiteral("Printing page %p");
+const char *const Generating = QT_TRANSLATE_NOOP("ReportOutput", "Generating page %p");
+const char *const Printing = QT_TRANSLATE_NOOP("ReportOutput", "Printing page %p");
 // Before either: the report is laid out once so that each page can say "Page n of m".
-const QString Counting = QStringLiteral("Counting page %p");
+const char *const Counting = QT_TRANSLATE_NOOP("ReportOutput", "Counting page %p");
 
 class DialogChooser : public OutputChooser {
 public:
@@ -97,14 +97,14 @@ bool ReportOutput::run(const QString &reportName, const Drawing &draw, const Tab
             ReportStatusDlg status(m_parent);
             PdfReport::write(choice->fileName,
                              {reportName, printer.pageLayout().pageSize(), printer.pageLayout().orientation(),
-                              choice->pages, statusOf(status, Generating), statusOf(status, Counting),
+                              choice->pages, statusOf(status, ReportOutput::tr(Generating)), statusOf(status, ReportOutput::tr(Counting)),
                               m_session.data.fileName()},
                              draw);
             return true;
         }
         case OutputChoice::Destination::Csv:
             if (!table)
-                throw ReportError(QStringLiteral("This report cannot be saved as a CSV file."));
+                throw ReportError(ReportOutput::tr("This report cannot be saved as a CSV file."));
             CsvFile::save(choice->fileName, table(), m_session.data.fileName());
             return true;
         case OutputChoice::Destination::Preview:
@@ -113,13 +113,13 @@ bool ReportOutput::run(const QString &reportName, const Drawing &draw, const Tab
         case OutputChoice::Destination::Printer:
             printer.setCopyCount(choice->copies);
             printer.setCollateCopies(choice->collate);
-            drawOn(printer, choice->pages, Printing, draw);
+            drawOn(printer, choice->pages, ReportOutput::tr(Printing), draw);
             return true;
         }
     } catch (const ReportError &e) {
-        m_session.messages.show(QStringLiteral("Report"), QString::fromUtf8(e.what()));
+        m_session.messages.show(ReportOutput::tr("Report"), QString::fromUtf8(e.what()));
     } catch (const FileError &e) {
-        m_session.messages.show(QStringLiteral("Report"), QString::fromUtf8(e.what()));
+        m_session.messages.show(ReportOutput::tr("Report"), QString::fromUtf8(e.what()));
     } catch (const ReportCancelled &) {
         // Stopped by the user: nothing went out, and there is nothing to tell.
     }
@@ -131,7 +131,7 @@ void ReportOutput::drawOn(QPrinter &printer, PageRange pages, const QString &sta
     ReportStatusDlg status(m_parent);
     ReportCanvas canvas(printer, pages);
     canvas.setRecording(false);
-    canvas.setPageCounted(statusOf(status, Counting));
+    canvas.setPageCounted(statusOf(status, ReportOutput::tr(Counting)));
     canvas.setPageStarted(statusOf(status, statusText));
     try {
         canvas.drawReport(draw);
@@ -154,7 +154,7 @@ void ReportOutput::drawOn(QPrinter &printer, PageRange pages, const QString &sta
 void ReportOutput::preview(QPrinter &printer, PageRange pages, const Drawing &draw)
 {
     QPrintPreviewDialog dialog(&printer, m_parent);
-    dialog.setWindowTitle(QStringLiteral("Report Preview"));
+    dialog.setWindowTitle(ReportOutput::tr("Report Preview"));
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect room = screen->availableGeometry();
         dialog.resize(std::min(900, room.width()), room.height() * 9 / 10);
@@ -164,9 +164,9 @@ void ReportOutput::preview(QPrinter &printer, PageRange pages, const Drawing &dr
         ui::guarded(m_session.messages, [&] {
             try {
                 if (previewing(*target))
-                    drawOn(*target, pages, Generating, draw);
+                    drawOn(*target, pages, ReportOutput::tr(Generating), draw);
                 else
-                    drawOn(*target, rangeOf(*target), Printing, draw);
+                    drawOn(*target, rangeOf(*target), ReportOutput::tr(Printing), draw);
             } catch (const ReportCancelled &) {
                 // A preview stopped while it was made closes; printing stopped from it leaves it open.
                 if (previewing(*target))

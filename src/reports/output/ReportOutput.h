@@ -2,6 +2,7 @@
 #include "exchange/logic/CsvFile.h"
 #include "reports/engine/ReportCanvas.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <functional>
 
@@ -31,6 +32,8 @@ struct Session;
 // draws nothing and writes no file. A file that cannot be written is reported through Messages and
 // leaves nothing under its name.
 class ReportOutput {
+    Q_DECLARE_TR_FUNCTIONS(ReportOutput)
+
 public:
     using Drawing = std::function<void(ReportCanvas &)>;
     // The report's lines as a spreadsheet file, made from the rows the drawing is given.

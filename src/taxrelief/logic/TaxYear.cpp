@@ -2,6 +2,7 @@
 
 #include "exchange/logic/CsvFile.h"
 
+#include <QCoreApplication>
 #include <QMultiHash>
 #include <algorithm>
 
@@ -14,7 +15,7 @@ namespace {
 QString years(const CertificateRow &c)
 {
     return c.firstYear == c.lastYear ? QString::number(c.firstYear)
-                                     : QStringLiteral("%1 to %2").arg(c.firstYear).arg(c.lastYear);
+                                     : QCoreApplication::translate("TaxYear", "%1 to %2").arg(c.firstYear).arg(c.lastYear);
 }
 
 bool overlaps(const CertificateRow &a, const CertificateRow &b)
@@ -36,23 +37,23 @@ Checked check(CertificateRow typed, const QList<CertificateRow> &others)
     typed.lastYear = lastYear(type, typed.firstYear);
     const auto refused = [&](const QString &why) { return Checked{typed, why}; };
     if (typed.donorName.isEmpty())
-        return refused(QStringLiteral("Type the donor's name as it is signed on the certificate."));
+        return refused(QCoreApplication::translate("TaxYear", "Type the donor's name as it is signed on the certificate."));
     if (typed.firstYear < FirstTaxYear)
-        return refused(QStringLiteral("The first tax year of a certificate cannot be before %1, when the scheme "
+        return refused(QCoreApplication::translate("TaxYear", "The first tax year of a certificate cannot be before %1, when the scheme "
                                       "began to pay the refund to the parish.")
                            .arg(FirstTaxYear));
     if (!typed.pps.isEmpty() && !validPps(typed.pps))
-        return refused(QStringLiteral("This is not a PPS number: type its seven digits and its letters, as in "
+        return refused(QCoreApplication::translate("TaxYear", "This is not a PPS number: type its seven digits and its letters, as in "
                                       "1234567T or 1234567FA, or leave the box empty."));
     if (typed.cancelledOn.isValid() && typed.signedOn.isValid() && typed.cancelledOn < typed.signedOn)
-        return refused(QStringLiteral("A certificate cannot be cancelled before it was signed."));
+        return refused(QCoreApplication::translate("TaxYear", "A certificate cannot be cancelled before it was signed."));
     for (const CertificateRow &other : others) {
         if (other.id == typed.id || !overlaps(typed, other))
             continue;
         if (type == CertType::Chy4 && other.type == typeName(CertType::Chy3))
-            return refused(QStringLiteral("A CHY4 cannot be used for %1: the donor's CHY3 covers %2.")
+            return refused(QCoreApplication::translate("TaxYear", "A CHY4 cannot be used for %1: the donor's CHY3 covers %2.")
                                .arg(years(typed), years(other)));
-        return refused(QStringLiteral("The envelope already has a %1 for %2: one certificate covers a tax year.")
+        return refused(QCoreApplication::translate("TaxYear", "The envelope already has a %1 for %2: one certificate covers a tax year.")
                            .arg(other.type, years(other)));
     }
     return {typed, {}};
