@@ -9,6 +9,8 @@
 #include "ui/GridCell.h"
 #include "ui/HelpPanel.h"
 
+#include <QHeaderView>
+
 
 namespace {
 
@@ -27,11 +29,23 @@ constexpr Qt::Alignment RightAligned = Qt::AlignRight | Qt::AlignVCenter;
 
 QString shown(const QDate &date) { return date.isValid() ? DateCodec::display(date) : QString(); }
 
+// The register's list is the whole parish: a model over the store's rows, never an item per cell.
+QList<ui::RowsModel<ParishionerRow>::Column> parishionerColumns()
+{
+    return {
+        {TTBCertificates::tr("Env. No."), [](const ParishionerRow &r) { return QVariant(QString::number(r.envNo)); },
+         {}, RightAligned},
+        {TTBCertificates::tr("Last Name"), [](const ParishionerRow &r) { return QVariant(r.lastName); }, {}},
+        {TTBCertificates::tr("First Name"), [](const ParishionerRow &r) { return QVariant(r.firstName); }, {}},
+    };
+}
+
 } // namespace
 
 TTBCertificates::TTBCertificates(Session &session, QWidget *parent)
     : TBScreen(session, {Session::Basic, 1340, QStringLiteral("TBCertificates")}, parent),
-      ui(std::make_unique<Ui::TTBCertificates>()), m_store(session.data)
+      ui(std::make_unique<Ui::TTBCertificates>()), m_store(session.data),
+      m_parishioners(new ui::RowsModel<ParishionerRow>(parishionerColumns(), this))
 {
     ui->setupUi(this);
     initConventions(ui->HelpBtn, ui->FinBtn);
@@ -39,7 +53,9 @@ TTBCertificates::TTBCertificates(Session &session, QWidget *parent)
     ui->CertificateGrid->setMinimumHeight(120);
     ui->EndingGrid->setMinimumHeight(120);
     connect(ui->FindEdit, &QLineEdit::textChanged, this, &TTBCertificates::FindEditChange);
-    connect(ui->ParishionerGrid, &QTableWidget::itemSelectionChanged, this, &TTBCertificates::ParishionerGridChange);
+    ui->ParishionerGrid->setModel(m_parishioners);
+    connect(ui->ParishionerGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &TTBCertificates::ParishionerGridChange);
     connect(ui->CertificateGrid, &QTableWidget::itemSelectionChanged, this, &TTBCertificates::CertificateGridChange);
     connect(ui->TypeCombo, &QComboBox::currentIndexChanged, this, &TTBCertificates::TypeComboChange);
     connect(ui->FirstYearSpin, &QSpinBox::valueChanged, this, &TTBCertificates::TypeComboChange);
@@ -53,20 +69,16 @@ TTBCertificates::TTBCertificates(Session &session, QWidget *parent)
                                                        ui->DeleteBtn})
         w->setEnabled(writable);
     guard([&] {
-        m_parishioners = ParishionerStore(session.data).ofParish(session.CurrentParishID, ParishionerStore::Order::EnvNo);
-        QTableWidget *grid = ui->ParishionerGrid;
-        grid->setRowCount(int(m_parishioners.size()));
-        for (int i = 0; i < m_parishioners.size(); ++i) {
-            const ParishionerRow &p = m_parishioners.at(i);
-            grid->setItem(i, 0, ui::cell(QString::number(p.envNo), RightAligned));
-            grid->setItem(i, 1, ui::cell(p.lastName));
-            grid->setItem(i, 2, ui::cell(p.firstName));
-        }
-        ui::fitColumns(grid);
+        m_parishioners->setRows(ParishionerStore(session.data).ofParish(session.CurrentParishID,
+                                                                        ParishionerStore::Order::EnvNo));
+        // Sized once from the header and the first rows: measuring every row of a large parish is slow.
+        QHeaderView *header = ui->ParishionerGrid->horizontalHeader();
+        header->setResizeContentsPrecision(200);
+        ui->ParishionerGrid->resizeColumnsToContents();
         reloadEnding();
     });
-    if (!m_parishioners.isEmpty())
-        ui->ParishionerGrid->setCurrentCell(0, 0);
+    if (!m_parishioners->rows().isEmpty())
+        ui->ParishionerGrid->setCurrentIndex(m_parishioners->index(0, 0));
     else
         ParishionerGridChange();
 }
@@ -75,8 +87,8 @@ TTBCertificates::~TTBCertificates() = default;
 
 int TTBCertificates::currentEnvNo() const
 {
-    const int row = ui->ParishionerGrid->currentRow();
-    return row >= 0 && row < m_parishioners.size() ? m_parishioners.at(row).envNo : 0;
+    const int row = ui->ParishionerGrid->currentIndex().row();
+    return row >= 0 && row < m_parishioners->rows().size() ? m_parishioners->at(row).envNo : 0;
 }
 
 const CertificateRow *TTBCertificates::currentCertificate() const
@@ -89,18 +101,19 @@ const CertificateRow *TTBCertificates::currentCertificate() const
 void TTBCertificates::FindEditChange(const QString &text)
 {
     const QString key = text.trimmed();
-    if (key.isEmpty() || m_parishioners.isEmpty())
+    if (key.isEmpty() || m_parishioners->rows().isEmpty())
         return;
     bool isNumber = false;
     const int envNo = key.toInt(&isNumber);
-    qsizetype at = isNumber ? ParishionerStore::nearestEnvNo(m_parishioners, envNo) : -1;
-    for (qsizetype i = 0; !isNumber && i < m_parishioners.size(); ++i)
-        if (m_parishioners.at(i).lastName.startsWith(key, Qt::CaseInsensitive)) {
+    const QList<ParishionerRow> &rows = m_parishioners->rows();
+    qsizetype at = isNumber ? ParishionerStore::nearestEnvNo(rows, envNo) : -1;
+    for (qsizetype i = 0; !isNumber && i < rows.size(); ++i)
+        if (rows.at(i).lastName.startsWith(key, Qt::CaseInsensitive)) {
             at = i;
             break;
         }
     if (at >= 0)
-        ui->ParishionerGrid->setCurrentCell(int(at), 0);
+        ui->ParishionerGrid->setCurrentIndex(m_parishioners->index(int(at), 0));
 }
 
 void TTBCertificates::ParishionerGridChange()
@@ -170,9 +183,9 @@ void TTBCertificates::NewBtnClick()
     CertificateRow fresh;
     fresh.type = ReliefScheme::typeName(ReliefScheme::CertType::Chy3);
     fresh.firstYear = std::max(session.CurrentAccountPeriod, ReliefScheme::FirstTaxYear);
-    const int row = ui->ParishionerGrid->currentRow();
-    if (row >= 0 && row < m_parishioners.size()) {
-        const ParishionerRow &p = m_parishioners.at(row);
+    const int row = ui->ParishionerGrid->currentIndex().row();
+    if (row >= 0 && row < m_parishioners->rows().size()) {
+        const ParishionerRow &p = m_parishioners->at(row);
         fresh.donorName = TaxReliefReports::donorName(p);
         const QString pps = ReliefScheme::normalPps(p.rsiNum);
         fresh.pps = ReliefScheme::validPps(pps) ? pps : QString();

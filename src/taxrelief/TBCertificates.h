@@ -1,6 +1,7 @@
 #pragma once
 #include "data/CertificateStore.h"
 #include "data/ParishionerStore.h"
+#include "ui/RowsModel.h"
 #include "ui/TBScreen.h"
 
 #include <memory>
@@ -41,6 +42,6 @@ private:
 
     std::unique_ptr<Ui::TTBCertificates> ui;
     CertificateStore m_store;
-    QList<ParishionerRow> m_parishioners;
+    ui::RowsModel<ParishionerRow> *m_parishioners;
     QList<CertificateRow> m_certificates;
 };

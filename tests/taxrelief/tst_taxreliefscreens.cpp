@@ -91,7 +91,7 @@ private slots:
         TestEnv env;
         TTBCertificates screen(env.session);
         auto *grid = child<QTableWidget>(screen, "CertificateGrid");
-        QCOMPARE(child<QTableWidget>(screen, "ParishionerGrid")->item(0, 1)->text(), QString("Ó Briain"));
+        QCOMPARE(child<QTableView>(screen, "ParishionerGrid")->model()->index(0, 1).data().toString(), QString("Ó Briain"));
         QCOMPARE(child<QLineEdit>(screen, "DonorNameEdit")->text(), QString("Seán Ó Briain"));
         child<QLineEdit>(screen, "DonorNameEdit")->setText("Máire Ó Briain");
         child<QSpinBox>(screen, "FirstYearSpin")->setValue(2021);
