@@ -343,38 +343,21 @@ ParishDetails SettingsStore::parishDetails() const
     return details;
 }
 
-void SettingsStore::setDiocese(const QString &diocese)
+// A parish or approved-body detail: a text under the settings key, made if it is missing.
+void SettingsStore::writeDetail(const QString &name, const QString &value)
 {
     createKey(SettingsKey);
-    writeText(SettingsKey, DioceseName, diocese);
+    writeText(SettingsKey, name, value);
 }
 
-void SettingsStore::setCharityNumber(const QString &charityNumber)
-{
-    createKey(SettingsKey);
-    writeText(SettingsKey, CharityNumberName, charityNumber);
-}
+void SettingsStore::setDiocese(const QString &diocese) { writeDetail(DioceseName, diocese); }
 
-void SettingsStore::setTaxReference(const QString &taxReference)
-{
-    createKey(SettingsKey);
-    writeText(SettingsKey, TaxReferenceName, taxReference);
-}
+void SettingsStore::setCharityNumber(const QString &charityNumber) { writeDetail(CharityNumberName, charityNumber); }
 
-void SettingsStore::setBodyName(const QString &name)
-{
-    createKey(SettingsKey);
-    writeText(SettingsKey, BodyNameName, name);
-}
+void SettingsStore::setTaxReference(const QString &taxReference) { writeDetail(TaxReferenceName, taxReference); }
 
-void SettingsStore::setBodyCharityNumber(const QString &charityNumber)
-{
-    createKey(SettingsKey);
-    writeText(SettingsKey, BodyCharityName, charityNumber);
-}
+void SettingsStore::setBodyName(const QString &name) { writeDetail(BodyNameName, name); }
 
-void SettingsStore::setBodyRcn(const QString &rcn)
-{
-    createKey(SettingsKey);
-    writeText(SettingsKey, BodyRcnName, rcn);
-}
+void SettingsStore::setBodyCharityNumber(const QString &charityNumber) { writeDetail(BodyCharityName, charityNumber); }
+
+void SettingsStore::setBodyRcn(const QString &rcn) { writeDetail(BodyRcnName, rcn); }

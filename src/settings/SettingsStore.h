@@ -103,6 +103,7 @@ public:
     void setDatabasePath(const QString &path) { writeText(DataSourceKey, "DBQ", path); }
 
 private:
+    void writeDetail(const QString &name, const QString &value);
 #ifdef Q_OS_WIN
     QString registryRoot() const;
 #endif
