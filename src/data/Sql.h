@@ -43,14 +43,20 @@ public:
     static void holdChanges(const QSqlDatabase &db, const QString &refusal, DbError::Kind kind);
 
 private:
+    DbError failure(const QSqlError &error) const;
+
     QString m_statement;
     QString m_path;
+    bool m_server = false;
+    bool m_direct = false;
     QSqlQuery m_query;
 };
 
 // Commits on commit(), rolls back if left without it.
 class SqlTransaction {
 public:
+    // A failure of a statement on the connection, in the words for its engine.
+    static DbError failureOf(const QSqlDatabase &db, const QSqlError &error, const QString &statement);
     explicit SqlTransaction(QSqlDatabase db);
     ~SqlTransaction();
     void commit();

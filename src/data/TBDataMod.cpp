@@ -1,6 +1,7 @@
 #include "data/TBDataMod.h"
 #include "data/DbError.h"
 #include "data/DbFailure.h"
+#include "data/Dialect.h"
 #include "data/FileAccess.h"
 #include "data/FileError.h"
 #include "data/SafeCopy.h"
@@ -9,6 +10,7 @@
 #include "settings/SettingsStore.h"
 
 #include <QFile>
+#include <QtDebug>
 #include <QFileInfo>
 #include <QDir>
 #include <QMutex>
@@ -22,16 +24,6 @@
 #include <QCoreApplication>
 
 namespace {
-
-QStringList columnsOf(const QSqlDatabase &db, const QString &table)
-{
-    Sql q(db, QStringLiteral("SELECT name FROM pragma_table_info(:table)"));
-    q.bind(":table", table).exec();
-    QStringList names;
-    while (q.next())
-        names << q.value(0).toString();
-    return names;
-}
 
 struct Table {
     QString name;
@@ -74,18 +66,13 @@ QList<Table> expectedTables(int version)
     QList<Table> found;
     withConnection(QStringLiteral(":memory:"), QString(), [&](const QSqlDatabase &d) {
         Schema::create(d, version);
-        Sql q(d, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%' "
-                                "ORDER BY rootpage"));
-        q.exec();
-        while (q.next())
-            found.append({q.value(0).toString(), {}});
-        for (Table &t : found)
-            t.columns = columnsOf(d, t.name);
+        for (const QString &name : Dialect::tablesOf(d))
+            found.append({name, Dialect::columnsOf(d, name)});
     });
     return *byVersion.insert(version, found);
 }
 
-int versionOf(const QSqlDatabase &db) { return Sql(db, QStringLiteral("PRAGMA user_version")).scalar().toInt(); }
+int versionOf(const QSqlDatabase &db) { return Dialect::schemaVersion(db); }
 
 // Why a file that the engine refused at opening cannot be used, in a few words.
 QString refusalReason(const DbError &e)
@@ -113,7 +100,7 @@ QString schemaProblem(const QSqlDatabase &db)
         return QCoreApplication::translate("TTBDataMod", "it belongs to a newer version of the program");
     // A file of an older version has the tables of its own; it is upgraded once it opens.
     for (const Table &t : expectedTables(std::max(version, 1))) {
-        const QStringList present = columnsOf(db, t.name);
+        const QStringList present = Dialect::columnsOf(db, t.name);
         if (present.isEmpty())
             return QCoreApplication::translate("TTBDataMod", "it is not a Tithebook database (it has no table %1)").arg(t.name);
         for (const QString &column : t.columns)
@@ -204,7 +191,16 @@ QString native(const QString &path) { return QDir::toNativeSeparators(path); }
 TTBDataMod::TTBDataMod(SettingsStore &settings, QString connectionName)
     : m_settings(settings), m_connectionName(std::move(connectionName))
 {
-    QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
+    QSqlDatabase::addDatabase(QLatin1String(Dialect::FileDriver), m_connectionName);
+}
+
+void TTBDataMod::useDriver(const char *driver)
+{
+    if (db().driverName() == QLatin1String(driver))
+        return;
+    close();
+    QSqlDatabase::removeDatabase(m_connectionName);
+    QSqlDatabase::addDatabase(QLatin1String(driver), m_connectionName);
 }
 
 TTBDataMod::~TTBDataMod()
@@ -294,6 +290,11 @@ void TTBDataMod::applyHold()
 
 void TTBDataMod::open()
 {
+    if (const std::optional<ServerAddress> server = m_settings.serverAddress()) {
+        m_checkAtFirstOpen = false;
+        openServer(*server);
+        return;
+    }
     // The data source's file is the one a second program must keep off.
     const QString path = m_settings.databasePath();
     const bool check = std::exchange(m_checkAtFirstOpen, false);
@@ -327,6 +328,51 @@ void TTBDataMod::openFile(const QString &path, bool readOnly)
     settle(next);
 }
 
+void TTBDataMod::openServer(const ServerAddress &address)
+{
+    useDriver(Dialect::ServerDriver);
+    close();
+    const QString where = address.describe();
+    const auto refused = [&](const QString &reason) {
+        return DbError(QCoreApplication::translate("TTBDataMod", "The books cannot be opened in %1: %2.").arg(where, reason));
+    };
+    QSqlDatabase d = db();
+    d.setHostName(address.host);
+    d.setPort(address.port);
+    d.setDatabaseName(address.database);
+    d.setUserName(address.user);
+    d.setPassword(m_password);
+    // A server that does not answer is told in seconds, not after the system's long wait.
+    d.setConnectOptions(QStringLiteral("connect_timeout=10;application_name=Tithebook"));
+    if (!d.open()) {
+        const DbError::Kind kind = Dialect::serverKind(d.lastError());
+        qWarning().noquote() << "database: cannot connect:" << Dialect::serverErrorForLog(d.lastError());
+        throw DbError(DbFailure::serverMessage(kind == DbError::Kind::Refused ? DbError::Kind::NoServer : kind, where),
+                      kind == DbError::Kind::Refused ? DbError::Kind::NoServer : kind);
+    }
+    QString problem;
+    try {
+        problem = schemaProblem(d);
+        m_version = versionOf(d);
+        if (problem.isEmpty() && m_version < SchemaVersion)
+            Schema::upgrade(d, QString(), m_version, m_upgradeReport);
+    } catch (const DbError &e) {
+        d.close();
+        throw refused(QString::fromUtf8(e.what()));
+    }
+    if (!problem.isEmpty()) {
+        d.close();
+        throw refused(problem);
+    }
+    m_version = SchemaVersion;
+    OpenFile next;
+    next.role = OpenFile::Role::Current;
+    next.path = where;
+    next.currentPath = where;
+    next.server = address;
+    settle(next);
+}
+
 void TTBDataMod::openArchive(const QString &path, int year)
 {
     connectTo(path, true);
@@ -355,7 +401,9 @@ void TTBDataMod::settle(OpenFile next)
 void TTBDataMod::reopen()
 {
     const OpenFile last = m_open;
-    if (last.path.isEmpty() || last.hold == OpenFile::Hold::InUseElsewhere)
+    if (last.server)
+        openServer(*last.server);
+    else if (last.path.isEmpty() || last.hold == OpenFile::Hold::InUseElsewhere)
         open();
     else if (last.role == OpenFile::Role::Archive)
         openArchive(last.path, last.archiveYear);
@@ -367,6 +415,9 @@ void TTBDataMod::whileClosed(const QStringList &discardOnFailure, const std::fun
 {
     if (heldElsewhere())
         throw DbError(changeRefusal(), DbError::Kind::Locked);
+    if (onServer())
+        throw DbError(QCoreApplication::translate("TTBDataMod", "The books are on a shared server: they are not "
+                                                  "copied as a file. The server's administrator keeps their backups."));
     close();
     std::exception_ptr failure;
     QString failureText;
@@ -401,6 +452,7 @@ QString TTBDataMod::inUseBy(const QString &path) const
 
 OpenFile::Hold TTBDataMod::connectTo(const QString &path, bool readOnly)
 {
+    useDriver(Dialect::FileDriver);
     close();
     if (const QString problem = fileProblem(path); !problem.isEmpty())
         throw openFailure(path, problem);
@@ -450,7 +502,7 @@ void TTBDataMod::close()
     if (d.isOpen()) {
         // Keeps the planner's statistics fresh as the parish's tables grow. Each index is sampled,
         // not read whole: unbounded, the first close of a large file would analyse every donation.
-        if (m_open.hold == OpenFile::Hold::None) {
+        if (m_open.hold == OpenFile::Hold::None && !Dialect::onServer(d)) {
             QSqlQuery q(d);
             q.exec("PRAGMA analysis_limit=400");
             q.exec("PRAGMA optimize");

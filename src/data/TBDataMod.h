@@ -2,6 +2,7 @@
 #include "core/StepReport.h"
 #include "data/FileLock.h"
 #include "data/Schema.h"
+#include "settings/ServerAddress.h"
 
 #include <QObject>
 #include <QSqlDatabase>
@@ -31,8 +32,10 @@ struct OpenFile {
 
     Role role = Role::None;
     // The file open now, or open last (reopen() opens it again); while InUseElsewhere, the file
-    // that was refused.
+    // that was refused. On a server, the words that name its database.
     QString path;
+    // The shared server the books are on, instead of a file.
+    std::optional<ServerAddress> server;
     // The current file: the one the data source names, also while an archive is viewed.
     QString currentPath;
     int archiveYear = 0;
@@ -63,6 +66,12 @@ public:
     // Opens the given file as the current one. A current file of an older version is upgraded as
     // it opens (see Schema::upgrade); an archive, or a file that takes no changes, is opened as it is.
     void openFile(const QString &path, bool readOnly = false);
+    // Opens the books on a shared server; a DbError says why not (NoPassword when the server asks
+    // for a password that neither ~/.pgpass nor setPassword() gave). An older schema is upgraded.
+    void openServer(const ServerAddress &address);
+    bool onServer() const { return m_open.server.has_value(); }
+    // The server's password for this run, asked of the user: held in memory only, never stored.
+    void setPassword(const QString &password) { m_password = password; }
     // Opens an archive read-only; every change to it is refused with one plain message.
     void openArchive(const QString &path, int year);
     // Opens again what was open last: the current file, or the archive read-only; when nothing
@@ -122,6 +131,8 @@ public:
 private:
     // Opens the connection on path; the hold the file itself puts on changes.
     OpenFile::Hold connectTo(const QString &path, bool readOnly);
+    // The connection's name made anew for the engine's driver when it is another's.
+    void useDriver(const char *driver);
     void settle(OpenFile next);
     void checked(const QString &path, const QString &identity, const QString &problem);
     // Waits for a check running in the background to end (its verdict still comes as an event).
@@ -131,6 +142,7 @@ private:
 
     SettingsStore &m_settings;
     QString m_connectionName;
+    QString m_password;
     OpenFile m_open;
     int m_version = 0;
     StepReport m_upgradeReport;

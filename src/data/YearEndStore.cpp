@@ -1,5 +1,6 @@
 #include "data/YearEndStore.h"
 #include "data/DateCodec.h"
+#include "data/Dialect.h"
 #include "data/Sql.h"
 
 namespace YearEndStore {
@@ -95,9 +96,8 @@ int donationCount(const QSqlDatabase &db) { return Sql(db, "SELECT COUNT(*) FROM
 
 QList<int> accountingYears(const QSqlDatabase &db)
 {
-    // Dates are stored as text that begins with the year.
     Sql q(db, "SELECT AccountPeriod AS Year FROM Funds WHERE AccountPeriod IS NOT NULL"
-              " UNION SELECT CAST(SUBSTR(TransactionDate, 1, 4) AS INTEGER) FROM \"Transaction\""
+              " UNION SELECT CAST(" + Dialect::yearOf(db, QStringLiteral("TransactionDate")) + " AS INTEGER) FROM \"Transaction\""
               " WHERE TransactionDate IS NOT NULL ORDER BY Year");
     q.exec();
     const int year = q.column("Year");

@@ -2,6 +2,10 @@
 
 #include "data/DateCodec.h"
 #include "data/DbError.h"
+#include "data/Dialect.h"
+#include "data/Schema.h"
+#include "PgCluster.h"
+#include "TestEngine.h"
 #include "data/Sql.h"
 #include "data/TBDataMod.h"
 
@@ -100,7 +104,13 @@ int insert(const QSqlDatabase &db, const QString &statement, const QVariantList 
     for (int i = 0; i < values.size(); ++i)
         q.query().bindValue(i, values[i]);
     q.exec();
-    return q.lastInsertId().toInt();
+    if (!Dialect::onServer(db))
+        return q.lastInsertId().toInt();
+    // The server's counters do not follow numbers given: they are moved past them, as the
+    // file's automatic numbers would be.
+    const int id = q.lastInsertId().toInt();
+    Dialect::catchUpNumbers(db);
+    return id;
 }
 
 void addQuay(const QSqlDatabase &db)
@@ -122,8 +132,13 @@ void onFile(const QString &path, Body body)
 {
     const QString name = "fixture-" + QUuid::createUuid().toString(QUuid::WithoutBraces);
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", name);
-        db.setDatabaseName(path);
+        QSqlDatabase db;
+        if (TestEngine::onServer()) {
+            db = PgCluster::shared().connect(name, path);
+        } else {
+            db = QSqlDatabase::addDatabase("QSQLITE", name);
+            db.setDatabaseName(path);
+        }
         if (!db.open())
             throw DbError("fixture: cannot open " + path);
         body(db);
@@ -140,6 +155,21 @@ void build(const QString &path)
         fill(db);
         tx.commit();
     });
+}
+
+QString buildOnServer()
+{
+    static const QString built = [] {
+        const QString name = PgCluster::shared().newDatabase();
+        onFile(name, [](QSqlDatabase &db) {
+            Schema::create(db);
+            // Outside a transaction: a number asked of a table given its numbers fails harmlessly.
+            fill(db);
+            Dialect::catchUpNumbers(db);
+        });
+        return name;
+    }();
+    return PgCluster::shared().newDatabase(built);
 }
 
 void alter(const QString &path, const QStringList &statements)

@@ -1,5 +1,8 @@
 #include "TestEnv.h"
 
+#include "PgCluster.h"
+#include "TestEngine.h"
+
 #include "ui/ScreenStyle.h"
 
 #include <QFontDatabase>
@@ -30,10 +33,16 @@ TestEnv::TestEnv(Start start)
     pinScreenFont();
     if (start == Start::EmptySettings)
         return;
-    dbPath = dir.filePath("Parish.mdb");
-    Fixture::build(dbPath);
     writeInstallSettings(Fixture::Parish);
-    pointDataSourceAt(dbPath);
+    if (TestEngine::onServer()) {
+        dbPath = Fixture::buildOnServer();
+        settings.createKey(SettingsStore::DataSourceKey);
+        settings.setServerAddress(PgCluster::shared().address(dbPath));
+    } else {
+        dbPath = dir.filePath("Parish.mdb");
+        Fixture::build(dbPath);
+        pointDataSourceAt(dbPath);
+    }
     data.open();
     session.CurrentParishID = Fixture::Parish;
     session.CurrentParishName = "St. Brigid's, Kilmore";
