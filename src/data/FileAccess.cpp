@@ -28,7 +28,9 @@ namespace {
 void copyPermissions(int handle, const QString &shownName, const QString &database)
 {
     struct stat source {};
-    if (::stat(QFile::encodeName(database).constData(), &source) != 0)
+    if (database == OwnerOnly)
+        source.st_mode = S_IRUSR | S_IWUSR;
+    else if (::stat(QFile::encodeName(database).constData(), &source) != 0)
         fail(shownName, errno);
     if (::fchmod(handle, source.st_mode & 07777) == 0)
         return;

@@ -218,6 +218,8 @@ bool TTBDataMod::isOpen() const { return db().isOpen(); }
 
 QString TTBDataMod::fileName() const { return isOpen() ? m_open.path : QString(); }
 
+QString TTBDataMod::permissionsFrom() const { return onServer() && isOpen() ? FileAccess::OwnerOnly : fileName(); }
+
 bool TTBDataMod::isReadOnly() const
 {
     if (!isOpen())

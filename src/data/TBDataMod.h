@@ -97,6 +97,9 @@ public:
     bool isArchive() const { return m_open.role == OpenFile::Role::Archive; }
     bool heldElsewhere() const { return m_open.hold == OpenFile::Hold::InUseElsewhere; }
     QString fileName() const;
+    // What a file written from the books takes its permissions from (FileAccess): the open file,
+    // or on a server FileAccess::OwnerOnly.
+    QString permissionsFrom() const;
     // The schema version of the open file: older only for a file opened as it is.
     int schemaVersion() const { return m_version; }
     // Told each step of an upgrade as it starts.

@@ -87,7 +87,8 @@ void PgCluster::start()
     init.start(QStringLiteral("setpriv"),
                command(serverProgram(QStringLiteral("initdb")),
                        {QStringLiteral("-D"), data, QStringLiteral("-U"), QLatin1String(Admin), QStringLiteral("--auth=trust"),
-                        QStringLiteral("-E"), QStringLiteral("UTF8"), QStringLiteral("--locale=C.UTF-8"), QStringLiteral("-N")}));
+                        QStringLiteral("-E"), QStringLiteral("UTF8"), QStringLiteral("--locale=C.UTF-8"), QStringLiteral("-N"),
+                        QStringLiteral("--wal-segsize=1")}));
     if (!init.waitForFinished(120000) || init.exitCode() != 0)
         fail(QStringLiteral("initdb failed: %1").arg(QString::fromLocal8Bit(init.readAll())));
 
@@ -102,7 +103,9 @@ void PgCluster::start()
                              QStringLiteral("-c"), QStringLiteral("unix_socket_directories=%1").arg(m_dir.path()),
                              QStringLiteral("-c"), QStringLiteral("fsync=off"), QStringLiteral("-c"),
                              QStringLiteral("full_page_writes=off"), QStringLiteral("-c"), QStringLiteral("synchronous_commit=off"),
-                             QStringLiteral("-c"), QStringLiteral("max_connections=100"), QStringLiteral("-p"),
+                             QStringLiteral("-c"), QStringLiteral("max_connections=100"), QStringLiteral("-c"),
+                             QStringLiteral("shared_buffers=16MB"), QStringLiteral("-c"), QStringLiteral("max_wal_size=32MB"),
+                             QStringLiteral("-c"), QStringLiteral("min_wal_size=4MB"), QStringLiteral("-p"),
                              QString::number(socketPort())}));
     if (!m_server->waitForStarted(10000))
         fail(QStringLiteral("the test server did not start"));
@@ -174,7 +177,13 @@ QString PgCluster::newDatabase(const QString &templateName) const
 {
     static int made = 0;
     const QString name = QStringLiteral("t%1_%2").arg(QCoreApplication::applicationPid()).arg(++made);
-    admin({templateName.isEmpty() ? QStringLiteral("CREATE DATABASE %1 TEMPLATE template0").arg(name)
-                                  : QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(name, templateName)});
+    // Copied file by file: the log would otherwise carry every page of each copy.
+    admin({QStringLiteral("CREATE DATABASE %1 TEMPLATE %2 STRATEGY FILE_COPY")
+               .arg(name, templateName.isEmpty() ? QStringLiteral("template0") : templateName)});
     return name;
+}
+
+void PgCluster::dropDatabase(const QString &name) const
+{
+    admin({QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name)});
 }

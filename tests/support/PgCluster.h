@@ -32,6 +32,8 @@ public:
     void admin(const QStringList &statements) const;
     // A new empty database, named afresh each call.
     QString newDatabase(const QString &templateName = {}) const;
+    // Gone with its sessions: each copy of the fixture takes room on the disk.
+    void dropDatabase(const QString &name) const;
     QString socketFolder() const { return m_dir.path(); }
 
 private:

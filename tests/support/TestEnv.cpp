@@ -53,6 +53,10 @@ TestEnv::TestEnv(Start start)
 
 TestEnv::~TestEnv()
 {
+    if (TestEngine::onServer() && !dbPath.isEmpty()) {
+        data.close();
+        PgCluster::shared().dropDatabase(dbPath);
+    }
     // A test that failed already has said what went wrong first.
     if (QTest::currentTestFailed())
         return;

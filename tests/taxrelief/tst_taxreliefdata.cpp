@@ -2,6 +2,7 @@
 // then made in one transaction, also when the program is stopped at each of its steps (this binary
 // run again with --child).
 #include "PlatformLimits.h"
+#include "support/TestEngine.h"
 #include "support/TestEnv.h"
 
 #include "data/CertificateStore.h"
@@ -170,6 +171,8 @@ private slots:
     // A current file of version 1 is kept as it was, then upgraded; its data stay.
     void versionOneIsKeptThenUpgraded()
     {
+        if (TestEngine::onServer())
+            QSKIP("a file's own upgrade: the server has no file to keep beside it");
         TestEnv env;
         env.data.close();
         makeVersion1(env.dbPath);
@@ -200,6 +203,8 @@ private slots:
     // An archive of version 1 opens read-only as it is: no certificates and no claims, no copy.
     void versionOneArchiveOpensAsItIs()
     {
+        if (TestEngine::onServer())
+            QSKIP("a file's own upgrade: the server has no file to keep beside it");
         TestEnv env;
         const QString archive = env.path("Parish2019.mdb");
         Fixture::build(archive);
@@ -223,6 +228,8 @@ private slots:
     // and upgrades what is still version 1.
     void upgradeStoppedAtEachStep()
     {
+        if (TestEngine::onServer())
+            QSKIP("a file's own upgrade: the server has no file to keep beside it");
         for (int stop = 1;; ++stop) {
             QTemporaryDir dir;
             const QString path = dir.filePath("Parish.mdb");

@@ -98,14 +98,14 @@ bool ReportOutput::run(const QString &reportName, const Drawing &draw, const Tab
             PdfReport::write(choice->fileName,
                              {reportName, printer.pageLayout().pageSize(), printer.pageLayout().orientation(),
                               choice->pages, statusOf(status, ReportOutput::tr(Generating)), statusOf(status, ReportOutput::tr(Counting)),
-                              m_session.data.fileName()},
+                              m_session.data.permissionsFrom()},
                              draw);
             return true;
         }
         case OutputChoice::Destination::Csv:
             if (!table)
                 throw ReportError(ReportOutput::tr("This report cannot be saved as a CSV file."));
-            CsvFile::save(choice->fileName, table(), m_session.data.fileName());
+            CsvFile::save(choice->fileName, table(), m_session.data.permissionsFrom());
             return true;
         case OutputChoice::Destination::Preview:
             preview(printer, choice->pages, draw);
