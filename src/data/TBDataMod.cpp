@@ -5,6 +5,7 @@
 #include "data/FileAccess.h"
 #include "data/FileError.h"
 #include "data/SafeCopy.h"
+#include "data/ServerSecurity.h"
 #include "data/Schema.h"
 #include "data/Sql.h"
 #include "settings/SettingsStore.h"
@@ -600,4 +601,61 @@ void TTBDataMod::createDatabaseFile(const QString &path)
         QFile::remove(path);
         throw DbError(QCoreApplication::translate("TTBDataMod", "The database file \"%1\" could not be created: %2").arg(path, e.what()), e.kind());
     }
+}
+
+void TTBDataMod::withServer(const ServerAddress &address, const QString &password,
+                          const std::function<void(const QSqlDatabase &)> &body)
+{
+    const QString name = "server-" + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    std::exception_ptr failure;
+    {
+        QSqlDatabase d = QSqlDatabase::addDatabase(QLatin1String(Dialect::ServerDriver), name);
+        d.setHostName(address.host);
+        d.setPort(address.port);
+        d.setDatabaseName(address.database);
+        d.setUserName(address.user);
+        d.setPassword(password);
+        d.setConnectOptions(QStringLiteral("connect_timeout=10;application_name=Tithebook"));
+        try {
+            if (!d.open()) {
+                qWarning().noquote() << "database: cannot connect:" << Dialect::serverErrorForLog(d.lastError());
+                const DbError::Kind kind = Dialect::serverKind(d.lastError());
+                const DbError::Kind told = kind == DbError::Kind::Refused ? DbError::Kind::NoServer : kind;
+                throw DbError(DbFailure::serverMessage(told, address.describe()), told);
+            }
+            body(d);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        d.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+void TTBDataMod::createServerSchema(const ServerAddress &address, const QString &password)
+{
+    withServer(address, password, [&](const QSqlDatabase &d) {
+        if (!Dialect::tablesOf(d).isEmpty() || !Dialect::columnsOf(d, QStringLiteral("SchemaVersion")).isEmpty())
+            throw DbError(QCoreApplication::translate("TTBDataMod", "The books cannot be made in %1: it holds tables "
+                                                      "already. Nothing was changed.").arg(address.describe()));
+        Schema::create(d);
+        SqlTransaction tx(d);
+        ServerSecurity::secure(d);
+        tx.commit();
+    });
+}
+
+void TTBDataMod::removeServerSchema(const ServerAddress &address, const QString &password)
+{
+    withServer(address, password, [&](const QSqlDatabase &d) {
+        SqlTransaction tx(d);
+        QStringList tables = Dialect::tablesOf(d);
+        tables << QStringLiteral("SchemaVersion");
+        for (const QString &table : tables)
+            Sql(d, QStringLiteral("DROP TABLE IF EXISTS %1 CASCADE").arg(Dialect::quotedName(table))).exec();
+        Sql(d, QStringLiteral("DROP FUNCTION IF EXISTS parish_of_login()")).exec();
+        tx.commit();
+    });
 }

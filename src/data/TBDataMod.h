@@ -130,6 +130,14 @@ public:
     // Writes a new, empty database file with the schema, readable by its owner alone; refuses an
     // existing file.
     static void createDatabaseFile(const QString &path);
+    // Makes the schema, with its row security and grants, in an empty database of a server, as
+    // its administrator; refuses a database that holds tables already.
+    static void createServerSchema(const ServerAddress &address, const QString &password = {});
+    // Takes away what createServerSchema() made, after a later step of an installation failed.
+    static void removeServerSchema(const ServerAddress &address, const QString &password = {});
+    // Runs body on a connection of its own to the server as the address's user.
+    static void withServer(const ServerAddress &address, const QString &password,
+                           const std::function<void(const QSqlDatabase &)> &body);
 
 private:
     // Opens the connection on path; the hold the file itself puts on changes.

@@ -127,13 +127,14 @@ void addQuay(const QSqlDatabase &db)
     insert(db, gift, {Parish, FundOffertoryPrev, EnvZeroGift, DateCodec::toDb(QDate(PreviousYear, 4, 6)), 6.0});
 }
 
+// Runs body on the file at path, or (onServer) on the test server's database of that name.
 template <typename Body>
-void onFile(const QString &path, Body body)
+void onFile(const QString &path, Body body, bool onServer = TestEngine::onServer())
 {
     const QString name = "fixture-" + QUuid::createUuid().toString(QUuid::WithoutBraces);
     {
         QSqlDatabase db;
-        if (TestEngine::onServer()) {
+        if (onServer) {
             db = PgCluster::shared().connect(name, path);
         } else {
             db = QSqlDatabase::addDatabase("QSQLITE", name);
@@ -166,7 +167,7 @@ QString buildOnServer()
             // Outside a transaction: a number asked of a table given its numbers fails harmlessly.
             fill(db);
             Dialect::catchUpNumbers(db);
-        });
+        }, true);
         return name;
     }();
     return PgCluster::shared().newDatabase(built);
