@@ -3,6 +3,7 @@
 
 #include "app/ReadOnlyNotice.h"
 #include "app/TBConfig.h"
+#include "app/TBServerDlg.h"
 #include "app/TBEdtOptFrm.h"
 #include "app/TBFirstStart.h"
 #include "data/DbError.h"
@@ -257,7 +258,7 @@ void TTBMainForm::checkDataSource(QString &heading, QStringList &lines)
     }
     session.SetupIncomplete = false;
     try {
-        session.data.open();
+        openAskingPassword();
     } catch (const DbError &e) {
         session.SetupIncomplete = true;
         // Nothing is missing from the set-up when the file is another copy's: it has its own message.
@@ -267,6 +268,24 @@ void TTBMainForm::checkDataSource(QString &heading, QStringList &lines)
         // under File / Configure.
         heading = tr(IncompleteHeading);
         lines << "\r\n" << " - " + QString::fromUtf8(e.what()) << "\r\n" << wayOut(e);
+    }
+}
+
+void TTBMainForm::openAskingPassword()
+{
+    try {
+        session.data.open();
+    } catch (const DbError &e) {
+        // The server asks for a password that no ~/.pgpass holds: asked once, kept for this run.
+        const std::optional<ServerAddress> server = session.settings.serverAddress();
+        if (e.kind() != DbError::Kind::NoPassword || !server)
+            throw;
+        TTBServerDlg dialog(server, this);
+        dialog.askPassword();
+        if (dialog.exec() != QDialog::Accepted)
+            throw;
+        session.data.setPassword(dialog.password());
+        session.data.open();
     }
 }
 

@@ -45,6 +45,8 @@ private slots:
 
 private:
     void FormCreate();
+    // Opens the books; a server that asks for a password nobody gave has it asked for.
+    void openAskingPassword();
     void checkDataSource(QString &heading, QStringList &lines);
     void checkParish(QString &heading, QStringList &lines);
     void showHelpLevel(int level);
