@@ -19,7 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 namespace {
@@ -90,7 +90,7 @@ private slots:
         QFETCH(QString, refusal);
         TestEnv env;
         TTBCertificates screen(env.session);
-        auto *grid = child<QTableWidget>(screen, "CertificateGrid");
+        QAbstractItemModel *grid = child<QTableView>(screen, "CertificateGrid")->model();
         QCOMPARE(child<QTableView>(screen, "ParishionerGrid")->model()->index(0, 1).data().toString(), QString("Ó Briain"));
         QCOMPARE(child<QLineEdit>(screen, "DonorNameEdit")->text(), QString("Seán Ó Briain"));
         child<QLineEdit>(screen, "DonorNameEdit")->setText("Máire Ó Briain");
@@ -129,7 +129,7 @@ private slots:
         certify(env, Fixture::EnvPaye, "CHY4", Year, "Mary Kelly", true);
 
         TTBClaimWorksheet screen(env.session);
-        auto *grid = child<QTableWidget>(screen, "WorksheetGrid");
+        QAbstractItemModel *grid = child<QTableView>(screen, "WorksheetGrid")->model();
         QCOMPARE(grid->rowCount(), 2);
         QCOMPARE(child<QLabel>(screen, "TotalsLbl")->text(),
                  QString("Claim for %1: 2 donors, year totals €812.50, gross €1177.54, refund €365.04").arg(Year));
@@ -153,16 +153,16 @@ private slots:
         QVERIFY(!child<QPushButton>(screen, "RecordBtn")->isEnabled());
 
         TTBClaimsLog log(env.session);
-        auto *claims = child<QTableWidget>(log, "ClaimsGrid");
+        QAbstractItemModel *claims = child<QTableView>(log, "ClaimsGrid")->model();
         QCOMPARE(claims->rowCount(), 1);
-        QCOMPARE(claims->item(0, 2)->text(), QString("CDS-2025-1"));
-        QCOMPARE(claims->item(0, 4)->text(), QString("€365.04"));
-        QCOMPARE(child<QTableWidget>(log, "LinesGrid")->rowCount(), 2);
+        QCOMPARE(claims->index(0, 2).data().toString(), QString("CDS-2025-1"));
+        QCOMPARE(claims->index(0, 4).data().toString(), QString("€365.04"));
+        QCOMPARE(child<QTableView>(log, "LinesGrid")->model()->rowCount(), 2);
         child<QLineEdit>(log, "ReceivedEdit")->setText("365.00");
         child<QLineEdit>(log, "ReceivedDateEdit")->setText("03/05/2026");
         child<QPushButton>(log, "ReceivedBtn")->click();
-        QCOMPARE(claims->item(0, 5)->text(), QString("€365.00"));
-        QCOMPARE(claims->item(0, 6)->text(), QString("03/05/2026"));
+        QCOMPARE(claims->index(0, 5).data().toString(), QString("€365.00"));
+        QCOMPARE(claims->index(0, 6).data().toString(), QString("03/05/2026"));
         QCOMPARE(ClaimStore(env.data).claims(Fixture::Parish).first().refundReceived, Money::fromCents(36500));
     }
 
@@ -195,7 +195,7 @@ private slots:
         addGifts(env);
         certify(env, Fixture::EnvSean, "CHY3", 2021, "Máire Ó Briain");
         TTBTaxYearFrm screen(env.session);
-        QCOMPARE(child<QTableWidget>(screen, "ListGrid")->rowCount(), 3);
+        QCOMPARE(child<QTableView>(screen, "ListGrid")->model()->rowCount(), 3);
         QCOMPARE(child<QLabel>(screen, "TotalsLbl")->text(),
                  QString("Certified: 1, €312.50\nNot certified: 2, €800.00\nAssociated: 0, €0.00\nOver €1,000,000: 0, €0.00"));
 
