@@ -301,8 +301,7 @@ void TTBCertificates::CancelCertBtnClick()
         if (!session.messages.confirmed(tr("Confirm"),
                                         tr("Cancel the %1 of %2 as from today? It then covers no tax year "
                                                        "from %3 on.")
-                                            .arg(c->type, c->donorName)
-                                            .arg(today.year()),
+                                            .arg(c->type, c->donorName, QString::number(today.year())),
                                         Messages::Buttons::YesNo, Messages::Default::Decline))
             return;
         const int id = c->id;
@@ -326,8 +325,7 @@ void TTBCertificates::DeleteBtnClick()
         }
         if (!session.messages.confirmed(tr("Confirm delete"),
                                         tr("Delete the %1 of %2 for %3, entered in error?")
-                                            .arg(c->type, c->donorName)
-                                            .arg(c->firstYear),
+                                            .arg(c->type, c->donorName, QString::number(c->firstYear)),
                                         Messages::Buttons::YesNo, Messages::Default::Decline))
             return;
         m_store.remove(c->id);

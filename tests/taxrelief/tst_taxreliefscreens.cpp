@@ -118,6 +118,41 @@ private slots:
         }
     }
 
+    // Cancelling or deleting the certificate chosen asks first, naming it; a No changes nothing.
+    void cancelAndDeleteAsk_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<QString>("asked");
+        const QString cancel = QString("Cancel the CHY3 of Máire Ó Briain as from today? It then covers no tax year "
+                                       "from %1 on.").arg(QDate::currentDate().year());
+        const QString remove = "Delete the CHY3 of Máire Ó Briain for 2021, entered in error?";
+        QTest::newRow("cancelled") << "CancelCertBtn" << true << cancel;
+        QTest::newRow("cancel declined") << "CancelCertBtn" << false << cancel;
+        QTest::newRow("deleted") << "DeleteBtn" << true << remove;
+        QTest::newRow("delete declined") << "DeleteBtn" << false << remove;
+    }
+
+    void cancelAndDeleteAsk()
+    {
+        QFETCH(QString, button);
+        QFETCH(bool, yes);
+        QFETCH(QString, asked);
+        TestEnv env;
+        certify(env, Fixture::EnvSean, "CHY3", 2021, "Máire Ó Briain");
+        TTBCertificates screen(env.session);
+        env.messages.answer(yes ? Messages::Answer::Yes : Messages::Answer::No);
+        child<QPushButton>(screen, qPrintable(button))->click();
+        QCOMPARE(env.messages.last().text, asked);
+        QCOMPARE(env.messages.last().byDefault, Messages::Default::Decline);
+        const QList<CertificateRow> stored = CertificateStore(env.data).ofEnvelope(Fixture::Parish, Fixture::EnvSean);
+        const bool deleted = yes && button == "DeleteBtn";
+        QCOMPARE(stored.size(), deleted ? 0 : 1);
+        if (!deleted)
+            QCOMPARE(stored.first().cancelledOn, yes ? QDate::currentDate() : QDate());
+        QCOMPARE(child<QTableView>(screen, "CertificateGrid")->model()->rowCount(), stored.size());
+    }
+
     // The file holds the worksheet's lines under their headings, with the database file's
     // permissions; recorded, the claim takes its donors off the worksheet and into the log.
     void worksheetFileAndClaim()
