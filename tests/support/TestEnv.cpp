@@ -7,6 +7,7 @@
 
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -31,6 +32,8 @@ TestEnv::TestEnv(Start start)
       session(data, settings, messages, files, help)
 {
     pinScreenFont();
+    // A text given fewer arguments than it has placeholders is wrong wherever it shows.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("^QString::arg: Argument missing")));
     if (start == Start::EmptySettings)
         return;
     writeInstallSettings(Fixture::Parish);
