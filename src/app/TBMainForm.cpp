@@ -4,6 +4,7 @@
 #include "app/ReadOnlyNotice.h"
 #include "app/TBConfig.h"
 #include "app/TBServerDlg.h"
+#include "reports/ParishReports.h"
 #include "app/TBEdtOptFrm.h"
 #include "app/TBFirstStart.h"
 #include "data/DbError.h"
@@ -191,6 +192,7 @@ void TTBMainForm::connectMenu()
     connect(ui->Configure1, &QAction::triggered, this, &TTBMainForm::Configure1Click);
     connect(ui->Archive1, &QAction::triggered, this, &TTBMainForm::Archive1Click);
     connect(ui->ArchivedYear1, &QAction::triggered, this, &TTBMainForm::ArchivedYear1Click);
+    connect(ui->DioceseSummary1, &QAction::triggered, this, &TTBMainForm::DioceseSummary1Click);
     connect(ui->Backup1, &QAction::triggered, this, &TTBMainForm::Backup1Click);
     connect(ui->Restore1, &QAction::triggered, this, &TTBMainForm::Restore1Click);
     connect(ui->Exit1, &QAction::triggered, this, &QWidget::close);
@@ -347,6 +349,8 @@ void TTBMainForm::setWorkEnabled(bool enabled)
     ui->TransactionsMenu->menuAction()->setEnabled(enabled);
     ui->TaxReliefMenu->menuAction()->setEnabled(enabled);
     ui->Print1->setEnabled(enabled);
+    // The diocese's view is of the books on a shared server, where the finance office sees every parish.
+    ui->DioceseSummary1->setEnabled(enabled && session.data.onServer());
     ui->EnvFrBtn->setEnabled(enabled);
     ui->PrtFrBtn->setEnabled(enabled);
 }
@@ -451,6 +455,14 @@ void TTBMainForm::ArchivedYear1Click()
     }
     showArchiveInUse();
     ui::guarded(session.messages, [this] { showCurrentParish(); });
+}
+
+void TTBMainForm::DioceseSummary1Click()
+{
+    ui::guarded(session.messages, [this] {
+        const PreparedReport report = ParishReports::dioceseSummary(session);
+        ReportOutput(session, this).run(report.name, report.draw);
+    });
 }
 
 void TTBMainForm::Backup1Click()

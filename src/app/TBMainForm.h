@@ -40,6 +40,7 @@ private slots:
     void Configure1Click();
     void Archive1Click();
     void ArchivedYear1Click();
+    void DioceseSummary1Click();
     void Backup1Click();
     void Restore1Click();
 
