@@ -467,6 +467,10 @@ void TTBMainForm::DioceseSummary1Click()
 
 void TTBMainForm::Backup1Click()
 {
+    if (const QString refusal = session.data.fileWorkRefusal(); !refusal.isEmpty()) {
+        session.messages.show(tr(NotPermitted), refusal, Messages::Buttons::Ok);
+        return;
+    }
     setStatusText(0, tr("Backing up, please wait..."));
     const QString destination = session.files.saveFile({tr("Backup"), tr("Tithebook Backup"), {}, {}, false});
     if (destination.isEmpty()) {
@@ -483,6 +487,10 @@ void TTBMainForm::Backup1Click()
 
 void TTBMainForm::Restore1Click()
 {
+    if (const QString refusal = session.data.fileWorkRefusal(); !refusal.isEmpty()) {
+        session.messages.show(tr(NotPermitted), refusal, Messages::Buttons::Ok);
+        return;
+    }
     if (session.ArchiveInUse()) {
         session.messages.show(tr(NotPermitted),
                               tr("A backup cannot be restored while the archive of %1 is in use.\r\n\r\n"

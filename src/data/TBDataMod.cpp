@@ -219,6 +219,15 @@ bool TTBDataMod::isOpen() const { return db().isOpen(); }
 
 QString TTBDataMod::fileName() const { return isOpen() ? m_open.path : QString(); }
 
+QString TTBDataMod::fileWorkRefusal() const
+{
+    if (!onServer())
+        return {};
+    return QCoreApplication::translate("TTBDataMod", "The books are on a shared server (%1), not in a database file: "
+                                       "they are not copied, replaced or archived as a file from here.\r\n\r\nThe "
+                                       "server's administrator keeps their backups.").arg(m_open.path);
+}
+
 QString TTBDataMod::permissionsFrom() const { return onServer() && isOpen() ? FileAccess::OwnerOnly : fileName(); }
 
 bool TTBDataMod::isReadOnly() const
@@ -419,8 +428,7 @@ void TTBDataMod::whileClosed(const QStringList &discardOnFailure, const std::fun
     if (heldElsewhere())
         throw DbError(changeRefusal(), DbError::Kind::Locked);
     if (onServer())
-        throw DbError(QCoreApplication::translate("TTBDataMod", "The books are on a shared server: they are not "
-                                                  "copied as a file. The server's administrator keeps their backups."));
+        throw DbError(fileWorkRefusal());
     close();
     std::exception_ptr failure;
     QString failureText;

@@ -70,6 +70,9 @@ public:
     // for a password that neither ~/.pgpass nor setPassword() gave). An older schema is upgraded.
     void openServer(const ServerAddress &address);
     bool onServer() const { return m_open.server.has_value(); }
+    // Why work on the database as a file (a backup, a restore, a year's archive) is not done:
+    // the books are on a server. Empty for a file.
+    QString fileWorkRefusal() const;
     // The server's password for this run, asked of the user: held in memory only, never stored.
     void setPassword(const QString &password) { m_password = password; }
     // Opens an archive read-only; every change to it is refused with one plain message.

@@ -11,6 +11,7 @@
 #include "install/InitialRows.h"
 #include "install/Installation.h"
 #include "install/InstallationError.h"
+#include "yearend/logic/YearEnd.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -184,6 +185,28 @@ private slots:
         QCOMPARE(parishes.size(), 1);
         QCOMPARE(parishes.first().parishId, Fixture::OtherParish);
         QCOMPARE(Sql(env.data.db(), "SELECT COUNT(*) FROM Parishioner").scalar().toInt(), 2);
+        env.data.close();
+    }
+
+    // A year's archive, a backup and a restore work on a file; on the server they are refused in
+    // plain words before anything is touched.
+    void fileWorkIsRefusedOnTheServer()
+    {
+        const QString name = securedFixture();
+        TestEnv env(TestEnv::Start::EmptySettings);
+        env.writeInstallSettings(Fixture::Parish);
+        env.settings.createKey(SettingsStore::DataSourceKey);
+        env.settings.setServerAddress(PgCluster::shared().address(name));
+        env.data.open();
+        env.session.CurrentParishID = Fixture::Parish;
+        env.session.CurrentAccountPeriod = Fixture::Year;
+        env.messages.answer(Messages::Answer::Ok);
+        QVERIFY(!YearEnd(env.session).CreateArchiveFile());
+        QCOMPARE(env.messages.last().title, QString("Action not permitted"));
+        QVERIFY(env.messages.last().text.contains("administrator keeps their backups"));
+        QVERIFY_THROWS_EXCEPTION(DbError, env.data.whileClosed({}, [] {}));
+        QVERIFY(env.data.isOpen());
+        QCOMPARE(count(name, "SELECT COUNT(*) FROM Funds WHERE AccountPeriod < 2026"), 2);
         env.data.close();
     }
 
