@@ -19,6 +19,11 @@ bool preparable(const QString &statement)
     return onRows.match(statement).hasMatch();
 }
 
+QString returning(const QSqlDatabase &db, const QString &idColumn)
+{
+    return onServer(db) ? QStringLiteral(" RETURNING %1").arg(idColumn) : QString();
+}
+
 QString yearOf(const QSqlDatabase &db, const QString &column)
 {
     return onServer(db) ? QStringLiteral("TO_CHAR(%1, 'YYYY')").arg(column) : QStringLiteral("SUBSTR(%1, 1, 4)").arg(column);

@@ -22,6 +22,11 @@ inline bool onServer(const QSqlDatabase &db) { return of(db) == Engine::Server; 
 // runs as it is, and binds nothing.
 bool preparable(const QString &statement);
 
+// What an INSERT ends with so that the server hands back the number it gave in the same reply
+// (Sql::lastInsertId() reads it): nothing on the file. One round trip leaves no doubt whether a
+// row whose number never came back was stored.
+QString returning(const QSqlDatabase &db, const QString &idColumn);
+
 // The four-digit year and the day ("YYYY-MM-DD") of a date column, as text.
 QString yearOf(const QSqlDatabase &db, const QString &column);
 QString dayOf(const QSqlDatabase &db, const QString &column);

@@ -1,5 +1,6 @@
 #include "data/DonationStore.h"
 #include "data/DateCodec.h"
+#include "data/Dialect.h"
 #include "data/Sql.h"
 #include "data/TBDataMod.h"
 
@@ -8,7 +9,7 @@
 int DonationStore::insert(const DonationRow &row)
 {
     Sql q(m_data.db(), "INSERT INTO Donations (ParishID, FundID, EnvNo, DateStamp, Amount)"
-                       " VALUES (:parish, :fund, :env, :stamp, :amount)");
+                       " VALUES (:parish, :fund, :env, :stamp, :amount)" + Dialect::returning(m_data.db(), "DonationID"));
     q.bind(":parish", row.parishId)
         .bind(":fund", row.fundId)
         .bind(":env", row.envNo)

@@ -1,5 +1,6 @@
 #include "data/ParishionerStore.h"
 #include "data/NameOrder.h"
+#include "data/Dialect.h"
 #include "data/Sql.h"
 #include "data/TBDataMod.h"
 
@@ -198,7 +199,7 @@ int ParishionerStore::addActive(const ParishionerRow &row)
     Sql q(m_data.db(), "INSERT INTO Parishioner (ParishID, Active, LastName, FirstName, SecondaryFirstName,"
                        " SecondaryLastName, Addr1, Addr2, Addr3, Region, PAYE, RSINum, Notes)"
                        " VALUES (:parish, 1, :last, :first, :secFirst, :secLast, :addr1, :addr2, :addr3,"
-                       " :region, :paye, :rsi, :notes)");
+                       " :region, :paye, :rsi, :notes)" + Dialect::returning(m_data.db(), "EnvNo"));
     q.bind(":parish", row.parishId);
     bindDetails(q, row);
     q.exec();

@@ -103,6 +103,13 @@ QString Sql::centsSum(const QString &column)
     return QStringLiteral("SUM(CAST(ROUND(ROUND(%1, 2) * 100) AS BIGINT))").arg(column);
 }
 
+QVariant Sql::lastInsertId()
+{
+    if (m_server && m_query.isSelect())
+        return m_query.next() ? m_query.value(0) : QVariant();
+    return m_query.lastInsertId();
+}
+
 QVariant Sql::scalar()
 {
     exec();

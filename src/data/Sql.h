@@ -30,7 +30,9 @@ public:
     // statement and read every row by these positions, so the order a statement lists its columns
     // in never matters; a column the statement does not return is a DbError.
     int column(const QString &name) const;
-    QVariant lastInsertId() const { return m_query.lastInsertId(); }
+    // The number the engine gave the inserted row: the one the server returned
+    // (Dialect::returning()), or the file's last row id.
+    QVariant lastInsertId();
     int rowsAffected() const { return m_query.numRowsAffected(); }
     QSqlQuery &query() { return m_query; }
 
