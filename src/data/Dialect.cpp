@@ -2,6 +2,7 @@
 #include "data/Sql.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <QRegularExpression>
 #include <QSqlDriver>
 
@@ -156,8 +157,15 @@ DbError::Kind serverKind(const QSqlError &error)
         return DbError::Kind::ReadOnlyFile;
     if (code == QLatin1String("28P01") || words.contains(QLatin1String("no password supplied")))
         return DbError::Kind::NoPassword;
+    // A connection the server ended, or lost on the way, comes without a code: libpq's words tell it.
+    static const QStringList lost{QStringLiteral("terminating connection"), QStringLiteral("server closed the connection"),
+                                  QStringLiteral("no connection to the server"), QStringLiteral("could not connect"),
+                                  QStringLiteral("connection to server")};
+    const bool connectionLost = code.isEmpty() && std::any_of(lost.cbegin(), lost.cend(), [&](const QString &w) {
+                                    return words.contains(w, Qt::CaseInsensitive);
+                                });
     if (code.startsWith(QLatin1String("08")) || code == QLatin1String("57P01") || code == QLatin1String("57P02") ||
-        code == QLatin1String("57P03") || error.type() == QSqlError::ConnectionError)
+        code == QLatin1String("57P03") || error.type() == QSqlError::ConnectionError || connectionLost)
         return DbError::Kind::NoServer;
     if (code == QLatin1String("40001") || code == QLatin1String("40P01") || code == QLatin1String("55P03"))
         return DbError::Kind::Locked;

@@ -64,23 +64,33 @@ PgCluster::PgCluster()
         if (chown(QFile::encodeName(m_dir.path()).constData(), pw->pw_uid, pw->pw_gid) != 0)
             fail(QStringLiteral("cannot hand the test server's folder to %1").arg(m_runAs));
     }
+    initialise();
     start();
 }
 
 PgCluster::~PgCluster() { stop(); }
 
-void PgCluster::start()
+QStringList PgCluster::asServerUser(const QString &program, const QStringList &args) const
+{
+    // setpriv drops root for the server's programs; the death signal stops the server with us.
+    QStringList line{QStringLiteral("--pdeathsig"), QStringLiteral("KILL")};
+    if (!m_runAs.isEmpty())
+        line << QStringLiteral("--reuid=%1").arg(m_runAs) << QStringLiteral("--regid=%1").arg(m_runAs == "nobody" ? "nogroup" : m_runAs)
+             << QStringLiteral("--clear-groups");
+    line << program << args;
+    return line;
+}
+
+void PgCluster::restart()
+{
+    stop();
+    start();
+}
+
+void PgCluster::initialise()
 {
     const QString data = m_dir.filePath(QStringLiteral("data"));
-    // setpriv drops root for the server's programs; the death signal stops the server with us.
-    const auto command = [&](const QString &program, const QStringList &args) {
-        QStringList line{QStringLiteral("--pdeathsig"), QStringLiteral("KILL")};
-        if (!m_runAs.isEmpty())
-            line << QStringLiteral("--reuid=%1").arg(m_runAs) << QStringLiteral("--regid=%1").arg(m_runAs == "nobody" ? "nogroup" : m_runAs)
-                 << QStringLiteral("--clear-groups");
-        line << program << args;
-        return line;
-    };
+    const auto command = [&](const QString &program, const QStringList &args) { return asServerUser(program, args); };
     QProcess init;
     init.setProcessChannelMode(QProcess::MergedChannels);
     init.setWorkingDirectory(m_dir.path());
@@ -91,10 +101,15 @@ void PgCluster::start()
                         QStringLiteral("--wal-segsize=1")}));
     if (!init.waitForFinished(120000) || init.exitCode() != 0)
         fail(QStringLiteral("initdb failed: %1").arg(QString::fromLocal8Bit(init.readAll())));
+}
 
+void PgCluster::start()
+{
+    const QString data = m_dir.filePath(QStringLiteral("data"));
+    const auto command = [&](const QString &program, const QStringList &args) { return asServerUser(program, args); };
     m_server = std::make_unique<QProcess>();
     m_server->setProcessChannelMode(QProcess::MergedChannels);
-    m_server->setStandardOutputFile(m_dir.filePath(QStringLiteral("server.log")));
+    m_server->setStandardOutputFile(m_dir.filePath(QStringLiteral("server.log")), QIODevice::Append);
     m_server->setWorkingDirectory(m_dir.path());
     // A test's server: nothing it holds outlives the test, so it need not wait for the disk.
     m_server->start(QStringLiteral("setpriv"),

@@ -35,11 +35,15 @@ public:
     // Gone with its sessions: each copy of the fixture takes room on the disk.
     void dropDatabase(const QString &name) const;
     QString socketFolder() const { return m_dir.path(); }
+    // Stops the server (fast shutdown: its sessions are ended) and starts it again.
+    void restart();
 
 private:
     PgCluster();
+    void initialise();
     void start();
     void stop();
+    QStringList asServerUser(const QString &program, const QStringList &args) const;
 
     QTemporaryDir m_dir;
     std::unique_ptr<QProcess> m_server;
