@@ -113,6 +113,7 @@ QString message(DbError::Kind kind, const QString &path)
         return QCoreApplication::translate("DbFailure", "No database file is open. Choose the database file under File / Configure.");
     case DbError::Kind::NoPassword:
     case DbError::Kind::NoServer:
+    case DbError::Kind::Changed:
     case DbError::Kind::Refused:
         break;
     }
@@ -146,6 +147,8 @@ QString reason(DbError::Kind kind)
         return QCoreApplication::translate("DbFailure", "the server asks for a password");
     case DbError::Kind::NoServer:
         return QCoreApplication::translate("DbFailure", "the server cannot be reached");
+    case DbError::Kind::Changed:
+        return QCoreApplication::translate("DbFailure", "someone else changed it first");
     case DbError::Kind::Refused:
         break;
     }
