@@ -5,17 +5,24 @@
 
 // --- Fund transactions and transfers to the diocese ---
 
-int DonationStore::insert(const DonationRow &row)
+int DonationStore::insert(const DonationRow &row) { return insertAll({row}).first(); }
+
+QList<int> DonationStore::insertAll(const QList<DonationRow> &rows)
 {
     Sql q(m_data.db(), "INSERT INTO Donations (ParishID, FundID, EnvNo, DateStamp, Amount)"
                        " VALUES (:parish, :fund, :env, :stamp, :amount)");
-    q.bind(":parish", row.parishId)
-        .bind(":fund", row.fundId)
-        .bind(":env", row.envNo)
-        .bind(":stamp", DateCodec::toDbValue(row.dateStamp))
-        .bind(":amount", row.amount)
-        .exec();
-    return q.lastInsertId().toInt();
+    QList<int> ids;
+    ids.reserve(rows.size());
+    for (const DonationRow &row : rows) {
+        q.bind(":parish", row.parishId)
+            .bind(":fund", row.fundId)
+            .bind(":env", row.envNo)
+            .bind(":stamp", DateCodec::toDbValue(row.dateStamp))
+            .bind(":amount", row.amount)
+            .exec();
+        ids.append(q.lastInsertId().toInt());
+    }
+    return ids;
 }
 
 std::optional<Money> DonationStore::fundTotal(int fundId) const

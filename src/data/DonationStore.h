@@ -52,6 +52,9 @@ public:
 
     // Stores a new row (its DonationID is ignored) and gives the number it was given.
     int insert(const DonationRow &row);
+    // Stores new rows through one prepared statement, in the caller's transaction; gives their
+    // numbers in the same order.
+    QList<int> insertAll(const QList<DonationRow> &rows);
     // The sum of all the fund's donations, whatever their date; nothing when the fund has none.
     std::optional<Money> fundTotal(int fundId) const;
 
