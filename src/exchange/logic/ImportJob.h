@@ -25,6 +25,7 @@ struct ImportRow {
 struct ImportRefusal {
     qint64 line = 0;
     QString reason;
+    bool operator==(const ImportRefusal &) const = default;
 };
 
 // Told how much of the work is done, out of how much; false when the user cancels.
