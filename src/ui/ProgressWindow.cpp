@@ -37,4 +37,15 @@ void ProgressWindow::step(const QString &name)
         drawn();
 }
 
-void ProgressWindow::drawn() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+void ProgressWindow::allowCancel()
+{
+    m_cancellable = true;
+    setCancelButtonText(tr("Cancel"));
+}
+
+// A window that can be cancelled takes the user's clicks and keys too: the window is modal, so
+// they reach it alone.
+void ProgressWindow::drawn()
+{
+    QCoreApplication::processEvents(m_cancellable ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+}

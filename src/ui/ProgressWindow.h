@@ -5,7 +5,8 @@
 #include <QProgressDialog>
 
 // A bar for long work that runs on this thread: the work reports its steps and the window is
-// drawn as they come, since the event loop gets no other turn. It has no cancel button.
+// drawn as they come, since the event loop gets no other turn. It has no cancel button unless
+// allowCancel() gives it one.
 class ProgressWindow : public QProgressDialog {
     Q_OBJECT
 public:
@@ -16,6 +17,9 @@ public:
     // Shows the step's name, once the work has taken longer than a moment: quick work never
     // flashes a window.
     void step(const QString &name);
+    // A Cancel button (and Escape): the work asks cancelled() between its steps.
+    void allowCancel();
+    bool cancelled() const { return wasCanceled(); }
     // What a long operation of the core is given to name its steps.
     StepReport reporter() { return [this](const QString &name) { step(name); }; }
 
@@ -24,4 +28,5 @@ public:
 private:
     void drawn();
     QElapsedTimer m_started;
+    bool m_cancellable = false;
 };
