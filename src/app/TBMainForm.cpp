@@ -8,6 +8,7 @@
 #include "data/DbError.h"
 #include "reference/TBEditAccFm.h"
 #include "reference/TBEditParishionerFrm.h"
+#include "exchange/TBBankStatement.h"
 #include "reference/TBInactiveParFrm.h"
 #include "reference/TBRegionEdit.h"
 #include "reports/TBDonByPar1.h"
@@ -189,6 +190,7 @@ void TTBMainForm::connectMenu()
     connect(ui->Supportdetails1, &QAction::triggered, this, [this] { session.help.showTopic("contact"); });
     connect(ui->Configure1, &QAction::triggered, this, &TTBMainForm::Configure1Click);
     connect(ui->Archive1, &QAction::triggered, this, &TTBMainForm::Archive1Click);
+    connect(ui->BankStatement1, &QAction::triggered, this, &TTBMainForm::openScreen<TTBBankStatement>);
     connect(ui->ArchivedYear1, &QAction::triggered, this, &TTBMainForm::ArchivedYear1Click);
     connect(ui->Backup1, &QAction::triggered, this, &TTBMainForm::Backup1Click);
     connect(ui->Restore1, &QAction::triggered, this, &TTBMainForm::Restore1Click);

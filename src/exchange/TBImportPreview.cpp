@@ -422,7 +422,7 @@ void TTBImportPreview::ImportBtnClick()
             return;
         const QString summary = m_job.summary();
         if (!summary.isEmpty()
-            && !session.messages.confirmed(tr("Confirm"), summary, Messages::Buttons::OkCancel))
+            && !session.messages.confirmed(tr("Confirm"), summary, Messages::Buttons::YesNo, Messages::Default::Decline))
             return;
 
         ProgressWindow progress(windowTitle(), tr("Storing the rows"), this);

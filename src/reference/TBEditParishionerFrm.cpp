@@ -4,6 +4,7 @@
 #include "exchange/ListFile.h"
 #include "exchange/logic/HeldReport.h"
 #include "exchange/logic/ReportTables.h"
+#include "reference/TBStandingOrderDlg.h"
 #include "reports/output/ReportOutput.h"
 #include "settings/SettingsStore.h"
 #include "data/FieldText.h"
@@ -71,6 +72,7 @@ TTBEditParishionerFrm::TTBEditParishionerFrm(Session &session, QWidget *parent)
     connect(ui->AddPar2Btn, &QPushButton::clicked, this, &TTBEditParishionerFrm::AddPar2BtnClick);
     connect(ui->RemvParBtn, &QPushButton::clicked, this, &TTBEditParishionerFrm::RemvParBtnClick);
     connect(ui->CsvBtn, &QPushButton::clicked, this, &TTBEditParishionerFrm::CsvBtnClick);
+    connect(ui->StandingOrderBtn, &QPushButton::clicked, this, &TTBEditParishionerFrm::StandingOrderBtnClick);
     connect(ui->HeldBtn, &QPushButton::clicked, this, &TTBEditParishionerFrm::HeldBtnClick);
     connect(ui->EraseParBtn, &QPushButton::clicked, this, &TTBEditParishionerFrm::EraseParBtnClick);
     connect(m_sortGroup, &QButtonGroup::idClicked, this, &TTBEditParishionerFrm::ParSortRgrpClick);
@@ -94,7 +96,7 @@ TTBEditParishionerFrm::TTBEditParishionerFrm(Session &session, QWidget *parent)
     if (changesRefused())
         ui::viewOnly({ui->DBEdit1, ui->DBEdit2, ui->DBEdit3, ui->DBEdit4, ui->DBEdit5, ui->DBEdit6, ui->DBEdit7,
                       ui->DBMemo1, ui->DBLookupComboBox1, ui->PAYECheckBox, ui->RSIEdit, ui->AddPar1Btn,
-                      ui->RemvParBtn, ui->EraseParBtn});
+                      ui->RemvParBtn, ui->EraseParBtn, ui->StandingOrderBtn});
 }
 
 TTBEditParishionerFrm::~TTBEditParishionerFrm() = default;
@@ -289,6 +291,7 @@ void TTBEditParishionerFrm::setAddMode(bool adding)
     for (QWidget *w : QList<QWidget *>{ui->CsvBtn, ui->HeldBtn})
         w->setEnabled(!adding);
     ui->EraseParBtn->setEnabled(!adding && !changesRefused());
+    ui->StandingOrderBtn->setEnabled(!adding && !changesRefused());
     ui->AddPar2Btn->setVisible(adding);
 }
 
@@ -347,6 +350,16 @@ void TTBEditParishionerFrm::CsvBtnClick()
         for (const RegionRow &r : m_regions.ofParish(session.CurrentParishID))
             regionNames.insert(r.regionId, r.regionName);
         ListFile::save(session, QStringLiteral("Parishioners"), ReportTables::parishioners(active, regionNames));
+    });
+}
+
+void TTBEditParishionerFrm::StandingOrderBtnClick()
+{
+    if (m_current < 0)
+        return;
+    guard([this] {
+        storePending();
+        TTBStandingOrderDlg(session, m_rows->at(int(m_current)).envNo, this).exec();
     });
 }
 

@@ -169,17 +169,17 @@ private slots:
         QCOMPARE(plan.byFund()[0].fundName, QString("Christmas Dues"));
         QCOMPARE(plan.byFund()[1].year, Fixture::PreviousYear);
         QCOMPARE(plan.debits, 1);
-        QCOMPARE(plan.alreadyIn, 0);
+        QVERIFY(plan.alreadyIn.isEmpty());
         QCOMPARE(plan.refused, (QList<BankLineRefusal>{{10, "the amount \"abc\" cannot be read"}}));
 
         const CsvFile::Table unmatched = BankImport::unmatchedTable(plan);
         QCOMPARE(unmatched.headings, (QStringList{"Line", "Date", "Amount", "Reference", "Why it was not brought in"}));
         QCOMPARE(unmatched.rows, (QList<QStringList>{
-                                     {"5", "04/03/2026", "10.00", "KELLY M 77", "The standing orders of envelopes 3 and 4 all match it"},
-                                     {"6", "05/03/2026", "30.00", "KELLYSTOWN CREAMERY", "No standing order has this reference"},
-                                     {"7", "06/03/2026", "15.00", "WALSH J", "No standing order has this reference"},
+                                     {"5", "04/03/2026", "10.00", "KELLY M 77", "the standing orders of envelopes 3 and 4 all match it"},
+                                     {"6", "05/03/2026", "30.00", "KELLYSTOWN CREAMERY", "no standing order has this reference"},
+                                     {"7", "06/03/2026", "15.00", "WALSH J", "no standing order has this reference"},
                                      {"9", "15/01/2024", "25.00", "O BRIAIN S",
-                                      "Envelope 1's fund \"Weekly Offertory\" is not a fund of 2024"},
+                                      "the fund \"Weekly Offertory\" of envelope 1's standing order is not a fund of 2024"},
                                  }));
         const QString summary = BankImport::summary(plan);
         for (const char *line : {"Credits that match a standing order: 3, €90.00 in all", "    Christmas Dues 2026: 1, total €40.00",
@@ -188,7 +188,9 @@ private slots:
                                  "Lines that could not be read: 1", "Store the donations?"})
             QVERIFY2(summary.contains(QString::fromUtf8(line)), qPrintable(summary));
 
-        BankImport::store(env.data, Parish, plan);
+        QVERIFY(!BankImport::store(env.data, Parish, plan, [](qint64 done, qint64) { return done == 0; }));
+        QCOMPARE(donationCount(env.data), before);
+        QVERIFY(BankImport::store(env.data, Parish, plan));
         QCOMPARE(donationCount(env.data), before + 3);
         const QList<EnvelopeRow> day = DonationStore(env.data).envelopesOfDay(Parish, Fixture::FundOffertory, {2026, 3, 2});
         QCOMPARE(day.size(), 1);
@@ -244,7 +246,7 @@ private slots:
 
         const BankImportPlan again = BankImport::plan(env.data, Parish, statementOf(first));
         QCOMPARE(again.donations.size(), 0);
-        QCOMPARE(again.alreadyIn, 3);
+        QCOMPARE(again.alreadyIn.size(), 3);
         QVERIFY(BankImport::summary(again).contains("Credits brought in from an earlier statement: 3"));
         QVERIFY(BankImport::summary(again).contains("Credits that match a standing order: 0, €0.00 in all"));
 
@@ -255,13 +257,13 @@ private slots:
                                                 {"O BRIAIN S", "16/03/2026", "25.00"}};
         const BankImportPlan next =
             BankImport::plan(env.data, Parish, statementOf(overlapping, {.date = 1, .reference = 0, .amount = 2}));
-        QCOMPARE(next.alreadyIn, 2);
+        QCOMPARE(next.alreadyIn.size(), 2);
         QCOMPARE(next.donations.size(), 3);
         QCOMPARE(next.donations[0].credit.date, QDate(2026, 3, 9)); // Seán's 40.00 is not Áine's
         QCOMPARE(next.donations[1].occurrence, 3);
         BankImport::store(env.data, Parish, next);
         QCOMPARE(donationCount(env.data), afterFirst + 3);
-        QCOMPARE(BankImport::plan(env.data, Parish, statementOf(overlapping, {.date = 1, .reference = 0, .amount = 2})).alreadyIn, 5);
+        QCOMPARE(BankImport::plan(env.data, Parish, statementOf(overlapping, {.date = 1, .reference = 0, .amount = 2})).alreadyIn.size(), 5);
         QCOMPARE(BankCreditStore(env.data).between(Parish, {2026, 3, 1}, {2026, 3, 31}).size(), 6);
     }
 
@@ -372,7 +374,7 @@ private slots:
     }
 
     // Stopped dead at each step of storing (before the first rows, after 2,000 and 4,000, before
-    // the commit), the file is as it was before the import began.
+    // the commit), or abandoned,, the file is as it was before the import began.
     void aStopMidImportLeavesTheFileAsItWas()
     {
         QTemporaryDir dir;
@@ -418,9 +420,10 @@ static int runChild(const QStringList &args)
     for (int i = 0; i < 5000; ++i)
         statement.add(i + 2, {QDate(2026, 1, 1).addDays(i % 300).toString("dd/MM/yyyy"), "O BRIAIN S", "10.00"});
     int steps = 0;
-    BankImport::store(data, Parish, BankImport::plan(data, Parish, statement), [&](const QString &) {
+    BankImport::store(data, Parish, BankImport::plan(data, Parish, statement), [&](qint64, qint64) {
         if (++steps == stopAt)
             killThisProcess();
+        return true;
     });
     return 0;
 }

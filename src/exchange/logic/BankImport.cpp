@@ -85,16 +85,16 @@ BankImportPlan plan(TTBDataMod &data, int parishId, const BankStatement &stateme
         const QString folded = StandingOrderRules::folded(credit.reference);
         const int occurrence = ++seen[creditKey(credit.date, folded, credit.amount, 0)];
         if (broughtIn.contains(creditKey(credit.date, folded, credit.amount, occurrence))) {
-            ++plan.alreadyIn;
+            plan.alreadyIn.append(credit);
             continue;
         }
         const QList<int> envelopes = rules.envelopesFor(credit.reference);
         if (envelopes.isEmpty()) {
-            plan.unmatched.append({credit, QCoreApplication::translate("BankImport", "No standing order has this reference")});
+            plan.unmatched.append({credit, QCoreApplication::translate("BankImport", "no standing order has this reference")});
             continue;
         }
         if (envelopes.size() > 1) {
-            plan.unmatched.append({credit, QCoreApplication::translate("BankImport", "The standing orders of envelopes %1 all match it").arg(envelopeList(envelopes))});
+            plan.unmatched.append({credit, QCoreApplication::translate("BankImport", "the standing orders of envelopes %1 all match it").arg(envelopeList(envelopes))});
             continue;
         }
         const StandingOrderRow &order = rules.order(envelopes.first());
@@ -105,7 +105,7 @@ BankImportPlan plan(TTBDataMod &data, int parishId, const BankStatement &stateme
             fund = fundOfYear.insert(fundKey, funds.named(parishId, year, order.fundName));
         if (!fund.value()) {
             plan.unmatched.append(
-                {credit, QCoreApplication::translate("BankImport", "Envelope %1's fund \"%2\" is not a fund of %3").arg(order.envNo).arg(order.fundName).arg(year)});
+                {credit, QCoreApplication::translate("BankImport", "the fund \"%2\" of envelope %1's standing order is not a fund of %3").arg(order.envNo).arg(order.fundName).arg(year)});
             continue;
         }
         plan.donations.append({credit, order.envNo, fund.value()->fundId, order.fundName, year, occurrence});
@@ -120,7 +120,7 @@ QString summary(const BankImportPlan &plan)
     for (const BankImportPlan::FundTotal &f : plan.byFund())
         lines << QCoreApplication::translate("BankImport", "    %1 %2: %3, total %4").arg(f.fundName).arg(f.year).arg(f.count).arg(f.total.euro());
     lines << QCoreApplication::translate("BankImport", "Credits that match no single standing order, listed and not brought in: %1").arg(plan.unmatched.size());
-    lines << QCoreApplication::translate("BankImport", "Credits brought in from an earlier statement: %1").arg(plan.alreadyIn);
+    lines << QCoreApplication::translate("BankImport", "Credits brought in from an earlier statement: %1").arg(plan.alreadyIn.size());
     lines << QCoreApplication::translate("BankImport", "Debits, left out: %1").arg(plan.debits);
     if (!plan.refused.isEmpty())
         lines << QCoreApplication::translate("BankImport", "Lines that could not be read: %1").arg(plan.refused.size());
@@ -128,18 +128,15 @@ QString summary(const BankImportPlan &plan)
     return lines.join('\n');
 }
 
-void store(TTBDataMod &data, int parishId, const BankImportPlan &plan, const StepReport &report)
+bool store(TTBDataMod &data, int parishId, const BankImportPlan &plan, const ImportProgress &progress)
 {
-    const auto tell = [&](const QString &step) {
-        if (report)
-            report(step);
-    };
     SqlTransaction tx(data.db());
     DonationStore donations(data);
     BankCreditStore credits(data);
     const qsizetype count = plan.donations.size();
     for (qsizetype from = 0; from < count; from += StepRows) {
-        tell(QCoreApplication::translate("BankImport", "Storing the donations (%1 of %2)").arg(from).arg(count));
+        if (progress && !progress(from, count))
+            return false;
         const qsizetype to = std::min(count, from + StepRows);
         QList<DonationRow> rows;
         for (qsizetype i = from; i < to; ++i) {
@@ -157,8 +154,10 @@ void store(TTBDataMod &data, int parishId, const BankImportPlan &plan, const Ste
         }
         credits.record(brought);
     }
-    tell(QCoreApplication::translate("BankImport", "Storing the statement"));
+    if (progress && !progress(count, count))
+        return false;
     tx.commit();
+    return true;
 }
 
 CsvFile::Table unmatchedTable(const BankImportPlan &plan)

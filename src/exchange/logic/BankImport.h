@@ -1,8 +1,8 @@
 #pragma once
-#include "core/StepReport.h"
 #include "data/Money.h"
 #include "exchange/logic/BankStatement.h"
 #include "exchange/logic/CsvFile.h"
+#include "exchange/logic/ImportJob.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -36,7 +36,7 @@ struct BankImportPlan {
 
     QList<Donation> donations;     // in the file's order
     QList<Unmatched> unmatched;    // in the file's order
-    int alreadyIn = 0;             // credits an earlier statement brought in
+    QList<BankCreditLine> alreadyIn; // credits an earlier statement brought in
     int debits = 0;
     QList<BankLineRefusal> refused;
 
@@ -59,7 +59,8 @@ QString summary(const BankImportPlan &plan);
 
 // Stores each donation as an envelope of its day to its fund, and the credit as brought in, in
 // one transaction: a stop at any moment leaves the file as it was. Told its steps as it goes.
-void store(TTBDataMod &data, int parishId, const BankImportPlan &plan, const StepReport &report = {});
+// Told how far it is after each block of rows; false from progress abandons it, nothing stored.
+bool store(TTBDataMod &data, int parishId, const BankImportPlan &plan, const ImportProgress &progress = {});
 
 // The credits not brought in, for the treasurer to follow up: line, date, amount, reference, why.
 CsvFile::Table unmatchedTable(const BankImportPlan &plan);

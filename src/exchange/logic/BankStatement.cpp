@@ -86,25 +86,25 @@ void BankStatement::add(qint64 line, const QStringList &fields)
         refuse(dateText.isEmpty() ? tr("it has no date") : tr("the date \"%1\" cannot be read").arg(dateText));
         return;
     }
+    // One amount column, signed; or, where it is empty, a credit and a debit column.
     Money money;
-    if (m_columns.amount >= 0) {
-        const QString amountText = at(m_columns.amount);
+    if (const QString amountText = at(m_columns.amount); !amountText.isEmpty()) {
         const std::optional<Money> read = amount(amountText);
         if (!read) {
-            refuse(amountText.isEmpty() ? tr("it has no amount") : tr("the amount \"%1\" cannot be read").arg(amountText));
+            refuse(tr("the amount \"%1\" cannot be read").arg(amountText));
             return;
         }
         money = *read;
     } else {
         const QString creditText = at(m_columns.credit), debitText = at(m_columns.debit);
+        if (creditText.isEmpty() && debitText.isEmpty()) {
+            refuse(tr("it has no amount"));
+            return;
+        }
         const std::optional<Money> credit = creditText.isEmpty() ? Money() : amount(creditText);
         const std::optional<Money> debit = debitText.isEmpty() ? Money() : amount(debitText);
         if (!credit || !debit) {
             refuse(tr("the amount \"%1\" cannot be read").arg(credit ? debitText : creditText));
-            return;
-        }
-        if (creditText.isEmpty() && debitText.isEmpty()) {
-            refuse(tr("it has no amount"));
             return;
         }
         // A debit column may show money paid out with or without its minus sign.

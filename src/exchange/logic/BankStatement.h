@@ -9,7 +9,8 @@
 #include <optional>
 
 // Which columns of a bank's statement hold what, counted from 0 (-1: none). A statement has
-// one amount column (credits above 0, debits below) or a credit and a debit column.
+// one amount column (credits above 0, debits below) or a credit and a debit column; a line whose
+// amount column is empty is read from the other two.
 struct BankColumns {
     int date = -1;
     int reference = -1;
