@@ -288,7 +288,7 @@ void TTBMainForm::checkParish(QString &heading, QStringList &lines)
 void TTBMainForm::refuseFileInUse()
 {
     session.messages.show(tr("Database file in use"), session.data.changeRefusal(), Messages::Buttons::Ok);
-    for (QAction *item : {ui->Print1, ui->Archive1, ui->Configure1, ui->Backup1, ui->Restore1})
+    for (QAction *item : {ui->Print1, ui->ImportMenu->menuAction(), ui->Archive1, ui->Configure1, ui->Backup1, ui->Restore1})
         item->setEnabled(false);
 }
 
@@ -330,6 +330,7 @@ void TTBMainForm::setWorkEnabled(bool enabled)
     ui->TransactionsMenu->menuAction()->setEnabled(enabled);
     ui->TaxReliefMenu->menuAction()->setEnabled(enabled);
     ui->Print1->setEnabled(enabled);
+    ui->ImportMenu->menuAction()->setEnabled(enabled);
     ui->EnvFrBtn->setEnabled(enabled);
     ui->PrtFrBtn->setEnabled(enabled);
 }
