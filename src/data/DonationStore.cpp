@@ -5,17 +5,23 @@
 
 // --- Fund transactions and transfers to the diocese ---
 
-int DonationStore::insert(const DonationRow &row)
+int DonationStore::insert(const DonationRow &row) { return Inserter(m_data).insert(row); }
+
+DonationStore::Inserter::Inserter(TTBDataMod &data)
+    : m_insert(data.db(), "INSERT INTO Donations (ParishID, FundID, EnvNo, DateStamp, Amount)"
+                          " VALUES (:parish, :fund, :env, :stamp, :amount)")
 {
-    Sql q(m_data.db(), "INSERT INTO Donations (ParishID, FundID, EnvNo, DateStamp, Amount)"
-                       " VALUES (:parish, :fund, :env, :stamp, :amount)");
-    q.bind(":parish", row.parishId)
+}
+
+int DonationStore::Inserter::insert(const DonationRow &row)
+{
+    m_insert.bind(":parish", row.parishId)
         .bind(":fund", row.fundId)
         .bind(":env", row.envNo)
         .bind(":stamp", DateCodec::toDbValue(row.dateStamp))
         .bind(":amount", row.amount)
         .exec();
-    return q.lastInsertId().toInt();
+    return m_insert.lastInsertId().toInt();
 }
 
 std::optional<Money> DonationStore::fundTotal(int fundId) const
