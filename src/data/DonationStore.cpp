@@ -5,24 +5,23 @@
 
 // --- Fund transactions and transfers to the diocese ---
 
-int DonationStore::insert(const DonationRow &row) { return insertAll({row}).first(); }
+int DonationStore::insert(const DonationRow &row) { return Inserter(m_data).insert(row); }
 
-QList<int> DonationStore::insertAll(const QList<DonationRow> &rows)
+DonationStore::Inserter::Inserter(TTBDataMod &data)
+    : m_insert(data.db(), "INSERT INTO Donations (ParishID, FundID, EnvNo, DateStamp, Amount)"
+                          " VALUES (:parish, :fund, :env, :stamp, :amount)")
 {
-    Sql q(m_data.db(), "INSERT INTO Donations (ParishID, FundID, EnvNo, DateStamp, Amount)"
-                       " VALUES (:parish, :fund, :env, :stamp, :amount)");
-    QList<int> ids;
-    ids.reserve(rows.size());
-    for (const DonationRow &row : rows) {
-        q.bind(":parish", row.parishId)
-            .bind(":fund", row.fundId)
-            .bind(":env", row.envNo)
-            .bind(":stamp", DateCodec::toDbValue(row.dateStamp))
-            .bind(":amount", row.amount)
-            .exec();
-        ids.append(q.lastInsertId().toInt());
-    }
-    return ids;
+}
+
+int DonationStore::Inserter::insert(const DonationRow &row)
+{
+    m_insert.bind(":parish", row.parishId)
+        .bind(":fund", row.fundId)
+        .bind(":env", row.envNo)
+        .bind(":stamp", DateCodec::toDbValue(row.dateStamp))
+        .bind(":amount", row.amount)
+        .exec();
+    return m_insert.lastInsertId().toInt();
 }
 
 std::optional<Money> DonationStore::fundTotal(int fundId) const

@@ -352,6 +352,12 @@ bool TTBImportPreview::checkFile()
     QList<ImportRefusal> refusals;
     const bool headings = ui->HeadingsChk->isChecked();
     const int columns = int(fields.size());
+    // Fields past the headings mean a separator left unquoted, unless the user gave such a
+    // column a field.
+    int expected = headings ? int(m_headings.size()) : columns;
+    for (int c = expected; c < columns; ++c)
+        if (fields[c] >= 0)
+            expected = c + 1;
     m_reader.restart();
     CsvReader::Row row;
     ImportRow values;
@@ -365,13 +371,13 @@ bool TTBImportPreview::checkFile()
             if (progress.cancelled())
                 return false;
         }
-        const auto extra = std::find_if(row.fields.begin() + std::min<qsizetype>(columns, row.fields.size()),
+        const auto extra = std::find_if(row.fields.begin() + std::min<qsizetype>(expected, row.fields.size()),
                                         row.fields.end(), [](const QString &f) { return !f.trimmed().isEmpty(); });
         if (extra != row.fields.end()) {
             refusals.append({row.line, tr("it has %1 fields where the first line has %2: a field that holds the "
                                           "separator must be in quotes")
                                            .arg(row.fields.size())
-                                           .arg(columns)});
+                                           .arg(expected)});
             continue;
         }
         values.line = row.line;

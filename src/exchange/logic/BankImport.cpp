@@ -131,26 +131,22 @@ QString summary(const BankImportPlan &plan)
 bool store(TTBDataMod &data, int parishId, const BankImportPlan &plan, const ImportProgress &progress)
 {
     SqlTransaction tx(data.db());
-    DonationStore donations(data);
+    DonationStore::Inserter donations(data);
     BankCreditStore credits(data);
     const qsizetype count = plan.donations.size();
     for (qsizetype from = 0; from < count; from += StepRows) {
         if (progress && !progress(from, count))
             return false;
         const qsizetype to = std::min(count, from + StepRows);
-        QList<DonationRow> rows;
-        for (qsizetype i = from; i < to; ++i) {
-            const BankImportPlan::Donation &d = plan.donations[i];
-            rows.append({.parishId = parishId, .fundId = d.fundId, .envNo = d.envNo,
-                         .dateStamp = QDateTime(d.credit.date, QTime(0, 0)), .amount = d.credit.amount});
-        }
-        const QList<int> ids = donations.insertAll(rows);
         QList<BankCreditRow> brought;
         for (qsizetype i = from; i < to; ++i) {
             const BankImportPlan::Donation &d = plan.donations[i];
+            const int donationId = donations.insert({.parishId = parishId, .fundId = d.fundId, .envNo = d.envNo,
+                                                     .dateStamp = QDateTime(d.credit.date, QTime(0, 0)),
+                                                     .amount = d.credit.amount});
             brought.append({.parishId = parishId, .envNo = d.envNo, .date = d.credit.date,
                             .reference = StandingOrderRules::folded(d.credit.reference), .amount = d.credit.amount,
-                            .occurrence = d.occurrence, .donationId = ids[i - from]});
+                            .occurrence = d.occurrence, .donationId = donationId});
         }
         credits.record(brought);
     }
