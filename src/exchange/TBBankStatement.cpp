@@ -36,7 +36,7 @@ void TTBBankStatement::OkBtnClick()
             ui->BankCombo->setFocus();
             return;
         }
-        BankStatementJob job(session.data, session.settings, session.CurrentParishID, bank);
+        BankStatementJob job(session.data, session.settings, session.messages, session.CurrentParishID, bank);
         TTBImportPreview::run(session, job, this);
         if (job.plan() && !job.plan()->unmatched.isEmpty()
             && session.messages.confirmed(tr("Credits not brought in"),

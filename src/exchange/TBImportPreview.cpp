@@ -428,7 +428,7 @@ void TTBImportPreview::ImportBtnClick()
             return;
         const QString summary = m_job.summary();
         if (!summary.isEmpty()
-            && !session.messages.confirmed(tr("Confirm"), summary, Messages::Buttons::YesNo, Messages::Default::Decline))
+            && !session.messages.confirmed(tr("Confirm"), summary, Messages::Buttons::OkCancel))
             return;
 
         ProgressWindow progress(windowTitle(), tr("Storing the rows"), this);

@@ -1,4 +1,5 @@
 #include "exchange/logic/BankStatementJob.h"
+#include "core/Messages.h"
 #include "data/DateCodec.h"
 #include "settings/SettingsStore.h"
 
@@ -13,8 +14,9 @@ constexpr BankColumns InFieldOrder{.date = BankStatementJob::Date,
 
 } // namespace
 
-BankStatementJob::BankStatementJob(TTBDataMod &data, SettingsStore &settings, int parishId, QString bank)
-    : m_data(data), m_settings(settings), m_parishId(parishId), m_bank(std::move(bank)), m_statement(InFieldOrder)
+BankStatementJob::BankStatementJob(TTBDataMod &data, SettingsStore &settings, Messages &messages, int parishId,
+                                   QString bank)
+    : m_data(data), m_settings(settings), m_messages(messages), m_parishId(parishId), m_bank(std::move(bank)), m_statement(InFieldOrder)
 {
 }
 
@@ -78,11 +80,10 @@ QList<ImportRefusal> BankStatementJob::settle(Messages &)
     return listed;
 }
 
-QString BankStatementJob::summary() const { return m_plan ? BankImport::summary(*m_plan) : QString(); }
-
 bool BankStatementJob::store(const ImportProgress &progress, const QStringList &, const QList<int> &columns)
 {
-    if (!m_plan)
+    if (!m_plan || !m_messages.confirmed(tr("Confirm"), BankImport::summary(*m_plan), Messages::Buttons::YesNo,
+                                         Messages::Default::Decline))
         return false;
     BankColumns chosen;
     for (int column = 0; column < columns.size(); ++column) {

@@ -18,7 +18,9 @@ class BankStatementJob : public ImportJob {
 public:
     enum Field { Date, Reference, Amount, Credit, Debit };
 
-    BankStatementJob(TTBDataMod &data, SettingsStore &settings, int parishId, QString bank);
+    // The summary is asked through messages as a Yes/No question that declines by default, as
+    // the store's first step: nothing is stored on No.
+    BankStatementJob(TTBDataMod &data, SettingsStore &settings, Messages &messages, int parishId, QString bank);
 
     QString title() const override;
     QString helpTopic() const override { return QStringLiteral("bankstatement"); }
@@ -28,7 +30,6 @@ public:
     QString check(const ImportRow &row) override;
     QList<ImportRefusal> settle(Messages &messages) override;
     qint64 accepted() const override { return m_plan ? m_plan->donations.size() : 0; }
-    QString summary() const override;
     bool store(const ImportProgress &progress, const QStringList &headings, const QList<int> &columns) override;
 
     // The last check's outcome; nothing before the first.
@@ -37,6 +38,7 @@ public:
 private:
     TTBDataMod &m_data;
     SettingsStore &m_settings;
+    Messages &m_messages;
     int m_parishId;
     QString m_bank;
     BankStatement m_statement;
