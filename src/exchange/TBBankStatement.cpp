@@ -40,7 +40,7 @@ void TTBBankStatement::OkBtnClick()
         TTBImportPreview::run(session, job, this);
         if (job.plan() && !job.plan()->unmatched.isEmpty()
             && session.messages.confirmed(tr("Credits not brought in"),
-                                          tr("%1 credits of the statement were not brought in (no single standing order "
+                                          tr("Credits of the statement not brought in: %1 (no single standing order "
                                              "matches them, or their fund is missing in their year).\r\n\r\n"
                                              "Save their list as a CSV file, to follow them up?")
                                               .arg(job.plan()->unmatched.size()),

@@ -125,7 +125,7 @@ QString summary(const BankImportPlan &plan)
     if (!plan.refused.isEmpty())
         lines << QCoreApplication::translate("BankImport", "Lines that could not be read: %1").arg(plan.refused.size());
     lines << QString() << QCoreApplication::translate("BankImport", "Store the donations?");
-    return lines.join('\n');
+    return lines.join(QStringLiteral("\r\n"));
 }
 
 bool store(TTBDataMod &data, int parishId, const BankImportPlan &plan, const ImportProgress &progress)
