@@ -197,6 +197,9 @@ private slots:
         QCOMPARE(day.first().envNo, Fixture::EnvSean);
         QCOMPARE(day.first().amount, Money::fromCents(2500));
         QCOMPARE(*DonationStore(env.data).fundTotal(Fixture::FundOffertory), offertoryBefore + Money::fromCents(2500));
+        // What is held about Seán names his order too.
+        QCOMPARE(HeldReport::read(env.data, env.settings, Parish, Fixture::EnvSean).standingOrder,
+                 (StandingOrderRow{Parish, Fixture::EnvSean, "O BRIAIN S", "Weekly Offertory"}));
     }
 
     // The fund reports add up what was brought in, fund by fund, as if it had been typed in.
