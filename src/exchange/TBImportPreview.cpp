@@ -32,6 +32,7 @@ const QList<QStringList> HelpText = {
 };
 
 constexpr int MaxColumnWidth = 260;
+constexpr int ComboChars = 12;
 constexpr int ProgressSteps = 1000;
 constexpr int RowsPerStep = 2000;
 
@@ -76,6 +77,8 @@ TTBImportPreview::TTBImportPreview(Session &session, ImportJob &job, const QStri
     ui->PreviewGrid->setModel(m_preview);
     ui->PreviewGrid->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     ui->RefusalGrid->setModel(m_refusals);
+    for (QTableView *grid : {ui->PreviewGrid, ui->RefusalGrid})
+        grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
     ui->RefusalGrid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     ui->ColumnStrip->setFixedHeight(QComboBox().sizeHint().height());
     m_comboView = new QWidget(ui->ColumnStrip);
@@ -228,6 +231,9 @@ void TTBImportPreview::makeColumnCombos(int columns)
         combo->addItems(choices);
         combo->setToolTip(tr("The field that column %1 of the file fills").arg(c + 1));
         combo->setAccessibleName(tr("Field of column %1").arg(c + 1));
+        // Narrow columns: the list that drops down shows the fields' whole names.
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        combo->setMinimumContentsLength(ComboChars);
         combo->installEventFilter(this);
         connect(combo, &QComboBox::activated, this, [this, c] { columnChosen(c); });
         setTabOrder(before, combo);
@@ -397,9 +403,9 @@ bool TTBImportPreview::checkFile()
 
     const qint64 accepted = m_job.accepted();
     if (refusals.isEmpty())
-        ui->CheckText->setText(tr("All %n row(s) can be brought in.", nullptr, int(accepted)));
+        ui->CheckText->setText(tr("Every row can be brought in: %1.").arg(accepted));
     else
-        ui->CheckText->setText(tr("%1 row(s) can be brought in; %2 refused (listed below).")
+        ui->CheckText->setText(tr("Rows that can be brought in: %1. Refused: %2 (listed below).")
                                    .arg(accepted)
                                    .arg(refusals.size()));
     m_checked = true;
@@ -420,8 +426,8 @@ void TTBImportPreview::ImportBtnClick()
         const qsizetype refused = m_refusals->rowCount();
         if (refused > 0
             && !session.messages.confirmed(tr("Confirm"),
-                                           tr("%1 row(s) of the file are refused (listed in the screen) and will not "
-                                              "be brought in.\r\n\r\nBring in the other %2 row(s)?")
+                                           tr("Rows of the file refused, listed in the screen: %1. They will not be "
+                                              "brought in.\r\n\r\nBring in the rows that were accepted (%2)?")
                                                .arg(refused)
                                                .arg(accepted),
                                            Messages::Buttons::YesNo, Messages::Default::Decline))
@@ -445,7 +451,7 @@ void TTBImportPreview::ImportBtnClick()
                                   Messages::Buttons::Ok);
             return;
         }
-        session.messages.show(windowTitle(), tr("%1 row(s) were brought in.").arg(accepted), Messages::Buttons::Ok);
+        session.messages.show(windowTitle(), tr("Rows brought in: %1.").arg(accepted), Messages::Buttons::Ok);
         accept();
     });
 }

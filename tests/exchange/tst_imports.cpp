@@ -158,10 +158,10 @@ private slots:
         QVERIFY(env.messages.last().text.contains("   Hill Road"));
         QCOMPARE(env.messages.last().buttons, Messages::Buttons::YesNo);
         QCOMPARE(refusals(preview), QStringList());
-        QCOMPARE(child<QLabel>(preview, "CheckText")->text(), QString("All 3 row(s) can be brought in."));
+        QCOMPARE(child<QLabel>(preview, "CheckText")->text(), QString("Every row can be brought in: 3."));
         env.messages.answer(Messages::Answer::Ok);
         child<QPushButton>(preview, "ImportBtn")->click();
-        QCOMPARE(env.messages.last().text, QString("3 row(s) were brought in."));
+        QCOMPARE(env.messages.last().text, QString("Rows brought in: 3."));
         QCOMPARE(preview.result(), int(QDialog::Accepted));
 
         QCOMPARE(count(env, "Parishioner"), before + 3);
@@ -214,11 +214,11 @@ private slots:
         const QStringList listed = refusals(preview);
         QCOMPARE(listed.size(), 1);
         QVERIFY2(listed.first().startsWith("3: " + reason), qPrintable(listed.first()));
-        QCOMPARE(child<QLabel>(preview, "CheckText")->text(), QString("2 row(s) can be brought in; 1 refused (listed below)."));
+        QCOMPARE(child<QLabel>(preview, "CheckText")->text(), QString("Rows that can be brought in: 2. Refused: 1 (listed below)."));
         env.messages.answer(Messages::Answer::No);
         child<QPushButton>(preview, "ImportBtn")->click();
         QCOMPARE(env.messages.last().title, QString("Confirm"));
-        QVERIFY(env.messages.last().text.contains("1 row(s) of the file are refused"));
+        QVERIFY(env.messages.last().text.contains("Rows of the file refused, listed in the screen: 1."));
         QCOMPARE(env.messages.last().byDefault, Messages::Default::Decline);
         QCOMPARE(count(env, "Parishioner"), parishioners);
         QCOMPARE(count(env, "ParishSubregion"), regions);
@@ -242,17 +242,17 @@ private slots:
         child<QPushButton>(preview, "ImportBtn")->click();
         const QString summary = env.messages.last().text;
         QCOMPARE(env.messages.last().buttons, Messages::Buttons::OkCancel);
-        QVERIFY2(summary.startsWith("4 donation(s) dated 08/03/2025 to 08/03/2026 will be stored:"), qPrintable(summary));
-        QVERIFY2(summary.contains("Christmas Dues (2025): 1 donation(s), €5.00\r\n"
-                                  "   Christmas Dues (2026): 1 donation(s), €1234.56\r\n"
-                                  "   Weekly Offertory (2026): 2 donation(s), €12.50"),
+        QVERIFY2(summary.startsWith("Donations to store: 4, dated 08/03/2025 to 08/03/2026."), qPrintable(summary));
+        QVERIFY2(summary.contains("   Christmas Dues (2025): €5.00, donations: 1\r\n"
+                                  "   Christmas Dues (2026): €1234.56, donations: 1\r\n"
+                                  "   Weekly Offertory (2026): €12.50, donations: 2\r\n"),
                  qPrintable(summary));
         QVERIFY2(summary.contains("Total: €1252.06"), qPrintable(summary));
         QCOMPARE(count(env, "Donations"), before);
 
         env.messages.answer(Messages::Answer::Ok).answer(Messages::Answer::Ok);
         child<QPushButton>(preview, "ImportBtn")->click();
-        QCOMPARE(env.messages.last().text, QString("4 row(s) were brought in."));
+        QCOMPARE(env.messages.last().text, QString("Rows brought in: 4."));
         QCOMPARE(count(env, "Donations"), before + 4);
         // Stored as envelope entry stores them: the day, no time, so the day's check sheet lists them.
         const QList<EnvelopeRow> day =

@@ -128,10 +128,10 @@ QString DonationImport::summary() const
     QStringList lines;
     Money all;
     for (const FundTotal &t : totals()) {
-        lines << tr("   %1 (%2): %3 donation(s), %4").arg(t.name).arg(t.year).arg(t.count).arg(t.total.euro());
+        lines << tr("   %1 (%2): %3, donations: %4").arg(t.name).arg(t.year).arg(t.total.euro()).arg(t.count);
         all += t.total;
     }
-    return tr("%1 donation(s) dated %2 to %3 will be stored:\r\n\r\n%4\r\n\r\nTotal: %5\r\n\r\nStore them?")
+    return tr("Donations to store: %1, dated %2 to %3.\r\n\r\n%4\r\n\r\nTotal: %5\r\n\r\nStore them?")
         .arg(m_rows.size())
         .arg(DateCodec::display(m_first), DateCodec::display(m_last),
              lines.join(QStringLiteral("\r\n")), all.euro());

@@ -132,7 +132,7 @@ QList<ImportRefusal> RegisterImport::settle(Messages &messages)
         listed << tr("   and %1 more").arg(m_newRegions.size() - RegionsListed);
     const bool create = messages.confirmed(
         tr("Confirm"),
-        tr("The file names %1 region(s) that the parish does not have:\r\n\r\n%2\r\n\r\nCreate them when the "
+        tr("The file names regions that the parish does not have (%1):\r\n\r\n%2\r\n\r\nCreate them when the "
            "parishioners are brought in? (No refuses the rows that name them.)")
             .arg(m_newRegions.size())
             .arg(listed.join(QStringLiteral("\r\n"))),
