@@ -39,7 +39,10 @@ void TTBStandingOrderDlg::OkBtnClick()
                                      ui->FundCombo->currentText()};
         if (const QString refusal = StandingOrderRules::refusal(session.data, order); !refusal.isEmpty()) {
             session.messages.show(tr("Error!"), refusal, Messages::Buttons::Ok);
-            ui->ReferenceEdit->setFocus();
+            if (order.fundName.isEmpty())
+                ui->FundCombo->setFocus();
+            else
+                ui->ReferenceEdit->setFocus();
             return;
         }
         if (order.reference.isEmpty())
