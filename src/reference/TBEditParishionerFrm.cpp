@@ -388,7 +388,7 @@ void TTBEditParishionerFrm::EraseParBtnClick()
     const int envNo = m_rows->at(int(m_current)).envNo;
     const QString question =
         QStringLiteral("Remove the personal details of envelope %1 for good?\n\n"
-                       "The names, address, region, RSI number and notes are cleared, and the parishioner "
+                       "The names, address, region, RSI number, notes and standing order are cleared, and the parishioner "
                        "is marked inactive and erased. Their donations stay under envelope %1, as the books "
                        "must be kept for six years; statements and summaries show \"%2\" in place of the "
                        "name.\n\nThis cannot be undone. Print \"Everything held...\" first if the "
