@@ -24,7 +24,6 @@
 namespace {
 
 constexpr int Parish = Fixture::Parish;
-constexpr int Year = Fixture::Year;
 
 // Seán's order goes to the offertory, Áine's to the Christmas dues; Mary Kelly's and Patrick
 // Murphy's overlap, so "KELLY M ..." could be either.
