@@ -25,8 +25,14 @@ QString BankStatementJob::title() const { return tr("Import bank statement: %1")
 QList<ImportField> BankStatementJob::fields() const
 {
     return {
-        {tr("Date"), {"Transaction Date", "Posting Date", "Posted", "Value Date", "Date Posted"}, true},
-        {tr("Reference"), {"Description", "Details", "Narrative", "Payee", "Particulars", "Memo", "Name"}, true},
+        {tr("Date"),
+         {"Transaction Date", "Posted Transactions Date", "Posting Date", "Posted", "Value Date", "Date Posted",
+          "Booking Date", "Completed Date"},
+         true},
+        {tr("Reference"),
+         {"Description", "Description1", "Details", "Transaction Details", "Narrative", "Payee", "Particulars", "Memo",
+          "Name"},
+         true},
         {tr("Amount"), {"Value", "Amount (EUR)", "Amount EUR"}, false},
         {tr("Credit"), {"Credits", "Money In", "Paid In", "Lodgement", "Lodgements", "Credit Amount"}, false},
         {tr("Debit"), {"Debits", "Money Out", "Paid Out", "Withdrawal", "Withdrawals", "Debit Amount"}, false},
