@@ -105,7 +105,7 @@ BankImportPlan plan(TTBDataMod &data, int parishId, const BankStatement &stateme
             fund = fundOfYear.insert(fundKey, funds.named(parishId, year, order.fundName));
         if (!fund.value()) {
             plan.unmatched.append(
-                {credit, QCoreApplication::translate("BankImport", "the fund \"%2\" of envelope %1's standing order is not a fund of %3").arg(order.envNo).arg(order.fundName).arg(year)});
+                {credit, QCoreApplication::translate("BankImport", "the fund \"%2\" of envelope %1's standing order is not a fund of %3").arg(QString::number(order.envNo), order.fundName, QString::number(year))});
             continue;
         }
         plan.donations.append({credit, order.envNo, fund.value()->fundId, order.fundName, year, occurrence});
@@ -116,9 +116,9 @@ BankImportPlan plan(TTBDataMod &data, int parishId, const BankStatement &stateme
 QString summary(const BankImportPlan &plan)
 {
     QStringList lines;
-    lines << QCoreApplication::translate("BankImport", "Credits that match a standing order: %1, %2 in all").arg(plan.donations.size()).arg(plan.total().euro());
+    lines << QCoreApplication::translate("BankImport", "Credits that match a standing order: %1, %2 in all").arg(QString::number(plan.donations.size()), plan.total().euro());
     for (const BankImportPlan::FundTotal &f : plan.byFund())
-        lines << QCoreApplication::translate("BankImport", "    %1 %2: %3, total %4").arg(f.fundName).arg(f.year).arg(f.count).arg(f.total.euro());
+        lines << QCoreApplication::translate("BankImport", "    %1 %2: %3, total %4").arg(f.fundName, QString::number(f.year), QString::number(f.count), f.total.euro());
     lines << QCoreApplication::translate("BankImport", "Credits that match no single standing order, listed and not brought in: %1").arg(plan.unmatched.size());
     lines << QCoreApplication::translate("BankImport", "Credits brought in from an earlier statement: %1").arg(plan.alreadyIn.size());
     lines << QCoreApplication::translate("BankImport", "Debits, left out: %1").arg(plan.debits);

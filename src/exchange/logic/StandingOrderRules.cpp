@@ -38,15 +38,12 @@ QString StandingOrderRules::refusal(TTBDataMod &data, const StandingOrderRow &or
         return {};
     if (reference.size() > StandingOrderStore::ReferenceLength)
         return tr("The bank's reference can be at most %1 characters long; \"%2\" has %3.")
-            .arg(StandingOrderStore::ReferenceLength)
-            .arg(reference)
-            .arg(reference.size());
+            .arg(QString::number(StandingOrderStore::ReferenceLength), reference, QString::number(reference.size()));
     if (order.fundName.trimmed().isEmpty())
         return tr("Choose the fund the standing order goes to.");
     for (const StandingOrderRow &other : StandingOrderStore(data).ofParish(order.parishId))
         if (other.envNo != order.envNo && folded(other.reference) == folded(reference))
             return tr("The bank's reference \"%1\" is already the standing order of envelope %2.")
-                .arg(reference)
-                .arg(other.envNo);
+                .arg(reference, QString::number(other.envNo));
     return {};
 }
