@@ -15,10 +15,16 @@ DonationStore::Inserter::Inserter(TTBDataMod &data)
 
 int DonationStore::Inserter::insert(const DonationRow &row)
 {
+    // Compared by their fields: comparing local date-times would ask the time-zone rules.
+    if (row.dateStamp.date() != m_lastStamp.date() || row.dateStamp.time() != m_lastStamp.time()
+        || m_lastStampText.isNull()) {
+        m_lastStamp = row.dateStamp;
+        m_lastStampText = DateCodec::toDbValue(row.dateStamp);
+    }
     m_insert.bind(":parish", row.parishId)
         .bind(":fund", row.fundId)
         .bind(":env", row.envNo)
-        .bind(":stamp", DateCodec::toDbValue(row.dateStamp))
+        .bind(":stamp", m_lastStampText)
         .bind(":amount", row.amount)
         .exec();
     return m_insert.lastInsertId().toInt();

@@ -62,6 +62,9 @@ public:
 
     private:
         Sql m_insert;
+        // Rows in a row often share a day: its stored text is made once.
+        QDateTime m_lastStamp;
+        QVariant m_lastStampText;
     };
     // The sum of all the fund's donations, whatever their date; nothing when the fund has none.
     std::optional<Money> fundTotal(int fundId) const;

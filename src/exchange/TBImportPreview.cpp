@@ -33,8 +33,7 @@ const QList<QStringList> HelpText = {
 
 constexpr int MaxColumnWidth = 260;
 constexpr int ComboChars = 12;
-constexpr int ProgressSteps = 1000;
-constexpr int RowsPerStep = 2000;
+constexpr int RowsPerStep = 500;
 
 // Headings compared as a user means them: "Envelope No." is "envelope no", "E-mail" is "email".
 QString comparable(const QString &heading)
@@ -51,8 +50,6 @@ bool looksLikeData(const QString &text)
     static const QRegularExpression number(QStringLiteral("^[-+€]?\\s*[0-9][0-9.,/ -]*$"));
     return number.match(text.trimmed()).hasMatch();
 }
-
-int perMille(qint64 done, qint64 total) { return total > 0 ? int(done * ProgressSteps / total) : 0; }
 
 } // namespace
 
@@ -317,7 +314,6 @@ void TTBImportPreview::guessColumns(const QStringList &headings)
 void TTBImportPreview::uncheck()
 {
     m_checked = false;
-    m_job.start();
     m_refusals->setRows({});
     ui->ImportBtn->setEnabled(false);
     ui->CheckText->setText(tr("Click 'Check' to read every row of the file."));
@@ -355,6 +351,7 @@ bool TTBImportPreview::checkFile()
 
     ProgressWindow progress(windowTitle(), tr("Checking the file"), this);
     progress.allowCancel();
+    m_job.start();
     QList<ImportRefusal> refusals;
     const bool headings = ui->HeadingsChk->isChecked();
     const int columns = int(fields.size());
@@ -372,11 +369,8 @@ bool TTBImportPreview::checkFile()
     while (m_reader.next(row)) {
         if (std::exchange(first, false) && headings)
             continue;
-        if (++rows % RowsPerStep == 0) {
-            progress.step(perMille(m_reader.position(), m_reader.size()), ProgressSteps);
-            if (progress.cancelled())
-                return false;
-        }
+        if (++rows % RowsPerStep == 0 && progress.cancelledAt(m_reader.position(), m_reader.size()))
+            return false;
         const auto extra = std::find_if(row.fields.begin() + std::min<qsizetype>(expected, row.fields.size()),
                                         row.fields.end(), [](const QString &f) { return !f.trimmed().isEmpty(); });
         if (extra != row.fields.end()) {
@@ -387,7 +381,7 @@ bool TTBImportPreview::checkFile()
             continue;
         }
         values.line = row.line;
-        values.values = QStringList(m_fields.size());
+        values.values.fill(QString(), m_fields.size());
         for (int c = 0; c < columns && c < row.fields.size(); ++c)
             if (fields[c] >= 0)
                 values.values[fields[c]] = CsvFile::unguarded(row.fields[c].trimmed());
@@ -440,10 +434,7 @@ void TTBImportPreview::ImportBtnClick()
         ProgressWindow progress(windowTitle(), tr("Storing the rows"), this);
         progress.allowCancel();
         const bool stored = m_job.store(
-            [&](qint64 done, qint64 total) {
-                progress.step(perMille(done, total), ProgressSteps);
-                return !progress.cancelled();
-            },
+            [&](qint64 done, qint64 total) { return !progress.cancelledAt(done, total); },
             m_headings, columnFields());
         progress.hide();
         if (!stored) {

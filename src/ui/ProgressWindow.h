@@ -20,6 +20,10 @@ public:
     // A Cancel button (and Escape): the work asks cancelled() between its steps.
     void allowCancel();
     bool cancelled() const { return wasCanceled(); }
+    // For work of very many small steps, told as often as it likes: the window shows once the
+    // work has taken longer than a moment and is drawn (and its Cancel seen) a few times a second.
+    // True when the user has cancelled.
+    bool cancelledAt(qint64 done, qint64 steps);
     // What a long operation of the core is given to name its steps.
     StepReport reporter() { return [this](const QString &name) { step(name); }; }
 
@@ -28,5 +32,6 @@ public:
 private:
     void drawn();
     QElapsedTimer m_started;
+    QElapsedTimer m_drawn;
     bool m_cancellable = false;
 };

@@ -112,7 +112,9 @@ bool CsvReader::fill()
 bool CsvReader::next(Row &row)
 {
     const char separator = char(m_separator.unicode());
-    QList<QByteArray> fields;
+    // Each field is decoded as it ends, its bytes' buffer kept for the next one.
+    QStringList &fields = row.fields;
+    fields.clear();
     QByteArray field;
     bool anyText = false;    // a row of empty fields only is a spreadsheet's blank row
     bool quoted = false;     // inside a quoted field
@@ -123,8 +125,8 @@ bool CsvReader::next(Row &row)
 
     const auto endField = [&] {
         anyText = anyText || !field.isEmpty();
-        fields.append(field);
-        field.clear();
+        fields.append(decoded(field, rowLine));
+        field.resize(0);
         fieldQuoted = false;
     };
     const auto peek = [&]() -> int {
@@ -192,10 +194,6 @@ bool CsvReader::next(Row &row)
         }
         if (anyText) {
             row.line = rowLine;
-            row.fields.clear();
-            row.fields.reserve(fields.size());
-            for (const QByteArray &bytes : std::as_const(fields))
-                row.fields.append(decoded(bytes, rowLine));
             return true;
         }
         if (c < 0)

@@ -145,11 +145,16 @@ bool DonationImport::store(const ImportProgress &progress, const QStringList &, 
     row.parishId = m_session.CurrentParishID;
     qint64 done = 0;
     const qint64 total = m_rows.size();
+    // Each day made once: a local date-time asks the time-zone rules, which read the zone file anew.
+    QHash<QDate, QDateTime> days;
     for (const Donation &d : std::as_const(m_rows)) {
         row.fundId = d.fundId;
         row.envNo = d.envNo;
         // An envelope's day, with no time of day, as envelope entry stores it.
-        row.dateStamp = QDateTime(d.day, QTime(0, 0));
+        auto day = days.constFind(d.day);
+        if (day == days.cend())
+            day = days.insert(d.day, QDateTime(d.day, QTime(0, 0)));
+        row.dateStamp = *day;
         row.amount = d.amount;
         inserter.insert(row);
         if (++done % RowsPerStep == 0 && !progress(done, total))

@@ -50,7 +50,7 @@ public:
         return {};
     }
 
-    // A new check begins: forget every row of the last one.
+    // A check begins: forget every row of the last one, and read what the checks compare with.
     virtual void start() = 0;
     // Checks one row and keeps it when it is accepted; otherwise the reason it is refused.
     virtual QString check(const ImportRow &row) = 0;

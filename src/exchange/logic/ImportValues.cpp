@@ -15,10 +15,60 @@ bool groupsOfThousands(const QStringList &groups)
     return true;
 }
 
+bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// The form nearly every cell takes ("12", "12.50", "-3,5"), read at once; nothing for any other,
+// which the full rules then read or refuse.
+std::optional<Money> plainAmount(QStringView t)
+{
+    qsizetype i = 0;
+    const bool negative = !t.isEmpty() && t[0] == u'-';
+    if (negative)
+        ++i;
+    qint64 units = 0;
+    const qsizetype unitsFrom = i;
+    for (; i < t.size() && isDigit(t[i]); ++i)
+        units = units * 10 + t[i].digitValue();
+    if (i == unitsFrom || i - unitsFrom > 12)
+        return std::nullopt;
+    qint64 cents = 0;
+    if (i < t.size()) {
+        if (t[i] != u'.' && t[i] != u',')
+            return std::nullopt;
+        const qsizetype decimals = t.size() - i - 1;
+        if (decimals < 1 || decimals > 2 || !isDigit(t[i + 1]) || (decimals == 2 && !isDigit(t[i + 2])))
+            return std::nullopt;
+        cents = t[i + 1].digitValue() * 10 + (decimals == 2 ? t[i + 2].digitValue() : 0);
+    }
+    const Money m = Money::fromCents(units * 100 + cents);
+    if (m >= Money::MaxAmount)
+        return std::nullopt;
+    return negative ? -m : m;
+}
+
+// dd/mm/yyyy, read at once.
+std::optional<QDate> plainDate(QStringView t)
+{
+    if (t.size() != 10 || t[2] != u'/' || t[5] != u'/')
+        return std::nullopt;
+    int parts[3] = {0, 0, 0};
+    const qsizetype from[3] = {0, 3, 6}, length[3] = {2, 2, 4};
+    for (int p = 0; p < 3; ++p)
+        for (qsizetype i = from[p]; i < from[p] + length[p]; ++i) {
+            if (!isDigit(t[i]))
+                return std::nullopt;
+            parts[p] = parts[p] * 10 + t[i].digitValue();
+        }
+    const QDate day(parts[2], parts[1], parts[0]);
+    return day.isValid() ? std::optional<QDate>(day) : std::nullopt;
+}
+
 } // namespace
 
 std::optional<Money> ImportValues::amount(const QString &text, QString *why)
 {
+    if (const std::optional<Money> plain = plainAmount(text))
+        return plain;
     const QString shown = text.trimmed();
     QString t = shown;
     t.remove(QRegularExpression(QStringLiteral("[\\s\\x{00A0}\\x{2009}\\x{202F}]")));
@@ -92,6 +142,8 @@ std::optional<QDate> ImportValues::date(const QString &text, QString *why)
     static const QRegularExpression dayFirst(
         QStringLiteral("^(\\d{1,2})([/.-])(\\d{1,2})\\2(\\d{4})(?:[ T]00:00(?::00)?)?$"));
     static const QRegularExpression yearFirst(QStringLiteral("^(\\d{4})-(\\d{1,2})-(\\d{1,2})(?:[ T]00:00(?::00)?)?$"));
+    if (const std::optional<QDate> plain = plainDate(text))
+        return plain;
     const QString t = text.trimmed();
     QDate day;
     if (const QRegularExpressionMatch m = dayFirst.match(t); m.hasMatch())

@@ -49,6 +49,7 @@ void RegisterImport::start()
     m_rows.clear();
     m_given.clear();
     m_newRegions.clear();
+    m_newFolded.clear();
     m_regions.clear();
     for (const RegionRow &r : RegionStore(m_session.data).ofParish(m_session.CurrentParishID))
         m_regions.insert(folded(r.regionName), r.regionId);
@@ -73,14 +74,13 @@ QString RegisterImport::check(const ImportRow &in)
     if (row.firstName.isEmpty() && row.lastName.isEmpty())
         return tr("it has no name");
 
-    const QList<ImportField> named = fields();
     const std::pair<Field, int> widths[] = {{FirstName, NameWidth},      {LastName, NameWidth},
                                             {SecondaryFirstName, SecondaryWidth}, {SecondaryLastName, SecondaryWidth},
                                             {Addr1, NameWidth},          {Addr2, NameWidth},
                                             {Addr3, NameWidth},          {RsiNum, RsiWidth}};
     for (const auto &[field, width] : widths)
         if (v[field].size() > width)
-            return tr("the %1 is longer than %2 characters").arg(named[field].name).arg(width);
+            return tr("the %1 is longer than %2 characters").arg(fields().at(field).name).arg(width);
 
     if (!v[EnvNo].isEmpty()) {
         const std::optional<int> env = ImportValues::envelopeNumber(v[EnvNo]);
@@ -109,14 +109,15 @@ QString RegisterImport::check(const ImportRow &in)
         row.region = m_regions.value(key);
         if (row.region == 0) {
             p.newRegion = v[Region].simplified();
-            if (!std::any_of(m_newRegions.begin(), m_newRegions.end(),
-                             [&](const QString &r) { return folded(r) == key; }))
+            if (!m_newFolded.contains(key)) {
+                m_newFolded.insert(key);
                 m_newRegions.append(p.newRegion);
+            }
         }
     }
     if (row.envNo > 0)
         m_given.insert(row.envNo, in.line);
-    m_rows.append(p);
+    m_rows.append(std::move(p));
     return {};
 }
 
@@ -152,6 +153,7 @@ QList<ImportRefusal> RegisterImport::settle(Messages &messages)
     }
     m_rows = kept;
     m_newRegions.clear();
+    m_newFolded.clear();
     return refused;
 }
 

@@ -44,5 +44,6 @@ private:
     QSet<int> m_inUse;              // envelope numbers the file holds already
     QHash<int, qint64> m_given;     // envelope numbers the rows give, with their line
     QList<QString> m_newRegions;    // regions the rows name and the parish lacks, as first written
+    QSet<QString> m_newFolded;      // the same, by folded name
     QList<Pending> m_rows;
 };
