@@ -73,7 +73,7 @@ QString securedFixture()
 }
 
 const QStringList OwnedTables{"Parishes", "Parishioner", "ParishSubregion", "Funds", "Accounts", "Donations",
-                              "\"Transaction\"", "Certificate", "Claim", "ClaimLine"};
+                              "\"Transaction\"", "Certificate", "Claim", "ClaimLine", "StandingOrder", "BankCredit"};
 
 } // namespace
 
