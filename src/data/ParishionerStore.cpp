@@ -1,6 +1,7 @@
 #include "data/ParishionerStore.h"
 #include "data/Dialect.h"
 #include "data/NameOrder.h"
+#include "data/ServerSecurity.h"
 #include "data/Sql.h"
 #include "data/TBDataMod.h"
 
@@ -220,6 +221,10 @@ int ParishionerStore::Adder::add(const ParishionerRow &row)
     q->bind(":parish", row.parishId).bind(":active", row.active ? 1 : 0);
     bindDetails(*q, row);
     q->exec();
+    // The file's automatic numbers go on above every number given; the server's counter is moved
+    // past it, so none is handed out twice.
+    if (given && Dialect::onServer(m_data.db()))
+        ServerSecurity::envelopeNumberGiven(m_data.db(), row.envNo);
     return given ? row.envNo : q->lastInsertId().toInt();
 }
 

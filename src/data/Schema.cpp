@@ -3,6 +3,7 @@
 #include "data/Dialect.h"
 #include "data/FileError.h"
 #include "data/SafeCopy.h"
+#include "data/ServerSecurity.h"
 #include "data/SideConnection.h"
 #include "data/Sql.h"
 
@@ -89,6 +90,8 @@ void upgrade(const QSqlDatabase &db, const QString &path, int fromVersion, const
         report(stepReport, QCoreApplication::translate("Schema", "Upgrading the database"));
         SqlTransaction tx(db);
         runSteps(db, fromVersion, Version);
+        // A step's new tables get the row security and grants of the others.
+        ServerSecurity::secure(db);
         tx.commit();
         return;
     }

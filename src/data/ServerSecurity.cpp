@@ -40,6 +40,15 @@ void secure(const QSqlDatabase &db)
                             " $$ SELECT ParishID FROM %1.ParishLogin WHERE RoleName = session_user $$")
                      .arg(schema));
     exec(db, QStringLiteral("REVOKE ALL ON FUNCTION parish_of_login() FROM PUBLIC"));
+    // Moves the envelope numbers' counter forward only: no login can make it hand a number out twice.
+    const QString table = schema + QStringLiteral(".parishioner");
+    exec(db, QStringLiteral("CREATE OR REPLACE FUNCTION envelope_number_given(n INTEGER) RETURNS BIGINT LANGUAGE sql"
+                            " SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS"
+                            " $$ SELECT setval(pg_get_serial_sequence('%1', 'envno'), GREATEST(n,"
+                            " COALESCE(pg_sequence_last_value(pg_get_serial_sequence('%1', 'envno')::regclass), 0))) $$")
+                     .arg(table));
+    exec(db, QStringLiteral("REVOKE ALL ON FUNCTION envelope_number_given(INTEGER) FROM PUBLIC"));
+    exec(db, QStringLiteral("GRANT EXECUTE ON FUNCTION envelope_number_given(INTEGER) TO %1, %2").arg(parish, finance));
     exec(db, QStringLiteral("GRANT EXECUTE ON FUNCTION parish_of_login() TO %1").arg(parish));
     exec(db, QStringLiteral("GRANT USAGE ON SCHEMA %1 TO %2, %3")
                  .arg(schema, parish, finance));
@@ -79,6 +88,11 @@ void addParishLogin(const QSqlDatabase &db, const QString &login, int parishId)
         .bind(":role", login)
         .bind(":parish", parishId)
         .exec();
+}
+
+void envelopeNumberGiven(const QSqlDatabase &db, int envNo)
+{
+    Sql(db, QStringLiteral("SELECT envelope_number_given(:n)")).bind(":n", envNo).exec();
 }
 
 void addFinanceLogin(const QSqlDatabase &db, const QString &login)

@@ -18,6 +18,9 @@ void secure(const QSqlDatabase &db);
 // A login for one parish's office (a new role, or an existing one given the parish). The login
 // gets no password here: the administrator sets it with psql's \password, which sends it hashed.
 void addParishLogin(const QSqlDatabase &db, const QString &login, int parishId);
+// After a parishioner was stored under a number given (an import), moves the server's counter of
+// envelope numbers past it, never back; any login may, through a function of the administrator's.
+void envelopeNumberGiven(const QSqlDatabase &db, int envNo);
 // A login for the diocese's finance office, which sees every parish.
 void addFinanceLogin(const QSqlDatabase &db, const QString &login);
 

@@ -4,6 +4,7 @@
 #include "data/DbError.h"
 #include "data/Dialect.h"
 #include "data/Schema.h"
+#include "data/ServerSecurity.h"
 #include "PgCluster.h"
 #include "TestEngine.h"
 #include "data/Sql.h"
@@ -164,6 +165,7 @@ QString buildOnServer()
         const QString name = PgCluster::shared().newDatabase();
         onFile(name, [](QSqlDatabase &db) {
             Schema::create(db);
+            ServerSecurity::secure(db);
             // Outside a transaction: a number asked of a table given its numbers fails harmlessly.
             fill(db);
             Dialect::catchUpNumbers(db);
@@ -176,8 +178,9 @@ QString buildOnServer()
 void alter(const QString &path, const QStringList &statements)
 {
     onFile(path, [&](QSqlDatabase &db) {
+        // Written for the file; the server takes them as its schema's steps are taken.
         for (const QString &s : statements)
-            Sql(db, s).exec();
+            Sql(db, Dialect::onServer(db) ? Dialect::serverStatement(s) : s).exec();
     });
 }
 
