@@ -187,6 +187,30 @@ QString identityOf(const QString &path)
 
 QString native(const QString &path) { return QDir::toNativeSeparators(path); }
 
+// Opens d on the server; a DbError says why not, in the user's words (the server's own go to the
+// diagnostic output only, without what they quote).
+void connectToServer(QSqlDatabase &d, const ServerAddress &address, const QString &password)
+{
+    d.setHostName(address.host);
+    d.setPort(address.port);
+    d.setDatabaseName(address.database);
+    d.setUserName(address.user);
+    d.setPassword(password);
+    // A server that does not answer is told in seconds, not after the system's long wait.
+    d.setConnectOptions(QStringLiteral("connect_timeout=10;application_name=Tithebook"));
+    if (d.open())
+        return;
+    qWarning().noquote() << "database: cannot connect:" << Dialect::serverErrorForLog(d.lastError());
+    const DbError::Kind kind = Dialect::serverKind(d.lastError());
+    if (kind == DbError::Kind::NoPassword)
+        throw DbError(DbFailure::serverMessage(kind, address.describe()), kind);
+    throw DbError(QCoreApplication::translate("TTBDataMod", "The books cannot be opened: the server that keeps them (%1) "
+                                              "cannot be reached, or refused the login.\r\n\r\nCheck the network and the "
+                                              "server's details under File / Configure (or ask whoever looks after the "
+                                              "server), then try again.").arg(address.describe()),
+                  DbError::Kind::NoServer);
+}
+
 } // namespace
 
 TTBDataMod::TTBDataMod(SettingsStore &settings, QString connectionName)
@@ -349,19 +373,7 @@ void TTBDataMod::openServer(const ServerAddress &address)
         return DbError(QCoreApplication::translate("TTBDataMod", "The books cannot be opened in %1: %2.").arg(where, reason));
     };
     QSqlDatabase d = db();
-    d.setHostName(address.host);
-    d.setPort(address.port);
-    d.setDatabaseName(address.database);
-    d.setUserName(address.user);
-    d.setPassword(m_password);
-    // A server that does not answer is told in seconds, not after the system's long wait.
-    d.setConnectOptions(QStringLiteral("connect_timeout=10;application_name=Tithebook"));
-    if (!d.open()) {
-        const DbError::Kind kind = Dialect::serverKind(d.lastError());
-        qWarning().noquote() << "database: cannot connect:" << Dialect::serverErrorForLog(d.lastError());
-        throw DbError(DbFailure::serverMessage(kind == DbError::Kind::Refused ? DbError::Kind::NoServer : kind, where),
-                      kind == DbError::Kind::Refused ? DbError::Kind::NoServer : kind);
-    }
+    connectToServer(d, address, m_password);
     QString problem;
     try {
         problem = schemaProblem(d);
@@ -618,19 +630,8 @@ void TTBDataMod::withServer(const ServerAddress &address, const QString &passwor
     std::exception_ptr failure;
     {
         QSqlDatabase d = QSqlDatabase::addDatabase(QLatin1String(Dialect::ServerDriver), name);
-        d.setHostName(address.host);
-        d.setPort(address.port);
-        d.setDatabaseName(address.database);
-        d.setUserName(address.user);
-        d.setPassword(password);
-        d.setConnectOptions(QStringLiteral("connect_timeout=10;application_name=Tithebook"));
         try {
-            if (!d.open()) {
-                qWarning().noquote() << "database: cannot connect:" << Dialect::serverErrorForLog(d.lastError());
-                const DbError::Kind kind = Dialect::serverKind(d.lastError());
-                const DbError::Kind told = kind == DbError::Kind::Refused ? DbError::Kind::NoServer : kind;
-                throw DbError(DbFailure::serverMessage(told, address.describe()), told);
-            }
+            connectToServer(d, address, password);
             body(d);
         } catch (...) {
             failure = std::current_exception();
