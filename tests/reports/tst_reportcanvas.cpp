@@ -3,6 +3,7 @@
 #include "reports/engine/PdfReport.h"
 #include "reports/engine/ReportCanvas.h"
 #include "reports/engine/ReportFonts.h"
+#include "support/DrawnReport.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -66,7 +67,7 @@ private slots:
     void pageRangeDrawsOnlyChosenPages();
     void pageNumbersCountThePagesOfEachNumbering_data();
     void pageNumbersCountThePagesOfEachNumbering();
-    void pageNumbersNeedTheCountingPass();
+    void numberedPagesGoOutOnceTheirCountIsKnown();
     void pdfEmbedsFontsAndShowsEuroAndFadas();
     void pdfFailureLeavesNothingUnderTheName_data();
     void pdfFailureLeavesNothingUnderTheName();
@@ -362,9 +363,7 @@ void TestReportCanvas::pageNumbersCountThePagesOfEachNumbering()
     QFETCH(int, to);
     Sheet sheet;
     ReportCanvas c(sheet.writer, {from, to});
-    int calls = 0;
-    c.drawReport([&](ReportCanvas &r) {
-        ++calls;
+    const auto report = [&](ReportCanvas &r) {
         r.startPageNumbers();
         r.setFont("Arial", 15);
         r.setBold(true);
@@ -377,9 +376,9 @@ void TestReportCanvas::pageNumbersCountThePagesOfEachNumbering()
         r.startPageNumbers();
         r.printLeft("b1", 1.0);
         r.newPage();
-    });
+    };
+    report(c);
     c.finish();
-    QCOMPARE(calls, 2);
 
     QList<DrawnText> numbers;
     for (const DrawnText &t : c.drawn())
@@ -404,11 +403,26 @@ void TestReportCanvas::pageNumbersCountThePagesOfEachNumbering()
     }
 }
 
-void TestReportCanvas::pageNumbersNeedTheCountingPass()
+// The report is laid out once: a numbered page waits only until its numbering's last page is
+// known, then goes out with its number.
+void TestReportCanvas::numberedPagesGoOutOnceTheirCountIsKnown()
 {
     Sheet sheet;
-    ReportCanvas c(sheet.writer);
-    QVERIFY_THROWS_EXCEPTION(std::logic_error, c.startPageNumbers());
+    QList<std::pair<int, QStringList>> out;
+    ReportCanvas c(sheet.writer, [&](int page, QList<DrawnText> texts) { out.append({page, strings(texts)}); });
+    c.startPageNumbers();
+    c.printLeft("a1", 1.0);
+    c.newPage();
+    c.printLeft("a2", 1.0);
+    c.newPage();
+    c.startPageNumbers();
+    QVERIFY(out.isEmpty());
+    c.printLeft("b1", 1.0);
+    const QList<std::pair<int, QStringList>> first = {{1, {"a1", "Page 1 of 2"}}, {2, {"a2", "Page 2 of 2"}}};
+    QCOMPARE(out, first);
+    c.finish();
+    QCOMPARE(out.size(), 3);
+    QCOMPARE(out.last(), std::pair(3, QStringList({"b1", "Page 1 of 1"})));
 }
 
 void TestReportCanvas::pdfEmbedsFontsAndShowsEuroAndFadas()

@@ -80,8 +80,7 @@ QWidget *statusWindow()
     return nullptr;
 }
 
-// Ten pages; once the pages are being made for the output (after they were counted), the user
-// stops the report at the third, with the status window's Cancel or with Escape.
+// Ten pages; the user stops the report at the third, with the status window's Cancel or with Escape.
 struct StoppedOnTheThird {
     bool escape = false;
     int lastPageBegun = 0;
@@ -90,8 +89,7 @@ struct StoppedOnTheThird {
         for (int i = 1; i <= 10; ++i) {
             c.printLeft(QString("page %1").arg(i), 1.0);
             lastPageBegun = i;
-            const bool making = !statusShown().startsWith("Counting");
-            if (i == 3 && making) {
+            if (i == 3) {
                 QWidget *status = statusWindow();
                 if (escape)
                     QTest::keyClick(status, Qt::Key_Escape);
@@ -152,10 +150,9 @@ void TestReportOutput::fileGetsPagesTitleAndStatus()
     ThreePages draw;
     QVERIFY(output.run("Statement of Donations Made", std::ref(draw)));
 
-    // Laid out once to count the pages for their numbers, then drawn.
-    QCOMPARE(draw.calls, 2);
-    QCOMPARE(draw.statuses, QStringList({"Counting page 1", "Counting page 2", "Counting page 3", "Generating page 1",
-                                         "Generating page 2", "Generating page 3"}));
+    // Laid out once, each page going out as it is finished.
+    QCOMPARE(draw.calls, 1);
+    QCOMPARE(draw.statuses, QStringList({"Generating page 1", "Generating page 2", "Generating page 3"}));
     // The output keeps no record of its texts: memory does not grow with the pages.
     QCOMPARE(draw.recorded, 0);
     const QString info = run("pdfinfo", {chooser.choice.fileName});
@@ -177,8 +174,7 @@ void TestReportOutput::printerJobIsTitledWithReportName()
     ThreePages draw;
     QVERIFY(output.run("Check sheet", std::ref(draw)));
 
-    QCOMPARE(draw.statuses, QStringList({"Counting page 1", "Counting page 2", "Counting page 3", "Printing page 1",
-                                         "Printing page 2", "Printing page 3"}));
+    QCOMPARE(draw.statuses, QStringList({"Printing page 1", "Printing page 2", "Printing page 3"}));
     QCOMPARE(draw.recorded, 0);
     const QString info = run("pdfinfo", {chooser.printerFile});
     QVERIFY2(info.contains(QRegularExpression("Title:\\s+Check sheet\\n")), qPrintable(info));
@@ -353,8 +349,7 @@ void TestReportOutput::previewShowsEveryPageAndPrintsThem()
     QVERIFY(output.run("Check sheet", std::ref(draw)));
     QCOMPARE(title, QString("Report Preview"));
     QCOMPARE(pages, 3);
-    QCOMPARE(draw.statuses, QStringList({"Counting page 1", "Counting page 2", "Counting page 3", "Printing page 1",
-                                         "Printing page 2", "Printing page 3"}));
+    QCOMPARE(draw.statuses, QStringList({"Printing page 1", "Printing page 2", "Printing page 3"}));
     QVERIFY(run("pdfinfo", {chooser.printerFile}).contains(QRegularExpression("Pages:\\s+3\\n")));
 }
 

@@ -23,8 +23,6 @@ namespace {
 
 const char *const Generating = QT_TRANSLATE_NOOP("ReportOutput", "Generating page %p");
 const char *const Printing = QT_TRANSLATE_NOOP("ReportOutput", "Printing page %p");
-// Before either: the report is laid out once so that each page can say "Page n of m".
-const char *const Counting = QT_TRANSLATE_NOOP("ReportOutput", "Counting page %p");
 
 class DialogChooser : public OutputChooser {
 public:
@@ -97,8 +95,7 @@ bool ReportOutput::run(const QString &reportName, const Drawing &draw, const Tab
             ReportStatusDlg status(m_parent);
             PdfReport::write(choice->fileName,
                              {reportName, printer.pageLayout().pageSize(), printer.pageLayout().orientation(),
-                              choice->pages, statusOf(status, ReportOutput::tr(Generating)), statusOf(status, ReportOutput::tr(Counting)),
-                              m_session.data.fileName()},
+                              choice->pages, statusOf(status, ReportOutput::tr(Generating)), m_session.data.fileName()},
                              draw);
             return true;
         }
@@ -131,10 +128,9 @@ void ReportOutput::drawOn(QPrinter &printer, PageRange pages, const QString &sta
     ReportStatusDlg status(m_parent);
     ReportCanvas canvas(printer, pages);
     canvas.setRecording(false);
-    canvas.setPageCounted(statusOf(status, ReportOutput::tr(Counting)));
     canvas.setPageStarted(statusOf(status, statusText));
     try {
-        canvas.drawReport(draw);
+        draw(canvas);
     } catch (const ReportCancelled &) {
         // The pages made so far go nowhere: the job is aborted where the printer allows it, and
         // a printer that writes a file leaves none.
@@ -147,7 +143,6 @@ void ReportOutput::drawOn(QPrinter &printer, PageRange pages, const QString &sta
         throw;
     }
     canvas.setPageStarted({});
-    canvas.setPageCounted({});
     canvas.finish();
 }
 
