@@ -30,22 +30,43 @@ const LineQuery Aggregated{
     " GROUP BY d.EnvNo, f.Name ORDER BY d.EnvNo, f.Name", true};
 const QString OneEnvelope = QStringLiteral(" AND d.EnvNo = :env");
 
+// One of the detail queries run, its rows read one by one.
+class LineCursor {
+public:
+    LineCursor(const QSqlDatabase &db, const LineQuery &query, int parishId, int accountYear, std::optional<int> envNo)
+        : m_q(db, query.statement.arg(envNo ? OneEnvelope : QString())), m_sums(query.sums)
+    {
+        m_q.bind(":parish", parishId).bind(":year", accountYear);
+        if (envNo)
+            m_q.bind(":env", *envNo);
+        m_q.exec();
+        m_env = m_q.column("EnvNo");
+        m_stamp = m_q.column("DateStamp");
+        m_fund = m_q.column("FundName");
+        m_amount = m_q.column("Amount");
+    }
+    bool next() { return m_q.next(); }
+    StatementLine line() const
+    {
+        return {.envNo = m_q.value(m_env).toInt(),
+                .dateStamp = DateCodec::fromDb(m_q.value(m_stamp)),
+                .fundName = m_q.value(m_fund).toString(),
+                .amount = m_sums ? m_q.sum(m_amount).value_or(Money()) : m_q.money(m_amount)};
+    }
+
+private:
+    Sql m_q;
+    bool m_sums;
+    int m_env = 0, m_stamp = 0, m_fund = 0, m_amount = 0;
+};
+
 QList<StatementLine> lines(const QSqlDatabase &db, const LineQuery &query, int parishId, int accountYear,
                            std::optional<int> envNo)
 {
-    Sql q(db, query.statement.arg(envNo ? OneEnvelope : QString()));
-    q.bind(":parish", parishId).bind(":year", accountYear);
-    if (envNo)
-        q.bind(":env", *envNo);
-    q.exec();
-    const int env = q.column("EnvNo"), stamp = q.column("DateStamp"), fund = q.column("FundName"),
-              amount = q.column("Amount");
+    LineCursor cursor(db, query, parishId, accountYear, envNo);
     QList<StatementLine> rows;
-    while (q.next())
-        rows.append({.envNo = q.value(env).toInt(),
-                     .dateStamp = DateCodec::fromDb(q.value(stamp)),
-                     .fundName = q.value(fund).toString(),
-                     .amount = query.sums ? q.sum(amount).value_or(Money()) : q.money(amount)});
+    while (cursor.next())
+        rows.append(cursor.line());
     return rows;
 }
 
@@ -102,6 +123,59 @@ QHash<int, StatementYear> StatementStore::everyEnvelope(int parishId, int accoun
     for (StatementLine &line : lines(m_data.db(), Aggregated, parishId, accountYear, std::nullopt))
         yearOf(line.envNo).aggregated.append(std::move(line));
     return years;
+}
+
+// Both queries over every envelope of the parish, each a line ahead of the envelope last asked for.
+struct StatementLinesReader::Cursors {
+    struct Ahead {
+        Ahead(const QSqlDatabase &db, const LineQuery &query, int parishId, int accountYear)
+            : cursor(db, query, parishId, accountYear, std::nullopt)
+        {
+            step();
+        }
+        void step()
+        {
+            more = cursor.next();
+            if (more)
+                line = cursor.line();
+        }
+        // The envelope's lines; those of envelopes before it are passed over.
+        QList<StatementLine> take(int envNo)
+        {
+            QList<StatementLine> taken;
+            while (more && line.envNo <= envNo) {
+                if (line.envNo == envNo)
+                    taken.append(std::move(line));
+                step();
+            }
+            return taken;
+        }
+        LineCursor cursor;
+        bool more = false;
+        StatementLine line;
+    };
+    Cursors(const QSqlDatabase &db, int parishId, int accountYear)
+        : itemised(db, Itemised, parishId, accountYear), aggregated(db, Aggregated, parishId, accountYear)
+    {
+    }
+    Ahead itemised;
+    Ahead aggregated;
+};
+
+StatementLinesReader::StatementLinesReader(TTBDataMod &data, int parishId, int accountYear)
+    : m_data(data), m_parishId(parishId), m_accountYear(accountYear)
+{
+}
+
+StatementLinesReader::~StatementLinesReader() = default;
+
+StatementYear StatementLinesReader::linesOf(int envNo)
+{
+    // An envelope before the last one asked for is read from the start again.
+    if (!m_cursors || envNo < m_lastEnvNo)
+        m_cursors = std::make_unique<Cursors>(m_data.db(), m_parishId, m_accountYear);
+    m_lastEnvNo = envNo;
+    return {m_accountYear, envNo, m_cursors->itemised.take(envNo), m_cursors->aggregated.take(envNo)};
 }
 
 StatementRows StatementStore::statements(int parishId, int envNo) const
