@@ -6,7 +6,6 @@
 #include <QHash>
 #include <QList>
 #include <QString>
-#include <memory>
 #include <optional>
 
 class TTBDataMod;
@@ -62,24 +61,21 @@ private:
 };
 
 // The accounting year's lines of the parish's envelopes, as StatementStore::everyEnvelope() gives
-// them, read envelope by envelope as a report goes through its donors in envelope order: the two
-// queries stay open, and only the lines of the envelope asked for are held, so the memory does not
-// grow with the donors. Asked for an earlier envelope, it starts again from the first.
+// them, read a few envelopes at a time as a report goes through its donors: only the lines of the
+// envelopes of the last short read are held, so the memory does not grow with the donors.
 class StatementLinesReader {
 public:
-    StatementLinesReader(TTBDataMod &data, int parishId, int accountYear);
-    ~StatementLinesReader();
-    StatementLinesReader(const StatementLinesReader &) = delete;
-    StatementLinesReader &operator=(const StatementLinesReader &) = delete;
+    // envelopes: the envelope numbers the report will ask for, in increasing order.
+    StatementLinesReader(TTBDataMod &data, int parishId, int accountYear, QList<int> envelopes);
 
     // The envelope's statement of the year (no lines when it gave nothing to a fund shown).
     StatementYear linesOf(int envNo);
 
 private:
-    struct Cursors;
     TTBDataMod &m_data;
     int m_parishId;
     int m_accountYear;
-    std::unique_ptr<Cursors> m_cursors;
-    int m_lastEnvNo = 0;
+    QList<int> m_envelopes;
+    std::optional<std::pair<int, int>> m_read;  // the envelopes of the last read, from and to
+    QHash<int, StatementYear> m_chunk;
 };

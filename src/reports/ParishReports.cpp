@@ -74,13 +74,17 @@ PreparedReport statementLetters(Session &session, const LetterSelection &selecti
 {
     const int year = session.CurrentAccountPeriod;
     const QList<DonorRow> donors = letterDonors(session, selection);
-    // Each drawing reads the year's lines donor by donor as the letters are made, so that only one
-    // letter's lines are held whatever the number of donors. Those who gave nothing have none.
+    // Each drawing reads the year's lines a few donors at a time as the letters are made, so that
+    // the lines held do not grow with the donors. Those who gave nothing have none.
     return {QCoreApplication::translate("ParishReports", "Statement of Donations Made"),
             [donors, &data = session.data, parishId = session.CurrentParishID, year, withLines = !selection.isZero,
              parish = session.CurrentParishName, details = session.settings.parishDetails(),
              comment = selection.comment, today = QDate::currentDate()](ReportCanvas &canvas) {
-                StatementLinesReader lines(data, parishId, year);
+                QList<int> envelopes;
+                envelopes.reserve(donors.size());
+                for (const DonorRow &donor : donors)
+                    envelopes.append(donor.parishioner.envNo);
+                StatementLinesReader lines(data, parishId, year, envelopes);
                 drawStatementLetters(
                     canvas, donors,
                     [&](const DonorRow &donor) {

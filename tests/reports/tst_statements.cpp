@@ -121,8 +121,8 @@ void TestStatements::aggregatedTotalsFollowItemisedLinesWithEmptyDate()
         QVERIFY(x.y != fund->y || x.x > 1.3);  // nothing in the date column
 }
 
-// The letters' reader gives what the one-envelope queries give, envelope by envelope, passing over
-// envelopes nobody asks for, and from the start again when asked for an earlier one.
+// The letters' reader gives what the one-envelope queries give, envelope by envelope, for envelopes
+// of its list, envelopes it was not told of, and one asked for again after a later one.
 void TestStatements::readerGivesEachEnvelopesLinesInTurn()
 {
     TestEnv env;
@@ -135,7 +135,7 @@ void TestStatements::readerGivesEachEnvelopesLinesInTurn()
         return l;
     };
     StatementStore store(env.data);
-    StatementLinesReader reader(env.data, Fixture::Parish, Fixture::Year);
+    StatementLinesReader reader(env.data, Fixture::Parish, Fixture::Year, {Fixture::EnvSean, Fixture::EnvPaye, 999});
     int withLines = 0;
     for (int envNo : {Fixture::EnvSean, Fixture::EnvPaye, Fixture::EnvQuay, 999, Fixture::EnvAine}) {
         const StatementYear year = reader.linesOf(envNo);
