@@ -151,6 +151,9 @@ public:
     const QList<DrawnText> &drawn() const { return m_drawn; }
     void setRecording(bool on) { m_recording = on; }
 
+    // The font a text of the report is drawn in, on any device.
+    static QFont reportFont(const QString &name, double points, bool bold);
+
 private:
     struct Tab {
         double position;  // inches
@@ -181,7 +184,6 @@ private:
     void sendHeld();
     void send(HeldPage &page);
     void paint(const DrawnText &text);
-    static QFont reportFont(const QString &name, double points, bool bold);
     double textWidth(const QString &text) const;
     void printMeasured(const QString &text, double width);
     // The text as it fits into room (inches): whole, or shortened with "…".
