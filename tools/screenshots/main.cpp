@@ -11,6 +11,8 @@
 #include "data/TransactionStore.h"
 #include "reference/TBEditTextDlg.h"
 #include "reports/output/OutputOptionsDlg.h"
+#include "reports/output/ReportPreviewDlg.h"
+#include "reports/ParishReports.h"
 #include "transactions/TBCxEnv.h"
 #include "transactions/TBEditAccTransax.h"
 #include "reference/TBEditAccFm.h"
@@ -43,6 +45,7 @@
 #include <QDir>
 #include <QTextStream>
 #include <QPrinter>
+#include <QTimer>
 #include <functional>
 #include <memory>
 
@@ -134,6 +137,31 @@ void shootPrintPages(Session &session, const QString &dir)
         });
 }
 
+// The preview of every statement letter, taken while its first pages are shown and the rest are
+// still being laid out.
+void shootPreview(Session &session, const QString &dir)
+{
+    const PreparedReport letters = ParishReports::statementLetters(session, LetterSelection());
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setFullPage(true);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    ReportPreviewDlg preview(printer, {}, letters.draw, session.messages, {});
+    QTimer shot;
+    QObject::connect(&shot, &QTimer::timeout, [&] {
+        // A few dozen pages in, or at the end of a short report.
+        if (preview.pageCount() < 40 && !preview.laidOut())
+            return;
+        shot.stop();
+        const QString file = QDir(dir).filePath("ReportPreviewDlg.png");
+        preview.grab().save(file);
+        QTextStream(stdout) << "wrote " << file << " with " << preview.pageCount() << " pages laid out"
+                            << (preview.laidOut() ? "" : ", the rest still to come") << "\n";
+        preview.reject();
+    });
+    shot.start(0);
+    preview.exec();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -175,6 +203,11 @@ int main(int argc, char **argv)
     shoot<TTBTaxYearFrm>(session, dir, "TBTaxYearFrm");
     shoot<TTBClaimWorksheet>(session, dir, "TBClaimWorksheet");
     shoot<TTBClaimsLog>(session, dir, "TBClaimsLog");
+    try {
+        shootPreview(session, dir);
+    } catch (const std::exception &e) {
+        QTextStream(stdout) << "preview: " << e.what() << "\n";
+    }
     try {
         shootDialogs(session, dir);
     } catch (const std::exception &e) {

@@ -75,7 +75,8 @@ void PageView::layOutContent()
     const int rows = (count + columns - 1) / columns;
     const double width = 2 * Gap + columns * size.width() + (columns - 1) * Gap;
     const double height = Gap + rows * (size.height() + Gap);
-    horizontalScrollBar()->setRange(0, std::max(0, int(std::ceil(width)) - viewport()->width()));
+    // A page fitted to the width fills it to the pixel: no scroll bar for rounding.
+    horizontalScrollBar()->setRange(0, std::max(0, int(width) - viewport()->width()));
     horizontalScrollBar()->setPageStep(viewport()->width());
     verticalScrollBar()->setRange(0, std::max(0, int(std::ceil(height)) - viewport()->height()));
     verticalScrollBar()->setPageStep(viewport()->height());
@@ -134,6 +135,8 @@ void PageView::setFit(Fit fit)
     m_fit = fit;
     const int current = m_current;
     applyFit();
+    if (fit == Fit::None)
+        emit zoomChanged(m_zoom);
     layOutContent();
     setCurrentPage(current);
     viewport()->update();

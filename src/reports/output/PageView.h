@@ -33,6 +33,7 @@ public:
     void zoomOut();
     // Keeps the pages fitted to the window's width or whole page as the window changes size.
     void setFit(Fit fit);
+    Fit fit() const { return m_fit; }
     // Pages side by side: 1, 2 (facing pages), or 0 for as many as the width takes (overview).
     void setColumns(int columns);
     int columns() const { return m_columns; }

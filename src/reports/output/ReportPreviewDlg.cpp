@@ -39,8 +39,6 @@ ReportPreviewDlg::ReportPreviewDlg(QPrinter &printer, PageRange pages, Drawing d
     for (int percent : ZoomSteps)
         ui->ZoomCombo->addItem(tr("%1%").arg(percent));
     ui->PagesView->setFit(PageView::Fit::Width);
-    ui->FitWidthBtn->setChecked(true);
-    ui->SinglePageBtn->setChecked(true);
 
     connect(ui->FirstPageBtn, &QToolButton::clicked, this, [this] { ui->PagesView->setCurrentPage(0); });
     connect(ui->PrevPageBtn, &QToolButton::clicked, this,
@@ -51,10 +49,10 @@ ReportPreviewDlg::ReportPreviewDlg(QPrinter &printer, PageRange pages, Drawing d
     connect(ui->PageSpin, &QSpinBox::valueChanged, this, &ReportPreviewDlg::PageSpinChange);
     connect(ui->PagesView, &PageView::currentPageChanged, this, &ReportPreviewDlg::showCurrentPage);
     connect(ui->PagesView, &PageView::zoomChanged, this, &ReportPreviewDlg::showZoom);
-    connect(ui->FitWidthBtn, &QToolButton::clicked, this, [this] { ui->PagesView->setFit(PageView::Fit::Width); updateControls(); });
-    connect(ui->FitPageBtn, &QToolButton::clicked, this, [this] { ui->PagesView->setFit(PageView::Fit::Page); updateControls(); });
-    connect(ui->ZoomInBtn, &QToolButton::clicked, this, [this] { ui->PagesView->zoomIn(); updateControls(); });
-    connect(ui->ZoomOutBtn, &QToolButton::clicked, this, [this] { ui->PagesView->zoomOut(); updateControls(); });
+    connect(ui->FitWidthBtn, &QToolButton::clicked, this, [this] { ui->PagesView->setFit(PageView::Fit::Width); });
+    connect(ui->FitPageBtn, &QToolButton::clicked, this, [this] { ui->PagesView->setFit(PageView::Fit::Page); });
+    connect(ui->ZoomInBtn, &QToolButton::clicked, ui->PagesView, &PageView::zoomIn);
+    connect(ui->ZoomOutBtn, &QToolButton::clicked, ui->PagesView, &PageView::zoomOut);
     connect(ui->ZoomCombo, &QComboBox::activated, this, &ReportPreviewDlg::ZoomComboChange);
     connect(ui->ZoomCombo->lineEdit(), &QLineEdit::returnPressed, this, &ReportPreviewDlg::ZoomComboChange);
     connect(ui->SinglePageBtn, &QToolButton::clicked, this, [this] { setColumns(1); });
@@ -214,8 +212,8 @@ void ReportPreviewDlg::showCurrentPage(int) { updateControls(); }
 void ReportPreviewDlg::showZoom(double zoom)
 {
     ui->ZoomCombo->setEditText(tr("%1%").arg(std::lround(zoom * 100)));
-    ui->FitWidthBtn->setChecked(false);
-    ui->FitPageBtn->setChecked(false);
+    ui->FitWidthBtn->setChecked(ui->PagesView->fit() == PageView::Fit::Width);
+    ui->FitPageBtn->setChecked(ui->PagesView->fit() == PageView::Fit::Page);
 }
 
 void ReportPreviewDlg::ZoomComboChange()
