@@ -81,9 +81,12 @@ PreviewState previewState()
 
 void BM_PreviewAllLetters(benchmark::State &state)
 {
-    double longestWaitMs = 0, shownMs = 0, laidOutMs = 0;
+    double longestWaitMs = 0, shownMs = 0, laidOutMs = 0, readMs = 0;
     for (auto _ : state) {
+        QElapsedTimer read;
+        read.start();
         const PreparedReport report = ParishReports::statementLetters(world->session, LetterSelection());
+        readMs = read.nsecsElapsed() / 1e6;
         PreviewChooser chooser;
         ReportOutput output(world->session);
         output.setChooser(&chooser);
@@ -106,14 +109,16 @@ void BM_PreviewAllLetters(benchmark::State &state)
         output.run(report.name, report.draw);
     }
     const double peak = peakMiB();
+    state.counters["read_ms"] = readMs;
     state.counters["shown_ms"] = shownMs;
     state.counters["laid_out_ms"] = laidOutMs;
     state.counters["longest_wait_ms"] = longestWaitMs;
     state.counters["peak_MiB"] = peak;
-    std::printf("preview of every letter, %d parishioners: first page shown %.0f ms (limit %.0f), all laid out %.0f ms, "
-                "longest wait %.0f ms (limit %.0f), peak %.0f MiB (limit %.0f)\n",
-                size().parishioners, shownMs, FirstPageLimitMs, laidOutMs, longestWaitMs, LongestWaitLimitMs, peak,
-                PreviewPeakLimitMiB);
+    // The donors are read before the "Output Options" dialog; the times below run from its OK.
+    std::printf("preview of every letter, %d parishioners: donors read in %.0f ms; first page shown %.0f ms (limit %.0f), "
+                "all laid out %.0f ms, longest wait %.0f ms (limit %.0f), peak %.0f MiB (limit %.0f)\n",
+                size().parishioners, readMs, shownMs, FirstPageLimitMs, laidOutMs, longestWaitMs, LongestWaitLimitMs,
+                peak, PreviewPeakLimitMiB);
 }
 
 void BM_LettersToPdf(benchmark::State &state)

@@ -105,6 +105,14 @@ void ReportPreviewDlg::layOut()
     showProgress();
     QElapsedTimer turn;
     turn.start();
+    const auto turnWhenDue = [&] {
+        if (m_stop)
+            throw ReportCancelled();
+        if (turn.elapsed() >= TurnMs) {
+            takeTurn();
+            turn.restart();
+        }
+    };
     try {
         ReportCanvas canvas(
             m_printer,
@@ -118,18 +126,15 @@ void ReportPreviewDlg::layOut()
             },
             m_range);
         canvas.setRecording(false);
-        canvas.setProgressListener([this](qint64 done, qint64 total) {
+        // Between pages, and between the rows of a report that says how far it is.
+        canvas.setProgressListener([&](qint64 done, qint64 total) {
             m_rowsDone = done;
             m_rowsTotal = total;
+            turnWhenDue();
         });
         canvas.setPageStarted([&](int page) {
             m_layoutPage = page;
-            if (m_stop)
-                throw ReportCancelled();
-            if (turn.elapsed() >= TurnMs) {
-                takeTurn();
-                turn.restart();
-            }
+            turnWhenDue();
         });
         m_draw(canvas);
         canvas.finish();
