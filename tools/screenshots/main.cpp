@@ -41,6 +41,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QAbstractButton>
 #include <QTabWidget>
 #include <QDir>
 #include <QTextStream>
@@ -152,10 +153,13 @@ void shootPreview(Session &session, const QString &dir)
         if (preview.pageCount() < 40 && !preview.laidOut())
             return;
         shot.stop();
-        const QString file = QDir(dir).filePath("ReportPreviewDlg.png");
-        preview.grab().save(file);
-        QTextStream(stdout) << "wrote " << file << " with " << preview.pageCount() << " pages laid out"
-                            << (preview.laidOut() ? "" : ", the rest still to come") << "\n";
+        for (const char *view : {"SinglePageBtn", "FacingPagesBtn", "AllPagesBtn"}) {
+            preview.findChild<QAbstractButton *>(view)->click();
+            const QString file = QDir(dir).filePath(QString("ReportPreviewDlg-%1.png").arg(view));
+            preview.grab().save(file);
+            QTextStream(stdout) << "wrote " << file << " with " << preview.pageCount() << " pages laid out"
+                                << (preview.laidOut() ? "" : ", the rest still to come") << "\n";
+        }
         preview.reject();
     });
     shot.start(0);
