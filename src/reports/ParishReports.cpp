@@ -74,8 +74,9 @@ PreparedReport statementLetters(Session &session, const LetterSelection &selecti
 {
     const int year = session.CurrentAccountPeriod;
     const QList<DonorRow> donors = letterDonors(session, selection);
-    // Each drawing reads the year's lines a few donors at a time as the letters are made, so that
-    // the lines held do not grow with the donors. Those who gave nothing have none.
+    // Each drawing reads the year's lines as the letters are made, so that the lines held do not
+    // grow with the donors; a preview reads them a few donors at a time. Those who gave nothing
+    // have none.
     return {QCoreApplication::translate("ParishReports", "Statement of Donations Made"),
             [donors, &data = session.data, parishId = session.CurrentParishID, year, withLines = !selection.isZero,
              parish = session.CurrentParishName, details = session.settings.parishDetails(),
@@ -84,7 +85,9 @@ PreparedReport statementLetters(Session &session, const LetterSelection &selecti
                 envelopes.reserve(donors.size());
                 for (const DonorRow &donor : donors)
                     envelopes.append(donor.parishioner.envNo);
-                StatementLinesReader lines(data, parishId, year, envelopes);
+                StatementLinesReader lines(data, parishId, year, envelopes,
+                                           canvas.live() ? StatementLinesReader::Reading::ShortReads
+                                                         : StatementLinesReader::Reading::OnePass);
                 drawStatementLetters(
                     canvas, donors,
                     [&](const DonorRow &donor) {

@@ -53,6 +53,7 @@ private slots:
     void storeGivesYearsAndLinesByAccountingPeriod();
     void donationToFundOfAnotherPeriodFollowsTheFund();
     void aggregatedTotalsFollowItemisedLinesWithEmptyDate();
+    void readerGivesEachEnvelopesLinesInTurn_data();
     void readerGivesEachEnvelopesLinesInTurn();
     void statementLayout();
     void twoYearsGiveTwoStatementsEachOnItsOwnPage();
@@ -121,6 +122,13 @@ void TestStatements::aggregatedTotalsFollowItemisedLinesWithEmptyDate()
         QVERIFY(x.y != fund->y || x.x > 1.3);  // nothing in the date column
 }
 
+void TestStatements::readerGivesEachEnvelopesLinesInTurn_data()
+{
+    QTest::addColumn<StatementLinesReader::Reading>("reading");
+    QTest::newRow("one pass") << StatementLinesReader::Reading::OnePass;
+    QTest::newRow("short reads") << StatementLinesReader::Reading::ShortReads;
+}
+
 // The letters' reader gives what the one-envelope queries give, envelope by envelope, for envelopes
 // of its list, envelopes it was not told of, and one asked for again after a later one.
 void TestStatements::readerGivesEachEnvelopesLinesInTurn()
@@ -134,8 +142,10 @@ void TestStatements::readerGivesEachEnvelopesLinesInTurn()
                                              line.amount.euro());
         return l;
     };
+    QFETCH(StatementLinesReader::Reading, reading);
     StatementStore store(env.data);
-    StatementLinesReader reader(env.data, Fixture::Parish, Fixture::Year, {Fixture::EnvSean, Fixture::EnvPaye, 999});
+    StatementLinesReader reader(env.data, Fixture::Parish, Fixture::Year, {Fixture::EnvSean, Fixture::EnvPaye, 999},
+                                reading);
     int withLines = 0;
     for (int envNo : {Fixture::EnvSean, Fixture::EnvPaye, Fixture::EnvQuay, 999, Fixture::EnvAine}) {
         const StatementYear year = reader.linesOf(envNo);

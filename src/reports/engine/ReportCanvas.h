@@ -84,6 +84,10 @@ public:
     void setPageStarted(std::function<void(int page)> listener);
     // Told how far a report is through its rows, by the reports that know (done out of total).
     void setProgressListener(std::function<void(qint64 done, qint64 total)> listener) { m_progress = std::move(listener); }
+    // The output must answer while the report is laid out (a preview): a report that reads its
+    // rows as it goes reads them in short steps.
+    void setLive(bool live) { m_live = live; }
+    bool live() const { return m_live; }
     void reportProgress(qint64 done, qint64 total)
     {
         if (m_progress)
@@ -228,6 +232,7 @@ private:
     int m_nextTab = 0;
     QList<DrawnText> m_drawn;
     bool m_recording = true;
+    bool m_live = false;
     QList<DrawnText> m_pageTexts;  // of the page being laid out
     QList<HeldPage> m_held;        // finished, waiting for their numbering's count
 

@@ -126,6 +126,7 @@ void ReportPreviewDlg::layOut()
             },
             m_range);
         canvas.setRecording(false);
+        canvas.setLive(true);
         // Between pages, and between the rows of a report that says how far it is.
         canvas.setProgressListener([&](qint64 done, qint64 total) {
             m_rowsDone = done;
