@@ -6,10 +6,12 @@
 namespace {
 
 // A placeholder still in a box is a text built with an argument too few: the user would see "%1".
+// Names and paths are shown in quotes, and what a user named may hold "%3" itself: those are not looked at.
 void failOnPlaceholder(const QString &what)
 {
+    static const QRegularExpression quoted(QStringLiteral("\"[^\"]*\""));
     static const QRegularExpression placeholder(QStringLiteral("%L?\\d"));
-    if (what.contains(placeholder))
+    if (QString(what).remove(quoted).contains(placeholder))
         QTest::qFail(qPrintable("A message box shows an unfilled placeholder: " + what), __FILE__, __LINE__);
 }
 
