@@ -16,6 +16,8 @@
 #include "exchange/logic/RegisterImport.h"
 #include "reference/TBEditTextDlg.h"
 #include "reports/output/OutputOptionsDlg.h"
+#include "reports/output/ReportPreviewDlg.h"
+#include "reports/ParishReports.h"
 #include "transactions/TBCxEnv.h"
 #include "transactions/TBEditAccTransax.h"
 #include "reference/TBEditAccFm.h"
@@ -44,11 +46,13 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QAbstractButton>
 #include <QTemporaryDir>
 #include <QTabWidget>
 #include <QDir>
 #include <QTextStream>
 #include <QPrinter>
+#include <QTimer>
 #include <functional>
 #include <memory>
 
@@ -169,6 +173,34 @@ void shootPrintPages(Session &session, const QString &dir)
         });
 }
 
+// The preview of every statement letter, taken while its first pages are shown and the rest are
+// still being laid out.
+void shootPreview(Session &session, const QString &dir)
+{
+    const PreparedReport letters = ParishReports::statementLetters(session, LetterSelection());
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setFullPage(true);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    ReportPreviewDlg preview(printer, {}, letters.draw, session.messages, {});
+    QTimer shot;
+    QObject::connect(&shot, &QTimer::timeout, [&] {
+        // A few dozen pages in, or at the end of a short report.
+        if (preview.pageCount() < 40 && !preview.laidOut())
+            return;
+        shot.stop();
+        for (const char *view : {"SinglePageBtn", "FacingPagesBtn", "AllPagesBtn"}) {
+            preview.findChild<QAbstractButton *>(view)->click();
+            const QString file = QDir(dir).filePath(QString("ReportPreviewDlg-%1.png").arg(view));
+            preview.grab().save(file);
+            QTextStream(stdout) << "wrote " << file << " with " << preview.pageCount() << " pages laid out"
+                                << (preview.laidOut() ? "" : ", the rest still to come") << "\n";
+        }
+        preview.reject();
+    });
+    shot.start(0);
+    preview.exec();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -212,6 +244,11 @@ int main(int argc, char **argv)
     shoot<TTBClaimsLog>(session, dir, "TBClaimsLog");
     shoot<TTBBankStatement>(session, dir, "TBBankStatement");
     shootImportPreview(session, dir);
+    try {
+        shootPreview(session, dir);
+    } catch (const std::exception &e) {
+        QTextStream(stdout) << "preview: " << e.what() << "\n";
+    }
     try {
         shootDialogs(session, dir);
     } catch (const std::exception &e) {
