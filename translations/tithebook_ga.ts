@@ -453,12 +453,13 @@ If it happens again, note what you were doing and contact Quillmont Technical Su
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>   %1 (%2): %3, donations: %4</source>
+        <source>   %1, %2: %3 (%4)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Donations to store: %1, dated %2 to %3.<byte value="xd"/>
 <byte value="xd"/>
+Fund, year: total (number of donations)<byte value="xd"/>
 %4<byte value="xd"/>
 <byte value="xd"/>
 Total: %5<byte value="xd"/>

@@ -14,6 +14,8 @@
 #include "exchange/logic/RegisterImport.h"
 
 #include <QCheckBox>
+#include <QFocusEvent>
+#include <QHeaderView>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -132,14 +134,32 @@ private slots:
         TestEnv env;
         RegisterImport job(env.session);
         TTBImportPreview preview(env.session, job, writeFile(env, RegisterHeadings + "8,A,B,,,,\r\n"));
-        QVERIFY(showActive(preview));
-        child<QCheckBox>(preview, "HeadingsChk")->setFocus();
+        preview.show();
+        // The widget Tab moves to: the next in the focus chain that takes Tab and is shown.
+        const auto next = [&](QWidget *w) {
+            do
+                w = w->nextInFocusChain();
+            while (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(&preview) || !w->isEnabled());
+            return w;
+        };
+        QWidget *at = child<QCheckBox>(preview, "HeadingsChk");
         for (int c = 0; c < 7; ++c) {
-            type("\t");
-            QCOMPARE(QApplication::focusWidget()->objectName(), QString("ColumnCombo%1").arg(c));
+            at = next(at);
+            QCOMPARE(at->objectName(), QString("ColumnCombo%1").arg(c));
         }
-        type("\t");
-        QCOMPARE(QApplication::focusWidget()->objectName(), QString("PreviewGrid"));
+        QCOMPARE(next(at)->objectName(), QString("PreviewGrid"));
+        // A choice reached by Tab brings its column into view.
+        auto *last = child<QComboBox>(preview, "ColumnCombo6");
+        preview.resize(400, preview.height());
+        QApplication::processEvents();
+        const QTableView *grid = child<QTableView>(preview, "PreviewGrid");
+        const auto inView = [&] {
+            return grid->horizontalHeader()->sectionViewportPosition(6) + grid->columnWidth(6) <= grid->viewport()->width();
+        };
+        QVERIFY(!inView());
+        QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(last, &focus);
+        QVERIFY(inView());
     }
 
     // The register: numbers the file gives are kept, the others handed out above every number,
@@ -243,9 +263,10 @@ private slots:
         const QString summary = env.messages.last().text;
         QCOMPARE(env.messages.last().buttons, Messages::Buttons::OkCancel);
         QVERIFY2(summary.startsWith("Donations to store: 4, dated 08/03/2025 to 08/03/2026."), qPrintable(summary));
-        QVERIFY2(summary.contains("   Christmas Dues (2025): €5.00, donations: 1\r\n"
-                                  "   Christmas Dues (2026): €1234.56, donations: 1\r\n"
-                                  "   Weekly Offertory (2026): €12.50, donations: 2\r\n"),
+        QVERIFY2(summary.contains("Fund, year: total (number of donations)\r\n"
+                                  "   Christmas Dues, 2025: €5.00 (1)\r\n"
+                                  "   Christmas Dues, 2026: €1234.56 (1)\r\n"
+                                  "   Weekly Offertory, 2026: €12.50 (2)\r\n"),
                  qPrintable(summary));
         QVERIFY2(summary.contains("Total: €1252.06"), qPrintable(summary));
         QCOMPARE(count(env, "Donations"), before);

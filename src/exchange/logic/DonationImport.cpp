@@ -127,10 +127,11 @@ QString DonationImport::summary() const
     QStringList lines;
     Money all;
     for (const FundTotal &t : totals()) {
-        lines << tr("   %1 (%2): %3, donations: %4").arg(t.name, QString::number(t.year), t.total.euro(), QString::number(t.count));
+        lines << tr("   %1, %2: %3 (%4)").arg(t.name, QString::number(t.year), t.total.euro(), QString::number(t.count));
         all += t.total;
     }
-    return tr("Donations to store: %1, dated %2 to %3.\r\n\r\n%4\r\n\r\nTotal: %5\r\n\r\nStore them?")
+    return tr("Donations to store: %1, dated %2 to %3.\r\n\r\nFund, year: total (number of donations)\r\n%4\r\n\r\n"
+              "Total: %5\r\n\r\nStore them?")
         .arg(m_rows.size())
         .arg(DateCodec::display(m_first), DateCodec::display(m_last),
              lines.join(QStringLiteral("\r\n")), all.euro());
