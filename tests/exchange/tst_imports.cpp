@@ -203,6 +203,26 @@ private slots:
         QCOMPARE(nora.region, hill);
     }
 
+    // A cancel while the rows are stored leaves nothing of them, regions included.
+    void cancelWhileStoringStoresNothing()
+    {
+        TestEnv env;
+        const int parishioners = count(env, "Parishioner"), regions = count(env, "ParishSubregion");
+        RegisterImport job(env.session);
+        job.start();
+        for (int i = 0; i < 1200; ++i)
+            QCOMPARE(job.check({i + 2, {QString(), "Ann", QString("Dunne %1").arg(i), {}, {}, {}, {}, {}, "Hill Road",
+                                        {}, {}, {}, {}}}),
+                     QString());
+        env.messages.answer(Messages::Answer::Yes);
+        QVERIFY(job.settle(env.messages).isEmpty());
+        qint64 reports = 0;
+        QVERIFY(!job.store([&](qint64, qint64) { return ++reports < 2; }, {}, {}));
+        QCOMPARE(reports, qint64(2));
+        QCOMPARE(count(env, "Parishioner"), parishioners);
+        QCOMPARE(count(env, "ParishSubregion"), regions);
+    }
+
     // Each bad line is refused with its line and reason, before anything is stored; declining
     // to bring in the others stores nothing, not even a region.
     void registerRefusals_data()
