@@ -4293,14 +4293,6 @@ File / Configure opens next: it shows the database file and the parish this inst
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>First line holds the &amp;headings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Over each column, choose the field it fills (or &quot;Not used&quot;):</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The first rows of the file, as they will be read</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4448,6 +4440,14 @@ Bring in the rows that were accepted (%2)?</source>
     </message>
     <message>
         <source>Rows brought in: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First &amp;line holds the headings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Over each c&amp;olumn, choose the field it fills (or &quot;Not used&quot;):</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTest>
 
@@ -160,6 +161,27 @@ private slots:
         QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
         QApplication::sendEvent(last, &focus);
         QVERIFY(inView());
+    }
+
+    // Alt and a letter reach every button and every box that has a label, one letter each.
+    void everyAcceleratorIsItsOwn()
+    {
+        TestEnv env;
+        RegisterImport job(env.session);
+        TTBImportPreview preview(env.session, job, writeFile(env, RegisterHeadings));
+        QStringList letters;
+        const auto letter = [](const QString &text) {
+            const qsizetype at = text.indexOf(QRegularExpression("&[^&]"));
+            return at < 0 ? QString() : text.mid(at + 1, 1).toLower();
+        };
+        for (const QAbstractButton *b : preview.findChildren<QAbstractButton *>())
+            if (!letter(b->text()).isEmpty())
+                letters << letter(b->text());
+        for (const QLabel *l : preview.findChildren<QLabel *>())
+            if (l->buddy() && !letter(l->text()).isEmpty())
+                letters << letter(l->text());
+        QCOMPARE(letters.size(), 8);
+        QCOMPARE(QSet<QString>(letters.begin(), letters.end()).size(), letters.size());
     }
 
     // The register: numbers the file gives are kept, the others handed out above every number,
