@@ -255,6 +255,7 @@ private slots:
         QTest::newRow("number of another parish") << QByteArray("5,Ann,Dunne,,,,") << "envelope number 5 is already used in the register";
         QTest::newRow("number twice in the file") << QByteArray("100,Ann,Dunne,,,,") << "envelope number 100 is given twice in the file (first on line 2)";
         QTest::newRow("not a number") << QByteArray("1a,Ann,Dunne,,,,") << "\"1a\" is not an envelope number";
+        QTest::newRow("beyond nine digits") << QByteArray("2147483647,Ann,Dunne,,,,") << "\"2147483647\" is not an envelope number";
         QTest::newRow("no name") << QByteArray(",,,Main St,,,") << "it has no name";
         QTest::newRow("unknown region, not made") << QByteArray(",Ann,Dunne,,Nowhere,,") << "the region \"Nowhere\" is not one of the parish's regions";
         QTest::newRow("bad active value") << QByteArray(",Ann,Dunne,,,maybe,") << "the Active value \"maybe\" is not yes or no";
