@@ -12,6 +12,7 @@
 #include "exchange/logic/DonationImport.h"
 #include "exchange/logic/ImportValues.h"
 #include "exchange/logic/RegisterImport.h"
+#include "ui/HelpPanel.h"
 
 #include <QCheckBox>
 #include <QFocusEvent>
@@ -161,6 +162,20 @@ private slots:
         QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
         QApplication::sendEvent(last, &focus);
         QVERIFY(inView());
+    }
+
+    // "More help..." opens each import's own page of the help book.
+    void helpPages()
+    {
+        TestEnv env;
+        RegisterImport registerJob(env.session);
+        DonationImport donationJob(env.session);
+        for (ImportJob *job : {static_cast<ImportJob *>(&registerJob), static_cast<ImportJob *>(&donationJob)}) {
+            TTBImportPreview preview(env.session, *job, writeFile(env, RegisterHeadings));
+            preview.helpPanel()->moreHelpButton()->click();
+            QCOMPARE(env.help.topics.last(), job->helpTopic());
+            QVERIFY(QFile::exists(":/help/" + job->helpTopic() + ".html"));
+        }
     }
 
     // Alt and a letter reach every button and every box that has a label, one letter each.
