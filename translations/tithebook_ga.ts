@@ -210,6 +210,131 @@ It holds %3 parishioners and %4 donations, and %5.<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>BankImport</name>
+    <message>
+        <source> and </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no standing order has this reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the standing orders of envelopes %1 all match it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the fund &quot;%2&quot; of envelope %1&apos;s standing order is not a fund of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Credits that match a standing order: %1, %2 in all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>    %1 %2: %3, total %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Credits that match no single standing order, listed and not brought in: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Credits brought in from an earlier statement: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debits, left out: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lines that could not be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Store the donations?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Why it was not brought in</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BankStatement</name>
+    <message>
+        <source>it has no date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the date &quot;%1&quot; cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the amount &quot;%1&quot; cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it has no amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BankStatementJob</name>
+    <message>
+        <source>Import bank statement: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Credit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, %2 on %3: %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>brought in from an earlier statement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CheckSheet</name>
     <message>
         <source>Envelope entry date: %1</source>
@@ -692,6 +817,18 @@ Store them?</source>
     </message>
     <message>
         <source>Envelope %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standing order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the bank&apos;s reference &quot;%1&quot;, to the fund %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1347,15 +1484,15 @@ To work in it, allow changes to the file and its folder (or ask whoever looks af
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>the region &quot;%1&quot; is not one of the parish&apos;s regions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>The file names regions that the parish does not have (%1):<byte value="xd"/>
 <byte value="xd"/>
 %2<byte value="xd"/>
 <byte value="xd"/>
 Create them when the parishioners are brought in? (No refuses the rows that name them.)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the region &quot;%1&quot; is not one of the parish&apos;s regions</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1790,6 +1927,21 @@ starting settings.</source>
     <name>Sql</name>
     <message>
         <source>The program could not read the database: the column %1 did not come back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StandingOrderRules</name>
+    <message>
+        <source>The bank&apos;s reference can be at most %1 characters long; &quot;%2&quot; has %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the fund the standing order goes to.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The bank&apos;s reference &quot;%1&quot; is already the standing order of envelope %2.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2263,6 +2415,63 @@ starting settings.</source>
     </message>
     <message>
         <source>Select a fund before proceeding.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TTBBankStatement</name>
+    <message>
+        <source>Import bank statement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Bank:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name the bank whose statement this is, or pick one named before: the columns chosen for its statements are remembered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the statement from the bank&apos;s website as a CSV file, then choose it. Credits whose reference is that of a parishioner&apos;s standing order become donations on their date; the others are listed, and a credit brought in before is not brought in again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the statement&apos;s CSV file and see it before anything is brought in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;hoose statement...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The bank&apos;s name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information required</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name the bank whose statement this is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Credits not brought in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Credits of the statement not brought in: %1 (no single standing order matches them, or their fund is missing in their year).<byte value="xd"/>
+<byte value="xd"/>
+Save their list as a CSV file, to follow them up?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3907,6 +4116,14 @@ otherwise click Cancel.
         <source>Deleting parishioner - %1 %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The reference the bank shows on the standing order of the parishioner shown, and the fund it goes to, for bringing in the bank&apos;s statement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standing &amp;order...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TTBEditTextDlg</name>
@@ -4413,21 +4630,7 @@ File / Configure opens next: it shows the database file and the parish this inst
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Every row can be brought in: %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rows that can be brought in: %1. Refused: %2 (listed below).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rows of the file refused, listed in the screen: %1. They will not be brought in.<byte value="xd"/>
-<byte value="xd"/>
-Bring in the rows that were accepted (%2)?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4439,15 +4642,29 @@ Bring in the rows that were accepted (%2)?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Rows brought in: %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>First &amp;line holds the headings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Over each c&amp;olumn, choose the field it fills (or &quot;Not used&quot;):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every row can be brought in: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rows that can be brought in: %1. Refused: %2 (listed below).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rows of the file refused, listed in the screen: %1. They will not be brought in.<byte value="xd"/>
+<byte value="xd"/>
+Bring in the rows that were accepted (%2)?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rows brought in: %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4880,6 +5097,10 @@ The current data has not been changed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>&amp;Bank statement...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>&amp;Parishioners...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5296,6 +5517,61 @@ If not correct, click Cancel and select the right one.</source>
     </message>
     <message>
         <source>Parish selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TTBStandingOrderDlg</name>
+    <message>
+        <source>Standing order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Envelope</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bank&apos;s &amp;reference:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The reference the bank&apos;s statement shows on this parishioner&apos;s standing order, up to 18 characters; leave it empty for no standing order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Fund:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The fund the standing order goes to: each credit goes to the fund of this name in the accounting year of its date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each credit on the bank&apos;s statement whose reference is this text, or begins with it, becomes a donation of this envelope on the credit&apos;s date.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The parishioner has no standing order: their credits are no longer brought in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;No standing order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Envelope %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -6,6 +6,7 @@
 #include "app/TBEdtOptFrm.h"
 #include "app/TBFirstStart.h"
 #include "data/DbError.h"
+#include "exchange/TBBankStatement.h"
 #include "exchange/TBImportPreview.h"
 #include "exchange/logic/DonationImport.h"
 #include "exchange/logic/RegisterImport.h"
@@ -202,6 +203,7 @@ void TTBMainForm::connectMenu()
     connect(ui->Supportdetails1, &QAction::triggered, this, [this] { session.help.showTopic("contact"); });
     connect(ui->Configure1, &QAction::triggered, this, &TTBMainForm::Configure1Click);
     connect(ui->Archive1, &QAction::triggered, this, &TTBMainForm::Archive1Click);
+    connect(ui->BankStatement1, &QAction::triggered, this, &TTBMainForm::openScreen<TTBBankStatement>);
     connect(ui->ArchivedYear1, &QAction::triggered, this, &TTBMainForm::ArchivedYear1Click);
     connect(ui->Backup1, &QAction::triggered, this, &TTBMainForm::Backup1Click);
     connect(ui->Restore1, &QAction::triggered, this, &TTBMainForm::Restore1Click);

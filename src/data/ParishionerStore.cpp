@@ -246,7 +246,15 @@ void ParishionerStore::erase(int parishId, int envNo)
                        " SecondaryLastName = '', Addr1 = '', Addr2 = '', Addr3 = '', Region = 0, PAYE = 0,"
                        " RSINum = '', Notes = '', Active = 0, Erased = 1"
                        " WHERE EnvNo = :env AND ParishID = :parish");
+    SqlTransaction tx(m_data.db());
     q.bind(":removed", DetailsRemoved).bind(":env", envNo).bind(":parish", parishId).exec();
+    // The bank's reference for their standing order often is their name.
+    for (const char *table : {"StandingOrder", "BankCredit"})
+        Sql(m_data.db(), QStringLiteral("DELETE FROM %1 WHERE EnvNo = :env AND ParishID = :parish").arg(table))
+            .bind(":env", envNo)
+            .bind(":parish", parishId)
+            .exec();
+    tx.commit();
 }
 
 bool ParishionerStore::erased(int parishId, int envNo) const

@@ -8,6 +8,9 @@
 #include "app/TBSelectParish.h"
 #include "data/AccountStore.h"
 #include "data/FundStore.h"
+#include "data/ParishionerStore.h"
+#include "exchange/TBBankStatement.h"
+#include "reference/TBStandingOrderDlg.h"
 #include "data/TransactionStore.h"
 #include "exchange/TBImportPreview.h"
 #include "exchange/logic/DonationImport.h"
@@ -104,6 +107,12 @@ void shootDialogs(Session &session, const QString &dir)
         dlg->setText("Weekly Offertory", 100);
         return dlg;
     });
+    const QList<ParishionerListRow> parishioners =
+        ParishionerStore(session.data).activeList(session.CurrentParishID, ParishionerStore::Order::EnvNo);
+    if (!parishioners.isEmpty())
+        shootMade(session, dir, "TBStandingOrderDlg", [&] {
+            return std::make_unique<TTBStandingOrderDlg>(session, parishioners.first().envNo, nullptr);
+        });
     const QList<FundRow> funds = FundStore(session.data).activeInYear(session.CurrentParishID,
                                                                        session.CurrentAccountPeriod);
     QDate sunday = QDate::currentDate();
@@ -271,6 +280,7 @@ int main(int argc, char **argv)
     shoot<TTBTaxYearFrm>(session, dir, "TBTaxYearFrm");
     shoot<TTBClaimWorksheet>(session, dir, "TBClaimWorksheet");
     shoot<TTBClaimsLog>(session, dir, "TBClaimsLog");
+    shoot<TTBBankStatement>(session, dir, "TBBankStatement");
     shootImportPreview(session, dir);
     try {
         shootDialogs(session, dir);
