@@ -313,11 +313,11 @@ int main(int argc, char **argv)
     shoot<TTBClaimWorksheet>(session, dir, "TBClaimWorksheet");
     shoot<TTBClaimsLog>(session, dir, "TBClaimsLog");
     shoot<TTBBankStatement>(session, dir, "TBBankStatement");
-    shootImportPreview(session, dir);
     try {
+        shootImportPreview(session, dir);
         shootPreview(session, dir);
     } catch (const std::exception &e) {
-        QTextStream(stdout) << "preview: " << e.what() << "\n";
+        QTextStream(stdout) << "imports and preview: " << e.what() << "\n";
     }
     try {
         shootDialogs(session, dir);
