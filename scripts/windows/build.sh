@@ -188,7 +188,7 @@ prepare_wine() {
   cp "$here/unix-tool.sh" "$cache/unix-tools/"
   $mingw-gcc-posix -municode -O2 -Wall -Werror "$here/unix-tool.c" -o "$cache/unix-tools/pdftotext.exe"
   local tool
-  for tool in pdfinfo pdffonts; do
+  for tool in pdfinfo pdffonts python3; do
     cp "$cache/unix-tools/pdftotext.exe" "$cache/unix-tools/$tool.exe"
   done
 }
@@ -204,10 +204,11 @@ make_linux_database() {
 }
 
 build_windows() {
+  # Optimised as the Linux build, without its debug information (gigabytes over the test programs).
   # --fresh: a Qt of another version is found anew, not taken from the cache; what did not change is not rebuilt.
   cmake --fresh -S "$root" -B "$build" -G Ninja -Wno-dev \
     -DCMAKE_TOOLCHAIN_FILE="$here/toolchain.cmake" -DTITHEBOOK_WIN_PREFIXES="$qt_prefix;$sqlite_prefix" \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTITHEBOOK_WERROR=ON -DTITHEBOOK_BENCH=OFF \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DTITHEBOOK_WERROR=ON -DTITHEBOOK_BENCH=OFF \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$host_cmake" \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$here/wine-run.sh;$qt_prefix/bin;$WINEPREFIX;$cache/fonts;$cache/unix-tools" \
     -DTITHEBOOK_LINUX_DATABASE="$linux_database" >/dev/null

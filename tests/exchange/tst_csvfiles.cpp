@@ -1,4 +1,5 @@
 #include "support/DrawnReport.h"
+#include "support/FileModes.h"
 #include "support/RecordingChooser.h"
 #include "support/TestEnv.h"
 #include "support/Widgets.h"
@@ -117,11 +118,12 @@ private slots:
     void savedFileIsAsPrivateAsTheDatabase()
     {
         TestEnv env;
-        QFile::setPermissions(env.dbPath, QFile::ReadOwner | QFile::WriteOwner);
+        FileModes::makePrivate(env.dbPath);
         const QStringList before = QDir(env.dir.path()).entryList(QDir::Files);
         const QString path = env.path("list.csv");
         CsvFile::save(path, {{"A"}, {{"1"}}}, env.dbPath);
-        QCOMPARE(QFile::permissions(path), QFile::permissions(env.dbPath));
+        QCOMPARE(FileModes::access(path), FileModes::access(env.dbPath));
+        QVERIFY(!FileModes::othersMayRead(path));
         // Nothing is left beside it.
         QCOMPARE(QDir(env.dir.path()).entryList(QDir::Files).size(), before.size() + 1);
 
