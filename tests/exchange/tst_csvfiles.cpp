@@ -115,15 +115,21 @@ private slots:
         QCOMPARE(CsvFile::date(QDate(2026, 3, 7)), QString("07/03/2026"));
     }
 
+    // The file follows the database, whatever that allows, also when it replaces an older file.
     void savedFileIsAsPrivateAsTheDatabase()
     {
         TestEnv env;
-        FileModes::makePrivate(env.dbPath);
         const QStringList before = QDir(env.dir.path()).entryList(QDir::Files);
         const QString path = env.path("list.csv");
-        CsvFile::save(path, {{"A"}, {{"1"}}}, env.dbPath);
-        QCOMPARE(FileModes::access(path), FileModes::access(env.dbPath));
-        QVERIFY(!FileModes::othersMayRead(path));
+        for (const bool othersRead : {false, true}) {
+            if (othersRead)
+                FileModes::letOthersRead(env.dbPath);
+            else
+                FileModes::makePrivate(env.dbPath);
+            CsvFile::save(path, {{"A"}, {{"1"}}}, env.dbPath);
+            QCOMPARE(FileModes::access(path), FileModes::access(env.dbPath));
+            QCOMPARE(FileModes::othersMayRead(path), othersRead);
+        }
         // Nothing is left beside it.
         QCOMPARE(QDir(env.dir.path()).entryList(QDir::Files).size(), before.size() + 1);
 
