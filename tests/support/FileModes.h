@@ -10,9 +10,9 @@ constexpr bool Available =
 #else
     true;
 #endif
-constexpr const char *Unavailable = "Windows keeps no permission bits: a file has an access list";
 
-// The bits of the file (0600 for its owner alone), or -1 when it cannot be read.
+// The bits of the file (0600 for its owner alone), or -1 when it cannot be read or, as on
+// Windows, the system keeps none.
 int of(const QString &path);
 
 // The file for its owner alone (0600; on Windows a list of the user and the system alone).
