@@ -208,7 +208,7 @@ private slots:
                              "more is lost, nothing will be stored in it; what it holds can still be looked at and "
                              "printed.\r\n\r\nRestore your last backup under File / Restore... (File / Configure "
                              "shows the backup's name and date).")
-                         .arg(env.dbPath));
+                         .arg(QDir::toNativeSeparators(env.dbPath)));
             QVERIFY(child<QAction>(w, "Restore1")->isEnabled());
         } else {
             QVERIFY(env.messages.shown().isEmpty());
