@@ -12,9 +12,10 @@ namespace FileAccess {
 // it is made readable and writable by its owner alone.
 inline const QString OwnerOnly = QStringLiteral("\x01owner-only");
 
-// Gives the open file the permissions of the file at database (or OwnerOnly's). A file system that keeps no
-// permissions of its own (a memory stick's) decides them itself; any other failure is a
-// FileError naming the file (as shownName, when the file is written under a passing name).
+// Gives the open file the permissions of the file at database, or OwnerOnly's (on Windows its
+// access list). A file system that keeps no permissions of its own (a memory stick's) decides them
+// itself; any other failure is a FileError naming the file (as shownName, when it is written under
+// a passing name).
 void likeDatabase(QFileDevice &file, const QString &database, const QString &shownName = {});
 // Makes a new, empty file that its owner alone can read and write; an existing file is refused
 // with a FileError.

@@ -33,7 +33,10 @@ Sql::Sql(const QSqlDatabase &db, const QString &statement)
         throw DbError(m_server ? DbFailure::serverMessage(DbError::Kind::NotOpen, m_path)
                                : DbFailure::message(DbError::Kind::NotOpen, m_path),
                       DbError::Kind::NotOpen);
-    m_query.setForwardOnly(true);
+    // Rows are read once, in order. The server's driver streams such a read row by row and then
+    // holds the connection until its end; readers that go through two results side by side
+    // (statement letters) need the server's whole result at once instead.
+    m_query.setForwardOnly(!m_server);
     // The server prepares only statements on rows; one that makes or changes the schema (it binds
     // nothing) runs as it is.
     m_direct = m_server && !Dialect::preparable(statement);

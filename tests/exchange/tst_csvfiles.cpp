@@ -1,4 +1,5 @@
 #include "support/DrawnReport.h"
+#include "support/FileModes.h"
 #include "support/RecordingChooser.h"
 #include "support/TestEnv.h"
 #include "support/Widgets.h"
@@ -114,14 +115,21 @@ private slots:
         QCOMPARE(CsvFile::date(QDate(2026, 3, 7)), QString("07/03/2026"));
     }
 
+    // The file follows the database, whatever that allows, also when it replaces an older file.
     void savedFileIsAsPrivateAsTheDatabase()
     {
         TestEnv env;
-        QFile::setPermissions(env.dbPath, QFile::ReadOwner | QFile::WriteOwner);
         const QStringList before = QDir(env.dir.path()).entryList(QDir::Files);
         const QString path = env.path("list.csv");
-        CsvFile::save(path, {{"A"}, {{"1"}}}, env.dbPath);
-        QCOMPARE(QFile::permissions(path), QFile::permissions(env.dbPath));
+        for (const bool othersRead : {false, true}) {
+            if (othersRead)
+                FileModes::letOthersRead(env.dbPath);
+            else
+                FileModes::makePrivate(env.dbPath);
+            CsvFile::save(path, {{"A"}, {{"1"}}}, env.dbPath);
+            QCOMPARE(FileModes::access(path), FileModes::access(env.dbPath));
+            QCOMPARE(FileModes::othersMayRead(path), othersRead);
+        }
         // Nothing is left beside it.
         QCOMPARE(QDir(env.dir.path()).entryList(QDir::Files).size(), before.size() + 1);
 
