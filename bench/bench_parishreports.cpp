@@ -83,7 +83,7 @@ double shellMs(const QStringList &statements)
     shell.setStandardInputFile(script);
     shell.setStandardOutputFile(QProcess::nullDevice());
     return Timing::elapsedMs([&] {
-        shell.start("sqlite3", {"-readonly", LargeParish::file()});
+        shell.start("sqlite3", {"-readonly", world->data.fileName()});
         shell.waitForFinished(-1);
     });
 }
