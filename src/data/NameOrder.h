@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <array>
 #include <numeric>
 #include <vector>
 
@@ -26,18 +27,24 @@ using SortKey = QCollatorSortKey;
 // The name's key: keys compare as compare() compares the names.
 SortKey sortKey(const QString &name);
 
-// Sorts rows by the name key(row) gives; rows of equal names keep their order. Each name is
-// keyed once: comparing keys costs far less than comparing names.
-template <typename Row, typename Key>
-void sort(QList<Row> &rows, Key key)
+// Sorts rows by the names keys(row) give, the first deciding unless equal; rows of equal names
+// keep their order. Each name is keyed once: comparing keys costs far less than comparing names.
+template <typename Row, typename... Keys>
+void sort(QList<Row> &rows, Keys... key)
 {
-    std::vector<SortKey> keys;
+    using RowKeys = std::array<SortKey, sizeof...(Keys)>;
+    std::vector<RowKeys> keys;
     keys.reserve(rows.size());
     for (const Row &r : rows)
-        keys.push_back(sortKey(key(r)));
+        keys.push_back(RowKeys{sortKey(key(r))...});
     std::vector<qsizetype> order(rows.size());
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&keys](qsizetype a, qsizetype b) { return keys[a].compare(keys[b]) < 0; });
+    std::stable_sort(order.begin(), order.end(), [&keys](qsizetype a, qsizetype b) {
+        for (std::size_t k = 0; k < sizeof...(Keys); ++k)
+            if (const int c = keys[a][k].compare(keys[b][k]); c != 0)
+                return c < 0;
+        return false;
+    });
     QList<Row> sorted;
     sorted.reserve(rows.size());
     for (qsizetype i : order)
