@@ -111,8 +111,12 @@ private slots:
     void yearsMoveToTheirArchive()
     {
         auto env = OldYears::environment(2008);
+        const QStringList indexes = OldYears::indexes(env->dbPath);
         QVERIFY(archive(*env, 2008, Answer::Ok, {Answer::No, Answer::No}));
         QCOMPARE(env->messages.shown().first().text, QString("Create archive for 2006 and before?"));
+        // The strips may drop the donations' indexes for speed; both files keep every one as it was.
+        QCOMPARE(OldYears::indexes(env->dbPath), indexes);
+        QCOMPARE(OldYears::indexes(archiveOf(*env, 2006)), indexes);
         QCOMPARE(env->settings.archives(), QList<int>{2006});
         QCOMPARE(OldYears::fundYears(archiveOf(*env, 2006)), (QSet<int>{2005, 2006}));
         QCOMPARE(OldYears::transactionYears(archiveOf(*env, 2006)), (QSet<int>{2005, 2006}));
