@@ -8,7 +8,7 @@
 namespace {
 
 // Both detail queries: donations to the year's funds shown on reports, itemised or aggregated as
-// the fund says; %1 is empty for every envelope of the parish, or the envelope's condition. An
+// the fund says; %1 is the condition on the parish, for every envelope of it or for one. An
 // aggregated line's amount is a sum in cents.
 struct LineQuery {
     QString statement;
@@ -18,22 +18,25 @@ const LineQuery Itemised{QStringLiteral(
     "SELECT d.EnvNo AS EnvNo, d.DateStamp AS DateStamp, f.Name AS FundName, d.Amount AS Amount"
     " FROM Donations d, Funds f"
     " WHERE f.FundID = d.FundID AND d.ParishID = f.ParishID"
-    " AND d.ParishID = :parish%1 AND f.AccountPeriod = :year"
+    " AND %1 AND f.AccountPeriod = :year"
     " AND f.ShowOnRpt = 1 AND f.AggrOnRpt = 0"
     " ORDER BY d.EnvNo, d.DateStamp, d.DonationID"), false};
 const LineQuery Aggregated{
     "SELECT d.EnvNo AS EnvNo, NULL AS DateStamp, f.Name AS FundName, " + Sql::centsSum("d.Amount") + " AS Amount"
     " FROM Donations d, Funds f"
     " WHERE f.FundID = d.FundID AND d.ParishID = f.ParishID"
-    " AND d.ParishID = :parish%1 AND f.AccountPeriod = :year"
+    " AND %1 AND f.AccountPeriod = :year"
     " AND f.ShowOnRpt = 1 AND f.AggrOnRpt = 1"
     " GROUP BY d.EnvNo, f.Name ORDER BY d.EnvNo, f.Name", true};
-const QString OneEnvelope = QStringLiteral(" AND d.EnvNo = :env");
+const QString EveryEnvelope = QStringLiteral("d.ParishID = :parish");
+// "+d.ParishID" keeps the planner on the envelope's index: by the parish's it would read every
+// donation of the parish for one envelope's.
+const QString OneEnvelope = QStringLiteral("+d.ParishID = :parish AND d.EnvNo = :env");
 
 QList<StatementLine> lines(const QSqlDatabase &db, const LineQuery &query, int parishId, int accountYear,
                            std::optional<int> envNo)
 {
-    Sql q(db, query.statement.arg(envNo ? OneEnvelope : QString()));
+    Sql q(db, query.statement.arg(envNo ? OneEnvelope : EveryEnvelope));
     q.bind(":parish", parishId).bind(":year", accountYear);
     if (envNo)
         q.bind(":env", *envNo);
@@ -68,8 +71,9 @@ bool StatementRows::listNoDonation() const
 
 QList<int> StatementStore::statementYears(int parishId, int envNo) const
 {
+    // By the envelope's index, as the lines are.
     Sql q(m_data.db(), "SELECT DISTINCT SUBSTR(DateStamp, 1, 4) FROM Donations"
-                       " WHERE EnvNo = :env AND ParishID = :parish ORDER BY 1");
+                       " WHERE EnvNo = :env AND +ParishID = :parish ORDER BY 1");
     q.bind(":env", envNo).bind(":parish", parishId);
     q.exec();
     QList<int> years;
