@@ -1,5 +1,6 @@
 #pragma once
 #include <QCollatorSortKey>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -27,22 +28,57 @@ using SortKey = QCollatorSortKey;
 // The name's key: keys compare as compare() compares the names.
 SortKey sortKey(const QString &name);
 
+namespace detail {
+
+// The place of each row's name among the distinct names in name order; names that compare equal
+// share it. A register repeats its surnames many times over, so each distinct one is keyed once.
+template <typename Row, typename Key>
+std::vector<int> ranks(const QList<Row> &rows, Key key)
+{
+    QHash<QString, int> seen;
+    std::vector<int> slot;
+    slot.reserve(rows.size());
+    QList<QString> names;
+    for (const Row &r : rows) {
+        const QString name = key(r);
+        const auto it = seen.constFind(name);
+        if (it != seen.constEnd()) {
+            slot.push_back(*it);
+            continue;
+        }
+        seen.insert(name, int(names.size()));
+        slot.push_back(int(names.size()));
+        names.append(name);
+    }
+    std::vector<SortKey> keys;
+    keys.reserve(names.size());
+    for (const QString &name : names)
+        keys.push_back(sortKey(name));
+    std::vector<int> byName(names.size());
+    std::iota(byName.begin(), byName.end(), 0);
+    std::sort(byName.begin(), byName.end(), [&keys](int a, int b) { return keys[a].compare(keys[b]) < 0; });
+    std::vector<int> rank(names.size());
+    for (std::size_t i = 0; i < byName.size(); ++i)
+        rank[byName[i]] = i > 0 && keys[byName[i - 1]].compare(keys[byName[i]]) == 0 ? rank[byName[i - 1]] : int(i);
+    for (int &s : slot)
+        s = rank[s];
+    return slot;
+}
+
+} // namespace detail
+
 // Sorts rows by the names keys(row) give, the first deciding unless equal; rows of equal names
-// keep their order. Each name is keyed once: comparing keys costs far less than comparing names.
+// keep their order.
 template <typename Row, typename... Keys>
 void sort(QList<Row> &rows, Keys... key)
 {
-    using RowKeys = std::array<SortKey, sizeof...(Keys)>;
-    std::vector<RowKeys> keys;
-    keys.reserve(rows.size());
-    for (const Row &r : rows)
-        keys.push_back(RowKeys{sortKey(key(r))...});
+    const std::array<std::vector<int>, sizeof...(Keys)> ranks{detail::ranks(rows, key)...};
     std::vector<qsizetype> order(rows.size());
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&keys](qsizetype a, qsizetype b) {
-        for (std::size_t k = 0; k < sizeof...(Keys); ++k)
-            if (const int c = keys[a][k].compare(keys[b][k]); c != 0)
-                return c < 0;
+    std::stable_sort(order.begin(), order.end(), [&ranks](qsizetype a, qsizetype b) {
+        for (const std::vector<int> &rank : ranks)
+            if (rank[a] != rank[b])
+                return rank[a] < rank[b];
         return false;
     });
     QList<Row> sorted;
