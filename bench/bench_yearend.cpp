@@ -91,10 +91,11 @@ QString sqlite3(const QString &file, const QString &statements)
     return "sqlite3 " + quoted(file) + " \"" + QString(statements).replace("\"", "\\\"") + "\" >/dev/null";
 }
 
-// The steps of archive creation in the shell, each as the year-end rules state it: the copy and
-// its sync, the later years stripped from the copy in one transaction, the copy's integrity check
-// and holdings beside the current file's, the rename, then the archived years stripped from the
-// current file in one transaction and its retired parishioners read for re-use.
+// The steps of archive creation in the shell, each strip as the year-end rules state it: the copy
+// and its sync, the later years stripped from the copy in one transaction, the copy's integrity
+// check and holdings beside the current file's, the rename, then the archived years stripped from
+// the current file in one transaction and its retired parishioners read for re-use as the store
+// reads them.
 QString shellArchive(int year, const QString &current, const QString &archive)
 {
     const QString start = DateCodec::yearStart(year + 1);
@@ -110,7 +111,7 @@ QString shellArchive(int year, const QString &current, const QString &archive)
                 "DELETE FROM Donations WHERE FundID IN (SELECT FundID FROM Funds WHERE AccountPeriod <= %1); "
                 "DELETE FROM Funds WHERE AccountPeriod <= %1; DELETE FROM \"Transaction\" WHERE TransactionDate < '%2'; "
                 "COMMIT; SELECT p.EnvNo, p.FirstName, p.LastName, (SELECT SUM(CAST(ROUND(ROUND(d.Amount, 2) * 100) AS "
-                "INTEGER)) FROM Donations d WHERE d.EnvNo = p.EnvNo AND d.ParishID = p.ParishID) FROM Parishioner p "
+                "INTEGER)) FROM Donations d WHERE d.EnvNo = p.EnvNo AND +d.ParishID = p.ParishID) FROM Parishioner p "
                 "WHERE p.Active = 0 AND p.ParishID = %3 ORDER BY p.EnvNo;")
             .arg(year)
             .arg(start)
