@@ -6,11 +6,8 @@
 #include "reports/drawing/TaxReliefReports.h"
 #include "taxrelief/logic/TaxYear.h"
 #include "ui/DateBox.h"
-#include "ui/GridCell.h"
+#include "ui/GridColumns.h"
 #include "ui/HelpPanel.h"
-
-#include <QHeaderView>
-
 
 namespace {
 
@@ -29,7 +26,7 @@ constexpr Qt::Alignment RightAligned = Qt::AlignRight | Qt::AlignVCenter;
 
 QString shown(const QDate &date) { return date.isValid() ? DateCodec::display(date) : QString(); }
 
-// The register's list is the whole parish: a model over the store's rows, never an item per cell.
+// The lists are models over the store's rows, never an item per cell: the register's is the whole parish.
 QList<ui::RowsModel<ParishionerRow>::Column> parishionerColumns()
 {
     return {
@@ -40,12 +37,48 @@ QList<ui::RowsModel<ParishionerRow>::Column> parishionerColumns()
     };
 }
 
+QList<ui::RowsModel<CertificateRow>::Column> certificateColumns()
+{
+    using Row = CertificateRow;
+    return {
+        {TTBCertificates::tr("Type"), [](const Row &c) { return QVariant(c.type); }, {}},
+        {TTBCertificates::tr("Donor"), [](const Row &c) { return QVariant(c.donorName); }, {}},
+        {TTBCertificates::tr("PPS number"), [](const Row &c) { return QVariant(c.pps); }, {}},
+        {TTBCertificates::tr("First year"), [](const Row &c) { return QVariant(QString::number(c.firstYear)); }, {},
+         RightAligned},
+        {TTBCertificates::tr("Last year"), [](const Row &c) { return QVariant(QString::number(c.lastYear)); }, {},
+         RightAligned},
+        {TTBCertificates::tr("Signed on"), [](const Row &c) { return QVariant(shown(c.signedOn)); }, {}},
+        {TTBCertificates::tr("Received on"), [](const Row &c) { return QVariant(shown(c.receivedOn)); }, {}},
+        {TTBCertificates::tr("Cancelled on"), [](const Row &c) { return QVariant(shown(c.cancelledOn)); }, {}},
+        {TTBCertificates::tr("Associated"),
+         [](const Row &c) { return QVariant(c.associated ? TTBCertificates::tr("Yes") : QString()); }, {}},
+        {TTBCertificates::tr("Notes"), [](const Row &c) { return QVariant(c.notes); }, {}},
+    };
+}
+
+// The certificates that end this year and next, for the renewal letters.
+QList<ui::RowsModel<CertificateRow>::Column> endingColumns()
+{
+    using Row = CertificateRow;
+    return {
+        {TTBCertificates::tr("Env. No."), [](const Row &c) { return QVariant(QString::number(c.envNo)); }, {},
+         RightAligned},
+        {TTBCertificates::tr("Donor"), [](const Row &c) { return QVariant(c.donorName); }, {}},
+        {TTBCertificates::tr("Type"), [](const Row &c) { return QVariant(c.type); }, {}},
+        {TTBCertificates::tr("Last year"), [](const Row &c) { return QVariant(QString::number(c.lastYear)); }, {},
+         RightAligned},
+    };
+}
+
 } // namespace
 
 TTBCertificates::TTBCertificates(Session &session, QWidget *parent)
     : TBScreen(session, {Session::Basic, 1340, QStringLiteral("TBCertificates")}, parent),
       ui(std::make_unique<Ui::TTBCertificates>()), m_store(session.data),
-      m_parishioners(new ui::RowsModel<ParishionerRow>(parishionerColumns(), this))
+      m_parishioners(new ui::RowsModel<ParishionerRow>(parishionerColumns(), this)),
+      m_certificates(new ui::RowsModel<CertificateRow>(certificateColumns(), this)),
+      m_ending(new ui::RowsModel<CertificateRow>(endingColumns(), this))
 {
     ui->setupUi(this);
     initConventions(ui->HelpBtn, ui->FinBtn);
@@ -56,7 +89,10 @@ TTBCertificates::TTBCertificates(Session &session, QWidget *parent)
     ui->ParishionerGrid->setModel(m_parishioners);
     connect(ui->ParishionerGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &TTBCertificates::ParishionerGridChange);
-    connect(ui->CertificateGrid, &QTableWidget::itemSelectionChanged, this, &TTBCertificates::CertificateGridChange);
+    ui->CertificateGrid->setModel(m_certificates);
+    connect(ui->CertificateGrid->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &TTBCertificates::CertificateGridChange);
+    ui->EndingGrid->setModel(m_ending);
     connect(ui->TypeCombo, &QComboBox::currentIndexChanged, this, &TTBCertificates::TypeComboChange);
     connect(ui->FirstYearSpin, &QSpinBox::valueChanged, this, &TTBCertificates::TypeComboChange);
     connect(ui->NewBtn, &QPushButton::clicked, this, &TTBCertificates::NewBtnClick);
@@ -71,10 +107,7 @@ TTBCertificates::TTBCertificates(Session &session, QWidget *parent)
     guard([&] {
         m_parishioners->setRows(ParishionerStore(session.data).ofParish(session.CurrentParishID,
                                                                         ParishionerStore::Order::EnvNo));
-        // Sized once from the header and the first rows: measuring every row of a large parish is slow.
-        QHeaderView *header = ui->ParishionerGrid->horizontalHeader();
-        header->setResizeContentsPrecision(200);
-        ui->ParishionerGrid->resizeColumnsToContents();
+        ui::fitColumns(ui->ParishionerGrid);
         reloadEnding();
     });
     if (!m_parishioners->rows().isEmpty())
@@ -93,8 +126,8 @@ int TTBCertificates::currentEnvNo() const
 
 const CertificateRow *TTBCertificates::currentCertificate() const
 {
-    const int row = ui->CertificateGrid->currentRow();
-    return row >= 0 && row < m_certificates.size() ? &m_certificates.at(row) : nullptr;
+    const int row = ui->CertificateGrid->currentIndex().row();
+    return row >= 0 && row < m_certificates->rows().size() ? &m_certificates->at(row) : nullptr;
 }
 
 // An envelope number goes to that envelope (or the next); text goes to the first surname it begins.
@@ -124,26 +157,16 @@ void TTBCertificates::ParishionerGridChange()
 void TTBCertificates::reloadCertificates(int id)
 {
     const int envNo = currentEnvNo();
-    m_certificates = envNo ? m_store.ofEnvelope(session.CurrentParishID, envNo) : QList<CertificateRow>();
-    QTableWidget *grid = ui->CertificateGrid;
-    grid->setRowCount(0);
-    grid->setRowCount(int(m_certificates.size()));
+    m_certificates->setRows(envNo ? m_store.ofEnvelope(session.CurrentParishID, envNo) : QList<CertificateRow>());
+    const QList<CertificateRow> &rows = m_certificates->rows();
     int current = 0;
-    for (int i = 0; i < m_certificates.size(); ++i) {
-        const CertificateRow &c = m_certificates.at(i);
-        if (c.id == id)
+    for (int i = 0; i < rows.size(); ++i)
+        if (rows.at(i).id == id)
             current = i;
-        const QStringList texts = {c.type, c.donorName, c.pps, QString::number(c.firstYear), QString::number(c.lastYear),
-                                   shown(c.signedOn), shown(c.receivedOn), shown(c.cancelledOn),
-                                   c.associated ? tr("Yes") : QString(), c.notes};
-        for (int column = 0; column < texts.size(); ++column)
-            grid->setItem(i, column, ui::cell(texts.at(column), column == 3 || column == 4 ? RightAligned
-                                                                                          : Qt::AlignLeft | Qt::AlignVCenter));
-    }
-    ui::fitColumns(grid);
+    ui::fitColumns(ui->CertificateGrid);
     ui->CertificateGroup->setEnabled(envNo != 0);
-    if (!m_certificates.isEmpty())
-        grid->setCurrentCell(current, 0);
+    if (!rows.isEmpty())
+        ui->CertificateGrid->setCurrentIndex(m_certificates->index(current, 0));
     else
         NewBtnClick();
 }
@@ -191,7 +214,7 @@ void TTBCertificates::NewBtnClick()
         fresh.pps = ReliefScheme::validPps(pps) ? pps : QString();
     }
     ui->CertificateGrid->clearSelection();
-    ui->CertificateGrid->setCurrentItem(nullptr);
+    ui->CertificateGrid->setCurrentIndex(QModelIndex());
     showCertificate(fresh);
     ui->DonorNameEdit->setFocus();
 }
@@ -228,7 +251,7 @@ bool TTBCertificates::checkAndStore(CertificateRow row, bool asNew)
             box->setFocus();
             return false;
         }
-    const TaxYear::Checked checked = TaxYear::check(row, m_certificates);
+    const TaxYear::Checked checked = TaxYear::check(row, m_certificates->rows());
     if (!checked.accepted()) {
         session.messages.show(tr("Action not permitted"), checked.refusal);
         return false;
@@ -278,8 +301,7 @@ void TTBCertificates::CancelCertBtnClick()
         if (!session.messages.confirmed(tr("Confirm"),
                                         tr("Cancel the %1 of %2 as from today? It then covers no tax year "
                                                        "from %3 on.")
-                                            .arg(c->type, c->donorName)
-                                            .arg(today.year()),
+                                            .arg(c->type, c->donorName, QString::number(today.year())),
                                         Messages::Buttons::YesNo, Messages::Default::Decline))
             return;
         const int id = c->id;
@@ -303,8 +325,7 @@ void TTBCertificates::DeleteBtnClick()
         }
         if (!session.messages.confirmed(tr("Confirm delete"),
                                         tr("Delete the %1 of %2 for %3, entered in error?")
-                                            .arg(c->type, c->donorName)
-                                            .arg(c->firstYear),
+                                            .arg(c->type, c->donorName, QString::number(c->firstYear)),
                                         Messages::Buttons::YesNo, Messages::Default::Decline))
             return;
         m_store.remove(c->id);
@@ -317,17 +338,6 @@ void TTBCertificates::reloadEnding()
 {
     const int year = session.CurrentAccountPeriod;
     ui->EndingLbl->setText(tr("Certificates that end in %1 or %2:").arg(year).arg(year + 1));
-    const QList<CertificateRow> ending = TaxYear::ending(m_store.covering(session.CurrentParishID, year, year + 1),
-                                                         year, year + 1);
-    QTableWidget *grid = ui->EndingGrid;
-    grid->setRowCount(0);
-    grid->setRowCount(int(ending.size()));
-    for (int i = 0; i < ending.size(); ++i) {
-        const CertificateRow &c = ending.at(i);
-        grid->setItem(i, 0, ui::cell(QString::number(c.envNo), RightAligned));
-        grid->setItem(i, 1, ui::cell(c.donorName));
-        grid->setItem(i, 2, ui::cell(c.type));
-        grid->setItem(i, 3, ui::cell(QString::number(c.lastYear), RightAligned));
-    }
-    ui::fitColumns(grid);
+    m_ending->setRows(TaxYear::ending(m_store.covering(session.CurrentParishID, year, year + 1), year, year + 1));
+    ui::fitColumns(ui->EndingGrid);
 }

@@ -43,5 +43,6 @@ private:
     std::unique_ptr<Ui::TTBCertificates> ui;
     CertificateStore m_store;
     ui::RowsModel<ParishionerRow> *m_parishioners;
-    QList<CertificateRow> m_certificates;
+    ui::RowsModel<CertificateRow> *m_certificates;  // of the envelope chosen, the latest first
+    ui::RowsModel<CertificateRow> *m_ending;
 };

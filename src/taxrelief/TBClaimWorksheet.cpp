@@ -4,7 +4,7 @@
 #include "core/FileDialogs.h"
 #include "data/ClaimStore.h"
 #include "data/TBDataMod.h"
-#include "ui/GridCell.h"
+#include "ui/GridColumns.h"
 #include "ui/HelpPanel.h"
 
 #include <QApplication>
@@ -24,13 +24,30 @@ const QList<QStringList> HelpText = {
 
 constexpr Qt::Alignment RightAligned = Qt::AlignRight | Qt::AlignVCenter;
 
+QList<ui::RowsModel<ClaimLineRow>::Column> lineColumns()
+{
+    using Row = ClaimLineRow;
+    return {
+        {TTBClaimWorksheet::tr("Env. No."), [](const Row &l) { return QVariant(QString::number(l.envNo)); }, {},
+         RightAligned},
+        {TTBClaimWorksheet::tr("Donor"), [](const Row &l) { return QVariant(l.donorName); }, {}},
+        {TTBClaimWorksheet::tr("PPS number"), [](const Row &l) { return QVariant(l.pps); }, {}},
+        {TTBClaimWorksheet::tr("Year total"), [](const Row &l) { return QVariant(l.total.euro()); }, {}, RightAligned},
+        {TTBClaimWorksheet::tr("Gross"), [](const Row &l) { return QVariant(l.gross.euro()); }, {}, RightAligned},
+        {TTBClaimWorksheet::tr("Refund"), [](const Row &l) { return QVariant(l.refund.euro()); }, {}, RightAligned},
+        {TTBClaimWorksheet::tr("Associated"),
+         [](const Row &l) { return QVariant(l.associated ? TTBClaimWorksheet::tr("Yes") : QString()); }, {}},
+    };
+}
+
 } // namespace
 
 TTBClaimWorksheet::TTBClaimWorksheet(Session &session, QWidget *parent)
     : TBScreen(session, {Session::Basic, 1020, QStringLiteral("TBClaimWorksheet")}, parent),
-      ui(std::make_unique<Ui::TTBClaimWorksheet>())
+      ui(std::make_unique<Ui::TTBClaimWorksheet>()), m_lines(new ui::RowsModel<ClaimLineRow>(lineColumns(), this))
 {
     ui->setupUi(this);
+    ui->WorksheetGrid->setModel(m_lines);
     initConventions(ui->HelpBtn, ui->FinBtn);
     helpPanel()->setHelpParagraphs("TTBClaimWorksheet", HelpText);
     ui->ClaimDateEdit->setDate(QDate::currentDate());
@@ -57,20 +74,8 @@ void TTBClaimWorksheet::TaxYearSpinChange(int year)
         QApplication::setOverrideCursor(Qt::WaitCursor);
         const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
         m_sheet = ReliefReports::read(session, year).worksheet;
-        QTableWidget *grid = ui->WorksheetGrid;
-        grid->setRowCount(0);
-        grid->setRowCount(int(m_sheet.lines.size()));
-        for (int i = 0; i < m_sheet.lines.size(); ++i) {
-            const ClaimLineRow &line = m_sheet.lines.at(i);
-            grid->setItem(i, 0, ui::cell(QString::number(line.envNo), RightAligned));
-            grid->setItem(i, 1, ui::cell(line.donorName));
-            grid->setItem(i, 2, ui::cell(line.pps));
-            grid->setItem(i, 3, ui::cell(line.total.euro(), RightAligned));
-            grid->setItem(i, 4, ui::cell(line.gross.euro(), RightAligned));
-            grid->setItem(i, 5, ui::cell(line.refund.euro(), RightAligned));
-            grid->setItem(i, 6, ui::cell(line.associated ? tr("Yes") : QString()));
-        }
-        ui::fitColumns(grid);
+        m_lines->setRows(m_sheet.lines);
+        ui::fitColumns(ui->WorksheetGrid);
         ui->TotalsLbl->setText(tr("Claim for %1: %2 donors, year totals %3, gross %4, refund %5")
                                    .arg(year)
                                    .arg(m_sheet.lines.size())

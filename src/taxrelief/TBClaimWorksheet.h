@@ -1,5 +1,6 @@
 #pragma once
 #include "taxrelief/ReliefReports.h"
+#include "ui/RowsModel.h"
 #include "ui/TBScreen.h"
 
 #include <memory>
@@ -28,4 +29,5 @@ private:
     std::unique_ptr<Ui::TTBClaimWorksheet> ui;
     OutputChooser *m_chooser = nullptr;
     TaxYear::Worksheet m_sheet;
+    ui::RowsModel<ClaimLineRow> *m_lines;  // the sheet's lines as the grid shows them
 };

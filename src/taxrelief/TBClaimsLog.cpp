@@ -5,9 +5,8 @@
 #include "data/FieldText.h"
 #include "data/TBDataMod.h"
 #include "taxrelief/logic/ReliefScheme.h"
-#include "ui/GridCell.h"
+#include "ui/GridColumns.h"
 #include "ui/HelpPanel.h"
-
 
 namespace {
 
@@ -20,16 +19,54 @@ const QList<QStringList> HelpText = {
 
 constexpr Qt::Alignment RightAligned = Qt::AlignRight | Qt::AlignVCenter;
 
+QList<ui::RowsModel<ClaimRow>::Column> claimColumns()
+{
+    using Row = ClaimRow;
+    return {
+        {TTBClaimsLog::tr("Tax year"), [](const Row &c) { return QVariant(QString::number(c.taxYear)); }, {},
+         RightAligned},
+        {TTBClaimsLog::tr("Sent on"), [](const Row &c) { return QVariant(DateCodec::display(c.claimedOn)); }, {}},
+        {TTBClaimsLog::tr("Reference"), [](const Row &c) { return QVariant(c.reference); }, {}},
+        {TTBClaimsLog::tr("Donors"), [](const Row &c) { return QVariant(QString::number(c.lines)); }, {}, RightAligned},
+        {TTBClaimsLog::tr("Refund claimed"), [](const Row &c) { return QVariant(c.refund.euro()); }, {}, RightAligned},
+        {TTBClaimsLog::tr("Refund received"),
+         [](const Row &c) { return QVariant(c.receivedOn.isValid() ? c.refundReceived.euro() : QString()); }, {},
+         RightAligned},
+        {TTBClaimsLog::tr("Received on"),
+         [](const Row &c) { return QVariant(c.receivedOn.isValid() ? DateCodec::display(c.receivedOn) : QString()); },
+         {}},
+    };
+}
+
+QList<ui::RowsModel<ClaimLineRow>::Column> lineColumns()
+{
+    using Row = ClaimLineRow;
+    return {
+        {TTBClaimsLog::tr("Env. No."), [](const Row &l) { return QVariant(QString::number(l.envNo)); }, {},
+         RightAligned},
+        {TTBClaimsLog::tr("Donor"), [](const Row &l) { return QVariant(l.donorName); }, {}},
+        {TTBClaimsLog::tr("Year total"), [](const Row &l) { return QVariant(l.total.euro()); }, {}, RightAligned},
+        {TTBClaimsLog::tr("Refund"), [](const Row &l) { return QVariant(l.refund.euro()); }, {}, RightAligned},
+        {TTBClaimsLog::tr("Associated"),
+         [](const Row &l) { return QVariant(l.associated ? TTBClaimsLog::tr("Yes") : QString()); }, {}},
+    };
+}
+
 } // namespace
 
 TTBClaimsLog::TTBClaimsLog(Session &session, QWidget *parent)
     : TBScreen(session, {Session::Basic, 1020, QStringLiteral("TBClaimsLog")}, parent),
-      ui(std::make_unique<Ui::TTBClaimsLog>()), m_store(session.data)
+      ui(std::make_unique<Ui::TTBClaimsLog>()), m_store(session.data),
+      m_claims(new ui::RowsModel<ClaimRow>(claimColumns(), this)),
+      m_lines(new ui::RowsModel<ClaimLineRow>(lineColumns(), this))
 {
     ui->setupUi(this);
     initConventions(ui->HelpBtn, ui->FinBtn);
     helpPanel()->setHelpParagraphs("TTBClaimsLog", HelpText);
-    connect(ui->ClaimsGrid, &QTableWidget::itemSelectionChanged, this, &TTBClaimsLog::ClaimsGridChange);
+    ui->ClaimsGrid->setModel(m_claims);
+    ui->LinesGrid->setModel(m_lines);
+    connect(ui->ClaimsGrid->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &TTBClaimsLog::ClaimsGridChange);
     connect(ui->ReceivedBtn, &QPushButton::clicked, this, &TTBClaimsLog::ReceivedBtnClick);
     guard([this] { reload(0); });
 }
@@ -38,29 +75,19 @@ TTBClaimsLog::~TTBClaimsLog() = default;
 
 void TTBClaimsLog::reload(int row)
 {
-    m_claims = m_store.claims(session.CurrentParishID);
-    QTableWidget *grid = ui->ClaimsGrid;
-    grid->setRowCount(0);
-    grid->setRowCount(int(m_claims.size()));
+    m_claims->setRows(m_store.claims(session.CurrentParishID));
+    const QList<ClaimRow> &claims = m_claims->rows();
     Money claimed, received;
-    for (int i = 0; i < m_claims.size(); ++i) {
-        const ClaimRow &c = m_claims.at(i);
-        grid->setItem(i, 0, ui::cell(QString::number(c.taxYear), RightAligned));
-        grid->setItem(i, 1, ui::cell(DateCodec::display(c.claimedOn)));
-        grid->setItem(i, 2, ui::cell(c.reference));
-        grid->setItem(i, 3, ui::cell(QString::number(c.lines), RightAligned));
-        grid->setItem(i, 4, ui::cell(c.refund.euro(), RightAligned));
-        grid->setItem(i, 5, ui::cell(c.receivedOn.isValid() ? c.refundReceived.euro() : QString(), RightAligned));
-        grid->setItem(i, 6, ui::cell(c.receivedOn.isValid() ? DateCodec::display(c.receivedOn) : QString()));
+    for (const ClaimRow &c : claims) {
         claimed += c.refund;
         received += c.receivedOn.isValid() ? c.refundReceived : Money();
     }
-    ui::fitColumns(grid);
+    ui::fitColumns(ui->ClaimsGrid);
     ui->TotalsLbl->setText(tr("%1 claims: refund claimed %2, received %3")
-                               .arg(m_claims.size())
+                               .arg(claims.size())
                                .arg(claimed.euro(), received.euro()));
-    if (!m_claims.isEmpty())
-        grid->setCurrentCell(std::min(row, int(m_claims.size()) - 1), 0);
+    if (!claims.isEmpty())
+        ui->ClaimsGrid->setCurrentIndex(m_claims->index(std::min(row, int(claims.size()) - 1), 0));
     else
         ClaimsGridChange();
 }
@@ -68,39 +95,29 @@ void TTBClaimsLog::reload(int row)
 void TTBClaimsLog::ClaimsGridChange()
 {
     guard([&] {
-        const int row = ui->ClaimsGrid->currentRow();
-        const bool chosen = row >= 0 && row < m_claims.size();
+        const int row = ui->ClaimsGrid->currentIndex().row();
+        const bool chosen = row >= 0 && row < m_claims->rows().size();
         ui->ReceivedGroup->setEnabled(chosen && !session.data.isReadOnly());
-        QTableWidget *grid = ui->LinesGrid;
-        grid->setRowCount(0);
+        m_lines->setRows({});
         if (!chosen)
             return;
-        const ClaimRow &claim = m_claims.at(row);
+        const ClaimRow &claim = m_claims->at(row);
         ui->ReceivedEdit->setText((claim.receivedOn.isValid() ? claim.refundReceived : claim.refund).plain());
         ui->ReceivedDateEdit->setDate(claim.receivedOn.isValid() ? claim.receivedOn : QDate::currentDate());
-        const QList<ClaimLineRow> lines = m_store.linesOf(claim.id);
-        grid->setRowCount(int(lines.size()));
-        for (int i = 0; i < lines.size(); ++i) {
-            const ClaimLineRow &l = lines.at(i);
-            grid->setItem(i, 0, ui::cell(QString::number(l.envNo), RightAligned));
-            grid->setItem(i, 1, ui::cell(l.donorName));
-            grid->setItem(i, 2, ui::cell(l.total.euro(), RightAligned));
-            grid->setItem(i, 3, ui::cell(l.refund.euro(), RightAligned));
-            grid->setItem(i, 4, ui::cell(l.associated ? tr("Yes") : QString()));
-        }
-        ui::fitColumns(grid);
+        m_lines->setRows(m_store.linesOf(claim.id));
+        ui::fitColumns(ui->LinesGrid);
     });
 }
 
 void TTBClaimsLog::ReceivedBtnClick()
 {
-    const int row = ui->ClaimsGrid->currentRow();
-    if (row < 0 || row >= m_claims.size())
+    const int row = ui->ClaimsGrid->currentIndex().row();
+    if (row < 0 || row >= m_claims->rows().size())
         return;
     guard([&] {
         const Money amount = FieldText::requiredAmount(ui->ReceivedEdit->text());
         const QDate on = FieldText::requiredDate(ui->ReceivedDateEdit->text());
-        m_store.setRefundReceived(m_claims.at(row).id, amount, on);
+        m_store.setRefundReceived(m_claims->at(row).id, amount, on);
         reload(row);
     });
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "data/ClaimStore.h"
+#include "ui/RowsModel.h"
 #include "ui/TBScreen.h"
 
 #include <memory>
@@ -23,5 +24,6 @@ private:
 
     std::unique_ptr<Ui::TTBClaimsLog> ui;
     ClaimStore m_store;
-    QList<ClaimRow> m_claims;
+    ui::RowsModel<ClaimRow> *m_claims;
+    ui::RowsModel<ClaimLineRow> *m_lines;  // the donors of the claim chosen
 };

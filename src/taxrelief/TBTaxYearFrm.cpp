@@ -1,7 +1,7 @@
 #include "taxrelief/TBTaxYearFrm.h"
 #include "ui_TBTaxYearFrm.h"
 
-#include "ui/GridCell.h"
+#include "ui/GridColumns.h"
 #include "ui/HelpPanel.h"
 
 #include <QApplication>
@@ -20,14 +20,40 @@ const QList<QStringList> HelpText = {
      "the year.")},
 };
 
+constexpr Qt::Alignment RightAligned = Qt::AlignRight | Qt::AlignVCenter;
+
+QList<ui::RowsModel<TTBTaxYearFrm::GroupLine>::Column> listColumns()
+{
+    using Row = TTBTaxYearFrm::GroupLine;
+    return {
+        {TTBTaxYearFrm::tr("Group"), [](const Row &r) { return QVariant(r.group); }, {}},
+        {TTBTaxYearFrm::tr("Env. No."),
+         [](const Row &r) { return QVariant(QString::number(r.line.donor.parishioner.envNo)); }, {}, RightAligned},
+        {TTBTaxYearFrm::tr("Envelope holder"),
+         [](const Row &r) {
+             const ParishionerRow &p = r.line.donor.parishioner;
+             return QVariant(p.lastName + ", " + p.firstName);
+         },
+         {}},
+        {TTBTaxYearFrm::tr("Certificate"),
+         [](const Row &r) {
+             const auto &c = r.line.certificate;
+             return QVariant(c ? c->type + " " + c->donorName : QString());
+         },
+         {}},
+        {TTBTaxYearFrm::tr("Year total"), [](const Row &r) { return QVariant(r.line.donor.total.euro()); }, {},
+         RightAligned},
+    };
+}
 
 } // namespace
 
 TTBTaxYearFrm::TTBTaxYearFrm(Session &session, QWidget *parent)
     : TBScreen(session, {Session::Basic, 980, QStringLiteral("TBTaxYearFrm")}, parent),
-      ui(std::make_unique<Ui::TTBTaxYearFrm>())
+      ui(std::make_unique<Ui::TTBTaxYearFrm>()), m_lines(new ui::RowsModel<GroupLine>(listColumns(), this))
 {
     ui->setupUi(this);
+    ui->ListGrid->setModel(m_lines);
     initConventions(ui->HelpBtn, ui->FinBtn);
     helpPanel()->setHelpParagraphs("TTBTaxYearFrm", HelpText);
     // The year just ended is the one whose claims are being made.
@@ -47,31 +73,22 @@ void TTBTaxYearFrm::TaxYearSpinChange(int year)
         QApplication::setOverrideCursor(Qt::WaitCursor);
         const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
         m_list = ReliefReports::read(session, year).list;
-        QTableWidget *grid = ui->ListGrid;
-        grid->setRowCount(0);
+        QList<GroupLine> rows;
         QStringList totals;
         const auto addGroup = [&](const QString &name, const QList<TaxYear::ListLine> &lines) {
-            for (const TaxYear::ListLine &line : lines) {
-                const int row = grid->rowCount();
-                grid->insertRow(row);
-                const ParishionerRow &p = line.donor.parishioner;
-                grid->setItem(row, 0, ui::cell(name));
-                grid->setItem(row, 1, ui::cell(QString::number(p.envNo), Qt::AlignRight | Qt::AlignVCenter));
-                grid->setItem(row, 2, ui::cell(p.lastName + ", " + p.firstName));
-                grid->setItem(row, 3, ui::cell(line.certificate ? line.certificate->type + " " + line.certificate->donorName
-                                                               : QString()));
-                grid->setItem(row, 4, ui::cell(line.donor.total.euro(), Qt::AlignRight | Qt::AlignVCenter));
-            }
+            for (const TaxYear::ListLine &line : lines)
+                rows.append({name, line});
             totals << QStringLiteral("%1: %2, %3").arg(name).arg(lines.size()).arg(TaxYear::YearList::total(lines).euro());
         };
         addGroup(tr("Certified"), m_list.certified);
         addGroup(tr("Not certified"), m_list.notCertified);
         addGroup(tr("Associated"), m_list.associated);
         addGroup(tr("Over %1").arg(ReliefScheme::capText()), m_list.overCap);
+        m_lines->setRows(rows);
         ui->TotalsLbl->setText(totals.join(QStringLiteral("\n")));
-        ui::fitColumns(grid);
-        if (grid->rowCount() > 0)
-            grid->setCurrentCell(0, 0);
+        ui::fitColumns(ui->ListGrid);
+        if (!rows.isEmpty())
+            ui->ListGrid->setCurrentIndex(m_lines->index(0, 0));
     });
 }
 

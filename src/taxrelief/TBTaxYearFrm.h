@@ -1,5 +1,6 @@
 #pragma once
 #include "taxrelief/ReliefReports.h"
+#include "ui/RowsModel.h"
 #include "ui/TBScreen.h"
 
 #include <memory>
@@ -19,6 +20,12 @@ public:
     // In place of "Output Options" (tests).
     void setChooser(OutputChooser *chooser) { m_chooser = chooser; }
 
+    // A line of the list under the name of its group.
+    struct GroupLine {
+        QString group;
+        TaxYear::ListLine line;
+    };
+
 public slots:
     void TaxYearSpinChange(int year);
     void PrintListBtnClick();
@@ -29,4 +36,5 @@ private:
     std::unique_ptr<Ui::TTBTaxYearFrm> ui;
     OutputChooser *m_chooser = nullptr;
     TaxYear::YearList m_list;
+    ui::RowsModel<GroupLine> *m_lines;
 };

@@ -193,7 +193,7 @@ void TTBAccTransaxFm::CsvBtnClick()
         const QList<TransactionListRow> rows =
             TransactionStore(session.data).accountYear(m_accountId, session.CurrentAccountPeriod);
         ListFile::save(session,
-                       QStringLiteral("%1 %2").arg(ui->AccountNameCombo->currentText()).arg(session.CurrentAccountPeriod),
+                       QStringLiteral("%1 %2").arg(ui->AccountNameCombo->currentText(), QString::number(session.CurrentAccountPeriod)),
                        ReportTables::transactions(rows));
     });
 }

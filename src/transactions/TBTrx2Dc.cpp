@@ -46,7 +46,7 @@ void TTBTrx2Dc::FormCreate()
     QList<ui::IdListModel::Entry> funds;
     for (const FundRow &fund : m_funds) {
         const bool otherYear = fund.accountPeriod != session.CurrentAccountPeriod;
-        funds.append({otherYear ? QStringLiteral("%1 (%2)").arg(fund.name).arg(fund.accountPeriod) : fund.name,
+        funds.append({otherYear ? QStringLiteral("%1 (%2)").arg(fund.name, QString::number(fund.accountPeriod)) : fund.name,
                       fund.fundId});
     }
     ui::setIdList(ui->FundNameCombo, funds);

@@ -28,8 +28,7 @@ void click(QWidget &screen, const char *name) { QTest::mouseClick(child<QAbstrac
 QByteArray bytes(const QString &path)
 {
     QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 void writeFile(const QString &path, const QByteArray &text)
@@ -154,10 +153,12 @@ private slots:
         QTest::addColumn<QString>("choice");
         QTest::addColumn<QString>("said");
         QTest::newRow("a CSV line that is not a parish") << "bad csv" << "The parish list \"%1\", line 2:";
-        QTest::newRow("a new database over a file already there") << "new over" << "already exists, and is kept as it is";
-        QTest::newRow("the demo over a file already there") << "demo over" << "already exists, and is kept as it is";
+        QTest::newRow("a new database over a file already there")
+            << "new over" << "The file \"%1\" already exists, and is kept as it is.";
+        QTest::newRow("the demo over a file already there")
+            << "demo over" << "The file \"%1\" already exists, and is kept as it is.";
         QTest::newRow("an existing file that is not a database")
-            << "not a database" << "cannot be used as the database file: it is not a database";
+            << "not a database" << "The file \"%1\" cannot be used as the database file: it is not a database. Nothing was installed.";
         QTest::newRow("the save dialog cancelled") << "cancel new" << "";
         QTest::newRow("the open dialog cancelled") << "cancel existing" << "";
     }
@@ -203,8 +204,7 @@ private slots:
         if (said.isEmpty()) {
             QVERIFY(env.messages.shown().isEmpty());
         } else {
-            QVERIFY2(env.messages.last().text.contains(said.arg(QDir::toNativeSeparators(shown))), qPrintable(env.messages.last().text));
-            QVERIFY(env.messages.last().text.contains(QDir::toNativeSeparators(shown)));
+            QVERIFY2(env.messages.last().text.startsWith(said.arg(QDir::toNativeSeparators(shown))), qPrintable(env.messages.last().text));
         }
         QVERIFY(!env.settings.dataSourceExists());
         QCOMPARE(bytes(file), before);

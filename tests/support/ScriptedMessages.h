@@ -5,7 +5,7 @@
 #include <QQueue>
 
 // Answers message boxes from a queue and records each one; a box nobody expected fails the test,
-// and so does asking for the last box when none came.
+// and so do a box that still shows a placeholder ("%1") and asking for the last box when none came.
 class ScriptedMessages : public Messages {
 public:
     struct Shown {

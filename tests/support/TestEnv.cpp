@@ -4,6 +4,7 @@
 
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -28,6 +29,8 @@ TestEnv::TestEnv(Start start)
       session(data, settings, messages, files, help)
 {
     pinScreenFont();
+    // A text given fewer arguments than it has placeholders is wrong wherever it shows.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("^QString::arg: Argument missing")));
     if (start == Start::EmptySettings)
         return;
     dbPath = dir.filePath("Parish.mdb");

@@ -11,7 +11,8 @@
 
 // One test's world: settings in a temporary folder (never the user's), the fixture database
 // named by the data source and open, scripted message boxes and file dialogs, and a session on
-// parish 1 in the fixture's year at the Basic help level. When it ends, an answer scripted for a
+// parish 1 in the fixture's year at the Basic help level. A "QString::arg: Argument missing" warning
+// while it lives fails the test. When it ends, an answer scripted for a
 // message box or a file dialog that never came fails the test.
 class TestEnv {
 public:

@@ -19,7 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 namespace {
@@ -90,7 +90,7 @@ private slots:
         QFETCH(QString, refusal);
         TestEnv env;
         TTBCertificates screen(env.session);
-        auto *grid = child<QTableWidget>(screen, "CertificateGrid");
+        QAbstractItemModel *grid = child<QTableView>(screen, "CertificateGrid")->model();
         QCOMPARE(child<QTableView>(screen, "ParishionerGrid")->model()->index(0, 1).data().toString(), QString("Ó Briain"));
         QCOMPARE(child<QLineEdit>(screen, "DonorNameEdit")->text(), QString("Seán Ó Briain"));
         child<QLineEdit>(screen, "DonorNameEdit")->setText("Máire Ó Briain");
@@ -118,6 +118,41 @@ private slots:
         }
     }
 
+    // Cancelling or deleting the certificate chosen asks first, naming it; a No changes nothing.
+    void cancelAndDeleteAsk_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<QString>("asked");
+        const QString cancel = QString("Cancel the CHY3 of Máire Ó Briain as from today? It then covers no tax year "
+                                       "from %1 on.").arg(QDate::currentDate().year());
+        const QString remove = "Delete the CHY3 of Máire Ó Briain for 2021, entered in error?";
+        QTest::newRow("cancelled") << "CancelCertBtn" << true << cancel;
+        QTest::newRow("cancel declined") << "CancelCertBtn" << false << cancel;
+        QTest::newRow("deleted") << "DeleteBtn" << true << remove;
+        QTest::newRow("delete declined") << "DeleteBtn" << false << remove;
+    }
+
+    void cancelAndDeleteAsk()
+    {
+        QFETCH(QString, button);
+        QFETCH(bool, yes);
+        QFETCH(QString, asked);
+        TestEnv env;
+        certify(env, Fixture::EnvSean, "CHY3", 2021, "Máire Ó Briain");
+        TTBCertificates screen(env.session);
+        env.messages.answer(yes ? Messages::Answer::Yes : Messages::Answer::No);
+        child<QPushButton>(screen, qPrintable(button))->click();
+        QCOMPARE(env.messages.last().text, asked);
+        QCOMPARE(env.messages.last().byDefault, Messages::Default::Decline);
+        const QList<CertificateRow> stored = CertificateStore(env.data).ofEnvelope(Fixture::Parish, Fixture::EnvSean);
+        const bool deleted = yes && button == "DeleteBtn";
+        QCOMPARE(stored.size(), deleted ? 0 : 1);
+        if (!deleted)
+            QCOMPARE(stored.first().cancelledOn, yes ? QDate::currentDate() : QDate());
+        QCOMPARE(child<QTableView>(screen, "CertificateGrid")->model()->rowCount(), stored.size());
+    }
+
     // The file holds the worksheet's lines under their headings, with the database file's
     // permissions; recorded, the claim takes its donors off the worksheet and into the log.
     void worksheetFileAndClaim()
@@ -129,7 +164,7 @@ private slots:
         certify(env, Fixture::EnvPaye, "CHY4", Year, "Mary Kelly", true);
 
         TTBClaimWorksheet screen(env.session);
-        auto *grid = child<QTableWidget>(screen, "WorksheetGrid");
+        QAbstractItemModel *grid = child<QTableView>(screen, "WorksheetGrid")->model();
         QCOMPARE(grid->rowCount(), 2);
         QCOMPARE(child<QLabel>(screen, "TotalsLbl")->text(),
                  QString("Claim for %1: 2 donors, year totals €812.50, gross €1177.54, refund €365.04").arg(Year));
@@ -153,16 +188,16 @@ private slots:
         QVERIFY(!child<QPushButton>(screen, "RecordBtn")->isEnabled());
 
         TTBClaimsLog log(env.session);
-        auto *claims = child<QTableWidget>(log, "ClaimsGrid");
+        QAbstractItemModel *claims = child<QTableView>(log, "ClaimsGrid")->model();
         QCOMPARE(claims->rowCount(), 1);
-        QCOMPARE(claims->item(0, 2)->text(), QString("CDS-2025-1"));
-        QCOMPARE(claims->item(0, 4)->text(), QString("€365.04"));
-        QCOMPARE(child<QTableWidget>(log, "LinesGrid")->rowCount(), 2);
+        QCOMPARE(claims->index(0, 2).data().toString(), QString("CDS-2025-1"));
+        QCOMPARE(claims->index(0, 4).data().toString(), QString("€365.04"));
+        QCOMPARE(child<QTableView>(log, "LinesGrid")->model()->rowCount(), 2);
         child<QLineEdit>(log, "ReceivedEdit")->setText("365.00");
         child<QLineEdit>(log, "ReceivedDateEdit")->setText("03/05/2026");
         child<QPushButton>(log, "ReceivedBtn")->click();
-        QCOMPARE(claims->item(0, 5)->text(), QString("€365.00"));
-        QCOMPARE(claims->item(0, 6)->text(), QString("03/05/2026"));
+        QCOMPARE(claims->index(0, 5).data().toString(), QString("€365.00"));
+        QCOMPARE(claims->index(0, 6).data().toString(), QString("03/05/2026"));
         QCOMPARE(ClaimStore(env.data).claims(Fixture::Parish).first().refundReceived, Money::fromCents(36500));
     }
 
@@ -195,7 +230,7 @@ private slots:
         addGifts(env);
         certify(env, Fixture::EnvSean, "CHY3", 2021, "Máire Ó Briain");
         TTBTaxYearFrm screen(env.session);
-        QCOMPARE(child<QTableWidget>(screen, "ListGrid")->rowCount(), 3);
+        QCOMPARE(child<QTableView>(screen, "ListGrid")->model()->rowCount(), 3);
         QCOMPARE(child<QLabel>(screen, "TotalsLbl")->text(),
                  QString("Certified: 1, €312.50\nNot certified: 2, €800.00\nAssociated: 0, €0.00\nOver €1,000,000: 0, €0.00"));
 

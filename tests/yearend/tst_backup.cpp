@@ -218,7 +218,8 @@ private slots:
     {
         QFETCH(Answer, answer);
         TestEnv env;
-        const QString backup = env.path("Old Backup");
+        // A placeholder in the file's name stays as typed, not filled by a count.
+        const QString backup = env.path("Old Backup %3");
         OldYears::build(backup);
         const QByteArray current = OldYears::bytes(env.dbPath);
         const QByteArray restored = OldYears::bytes(backup);

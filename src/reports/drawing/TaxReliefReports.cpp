@@ -48,7 +48,7 @@ void printGroup(ReportPage &page, const QString &title, const QList<TaxYear::Lis
     page.check(6);
     c.setFont("Arial", 11);
     c.setBold(true);
-    c.printLeft(QStringLiteral("%1 (%2)").arg(title).arg(lines.size()), Left);
+    c.printLeft(QStringLiteral("%1 (%2)").arg(title, QString::number(lines.size())), Left);
     c.setBold(false);
     setListTabs(c);
     page.printColumnHeadings({QCoreApplication::translate("TaxReliefReports", "Env. No."),

@@ -155,10 +155,9 @@ QString question(const Session &session, const QString &backup)
                 lost << year;
     QString text = QCoreApplication::translate("Backup", "Restore the backup \"%1\" of %2?\r\n\r\nIt holds %3 parishioners and %4 donations, "
                                   "and %5.\r\n\r\n")
-                       .arg(native(backup), DateCodec::displayMoment(QFileInfo(backup).lastModified()))
-                       .arg(parishioners)
-                       .arg(donations)
-                       .arg(held.isEmpty() ? QCoreApplication::translate("Backup", "no accounting year") : accountingYears(held));
+                       .arg(native(backup), DateCodec::displayMoment(QFileInfo(backup).lastModified()),
+                            QString::number(parishioners), QString::number(donations),
+                            held.isEmpty() ? QCoreApplication::translate("Backup", "no accounting year") : accountingYears(held));
     if (!lost.isEmpty())
         text += QCoreApplication::translate("Backup", "The restore takes away %1 of the current data, which the backup does not hold.\r\n\r\n")
                     .arg(accountingYears(lost));

@@ -36,8 +36,7 @@ void checkArchive(const QString &current, const QString &copy, int year)
     if (YearEndStore::holdingUpTo(archive.db(), year) != YearEndStore::holdingUpTo(source.db(), year))
         throw FileError(YearEnd::tr("The archive \"%1\" does not hold the same funds, donations and transactions "
                                        "of %2 and before as the current file.")
-                            .arg(native(SafeCopy::shownName(copy)))
-                            .arg(year));
+                            .arg(native(SafeCopy::shownName(copy)), QString::number(year)));
 }
 
 // The recorded archive that holds the year (each holds the years after the one before it), or 0.
