@@ -83,7 +83,7 @@ void BM_AddressLabels(benchmark::State &state)
     PdfReport::Options options;
     options.title = "Address Labels";
     std::vector<double> runs, reads, bare;
-    for (auto _ : state) {
+    const auto labels = [&] {
         QList<LabelRow> rows;
         runs.push_back(Timing::elapsedMs([&] {
             reads.push_back(Timing::elapsedMs([&] {
@@ -94,8 +94,20 @@ void BM_AddressLabels(benchmark::State &state)
             w.labelPages = PdfReport::write(w.dir.filePath("labels.pdf"), options,
                                             [&](ReportCanvas &c) { printAddressLabels(c, rows, LabelSheet(), true); });
         }));
+    };
+    const auto bareRun = [&] { bare.push_back(Timing::elapsedMs([&] { barePages(w.dir.filePath("bare.pdf")); })); };
+    // Which goes first changes each time, so neither always finds the other's caches warm.
+    bool labelsFirst = true;
+    for (auto _ : state) {
         state.PauseTiming();
-        bare.push_back(Timing::elapsedMs([&] { barePages(w.dir.filePath("bare.pdf")); }));
+        if (!labelsFirst)
+            bareRun();
+        state.ResumeTiming();
+        labels();
+        state.PauseTiming();
+        if (labelsFirst)
+            bareRun();
+        labelsFirst = !labelsFirst;
         state.ResumeTiming();
     }
     const std::optional<double> shell =

@@ -147,8 +147,19 @@ void measure(benchmark::State &state, const std::function<PreparedReport()> &pre
     int pages = 0;
     long peak = 0;
     std::vector<double> runs, reads, shell, bare;
+    const auto baselines = [&] {
+        shell.push_back(shellMs(baseline->statements));
+        bare.push_back(bareMs(baseline->texts));
+    };
+    // After the first run the baselines go first every other time, so that neither always finds
+    // the other's caches warm.
+    bool reportFirst = true;
     resetPeak();
     for (auto _ : state) {
+        state.PauseTiming();
+        if (!reportFirst)
+            baselines();
+        state.ResumeTiming();
         QElapsedTimer run;
         run.start();
         const PreparedReport report = prepare();
@@ -164,8 +175,9 @@ void measure(benchmark::State &state, const std::function<PreparedReport()> &pre
             peak = peakKiB();
             baseline = recorded(prepare);
         }
-        shell.push_back(shellMs(baseline->statements));
-        bare.push_back(bareMs(baseline->texts));
+        if (reportFirst)
+            baselines();
+        reportFirst = !reportFirst;
         state.ResumeTiming();
     }
     if (!baseline)
