@@ -364,6 +364,26 @@ private slots:
         QCOMPARE(OldYears::fundYears(env->dbPath).contains(2006), true);
     }
 
+    // A strip that fails after it dropped the donations' indexes leaves the file as it was, every
+    // index and donation in it.
+    void failedStripKeepsEveryIndex()
+    {
+        auto env = OldYears::environment(2008);
+        const QString copy = env->path("Copy.mdb");
+        QVERIFY(QFile::copy(env->dbPath, copy));
+        Fixture::alter(copy, {"CREATE TRIGGER KeepGifts BEFORE DELETE ON Donations BEGIN"
+                              " SELECT RAISE(ABORT, 'kept'); END"});
+        const QStringList indexes = OldYears::indexes(copy);
+        const auto donations = [&] {
+            SideConnection c(copy, true);
+            return Sql(c.db(), "SELECT COUNT(*) FROM Donations").scalar().toInt();
+        };
+        const int before = donations();
+        QVERIFY_THROWS_EXCEPTION(DbError, YearEnd::StripArchiveOfCurrentData(copy, 2006));
+        QCOMPARE(OldYears::indexes(copy), indexes);
+        QCOMPARE(donations(), before);
+    }
+
     // A journal left hot beside the archive's copy by an earlier run (of another file) is never
     // played back into the new copy: the archive comes out whole.
     void staleJournalBesideTheCopyIsNotPlayedBack()
