@@ -1,5 +1,6 @@
 #include "SqliteShell.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -93,6 +94,34 @@ std::optional<double> millisecondsOnce(const QString &file, const QString &state
     if (seconds.empty())
         return std::nullopt;
     return seconds.front() * 1000;
+}
+
+std::optional<double> millisecondsOfScript(const QString &file, const QString &script)
+{
+    if (shell().isEmpty())
+        return std::nullopt;
+    const auto run = [&](const QString &text) -> std::optional<double> {
+        QElapsedTimer t;
+        t.start();
+        QProcess p;
+        p.start(shell(), {"-bail", file});
+        p.write(text.toUtf8());
+        p.closeWriteChannel();
+        p.waitForFinished(-1);
+        if (p.exitCode() != 0) {
+            std::printf("sqlite3 failed on the script: %s\n", p.readAllStandardError().constData());
+            return std::nullopt;
+        }
+        return t.nsecsElapsed() / 1e6;
+    };
+    std::vector<double> starts;
+    for (int i = 0; i < 3; ++i)
+        starts.push_back(run(QStringLiteral(".quit\n")).value_or(0));
+    std::sort(starts.begin(), starts.end());
+    const std::optional<double> whole = run(script);
+    if (!whole)
+        return std::nullopt;
+    return std::max(*whole - starts[1], 0.0);
 }
 
 } // namespace SqliteShell

@@ -17,5 +17,8 @@ using Parameters = QList<QPair<QString, QVariant>>; // ":name", integer or text
 std::optional<double> millisecondsPerRun(const QString &file, const QString &statement, const Parameters &parameters);
 // The time of one run of a statement that may write (ANALYZE), in milliseconds.
 std::optional<double> millisecondsOnce(const QString &file, const QString &statement);
+// The time of one run of a script of statements and dot commands (.import), in milliseconds: the
+// shell's whole run less the run of an empty script, so its own start is not counted.
+std::optional<double> millisecondsOfScript(const QString &file, const QString &script);
 
 } // namespace SqliteShell

@@ -3,21 +3,17 @@
 // Beside each: (a) the very statements the report ran (traced with their values) in the sqlite3
 // shell on the same file, and (b) a bare loop drawing the same pages on the same engine (the
 // report's own texts put at their places), the three taking turns. Limit: report <= 1.2 x ((a) +
-// (b)); the older goal 1.5 x (a) + (b) is printed too. Then the peak memory
-// of the letters run and of a preview of all the letters, with the longest time the event loop
-// waited while the preview's pages were made.
+// (b)); the older goal 1.5 x (a) + (b) is printed too. Then the peak memory of the letters run;
+// the preview of every letter is bench_preview's.
 #include "reports/ParishReports.h"
 #include "reports/engine/PdfReport.h"
-#include "reports/output/OutputChooser.h"
 #include "reports/output/ReportOutput.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QPrintPreviewDialog>
 #include <QProcess>
 #include <QSqlDriver>
-#include <QTimer>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -217,48 +213,10 @@ void BM_FundDetail(benchmark::State &state)
     measure(state, [] { return ParishReports::fundDetail(world->session); });
 }
 
-struct PreviewChooser : OutputChooser {
-    std::optional<OutputChoice> choose(const QString &, QPrinter &) override { return OutputChoice(); }
-};
-
-// "Preview" of every letter: the window is closed as soon as it shows its pages.
-void BM_PreviewAllLetters(benchmark::State &state)
-{
-    double longestWaitMs = 0;
-    double shownMs = 0;
-    resetPeak();
-    for (auto _ : state) {
-        const PreparedReport report = ParishReports::statementLetters(world->session, LetterSelection());
-        PreviewChooser chooser;
-        ReportOutput output(world->session);
-        output.setChooser(&chooser);
-        QElapsedTimer sinceTick;
-        QElapsedTimer total;
-        QTimer tick;
-        QObject::connect(&tick, &QTimer::timeout, [&] {
-            longestWaitMs = std::max(longestWaitMs, sinceTick.nsecsElapsed() / 1e6);
-            sinceTick.start();
-            for (QWidget *w : QApplication::topLevelWidgets())
-                if (auto *preview = qobject_cast<QPrintPreviewDialog *>(w); preview && preview->isVisible()) {
-                    shownMs = total.nsecsElapsed() / 1e6;
-                    preview->close();
-                }
-        });
-        tick.start(10);
-        sinceTick.start();
-        total.start();
-        output.run(report.name, report.draw);
-    }
-    state.counters["peak_MiB"] = peakKiB() / 1024.0;
-    state.counters["shown_ms"] = shownMs;
-    state.counters["longest_wait_ms"] = longestWaitMs;
-}
-
 } // namespace
 
 BENCHMARK(BM_StatementLetters)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_DonationsSummary)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_FundDetail)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PreviewAllLetters)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char **argv) { return runBenchmarks<QApplication>(argc, argv, world); }

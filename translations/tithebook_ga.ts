@@ -210,6 +210,131 @@ It holds %3 parishioners and %4 donations, and %5.<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>BankImport</name>
+    <message>
+        <source> and </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no standing order has this reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the standing orders of envelopes %1 all match it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the fund &quot;%2&quot; of envelope %1&apos;s standing order is not a fund of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Credits that match a standing order: %1, %2 in all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>    %1 %2: %3, total %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Credits that match no single standing order, listed and not brought in: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Credits brought in from an earlier statement: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debits, left out: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lines that could not be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Store the donations?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Why it was not brought in</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BankStatement</name>
+    <message>
+        <source>it has no date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the date &quot;%1&quot; cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the amount &quot;%1&quot; cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it has no amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BankStatementJob</name>
+    <message>
+        <source>Import bank statement: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Credit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, %2 on %3: %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>brought in from an earlier statement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CheckSheet</name>
     <message>
         <source>Envelope entry date: %1</source>
@@ -236,6 +361,49 @@ It holds %3 parishioners and %4 donations, and %5.<byte value="xd"/>
     <name>CsvFile</name>
     <message>
         <source>The file &quot;%1&quot; could not be written: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CsvReader</name>
+    <message>
+        <source>it could not be opened: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is in the UTF-16 encoding; save it from the spreadsheet as CSV in UTF-8 or Windows-1252</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1 holds bytes that are not text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it could not be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1 is longer than 1 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a quoted field that begins on line %1 has no closing quote (&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1 holds a byte that is no Windows-1252 character; the file is in another encoding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1 is not UTF-8 text; choose the encoding Windows-1252</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be read as a CSV file: %2.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -348,6 +516,79 @@ If it happens again, note what you were doing and contact Quillmont Technical Su
     </message>
     <message>
         <source>the database engine refused the work</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DonationImport</name>
+    <message>
+        <source>Import donations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Envelope</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fund</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it has no envelope number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an envelope number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>envelope %1 is not in the parish&apos;s register</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is in %2, a year that is archived (closed): its donations are kept in its archive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no accounting year %1: the parish has no fund in it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it has no fund</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no fund &quot;%1&quot; in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it has no amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the amount &quot;%1&quot; is not above €0.00</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>   %1 (%2): %3 donation(s), %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 donation(s) dated %2 to %3 will be stored:<byte value="xd"/>
+<byte value="xd"/>
+%4<byte value="xd"/>
+<byte value="xd"/>
+Total: %5<byte value="xd"/>
+<byte value="xd"/>
+Store them?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -577,6 +818,18 @@ If it happens again, note what you were doing and contact Quillmont Technical Su
         <source>Envelope %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Standing order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the bank&apos;s reference &quot;%1&quot;, to the fund %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HelpBook</name>
@@ -609,6 +862,33 @@ If it happens again, note what you were doing and contact Quillmont Technical Su
     </message>
     <message>
         <source>More help...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImportValues</name>
+    <message>
+        <source>the amount &quot;%1&quot; is not a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the amount &quot;%1&quot; could be read two ways (a thousands mark or decimals); write it with two decimals, as 1234.00 or 1.23</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the amount &quot;%1&quot; has more than two decimals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the amount &quot;%1&quot; is too large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it has no date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date in the form dd/mm/yyyy</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1089,6 +1369,13 @@ If it happens again, note what you were doing and contact Quillmont Technical Su
     </message>
 </context>
 <context>
+    <name>ProgressWindow</name>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ReadOnlyNotice</name>
     <message>
         <source>The database file &quot;%1&quot; cannot be changed: the file, or its folder, is read-only. Its information can be looked at and printed, but nothing new can be stored in it.<byte value="xd"/>
@@ -1098,6 +1385,113 @@ To work in it, allow changes to the file and its folder (or ask whoever looks af
     </message>
     <message>
         <source>Database file read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RegisterImport</name>
+    <message>
+        <source>Import parishioners</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Env. No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Additional First Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Additional Last Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PAYE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RSI No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it has no name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the %1 is longer than %2 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an envelope number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>envelope number %1 is already used in the register</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>envelope number %1 is given twice in the file (first on line %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the PAYE value &quot;%1&quot; is not yes or no</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the Active value &quot;%1&quot; is not yes or no</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>   and %1 more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file names %1 region(s) that the parish does not have:<byte value="xd"/>
+<byte value="xd"/>
+%2<byte value="xd"/>
+<byte value="xd"/>
+Create them when the parishioners are brought in? (No refuses the rows that name them.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the region &quot;%1&quot; is not one of the parish&apos;s regions</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1532,6 +1926,21 @@ starting settings.</source>
     <name>Sql</name>
     <message>
         <source>The program could not read the database: the column %1 did not come back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StandingOrderRules</name>
+    <message>
+        <source>The bank&apos;s reference can be at most %1 characters long; &quot;%2&quot; has %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the fund the standing order goes to.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The bank&apos;s reference &quot;%1&quot; is already the standing order of envelope %2.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2005,6 +2414,63 @@ starting settings.</source>
     </message>
     <message>
         <source>Select a fund before proceeding.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TTBBankStatement</name>
+    <message>
+        <source>Import bank statement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Bank:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name the bank whose statement this is, or pick one named before: the columns chosen for its statements are remembered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the statement from the bank&apos;s website as a CSV file, then choose it. Credits whose reference is that of a parishioner&apos;s standing order become donations on their date; the others are listed, and a credit brought in before is not brought in again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the statement&apos;s CSV file and see it before anything is brought in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;hoose statement...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The bank&apos;s name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information required</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name the bank whose statement this is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Credits not brought in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Credits of the statement not brought in: %1 (no single standing order matches them, or their fund is missing in their year).<byte value="xd"/>
+<byte value="xd"/>
+Save their list as a CSV file, to follow them up?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3649,6 +4115,14 @@ otherwise click Cancel.
         <source>Deleting parishioner - %1 %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The reference the bank shows on the standing order of the parishioner shown, and the fund it goes to, for bringing in the bank&apos;s statement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standing &amp;order...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TTBEditTextDlg</name>
@@ -3993,6 +4467,207 @@ File / Configure opens next: it shows the database file and the parish this inst
     </message>
     <message>
         <source>Enter amount.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TTBImportPreview</name>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Separator:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The character between the fields of a line; found from the file&apos;s first line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Semicolon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Encoding:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How the file&apos;s letters are written: UTF-8, or Windows-1252 as older spreadsheets save it. Choose the other if names show wrong letters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tick when the file&apos;s first line names the columns instead of holding a row to bring in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First line holds the &amp;headings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Over each column, choose the field it fills (or &quot;Not used&quot;):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The first rows of the file, as they will be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read every row of the file and list the rows that cannot be brought in, with their line and the reason; nothing is stored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Rows refused:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each row the check refused: its line in the file and why. Mend them in the spreadsheet and check again, or bring in the others</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the help text for this screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Store the rows the check accepted, all together: either every one is stored or none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close without bringing anything in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hold the mouse pointer over any item on this screen, such as a button or entry box, to find out what it is used for.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check that the rows below look as they do in the spreadsheet. If the letters look wrong, choose the other encoding; if the fields run together, the other separator.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Over each column choose the field it fills, or &apos;Not used&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click &apos;Check&apos; to read the whole file: every row that cannot be brought in is listed with its line and the reason. Nothing is stored yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click &apos;Import&apos; to store the other rows, all together. Cancel stores nothing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action not permitted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv *.txt);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The field that column %1 of the file fills</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field of column %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click &apos;Check&apos; to read every row of the file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information required</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the column that fills: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the field that at least one column fills.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it has %1 fields where the first line has %2: a field that holds the separator must be in quotes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>All %n row(s) can be brought in.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 row(s) can be brought in; %2 refused (listed below).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 row(s) of the file are refused (listed in the screen) and will not be brought in.<byte value="xd"/>
+<byte value="xd"/>
+Bring in the other %2 row(s)?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Storing the rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The import was cancelled: nothing was stored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 row(s) were brought in.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4420,6 +5095,22 @@ The current data has not been changed.</source>
         <source>Restore complete, %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Bank statement...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Parishioners...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Donations...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TTBPrintRptsDlg</name>
@@ -4829,6 +5520,61 @@ If not correct, click Cancel and select the right one.</source>
     </message>
     <message>
         <source>Parish selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TTBStandingOrderDlg</name>
+    <message>
+        <source>Standing order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Envelope</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bank&apos;s &amp;reference:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The reference the bank&apos;s statement shows on this parishioner&apos;s standing order, up to 18 characters; leave it empty for no standing order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Fund:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The fund the standing order goes to: each credit goes to the fund of this name in the accounting year of its date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each credit on the bank&apos;s statement whose reference is this text, or begins with it, becomes a donation of this envelope on the credit&apos;s date.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The parishioner has no standing order: their credits are no longer brought in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;No standing order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Envelope %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

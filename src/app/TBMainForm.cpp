@@ -6,6 +6,10 @@
 #include "app/TBEdtOptFrm.h"
 #include "app/TBFirstStart.h"
 #include "data/DbError.h"
+#include "exchange/TBBankStatement.h"
+#include "exchange/TBImportPreview.h"
+#include "exchange/logic/DonationImport.h"
+#include "exchange/logic/RegisterImport.h"
 #include "reference/TBEditAccFm.h"
 #include "reference/TBEditParishionerFrm.h"
 #include "reference/TBInactiveParFrm.h"
@@ -176,6 +180,16 @@ QLabel *TTBMainForm::statusPanel(int index) const { return m_panels.value(index)
 
 void TTBMainForm::setStatusText(int panel, const QString &text) { m_panels.at(panel)->setText(text); }
 
+template <typename Job>
+void TTBMainForm::runImport()
+{
+    ui::guarded(session.messages, [this] {
+        showAccountYearInUse();
+        Job job(session);
+        TTBImportPreview::run(session, job, this);
+    });
+}
+
 void TTBMainForm::connectMenu()
 {
     // Every year typed counts, also while a longer one is being typed; text that is not a year
@@ -189,9 +203,12 @@ void TTBMainForm::connectMenu()
     connect(ui->Supportdetails1, &QAction::triggered, this, [this] { session.help.showTopic("contact"); });
     connect(ui->Configure1, &QAction::triggered, this, &TTBMainForm::Configure1Click);
     connect(ui->Archive1, &QAction::triggered, this, &TTBMainForm::Archive1Click);
+    connect(ui->BankStatement1, &QAction::triggered, this, &TTBMainForm::openScreen<TTBBankStatement>);
     connect(ui->ArchivedYear1, &QAction::triggered, this, &TTBMainForm::ArchivedYear1Click);
     connect(ui->Backup1, &QAction::triggered, this, &TTBMainForm::Backup1Click);
     connect(ui->Restore1, &QAction::triggered, this, &TTBMainForm::Restore1Click);
+    connect(ui->ImportParishioners1, &QAction::triggered, this, &TTBMainForm::runImport<RegisterImport>);
+    connect(ui->ImportDonations1, &QAction::triggered, this, &TTBMainForm::runImport<DonationImport>);
     connect(ui->Exit1, &QAction::triggered, this, &QWidget::close);
     connect(ui->O, &QAction::triggered, this, &TTBMainForm::openScreen<TTBEdtOptFrm>);
     connect(ui->ParishRegions1, &QAction::triggered, this, &TTBMainForm::openScreen<TTBRegionEdit>);
@@ -286,7 +303,7 @@ void TTBMainForm::checkParish(QString &heading, QStringList &lines)
 void TTBMainForm::refuseFileInUse()
 {
     session.messages.show(tr("Database file in use"), session.data.changeRefusal(), Messages::Buttons::Ok);
-    for (QAction *item : {ui->Print1, ui->Archive1, ui->Configure1, ui->Backup1, ui->Restore1})
+    for (QAction *item : {ui->Print1, ui->Archive1, ui->Configure1, ui->Backup1, ui->Restore1, ui->ImportMenu->menuAction()})
         item->setEnabled(false);
 }
 
@@ -328,6 +345,7 @@ void TTBMainForm::setWorkEnabled(bool enabled)
     ui->TransactionsMenu->menuAction()->setEnabled(enabled);
     ui->TaxReliefMenu->menuAction()->setEnabled(enabled);
     ui->Print1->setEnabled(enabled);
+    ui->ImportMenu->menuAction()->setEnabled(enabled);
     ui->EnvFrBtn->setEnabled(enabled);
     ui->PrtFrBtn->setEnabled(enabled);
 }

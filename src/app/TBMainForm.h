@@ -60,6 +60,10 @@ private:
     void restoreFrom(const QString &backup);
     void showAccountYearInUse();
 
+    // An import of a CSV file: the file asked for, then its preview, check and import.
+    template <typename Job>
+    void runImport();
+
     // Creates the screen anew, colours it, shows it modally and releases it.
     template <typename Screen>
     void openScreen()

@@ -8,7 +8,8 @@ namespace {
 const QString DbForm = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 }
 
-QString toDb(const QDate &date) { return QDateTime(date, QTime(0, 0)).toString(DbForm); }
+// Without a local date-time, which would ask the time-zone rules (see fromDb).
+QString toDb(const QDate &date) { return date.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:00"); }
 QString toDb(const QDateTime &moment) { return moment.toString(DbForm); }
 
 QVariant toDbValue(const QDate &date)

@@ -5,17 +5,29 @@
 
 // --- Fund transactions and transfers to the diocese ---
 
-int DonationStore::insert(const DonationRow &row)
+int DonationStore::insert(const DonationRow &row) { return Inserter(m_data).insert(row); }
+
+DonationStore::Inserter::Inserter(TTBDataMod &data)
+    : m_insert(data.db(), "INSERT INTO Donations (ParishID, FundID, EnvNo, DateStamp, Amount)"
+                          " VALUES (:parish, :fund, :env, :stamp, :amount)")
 {
-    Sql q(m_data.db(), "INSERT INTO Donations (ParishID, FundID, EnvNo, DateStamp, Amount)"
-                       " VALUES (:parish, :fund, :env, :stamp, :amount)");
-    q.bind(":parish", row.parishId)
+}
+
+int DonationStore::Inserter::insert(const DonationRow &row)
+{
+    // Compared by their fields: comparing local date-times would ask the time-zone rules.
+    if (row.dateStamp.date() != m_lastStamp.date() || row.dateStamp.time() != m_lastStamp.time()
+        || m_lastStampText.isNull()) {
+        m_lastStamp = row.dateStamp;
+        m_lastStampText = DateCodec::toDbValue(row.dateStamp);
+    }
+    m_insert.bind(":parish", row.parishId)
         .bind(":fund", row.fundId)
         .bind(":env", row.envNo)
-        .bind(":stamp", DateCodec::toDbValue(row.dateStamp))
+        .bind(":stamp", m_lastStampText)
         .bind(":amount", row.amount)
         .exec();
-    return q.lastInsertId().toInt();
+    return m_insert.lastInsertId().toInt();
 }
 
 std::optional<Money> DonationStore::fundTotal(int fundId) const

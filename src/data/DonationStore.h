@@ -7,7 +7,8 @@
 #include <QString>
 #include <optional>
 
-class Sql;
+#include "data/Sql.h"
+
 class TTBDataMod;
 
 // A row of Donations.
@@ -52,6 +53,19 @@ public:
 
     // Stores a new row (its DonationID is ignored) and gives the number it was given.
     int insert(const DonationRow &row);
+    // Stores new rows as insert() does, on one statement prepared once, for many rows in one
+    // transaction.
+    class Inserter {
+    public:
+        explicit Inserter(TTBDataMod &data);
+        int insert(const DonationRow &row);
+
+    private:
+        Sql m_insert;
+        // Rows in a row often share a day: its stored text is made once.
+        QDateTime m_lastStamp;
+        QVariant m_lastStampText;
+    };
     // The sum of all the fund's donations, whatever their date; nothing when the fund has none.
     std::optional<Money> fundTotal(int fundId) const;
 

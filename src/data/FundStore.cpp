@@ -70,6 +70,15 @@ QList<FundRow> FundStore::activeInYear(int parishId, int accountPeriod) const
     return byName(rows(q));
 }
 
+std::optional<FundRow> FundStore::named(int parishId, int accountPeriod, const QString &name) const
+{
+    Sql q(m_data.db(), FundColumns + "WHERE f.Name = :name AND f.AccountPeriod = :period AND f.ParishID = :parish"
+                                     " ORDER BY f.Active DESC, f.FundID");
+    q.bind(":name", name).bind(":period", accountPeriod).bind(":parish", parishId);
+    const QList<FundRow> found = rows(q);
+    return found.isEmpty() ? std::nullopt : std::optional(found.first());
+}
+
 QList<FundRow> FundStore::activeCentral(int parishId) const
 {
     Sql q(m_data.db(), FundColumns + "JOIN Accounts a ON a.AccountID = f.AccountID"

@@ -46,6 +46,9 @@ public:
     // --- Envelope entry ---
     // Every fund of the parish's accounting year, deleted ones too, by name.
     QList<FundRow> fundsOfYearWithDeleted(int parishId, int accountPeriod) const;
+    // The parish's fund of that name in the accounting year (an active one before a deleted one
+    // of the same name); nothing when the year has none.
+    std::optional<FundRow> named(int parishId, int accountPeriod, const QString &name) const;
 
 private:
     TTBDataMod &m_data;

@@ -195,14 +195,38 @@ QList<ParishionerRow> ParishionerStore::inactive() const
 
 int ParishionerStore::addActive(const ParishionerRow &row)
 {
-    Sql q(m_data.db(), "INSERT INTO Parishioner (ParishID, Active, LastName, FirstName, SecondaryFirstName,"
-                       " SecondaryLastName, Addr1, Addr2, Addr3, Region, PAYE, RSINum, Notes)"
-                       " VALUES (:parish, 1, :last, :first, :secFirst, :secLast, :addr1, :addr2, :addr3,"
-                       " :region, :paye, :rsi, :notes)");
-    q.bind(":parish", row.parishId);
-    bindDetails(q, row);
+    ParishionerRow active = row;
+    active.active = true;
+    return Adder(m_data).add(active);
+}
+
+int ParishionerStore::Adder::add(const ParishionerRow &row)
+{
+    const bool given = row.envNo > 0;
+    std::optional<Sql> &q = given ? m_given : m_next;
+    if (!q)
+        q.emplace(m_data.db(),
+                  QStringLiteral("INSERT INTO Parishioner (%1ParishID, Active, LastName, FirstName, SecondaryFirstName,"
+                                 " SecondaryLastName, Addr1, Addr2, Addr3, Region, PAYE, RSINum, Notes)"
+                                 " VALUES (%2:parish, :active, :last, :first, :secFirst, :secLast, :addr1, :addr2,"
+                                 " :addr3, :region, :paye, :rsi, :notes)")
+                      .arg(given ? QStringLiteral("EnvNo, ") : QString(), given ? QStringLiteral(":env, ") : QString()));
+    if (given)
+        q->bind(":env", row.envNo);
+    q->bind(":parish", row.parishId).bind(":active", row.active ? 1 : 0);
+    bindDetails(*q, row);
+    q->exec();
+    return given ? row.envNo : q->lastInsertId().toInt();
+}
+
+QSet<int> ParishionerStore::envelopeNumbersInUse() const
+{
+    QSet<int> numbers;
+    Sql q(m_data.db(), "SELECT EnvNo FROM Parishioner UNION SELECT EnvNo FROM Donations WHERE EnvNo > 0");
     q.exec();
-    return q.lastInsertId().toInt();
+    while (q.next())
+        numbers.insert(q.value(0).toInt());
+    return numbers;
 }
 
 void ParishionerStore::updateDetails(const ParishionerRow &row)
@@ -222,7 +246,15 @@ void ParishionerStore::erase(int parishId, int envNo)
                        " SecondaryLastName = '', Addr1 = '', Addr2 = '', Addr3 = '', Region = 0, PAYE = 0,"
                        " RSINum = '', Notes = '', Active = 0, Erased = 1"
                        " WHERE EnvNo = :env AND ParishID = :parish");
+    SqlTransaction tx(m_data.db());
     q.bind(":removed", DetailsRemoved).bind(":env", envNo).bind(":parish", parishId).exec();
+    // The bank's reference for their standing order often is their name.
+    for (const char *table : {"StandingOrder", "BankCredit"})
+        Sql(m_data.db(), QStringLiteral("DELETE FROM %1 WHERE EnvNo = :env AND ParishID = :parish").arg(table))
+            .bind(":env", envNo)
+            .bind(":parish", parishId)
+            .exec();
+    tx.commit();
 }
 
 bool ParishionerStore::erased(int parishId, int envNo) const

@@ -1,10 +1,12 @@
 #pragma once
 #include <QDateTime>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <optional>
 
-class Sql;
+#include "data/Sql.h"
+
 class TTBDataMod;
 
 // A row of Parishioner.
@@ -73,6 +75,22 @@ public:
     // Stores a new, active parishioner of row.parishId in one insert and gives the envelope
     // number the database assigned.
     int addActive(const ParishionerRow &row);
+    // Stores new parishioners of row.parishId, active or not, each statement prepared once, for
+    // many rows in one transaction. A row whose envNo is above 0 keeps that number; one of 0 gets
+    // the next number the database hands out, as addActive does.
+    class Adder {
+    public:
+        explicit Adder(TTBDataMod &data) : m_data(data) {}
+        int add(const ParishionerRow &row);
+
+    private:
+        TTBDataMod &m_data;
+        std::optional<Sql> m_next;
+        std::optional<Sql> m_given;
+    };
+    // Every envelope number in use in the file, of any parish: held by a parishioner, or named
+    // by a donation whose parishioner is gone.
+    QSet<int> envelopeNumbersInUse() const;
     // What statements and summaries show in place of an erased parishioner's name.
     static inline const QString DetailsRemoved = QStringLiteral("(details removed)");
     // The right to erasure: names, address, region, PAYE, RSI number and notes cleared, the row

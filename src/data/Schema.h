@@ -10,7 +10,7 @@
 namespace Schema {
 
 // The version a file gets from this program.
-constexpr int Version = 3;
+constexpr int Version = 4;
 
 // The statements of one step.
 QStringList step(int version);

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <memory>
 #include <optional>
 
 class TTBDataMod;
@@ -58,4 +59,39 @@ public:
 
 private:
     TTBDataMod &m_data;
+};
+
+// The accounting year's lines of the parish's envelopes, as StatementStore::everyEnvelope() gives
+// them, read as a report goes through its donors in envelope order, so that the lines held do not
+// grow with the donors. Asked for an earlier envelope, it starts again.
+class StatementLinesReader {
+public:
+    enum class Reading {
+        // Both queries over every envelope stay open and are read a line ahead: the fastest way
+        // through, but the first line comes only once the year's lines are sorted.
+        OnePass,
+        // A few envelopes at a time through the envelope index, each read short: for a window
+        // that must answer while the report is laid out.
+        ShortReads,
+    };
+    // envelopes: the envelope numbers the report will ask for, in increasing order.
+    StatementLinesReader(TTBDataMod &data, int parishId, int accountYear, QList<int> envelopes, Reading reading);
+    ~StatementLinesReader();
+    StatementLinesReader(const StatementLinesReader &) = delete;
+    StatementLinesReader &operator=(const StatementLinesReader &) = delete;
+
+    // The envelope's statement of the year (no lines when it gave nothing to a fund shown).
+    StatementYear linesOf(int envNo);
+
+private:
+    struct OnePass;
+    TTBDataMod &m_data;
+    int m_parishId;
+    int m_accountYear;
+    QList<int> m_envelopes;
+    Reading m_reading;
+    std::unique_ptr<OnePass> m_onePass;
+    int m_lastEnvNo = 0;
+    std::optional<std::pair<int, int>> m_read;  // the envelopes of the last short read, from and to
+    QHash<int, StatementYear> m_chunk;
 };

@@ -68,6 +68,7 @@ void stripAfter(const QSqlDatabase &db, int year)
     Sql(db, "DELETE FROM \"Transaction\" WHERE TransactionDate >= :start")
         .bind(":start", DateCodec::yearStart(year + 1))
         .exec();
+    Sql(db, "DELETE FROM BankCredit WHERE CreditDate >= :start").bind(":start", DateCodec::yearStart(year + 1)).exec();
 }
 
 void stripUpTo(const QSqlDatabase &db, int year)
@@ -83,6 +84,12 @@ void stripUpTo(const QSqlDatabase &db, int year)
     deleteDonationsOfFunds(db, "AccountPeriod <= :year", year);
     Sql(db, "DELETE FROM Funds WHERE AccountPeriod <= :year").bind(":year", year).exec();
     Sql(db, "DELETE FROM \"Transaction\" WHERE TransactionDate < :start").bind(":start", start).exec();
+    // What the bank brought in of those years goes with their donations, and the orders of the
+    // parishioners removed with them.
+    Sql(db, "DELETE FROM BankCredit WHERE CreditDate < :start").bind(":start", start).exec();
+    Sql(db, "DELETE FROM StandingOrder WHERE NOT EXISTS"
+            " (SELECT 1 FROM Parishioner p WHERE p.EnvNo = StandingOrder.EnvNo AND p.ParishID = StandingOrder.ParishID)")
+        .exec();
 }
 
 Holding holdingUpTo(const QSqlDatabase &db, int year)
@@ -139,6 +146,11 @@ void makePlaceholder(const QSqlDatabase &db, int parishId, int envNo)
             " SecondaryLastName = '', Addr1 = '', Addr2 = '', Addr3 = '', RSINum = '', Notes = '',"
             " Region = 0, PAYE = 0, Active = 1, Erased = 0"
             " WHERE ParishID = :parish AND EnvNo = :env")
+        .bind(":parish", parishId)
+        .bind(":env", envNo)
+        .exec();
+    // The new holder of the number does not pay the old one's standing order.
+    Sql(db, "DELETE FROM StandingOrder WHERE ParishID = :parish AND EnvNo = :env")
         .bind(":parish", parishId)
         .bind(":env", envNo)
         .exec();

@@ -143,3 +143,27 @@ PRAGMA user_version = 2;
 -- number and its donations stay for the books.
 ALTER TABLE Parishioner ADD COLUMN Erased INTEGER NOT NULL DEFAULT 0;
 PRAGMA user_version = 3;
+-- Step 4: standing orders brought in from the bank's statement. A parishioner's order is known
+-- by the reference the bank shows for it and goes to a fund named here, found in the accounting
+-- year of each credit. Each credit brought in is kept by its date, reference and amount (and, for
+-- identical lines of one day, which of them it is), so an overlapping statement brings it in once.
+CREATE TABLE StandingOrder (
+  StandingOrderID INTEGER PRIMARY KEY AUTOINCREMENT,
+  ParishID INTEGER NOT NULL,
+  EnvNo INTEGER NOT NULL,
+  Reference VARCHAR(18) NOT NULL,
+  FundName VARCHAR(100) NOT NULL
+);
+CREATE UNIQUE INDEX StandingOrderEnvNo ON StandingOrder (ParishID, EnvNo);
+CREATE TABLE BankCredit (
+  BankCreditID INTEGER PRIMARY KEY AUTOINCREMENT,
+  ParishID INTEGER NOT NULL,
+  EnvNo INTEGER NOT NULL,
+  CreditDate VARCHAR(19) NOT NULL,
+  Reference VARCHAR(200) NOT NULL,
+  Amount REAL NOT NULL,
+  Occurrence INTEGER NOT NULL DEFAULT 1,
+  DonationID INTEGER NOT NULL
+);
+CREATE UNIQUE INDEX BankCreditKey ON BankCredit (ParishID, CreditDate, Reference, Amount, Occurrence);
+PRAGMA user_version = 4;

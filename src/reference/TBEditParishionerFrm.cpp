@@ -4,6 +4,7 @@
 #include "exchange/ListFile.h"
 #include "exchange/logic/HeldReport.h"
 #include "exchange/logic/ReportTables.h"
+#include "reference/TBStandingOrderDlg.h"
 #include "reports/output/ReportOutput.h"
 #include "settings/SettingsStore.h"
 #include "data/FieldText.h"
@@ -71,6 +72,7 @@ TTBEditParishionerFrm::TTBEditParishionerFrm(Session &session, QWidget *parent)
     connect(ui->AddPar2Btn, &QPushButton::clicked, this, &TTBEditParishionerFrm::AddPar2BtnClick);
     connect(ui->RemvParBtn, &QPushButton::clicked, this, &TTBEditParishionerFrm::RemvParBtnClick);
     connect(ui->CsvBtn, &QPushButton::clicked, this, &TTBEditParishionerFrm::CsvBtnClick);
+    connect(ui->StandingOrderBtn, &QPushButton::clicked, this, &TTBEditParishionerFrm::StandingOrderBtnClick);
     connect(ui->HeldBtn, &QPushButton::clicked, this, &TTBEditParishionerFrm::HeldBtnClick);
     connect(ui->EraseParBtn, &QPushButton::clicked, this, &TTBEditParishionerFrm::EraseParBtnClick);
     connect(m_sortGroup, &QButtonGroup::idClicked, this, &TTBEditParishionerFrm::ParSortRgrpClick);
@@ -94,7 +96,7 @@ TTBEditParishionerFrm::TTBEditParishionerFrm(Session &session, QWidget *parent)
     if (changesRefused())
         ui::viewOnly({ui->DBEdit1, ui->DBEdit2, ui->DBEdit3, ui->DBEdit4, ui->DBEdit5, ui->DBEdit6, ui->DBEdit7,
                       ui->DBMemo1, ui->DBLookupComboBox1, ui->PAYECheckBox, ui->RSIEdit, ui->AddPar1Btn,
-                      ui->RemvParBtn, ui->EraseParBtn});
+                      ui->RemvParBtn, ui->EraseParBtn, ui->StandingOrderBtn});
 }
 
 TTBEditParishionerFrm::~TTBEditParishionerFrm() = default;
@@ -289,6 +291,7 @@ void TTBEditParishionerFrm::setAddMode(bool adding)
     for (QWidget *w : QList<QWidget *>{ui->CsvBtn, ui->HeldBtn})
         w->setEnabled(!adding);
     ui->EraseParBtn->setEnabled(!adding && !changesRefused());
+    ui->StandingOrderBtn->setEnabled(!adding && !changesRefused());
     ui->AddPar2Btn->setVisible(adding);
 }
 
@@ -350,6 +353,16 @@ void TTBEditParishionerFrm::CsvBtnClick()
     });
 }
 
+void TTBEditParishionerFrm::StandingOrderBtnClick()
+{
+    if (m_current < 0)
+        return;
+    guard([this] {
+        storePending();
+        TTBStandingOrderDlg(session, m_rows->at(int(m_current)).envNo, this).exec();
+    });
+}
+
 void TTBEditParishionerFrm::HeldBtnClick()
 {
     if (m_current < 0)
@@ -375,7 +388,7 @@ void TTBEditParishionerFrm::EraseParBtnClick()
     const int envNo = m_rows->at(int(m_current)).envNo;
     const QString question =
         QStringLiteral("Remove the personal details of envelope %1 for good?\n\n"
-                       "The names, address, region, RSI number and notes are cleared, and the parishioner "
+                       "The names, address, region, RSI number, notes and standing order are cleared, and the parishioner "
                        "is marked inactive and erased. Their donations stay under envelope %1, as the books "
                        "must be kept for six years; statements and summaries show \"%2\" in place of the "
                        "name.\n\nThis cannot be undone. Print \"Everything held...\" first if the "

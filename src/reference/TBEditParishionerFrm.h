@@ -30,6 +30,7 @@ public slots:
     void Button1Click();
     void PAYECheckBoxClick(bool checked);
     void CsvBtnClick();
+    void StandingOrderBtnClick();
     void HeldBtnClick();
     void EraseParBtnClick();
     // In place of the "Output Options" dialog (tests).

@@ -74,25 +74,30 @@ PreparedReport statementLetters(Session &session, const LetterSelection &selecti
 {
     const int year = session.CurrentAccountPeriod;
     const QList<DonorRow> donors = letterDonors(session, selection);
-    // Those who gave nothing have no lines to show.
-    const QHash<int, StatementYear> lines = selection.isZero || donors.isEmpty()
-        ? QHash<int, StatementYear>()
-        : StatementStore(session.data).everyEnvelope(session.CurrentParishID, year);
-    QList<StatementLetter> letters;
-    letters.reserve(donors.size());
-    for (const DonorRow &donor : donors) {
-        StatementYear statement = lines.value(donor.parishioner.envNo);
-        statement.year = year;
-        statement.envNo = donor.parishioner.envNo;
-        letters.append({donor, std::move(statement)});
-    }
+    // Each drawing reads the year's lines as the letters are made, so that the lines held do not
+    // grow with the donors; a preview reads them a few donors at a time. Those who gave nothing
+    // have none.
     return {QCoreApplication::translate("ParishReports", "Statement of Donations Made"),
-            [letters, parish = session.CurrentParishName, details = session.settings.parishDetails(),
+            [donors, &data = session.data, parishId = session.CurrentParishID, year, withLines = !selection.isZero,
+             parish = session.CurrentParishName, details = session.settings.parishDetails(),
              comment = selection.comment, today = QDate::currentDate()](ReportCanvas &canvas) {
-                drawStatementLetters(canvas, letters, parish, details, comment, today);
+                QList<int> envelopes;
+                envelopes.reserve(donors.size());
+                for (const DonorRow &donor : donors)
+                    envelopes.append(donor.parishioner.envNo);
+                StatementLinesReader lines(data, parishId, year, envelopes,
+                                           canvas.live() ? StatementLinesReader::Reading::ShortReads
+                                                         : StatementLinesReader::Reading::OnePass);
+                drawStatementLetters(
+                    canvas, donors,
+                    [&](const DonorRow &donor) {
+                        const int envNo = donor.parishioner.envNo;
+                        return withLines ? lines.linesOf(envNo) : StatementYear{year, envNo, {}, {}};
+                    },
+                    parish, details, comment, today);
             },
-            letters.isEmpty() ? QCoreApplication::translate("ParishReports", "No parishioner matches this selection: there are no letters to print.")
-                              : QString()};
+            donors.isEmpty() ? QCoreApplication::translate("ParishReports", "No parishioner matches this selection: there are no letters to print.")
+                             : QString()};
 }
 
 PreparedReport fundSummary(Session &session)

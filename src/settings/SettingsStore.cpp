@@ -2,6 +2,7 @@
 #include "settings/SettingsError.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -252,6 +253,10 @@ const QString BodyCharityName = QStringLiteral("ApprovedBodyCHY");
 const QString BodyRcnName = QStringLiteral("ApprovedBodyRCN");
 
 QString archiveName(int n) { return QStringLiteral("Arch") + QString::number(n); }
+// The banks are numbered entries, so that no name a user gives becomes part of a key's path.
+const QString BankCountName = QStringLiteral("NrBanks");
+QString bankName(int n) { return QStringLiteral("Bank") + QString::number(n); }
+QString bankColumnsName(int n) { return bankName(n) + QStringLiteral("Columns"); }
 } // namespace
 
 void SettingsStore::writeInstallationDefaults(int parishId, int helpLevel)
@@ -361,3 +366,26 @@ void SettingsStore::setBodyName(const QString &name) { writeDetail(BodyNameName,
 void SettingsStore::setBodyCharityNumber(const QString &charityNumber) { writeDetail(BodyCharityName, charityNumber); }
 
 void SettingsStore::setBodyRcn(const QString &rcn) { writeDetail(BodyRcnName, rcn); }
+
+QStringList SettingsStore::banks() const
+{
+    QStringList names;
+    const int count = readInteger(SettingsKey, BankCountName, 0);
+    for (int n = 1; n <= count; ++n)
+        names << readText(SettingsKey, bankName(n));
+    return names;
+}
+
+QString SettingsStore::bankColumns(const QString &bank) const
+{
+    const int n = int(banks().indexOf(bank)) + 1;
+    return n > 0 ? readText(SettingsKey, bankColumnsName(n)) : QString();
+}
+
+void SettingsStore::setBankColumns(const QString &bank, const QString &columns)
+{
+    createKey(SettingsKey);
+    const QStringList known = banks();
+    const int n = known.contains(bank) ? int(known.indexOf(bank)) + 1 : int(known.size()) + 1;
+    writeValues(SettingsKey, {{bankName(n), bank}, {bankColumnsName(n), columns}, {BankCountName, std::max(n, int(known.size()))}});
+}

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QSettings>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <limits>
 #include <optional>
@@ -97,6 +98,13 @@ public:
     void setBodyName(const QString &name);
     void setBodyCharityNumber(const QString &charityNumber);
     void setBodyRcn(const QString &rcn);
+
+    // The banks whose statements were brought in, in the order first named, and for each the
+    // columns chosen for its statements (a text the import reads); empty for a bank not known.
+    QStringList banks() const;
+    QString bankColumns(const QString &bank) const;
+    // Creates the settings key when missing; a new bank goes to the end of the list.
+    void setBankColumns(const QString &bank, const QString &columns);
 
     bool dataSourceExists() const { return keyExists(DataSourceKey); }
     QString databasePath() const { return readText(DataSourceKey, "DBQ"); }

@@ -37,4 +37,26 @@ void ProgressWindow::step(const QString &name)
         drawn();
 }
 
-void ProgressWindow::drawn() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+void ProgressWindow::allowCancel()
+{
+    m_cancellable = true;
+    setCancelButtonText(tr("Cancel"));
+}
+
+bool ProgressWindow::cancelledAt(qint64 done, qint64 steps)
+{
+    constexpr int DrawnEveryMs = 100;
+    constexpr int Scale = 1000;
+    if (m_started.elapsed() < MomentMs || (m_drawn.isValid() && m_drawn.elapsed() < DrawnEveryMs))
+        return cancelled();
+    m_drawn.start();
+    step(steps > 0 ? int(done * Scale / steps) : 0, Scale);
+    return cancelled();
+}
+
+// A window that can be cancelled takes the user's clicks and keys too: the window is modal, so
+// they reach it alone.
+void ProgressWindow::drawn()
+{
+    QCoreApplication::processEvents(m_cancellable ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+}

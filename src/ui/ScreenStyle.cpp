@@ -41,6 +41,7 @@ const QHash<QString, Plan> &plans()
         {"TTBTaxYearFrm", {{"WorkPanel"}, {}, {"ButtonPanel"}, HelpPanels, true}},
         {"TTBClaimWorksheet", {{"WorkPanel"}, {}, {"ButtonPanel"}, HelpPanels, true}},
         {"TTBClaimsLog", {{"WorkPanel"}, {}, {"ButtonPanel"}, HelpPanels, true}},
+        {"TTBImportPreview", {{"WorkPanel"}, {}, {"ButtonPanel"}, HelpPanels, true}},
         {"TTBFirstStart", {{"WorkPanel"}, {}, {"ButtonPanel"}, {}, false}},
         {"TTBPrintRptsDlg", {{"WorkPanel"}, {}, {}, HelpPanels, false}},
     };

@@ -165,7 +165,7 @@ private slots:
         for (qsizetype i = 1; i < steps.size(); ++i)
             QCOMPARE(steps[i].first, steps[i - 1].first + 1);
         if (reason.isEmpty())
-            QCOMPARE(steps.last(), qMakePair(11, 11));
+            QCOMPARE(steps.last(), qMakePair(13, 13));
     }
 
     // Opening reads only the schema: the damage shows when the work reaches it, in plain words.

@@ -155,7 +155,8 @@ private slots:
     {
         TestEnv env;
         env.data.close();
-        Fixture::alter(env.dbPath, {"ALTER TABLE Parishioner DROP COLUMN Erased", "PRAGMA user_version = 2"});
+        Fixture::alter(env.dbPath, {"ALTER TABLE Parishioner DROP COLUMN Erased", "DROP TABLE StandingOrder", "DROP TABLE BankCredit",
+                                     "PRAGMA user_version = 2"});
         env.data.open();
         QCOMPARE(env.data.schemaVersion(), Schema::Version);
         QVERIFY(QFile::exists(Schema::keptBeforeUpgrade(env.dbPath)));
@@ -166,7 +167,8 @@ private slots:
 
         const QString archive = env.path("Parish2019.mdb");
         Fixture::build(archive);
-        Fixture::alter(archive, {"ALTER TABLE Parishioner DROP COLUMN Erased", "PRAGMA user_version = 2"});
+        Fixture::alter(archive, {"ALTER TABLE Parishioner DROP COLUMN Erased", "DROP TABLE StandingOrder", "DROP TABLE BankCredit",
+                                     "PRAGMA user_version = 2"});
         env.data.openArchive(archive, 2019);
         QCOMPARE(env.data.schemaVersion(), 2);
         QVERIFY(!ParishionerStore(env.data).erased(Parish, Aine));

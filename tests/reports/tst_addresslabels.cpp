@@ -39,10 +39,10 @@ QList<LabelRow> labels(int count)
     return rows;
 }
 
-// The labels drawn straight onto A4 in memory, as they carry no page numbers: positions in millimetres.
+// The labels drawn onto A4 in memory: positions in millimetres.
 struct Drawn : DrawnReport {
     Drawn(const QList<LabelRow> &rows, const LabelSheet &sheet, bool showRegion = false)
-        : DrawnReport([&](ReportCanvas &c) { printAddressLabels(c, rows, sheet, showRegion); }, Route::Straight)
+        : DrawnReport([&](ReportCanvas &c) { printAddressLabels(c, rows, sheet, showRegion); })
     {
         for (DrawnText &t : texts) {
             t.x *= MmPerInch;

@@ -98,6 +98,22 @@ void checkFooterOnEveryPage(const Drawn &d, const QString &footer)
     }
 }
 
+// The letters as the report draws them, each donor's lines given as its turn comes.
+void drawLetters(ReportCanvas &canvas, const QList<StatementLetter> &letters, const QString &comment)
+{
+    QList<DonorRow> donors;
+    for (const StatementLetter &l : letters)
+        donors << l.donor;
+    drawStatementLetters(
+        canvas, donors,
+        [&](const DonorRow &donor) {
+            return std::find_if(letters.cbegin(), letters.cend(), [&](const StatementLetter &l) {
+                       return l.donor.parishioner.envNo == donor.parishioner.envNo;
+                   })->year;
+        },
+        Parish, ParishDetails(), comment, QDate(2027, 1, 15));
+}
+
 } // namespace
 
 class TestParishReports : public QObject {
@@ -432,7 +448,7 @@ void TestParishReports::commentTooLongForThePageStartsTheNext()
         letter.year.itemised.append({4, QDateTime(QDate(Fixture::Year, 1, 1).addDays(7 * i), QTime(0, 0)),
                                      "Weekly Offertory", Money::fromCents(1'00)});
     const QString comment = QStringList(12, "A line of the comment.").join('\n');
-    const Drawn d([&](ReportCanvas &c) { drawStatementLetters(c, {letter}, Parish, ParishDetails(), comment, QDate(2027, 1, 15)); });
+    const Drawn d([&](ReportCanvas &c) { drawLetters(c, {letter}, comment); });
     // Page one ends with the total; the whole comment starts on page two, below the line that
     // says whose letter goes on there and an empty line.
     QVERIFY(d.strings(1).contains("Total donations for period"));
@@ -454,7 +470,7 @@ void TestParishReports::commentLongerThanAPageGoesOnWithFooters()
     letter.donor.parishioner.envNo = 2;
     letter.year = {Fixture::Year, 2, {}, {}};
     const QString comment = QStringList(130, "Line").join('\n');
-    const Drawn d([&](ReportCanvas &c) { drawStatementLetters(c, {letter}, Parish, ParishDetails(), comment, QDate(2027, 1, 15)); });
+    const Drawn d([&](ReportCanvas &c) { drawLetters(c, {letter}, comment); });
     QCOMPARE(d.strings().count("Line"), 130);
     QVERIFY(d.pagesWithText() >= 3);
     checkFooterOnEveryPage(d, Footer);
@@ -665,7 +681,7 @@ void TestParishReports::lettersNumberTheirPagesEachOnTheirOwn()
                                     "Weekly Offertory", Money::fromCents(1'00)});
         l.donor.total = l.year.total();
     }
-    const Drawn d([&](ReportCanvas &c) { drawStatementLetters(c, letters, Parish, ParishDetails(), "", QDate(2027, 1, 15)); });
+    const Drawn d([&](ReportCanvas &c) { drawLetters(c, letters, ""); });
     QCOMPARE(d.pagesWithText(), 3);
     QCOMPARE(d.pageNumbers(), QStringList({"Page 1 of 2", "Page 2 of 2", "Page 1 of 1"}));
     QCOMPARE(d.page(2).first().text, QString("Mary Kelly, Envelope Number: 4, Statement Period: 2026 (continued)"));

@@ -1,8 +1,10 @@
 #include "PlatformLimits.h"
 
+#include "reports/engine/PageStore.h"
 #include "reports/engine/PdfReport.h"
 #include "reports/engine/ReportCanvas.h"
 #include "reports/engine/ReportFonts.h"
+#include "support/DrawnReport.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -68,7 +70,8 @@ private slots:
     void pageRangeDrawsOnlyChosenPages();
     void pageNumbersCountThePagesOfEachNumbering_data();
     void pageNumbersCountThePagesOfEachNumbering();
-    void pageNumbersNeedTheCountingPass();
+    void numberedPagesGoOutOnceTheirCountIsKnown();
+    void pageStoreGivesEveryPageBack();
     void pdfEmbedsFontsAndShowsEuroAndFadas();
     void pdfFailureLeavesNothingUnderTheName_data();
     void pdfFailureLeavesNothingUnderTheName();
@@ -390,9 +393,7 @@ void TestReportCanvas::pageNumbersCountThePagesOfEachNumbering()
     QFETCH(int, to);
     Sheet sheet;
     ReportCanvas c(sheet.writer, {from, to});
-    int calls = 0;
-    c.drawReport([&](ReportCanvas &r) {
-        ++calls;
+    const auto report = [&](ReportCanvas &r) {
         r.startPageNumbers();
         r.setFont("Arial", 15);
         r.setBold(true);
@@ -405,9 +406,9 @@ void TestReportCanvas::pageNumbersCountThePagesOfEachNumbering()
         r.startPageNumbers();
         r.printLeft("b1", 1.0);
         r.newPage();
-    });
+    };
+    report(c);
     c.finish();
-    QCOMPARE(calls, 2);
 
     QList<DrawnText> numbers;
     for (const DrawnText &t : c.drawn())
@@ -432,11 +433,64 @@ void TestReportCanvas::pageNumbersCountThePagesOfEachNumbering()
     }
 }
 
-void TestReportCanvas::pageNumbersNeedTheCountingPass()
+// The report is laid out once: a numbered page waits only until its numbering's last page is
+// known, then goes out with its number.
+void TestReportCanvas::numberedPagesGoOutOnceTheirCountIsKnown()
 {
     Sheet sheet;
-    ReportCanvas c(sheet.writer);
-    QVERIFY_THROWS_EXCEPTION(std::logic_error, c.startPageNumbers());
+    QList<std::pair<int, QStringList>> out;
+    ReportCanvas c(sheet.writer, [&](int page, QList<DrawnText> texts) { out.append({page, strings(texts)}); });
+    c.startPageNumbers();
+    c.printLeft("a1", 1.0);
+    c.newPage();
+    c.printLeft("a2", 1.0);
+    c.newPage();
+    c.startPageNumbers();
+    QVERIFY(out.isEmpty());
+    c.printLeft("b1", 1.0);
+    const QList<std::pair<int, QStringList>> first = {{1, {"a1", "Page 1 of 2"}}, {2, {"a2", "Page 2 of 2"}}};
+    QCOMPARE(out, first);
+    c.finish();
+    QCOMPARE(out.size(), 3);
+    QCOMPARE(out.last(), std::pair(3, QStringList({"b1", "Page 1 of 1"})));
+}
+
+// What the preview keeps of the pages it was given, packed, comes back as it went in.
+void TestReportCanvas::pageStoreGivesEveryPageBack()
+{
+    Sheet sheet;
+    PageStore store;
+    QList<QList<DrawnText>> given;
+    ReportCanvas c(sheet.writer, [&](int page, QList<DrawnText> texts) {
+        store.append(page, texts);
+        given.append(texts);
+    }, {2, 0});
+    c.startPageNumbers();
+    c.printLeft("not kept: outside the range", 1.0);
+    c.newPage();
+    c.setFont("Arial", 15);
+    c.printLeft("Seán Ó Briain", 0.85);
+    c.setBold(true);
+    c.newLine();
+    c.printLeft("€1,234.56", 2.25);
+    c.newPage();
+    c.setFont("Courier New", 9);
+    c.printLeft("third", 1.0);
+    c.finish();
+    QCOMPARE(store.count(), 2);
+    QCOMPARE(std::pair(store.pageNumber(0), store.pageNumber(1)), std::pair(2, 3));
+    for (int i = 0; i < store.count(); ++i) {
+        const QList<DrawnText> back = store.page(i);
+        QCOMPARE(back.size(), given[i].size());
+        for (qsizetype t = 0; t < back.size(); ++t) {
+            const DrawnText &a = back[t], &b = given[i][t];
+            QCOMPARE(std::tuple(a.page, a.text, a.font, a.size, a.bold), std::tuple(b.page, b.text, b.font, b.size, b.bold));
+            QVERIFY(qAbs(a.x - b.x) < 1e-5 && qAbs(a.y - b.y) < 1e-5);
+        }
+    }
+    QCOMPARE(strings(store.page(1)), QStringList({"third", "Page 3 of 3"}));
+    store.clear();
+    QCOMPARE(store.count(), 0);
 }
 
 void TestReportCanvas::pdfEmbedsFontsAndShowsEuroAndFadas()

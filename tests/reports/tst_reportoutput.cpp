@@ -1,6 +1,8 @@
 #include "reports/output/OutputChooser.h"
 #include "reports/output/OutputOptionsDlg.h"
 #include "reports/output/ReportOutput.h"
+#include "reports/output/ReportPreviewDlg.h"
+#include "reports/output/PageView.h"
 #include "support/FileModes.h"
 #include "support/TestEnv.h"
 
@@ -10,8 +12,9 @@
 #include <QFile>
 #include <QDialogButtonBox>
 #include <QLabel>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
+#include <QProgressBar>
+#include <QToolButton>
+#include <QThread>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -80,8 +83,7 @@ QWidget *statusWindow()
     return nullptr;
 }
 
-// Ten pages; once the pages are being made for the output (after they were counted), the user
-// stops the report at the third, with the status window's Cancel or with Escape.
+// Ten pages; the user stops the report at the third, with the status window's Cancel or with Escape.
 struct StoppedOnTheThird {
     bool escape = false;
     int lastPageBegun = 0;
@@ -90,8 +92,7 @@ struct StoppedOnTheThird {
         for (int i = 1; i <= 10; ++i) {
             c.printLeft(QString("page %1").arg(i), 1.0);
             lastPageBegun = i;
-            const bool making = !statusShown().startsWith("Counting");
-            if (i == 3 && making) {
+            if (i == 3) {
                 QWidget *status = statusWindow();
                 if (escape)
                     QTest::keyClick(status, Qt::Key_Escape);
@@ -120,6 +121,59 @@ void whenModal(const QString &title, std::function<void(QWidget *)> body)
 }
 
 
+ReportPreviewDlg *previewWindow()
+{
+    return qobject_cast<ReportPreviewDlg *>(QApplication::activeModalWidget());
+}
+
+// Runs body once the preview has laid out every page.
+void whenLaidOut(std::function<void(ReportPreviewDlg *)> body)
+{
+    auto *timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, body] {
+        ReportPreviewDlg *preview = previewWindow();
+        if (!preview || !preview->laidOut())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        body(preview);
+    });
+    timer->start();
+}
+
+// Pages that take a while to lay out, each saying how far the report is; what the preview showed
+// is noted on the given page.
+struct SlowPages {
+    int count = 200;
+    int noteOn = 150;
+    int lastPageBegun = 0;
+    bool cancelOn3 = false;
+    bool visible = false;
+    int laidOut = 0;
+    int shown = 0;
+    QString progress;
+    void operator()(ReportCanvas &c)
+    {
+        for (int i = 1; i <= count; ++i) {
+            lastPageBegun = i;
+            c.printLeft(QString("page %1").arg(i), 1.0);
+            c.reportProgress(i - 1, count);
+            QThread::usleep(500);
+            ReportPreviewDlg *preview = previewWindow();
+            if (i == noteOn && preview) {
+                visible = preview->isVisible();
+                laidOut = preview->pageCount();
+                shown = preview->pagesShown();
+                progress = preview->findChild<QLabel *>("ProgressLabel")->text();
+            }
+            if (i == 3 && cancelOn3 && preview)
+                QTest::mouseClick(preview->findChild<QPushButton *>("ProgressCancelBtn"), Qt::LeftButton);
+            c.newPage();
+        }
+    }
+};
+
 } // namespace
 
 class TestReportOutput : public QObject {
@@ -135,6 +189,8 @@ private slots:
     void dialogAsksFileNameAndStartsFreshEachRun();
     void cancelledFileNameReturnsToOptions();
     void previewShowsEveryPageAndPrintsThem();
+    void previewShowsTheFirstPagesWhileTheRestIsLaidOut();
+    void previewGoesFromPageToPageByKeyboard();
     void unwritableFileIsReported();
 };
 
@@ -152,10 +208,9 @@ void TestReportOutput::fileGetsPagesTitleAndStatus()
     ThreePages draw;
     QVERIFY(output.run("Statement of Donations Made", std::ref(draw)));
 
-    // Laid out once to count the pages for their numbers, then drawn.
-    QCOMPARE(draw.calls, 2);
-    QCOMPARE(draw.statuses, QStringList({"Counting page 1", "Counting page 2", "Counting page 3", "Generating page 1",
-                                         "Generating page 2", "Generating page 3"}));
+    // Laid out once, each page going out as it is finished.
+    QCOMPARE(draw.calls, 1);
+    QCOMPARE(draw.statuses, QStringList({"Generating page 1", "Generating page 2", "Generating page 3"}));
     // The output keeps no record of its texts: memory does not grow with the pages.
     QCOMPARE(draw.recorded, 0);
     const QString info = run("pdfinfo", {chooser.choice.fileName});
@@ -177,8 +232,7 @@ void TestReportOutput::printerJobIsTitledWithReportName()
     ThreePages draw;
     QVERIFY(output.run("Check sheet", std::ref(draw)));
 
-    QCOMPARE(draw.statuses, QStringList({"Counting page 1", "Counting page 2", "Counting page 3", "Printing page 1",
-                                         "Printing page 2", "Printing page 3"}));
+    QCOMPARE(draw.statuses, QStringList({"Printing page 1", "Printing page 2", "Printing page 3"}));
     QCOMPARE(draw.recorded, 0);
     const QString info = run("pdfinfo", {chooser.printerFile});
     QVERIFY2(info.contains(QRegularExpression("Title:\\s+Check sheet\\n")), qPrintable(info));
@@ -255,7 +309,7 @@ void TestReportOutput::statusCancelStopsTheReport()
     QCOMPARE(QDir(env.dir.path()).entryList({"*.pdf*", "*out*"}, QDir::Files), QStringList());
 }
 
-// A preview stopped while its pages are made closes by itself.
+// A preview stopped from its progress line while its pages are made closes by itself.
 void TestReportOutput::previewCancelledCloses()
 {
     TestEnv env;
@@ -263,14 +317,15 @@ void TestReportOutput::previewCancelledCloses()
     chooser.choice.destination = OutputChoice::Destination::Preview;
     ReportOutput output(env.session);
     output.setChooser(&chooser);
-    StoppedOnTheThird draw;
+    SlowPages draw;
+    draw.cancelOn3 = true;
     bool closedByTheTest = false;
     QTimer fallback;
     fallback.setSingleShot(true);
     QObject::connect(&fallback, &QTimer::timeout, [&] {
-        if (QWidget *w = QApplication::activeModalWidget(); w && w->windowTitle() == "Report Preview") {
+        if (ReportPreviewDlg *w = previewWindow()) {
             closedByTheTest = true;
-            qobject_cast<QDialog *>(w)->reject();
+            w->reject();
         }
     });
     fallback.start(5000);
@@ -339,23 +394,83 @@ void TestReportOutput::previewShowsEveryPageAndPrintsThem()
     ReportOutput output(env.session);
     output.setChooser(&chooser);
     ThreePages draw;
-    QString title;
+    QString title, pagesLine;
     int pages = 0;
-    whenModal("Report Preview", [&](QWidget *w) {
-        title = w->windowTitle();
-        auto *preview = w->findChild<QPrintPreviewWidget *>();
-        QVERIFY(preview);
+    whenLaidOut([&](ReportPreviewDlg *preview) {
+        title = preview->windowTitle();
         pages = preview->pageCount();
+        pagesLine = preview->findChild<QLabel *>("ProgressLabel")->text();
         draw.statuses.clear();
-        preview->print();  // what the preview's print button does once the printer is chosen
-        qobject_cast<QDialog *>(w)->accept();
+        preview->print();  // what the print button does once the printer is chosen
+        preview->accept();
     });
     QVERIFY(output.run("Check sheet", std::ref(draw)));
     QCOMPARE(title, QString("Report Preview"));
     QCOMPARE(pages, 3);
-    QCOMPARE(draw.statuses, QStringList({"Counting page 1", "Counting page 2", "Counting page 3", "Printing page 1",
-                                         "Printing page 2", "Printing page 3"}));
+    QCOMPARE(pagesLine, QString("3 pages"));
+    QCOMPARE(draw.statuses, QStringList({"Printing page 1", "Printing page 2", "Printing page 3"}));
     QVERIFY(run("pdfinfo", {chooser.printerFile}).contains(QRegularExpression("Pages:\\s+3\\n")));
+}
+
+// The window is up with its first pages drawn long before the last is laid out, and says how far
+// the layout is.
+void TestReportOutput::previewShowsTheFirstPagesWhileTheRestIsLaidOut()
+{
+    TestEnv env;
+    ScriptedChooser chooser;
+    ReportOutput output(env.session);
+    output.setChooser(&chooser);
+    SlowPages draw;
+    bool printWaited = false;
+    whenLaidOut([&](ReportPreviewDlg *preview) { preview->accept(); });
+    QTimer early;
+    QObject::connect(&early, &QTimer::timeout, [&] {
+        if (ReportPreviewDlg *preview = previewWindow(); preview && !preview->laidOut() && preview->pageCount() > 0)
+            printWaited = printWaited || !preview->findChild<QToolButton *>("PrintBtn")->isEnabled();
+    });
+    early.start(5);
+    QVERIFY(output.run("Check sheet", std::ref(draw)));
+    QVERIFY(draw.visible);
+    QVERIFY2(draw.laidOut > 0 && draw.laidOut < draw.noteOn, qPrintable(QString::number(draw.laidOut)));
+    QVERIFY(draw.shown > 0);
+    // As it stood at the layout's last turn; about 200 pages, from how far the report said it was.
+    QVERIFY2(QRegularExpression("^Laying out page \\d+ of about (19\\d|20\\d)$").match(draw.progress).hasMatch(),
+             qPrintable(draw.progress));
+    QVERIFY(printWaited);
+}
+
+void TestReportOutput::previewGoesFromPageToPageByKeyboard()
+{
+    TestEnv env;
+    ScriptedChooser chooser;
+    ReportOutput output(env.session);
+    output.setChooser(&chooser);
+    SlowPages draw;
+    draw.count = 12;
+    QList<int> pages;
+    double zoomed = 0, unzoomed = 0, before = 0;
+    bool closed = false;
+    whenLaidOut([&](ReportPreviewDlg *preview) {
+        auto *view = preview->findChild<PageView *>();
+        QCOMPARE(QApplication::focusWidget(), view);
+        for (Qt::Key key : {Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_End, Qt::Key_PageUp, Qt::Key_Home}) {
+            QTest::keyClick(view, key);
+            pages << view->currentPage();
+        }
+        before = view->zoom();
+        QTest::keyClick(view, Qt::Key_Plus);
+        zoomed = view->zoom();
+        QTest::keyClick(view, Qt::Key_Minus);
+        QTest::keyClick(view, Qt::Key_Minus);
+        unzoomed = view->zoom();
+        QTest::keyClick(preview, Qt::Key_Escape);
+        closed = !preview->isVisible();
+    });
+    QVERIFY(output.run("Check sheet", std::ref(draw)));
+    QCOMPARE(pages, QList<int>({1, 2, 11, 10, 0}));
+    QVERIFY(zoomed > before);
+    QVERIFY(unzoomed < before);
+    QVERIFY(closed);
 }
 
 void TestReportOutput::unwritableFileIsReported()

@@ -53,6 +53,8 @@ private slots:
     void storeGivesYearsAndLinesByAccountingPeriod();
     void donationToFundOfAnotherPeriodFollowsTheFund();
     void aggregatedTotalsFollowItemisedLinesWithEmptyDate();
+    void readerGivesEachEnvelopesLinesInTurn_data();
+    void readerGivesEachEnvelopesLinesInTurn();
     void statementLayout();
     void twoYearsGiveTwoStatementsEachOnItsOwnPage();
     void longStatementContinuesAfterFooter();
@@ -118,6 +120,41 @@ void TestStatements::aggregatedTotalsFollowItemisedLinesWithEmptyDate()
     QCOMPARE(total->y, fund->y);
     for (const DrawnText &x : page)
         QVERIFY(x.y != fund->y || x.x > 1.3);  // nothing in the date column
+}
+
+void TestStatements::readerGivesEachEnvelopesLinesInTurn_data()
+{
+    QTest::addColumn<StatementLinesReader::Reading>("reading");
+    QTest::newRow("one pass") << StatementLinesReader::Reading::OnePass;
+    QTest::newRow("short reads") << StatementLinesReader::Reading::ShortReads;
+}
+
+// The letters' reader gives what the one-envelope queries give, envelope by envelope, for envelopes
+// of its list, envelopes it was not told of, and one asked for again after a later one.
+void TestStatements::readerGivesEachEnvelopesLinesInTurn()
+{
+    TestEnv env;
+    addDonation(env, Fixture::FundOffertory, Fixture::EnvSean, QDateTime(QDate(Fixture::Year, 12, 20), QTime(0, 0)), 10.0);
+    const auto listed = [](const QList<StatementLine> &lines) {
+        QStringList l;
+        for (const StatementLine &line : lines)
+            l << QString("%1 %2 %3 %4").arg(line.envNo).arg(line.dateStamp.toString(Qt::ISODate), line.fundName,
+                                             line.amount.euro());
+        return l;
+    };
+    QFETCH(StatementLinesReader::Reading, reading);
+    StatementStore store(env.data);
+    StatementLinesReader reader(env.data, Fixture::Parish, Fixture::Year, {Fixture::EnvSean, Fixture::EnvPaye, 999},
+                                reading);
+    int withLines = 0;
+    for (int envNo : {Fixture::EnvSean, Fixture::EnvPaye, Fixture::EnvQuay, 999, Fixture::EnvAine}) {
+        const StatementYear year = reader.linesOf(envNo);
+        QCOMPARE(std::pair(year.year, year.envNo), std::pair(Fixture::Year, envNo));
+        QCOMPARE(listed(year.itemised), listed(store.itemisedLines(Fixture::Parish, envNo, Fixture::Year)));
+        QCOMPARE(listed(year.aggregated), listed(store.aggregatedLines(Fixture::Parish, envNo, Fixture::Year)));
+        withLines += !year.itemised.isEmpty() + !year.aggregated.isEmpty();
+    }
+    QVERIFY(withLines >= 3);
 }
 
 void TestStatements::statementLayout()

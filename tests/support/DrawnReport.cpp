@@ -28,17 +28,14 @@ const DrawnText *find(const QList<DrawnText> &texts, const QString &text, int pa
     return nullptr;
 }
 
-DrawnReport::DrawnReport(const std::function<void(ReportCanvas &)> &report, Route route)
+DrawnReport::DrawnReport(const std::function<void(ReportCanvas &)> &report)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
     ReportCanvas canvas(writer);
-    if (route == Route::CountingPages)
-        canvas.drawReport(report);
-    else
-        report(canvas);
+    report(canvas);
     lineHeight = canvas.lineHeight();
     lastPage = canvas.page();
     canvas.finish();

@@ -13,11 +13,7 @@ const DrawnText *find(const QList<DrawnText> &texts, const QString &text, int pa
 
 // A report drawn on A4 pages of a PDF in memory, and what the canvas recorded of it.
 struct DrawnReport {
-    // Through drawReport(), whose counting pass gives page numbers their "of m", or straight onto
-    // the canvas for a report drawn without that pass.
-    enum class Route { CountingPages, Straight };
-
-    explicit DrawnReport(const std::function<void(ReportCanvas &)> &report, Route route = Route::CountingPages);
+    explicit DrawnReport(const std::function<void(ReportCanvas &)> &report);
 
     QList<DrawnText> texts;
     double lineHeight = 0;  // in the units the report last set

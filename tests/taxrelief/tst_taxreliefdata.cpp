@@ -27,7 +27,8 @@ constexpr int Year = Fixture::Year;
 void makeVersion1(const QString &path)
 {
     Fixture::alter(path, {"DROP TABLE ClaimLine", "DROP TABLE Claim", "DROP TABLE Certificate", "DROP INDEX DonationsParishDate",
-                          "ALTER TABLE Parishioner DROP COLUMN Erased", "PRAGMA user_version = 1"});
+                          "ALTER TABLE Parishioner DROP COLUMN Erased", "DROP TABLE StandingOrder", "DROP TABLE BankCredit",
+                          "PRAGMA user_version = 1"});
 }
 
 int versionOf(const QString &path)

@@ -8,9 +8,16 @@
 #include "app/TBSelectParish.h"
 #include "data/AccountStore.h"
 #include "data/FundStore.h"
+#include "data/ParishionerStore.h"
+#include "exchange/TBBankStatement.h"
+#include "reference/TBStandingOrderDlg.h"
 #include "data/TransactionStore.h"
+#include "exchange/TBImportPreview.h"
+#include "exchange/logic/RegisterImport.h"
 #include "reference/TBEditTextDlg.h"
 #include "reports/output/OutputOptionsDlg.h"
+#include "reports/output/ReportPreviewDlg.h"
+#include "reports/ParishReports.h"
 #include "transactions/TBCxEnv.h"
 #include "transactions/TBEditAccTransax.h"
 #include "reference/TBEditAccFm.h"
@@ -39,10 +46,13 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QAbstractButton>
+#include <QTemporaryDir>
 #include <QTabWidget>
 #include <QDir>
 #include <QTextStream>
 #include <QPrinter>
+#include <QTimer>
 #include <functional>
 #include <memory>
 
@@ -97,6 +107,12 @@ void shootDialogs(Session &session, const QString &dir)
         dlg->setText("Weekly Offertory", 100);
         return dlg;
     });
+    const QList<ParishionerListRow> parishioners =
+        ParishionerStore(session.data).activeList(session.CurrentParishID, ParishionerStore::Order::EnvNo);
+    if (!parishioners.isEmpty())
+        shootMade(session, dir, "TBStandingOrderDlg", [&] {
+            return std::make_unique<TTBStandingOrderDlg>(session, parishioners.first().envNo, nullptr);
+        });
     const QList<FundRow> funds = FundStore(session.data).activeInYear(session.CurrentParishID,
                                                                        session.CurrentAccountPeriod);
     QDate sunday = QDate::currentDate();
@@ -122,6 +138,29 @@ void shootDialogs(Session &session, const QString &dir)
 }
 
 // The print dialog once for each of its pages, and the labels page with other label sizes.
+// The import preview on a register as a spreadsheet saves it, checked, so the refused rows show.
+void shootImportPreview(Session &session, const QString &dir)
+{
+    QTemporaryDir files;
+    QFile csv(files.filePath("Register.csv"));
+    if (!csv.open(QIODevice::WriteOnly))
+        return;
+    csv.write("Env. No.;Surname;First name;Address;Town;Region;Active\r\n"
+              "9001;\xD3 Briain;Se\xE1n;1 Main Street;Kilmore;Kilmore Village;Yes\r\n"
+              ";Ni Bhriain;N\xF3ra;\"Quay Road; Cobh\";Cobh;Hill Road;No\r\n"
+              "9001;Kelly;Tom;3 High Street;Kilmore;;Yes\r\n"
+              ";;;4 High Street;Kilmore;;Yes\r\n"
+              "9004;Murphy;Patrick;The Cross;Ardmore;;perhaps\r\n");
+    csv.close();
+    RegisterImport job(session);
+    shootMade(session, dir, "TBImportPreview", [&] { return std::make_unique<TTBImportPreview>(session, job, csv.fileName()); });
+    shootMade(session, dir, "TBImportPreview-checked", [&] {
+        auto preview = std::make_unique<TTBImportPreview>(session, job, csv.fileName());
+        preview->CheckBtnClick();
+        return preview;
+    });
+}
+
 void shootPrintPages(Session &session, const QString &dir)
 {
     for (int page = 0; page < 5; ++page)
@@ -132,6 +171,34 @@ void shootPrintPages(Session &session, const QString &dir)
                 dlg->findChild<QPushButton *>("CustomLabelButton")->click();
             return dlg;
         });
+}
+
+// The preview of every statement letter, taken while its first pages are shown and the rest are
+// still being laid out.
+void shootPreview(Session &session, const QString &dir)
+{
+    const PreparedReport letters = ParishReports::statementLetters(session, LetterSelection());
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setFullPage(true);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    ReportPreviewDlg preview(printer, {}, letters.draw, session.messages, {});
+    QTimer shot;
+    QObject::connect(&shot, &QTimer::timeout, [&] {
+        // A few dozen pages in, or at the end of a short report.
+        if (preview.pageCount() < 40 && !preview.laidOut())
+            return;
+        shot.stop();
+        for (const char *view : {"SinglePageBtn", "FacingPagesBtn", "AllPagesBtn"}) {
+            preview.findChild<QAbstractButton *>(view)->click();
+            const QString file = QDir(dir).filePath(QString("ReportPreviewDlg-%1.png").arg(view));
+            preview.grab().save(file);
+            QTextStream(stdout) << "wrote " << file << " with " << preview.pageCount() << " pages laid out"
+                                << (preview.laidOut() ? "" : ", the rest still to come") << "\n";
+        }
+        preview.reject();
+    });
+    shot.start(0);
+    preview.exec();
 }
 
 } // namespace
@@ -175,6 +242,13 @@ int main(int argc, char **argv)
     shoot<TTBTaxYearFrm>(session, dir, "TBTaxYearFrm");
     shoot<TTBClaimWorksheet>(session, dir, "TBClaimWorksheet");
     shoot<TTBClaimsLog>(session, dir, "TBClaimsLog");
+    shoot<TTBBankStatement>(session, dir, "TBBankStatement");
+    shootImportPreview(session, dir);
+    try {
+        shootPreview(session, dir);
+    } catch (const std::exception &e) {
+        QTextStream(stdout) << "preview: " << e.what() << "\n";
+    }
     try {
         shootDialogs(session, dir);
     } catch (const std::exception &e) {

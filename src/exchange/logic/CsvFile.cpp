@@ -45,6 +45,13 @@ QString field(const QString &text)
     return '"' + QString(guarded).replace('"', QStringLiteral("\"\"")) + '"';
 }
 
+QString unguarded(const QString &text)
+{
+    if (text.startsWith('\'') && looksLikeFormula(text.mid(1)))
+        return text.mid(1);
+    return text;
+}
+
 QByteArray text(const Table &table)
 {
     QString all = line(table.headings) + QStringLiteral("\r\n");

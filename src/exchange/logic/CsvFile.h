@@ -28,6 +28,8 @@ QString date(const QDate &day);
 // =, +, - or @ and is not a plain number) gets an apostrophe before it; then quoted when it holds
 // a comma, a quote or a line break.
 QString field(const QString &text);
+// A field read back: the apostrophe field() put before a formula-like text is taken off again.
+QString unguarded(const QString &text);
 // The file's bytes: the byte-order mark, the headings, the lines.
 QByteArray text(const Table &table);
 // Writes it beside path and renames it into place, as private as the database file; a FileError

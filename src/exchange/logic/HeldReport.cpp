@@ -96,6 +96,10 @@ void printRegister(ReportPage &page, const HeldData &held)
     printField(page, QCoreApplication::translate("HeldReport", "Active"), yesNo(p.active));
     printField(page, QCoreApplication::translate("HeldReport", "Details removed"),
                held.erased ? QCoreApplication::translate("HeldReport", "Yes, at the parishioner's request") : QCoreApplication::translate("HeldReport", "No"));
+    printField(page, QCoreApplication::translate("HeldReport", "Standing order"),
+               held.standingOrder ? QCoreApplication::translate("HeldReport", "the bank's reference \"%1\", to the fund %2")
+                                        .arg(held.standingOrder->reference, held.standingOrder->fundName)
+                                  : QCoreApplication::translate("HeldReport", "None"));
 }
 
 void printDonations(ReportPage &page, const HeldData &held)
@@ -173,6 +177,7 @@ HeldData read(TTBDataMod &data, const SettingsStore &settings, int parishId, int
     const ParishionerStore parishioners(data);
     held.parishioner = parishioners.envelopeOwner(parishId, envNo).value_or(ParishionerRow{});
     held.erased = parishioners.erased(parishId, envNo);
+    held.standingOrder = StandingOrderStore(data).ofEnvelope(parishId, envNo);
     for (const RegionRow &r : RegionStore(data).ofParish(parishId))
         if (r.regionId == held.parishioner.region)
             held.regionName = r.regionName;

@@ -2,10 +2,12 @@
 #include "data/CertificateStore.h"
 #include "data/DonationStore.h"
 #include "data/ParishionerStore.h"
+#include "data/StandingOrderStore.h"
 
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <optional>
 
 class ReportCanvas;
 struct ParishDetails;
@@ -16,6 +18,7 @@ struct HeldData {
     ParishionerRow parishioner;
     QString regionName;
     bool erased = false;
+    std::optional<StandingOrderRow> standingOrder;
     QList<EnvelopeRow> donations;       // by date
     bool certificatesKept = false;      // the file has the tax-relief register
     QList<CertificateRow> certificates;

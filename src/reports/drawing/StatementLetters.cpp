@@ -62,9 +62,12 @@ void printStatementLetter(ReportCanvas &canvas, const StatementLetter &letter, c
     page.close();
 }
 
-void drawStatementLetters(ReportCanvas &canvas, const QList<StatementLetter> &letters, const QString &parishName,
-                          const ParishDetails &details, const QString &comment, const QDate &printedOn)
+void drawStatementLetters(ReportCanvas &canvas, const QList<DonorRow> &donors, const LinesOf &linesOf,
+                          const QString &parishName, const ParishDetails &details, const QString &comment,
+                          const QDate &printedOn)
 {
-    for (const StatementLetter &letter : letters)
-        printStatementLetter(canvas, letter, parishName, details, comment, printedOn);
+    for (qsizetype i = 0; i < donors.size(); ++i) {
+        printStatementLetter(canvas, {donors.at(i), linesOf(donors.at(i))}, parishName, details, comment, printedOn);
+        canvas.reportProgress(i + 1, donors.size());
+    }
 }

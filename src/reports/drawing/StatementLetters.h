@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <functional>
 
 class ReportCanvas;
 struct ParishDetails;
@@ -21,5 +22,9 @@ struct StatementLetter {
 // One of them: its pages, numbered on their own, then a new page for whatever follows.
 void printStatementLetter(ReportCanvas &canvas, const StatementLetter &letter, const QString &parishName,
                           const ParishDetails &details, const QString &comment, const QDate &printedOn);
-void drawStatementLetters(ReportCanvas &canvas, const QList<StatementLetter> &letters, const QString &parishName,
-                          const ParishDetails &details, const QString &comment, const QDate &printedOn);
+// The letters to the donors, in their order, each with the lines linesOf gives for it as its turn
+// comes; the canvas is told how many of the donors are done.
+using LinesOf = std::function<StatementYear(const DonorRow &donor)>;
+void drawStatementLetters(ReportCanvas &canvas, const QList<DonorRow> &donors, const LinesOf &linesOf,
+                          const QString &parishName, const ParishDetails &details, const QString &comment,
+                          const QDate &printedOn);

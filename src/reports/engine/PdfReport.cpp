@@ -38,8 +38,7 @@ int write(const QString &path, const Options &options, const std::function<void(
         ReportCanvas canvas(writer, options.range);
         canvas.setRecording(options.recordTexts);
         canvas.setPageStarted(options.pageStarted);
-        canvas.setPageCounted(options.pageCounted);
-        canvas.drawReport(draw);
+        draw(canvas);
         canvas.finish();
         pages = canvas.pagesDrawn();
     }

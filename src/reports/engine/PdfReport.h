@@ -6,7 +6,8 @@
 #include <QString>
 #include <functional>
 
-// Writes a report into a PDF file with its fonts embedded. The pages go to a temporary file
+// Writes a report into a PDF file with its fonts embedded, each page as soon as it is laid out
+// (a numbered page once its numbering's count is known). The pages go to a temporary file
 // beside the chosen one, which takes the chosen name only once it is complete: a folder that is
 // missing or read-only, or a full disk, leaves nothing under that name (nor any stray file).
 namespace PdfReport {
@@ -17,7 +18,6 @@ struct Options {
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
     PageRange range;
     std::function<void(int page)> pageStarted;
-    std::function<void(int page)> pageCounted;  // while the pages are counted for their numbers
     QString database;                     // the database file drawn from: the PDF takes its permissions
     bool recordTexts = false;                   // keep what was drawn, for the canvas's drawn()
 };

@@ -10,6 +10,9 @@ namespace {
 constexpr double MmPerInch = 25.4;
 // Distances are sums of font metrics; this keeps a line that fits exactly from being lost.
 constexpr double Slack = 1e-6;
+// Of the page numbers.
+const QString NumberFont = QStringLiteral("Arial");
+constexpr double NumberSize = 10;
 } // namespace
 
 ReportCanvas::ReportCanvas(QPagedPaintDevice &device, PageRange range)
@@ -17,7 +20,8 @@ ReportCanvas::ReportCanvas(QPagedPaintDevice &device, PageRange range)
       m_range(range),
       m_dpiX(device.logicalDpiX()),
       m_dpiY(device.logicalDpiY()),
-      m_metrics(QFont(), &device)
+      m_metrics(QFont(), &device),
+      m_numberMetrics(reportFont(NumberFont, NumberSize, false), &device)
 {
     const QPageLayout layout = device.pageLayout();
     // Millimetres, because the inch sizes of paper are rounded to two places.
@@ -34,12 +38,14 @@ ReportCanvas::ReportCanvas(QPagedPaintDevice &device, PageRange range)
     applyFont();
 }
 
-ReportCanvas::ReportCanvas(QPagedPaintDevice &device, LayoutOnly)
+ReportCanvas::ReportCanvas(QPagedPaintDevice &device, PageSink sink, PageRange range)
     : m_device(device),
+      m_range(range),
+      m_sink(std::move(sink)),
       m_dpiX(device.logicalDpiX()),
       m_dpiY(device.logicalDpiY()),
       m_metrics(QFont(), &device),
-      m_layoutOnly(true)
+      m_numberMetrics(reportFont(NumberFont, NumberSize, false), &device)
 {
     const QRectF paper = device.pageLayout().fullRect(QPageLayout::Millimeter);
     m_pageWidth = paper.width() / MmPerInch;
@@ -50,27 +56,16 @@ ReportCanvas::ReportCanvas(QPagedPaintDevice &device, LayoutOnly)
     applyFont();
 }
 
-ReportCanvas::~ReportCanvas() { finish(); }
-
-void ReportCanvas::drawReport(const std::function<void(ReportCanvas &)> &report)
+ReportCanvas::~ReportCanvas()
 {
-    ReportCanvas layout(m_device, LayoutOnly{});
-    layout.setPageStarted(m_pageCounted);
-    report(layout);
-    layout.finish();
-    m_pageTotals = layout.m_numberedPages;
-    // The counting pass showed its own pages; the drawing starts again from this one.
-    if (m_pageCounted && m_pageStarted)
-        m_pageStarted(m_page);
-    m_drawingReport = true;
-    report(*this);
-    m_drawingReport = false;
+    // A report that failed or was stopped goes nowhere: what waits for its count is not drawn.
+    if (std::uncaught_exceptions() > 0)
+        m_held.clear();
+    finish();
 }
 
 void ReportCanvas::startPageNumbers()
 {
-    if (!m_layoutOnly && !m_drawingReport)
-        throw std::logic_error("numbered pages are drawn through ReportCanvas::drawReport()");
     m_numbering = true;
     m_restartNumbers = true;
 }
@@ -125,16 +120,20 @@ void ReportCanvas::setBold(bool bold)
     applyFont();
 }
 
+QFont ReportCanvas::reportFont(const QString &name, double points, bool bold)
+{
+    QFont font(ReportFonts::family(name));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    // Unhinted metrics are the same on the printer, the preview and the PDF file.
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
 void ReportCanvas::applyFont()
 {
-    m_font = QFont(ReportFonts::family(m_fontName));
-    m_font.setPointSizeF(m_fontSize);
-    m_font.setBold(m_bold);
-    // Unhinted metrics are the same on the printer, the preview and the PDF file.
-    m_font.setHintingPreference(QFont::PreferNoHinting);
+    m_font = reportFont(m_fontName, m_fontSize, m_bold);
     m_metrics = QFontMetricsF(m_font, &m_device);
-    if (!m_layoutOnly)
-        m_painter.setFont(m_font);
 }
 
 double ReportCanvas::lineHeight() const { return fromInches(m_metrics.lineSpacing() / m_dpiY); }
@@ -223,13 +222,6 @@ void ReportCanvas::printTab(const QString &text)
     if (m_nextTab >= m_tabs.size())
         return;
     const Tab &tab = m_tabs.at(m_nextTab++);
-    if (m_layoutOnly) {
-        // Where the text goes does not move anything else: only that the page carries drawing counts.
-        if (!text.isEmpty())
-            notePageContent();
-        m_x = tab.position + tab.width;
-        return;
-    }
     const double start = tab.position + tab.margin;
     const double room = tab.width - 2 * tab.margin;
     QString shown = text;
@@ -249,11 +241,6 @@ void ReportCanvas::printTab(const QString &text)
 
 void ReportCanvas::printFooter(const QString &text, Justify justify)
 {
-    if (m_layoutOnly) {
-        if (!text.isEmpty())
-            notePageContent();
-        return;
-    }
     const double top = m_pageHeight - m_bottom - m_metrics.lineSpacing() / m_dpiY;
     const double room = m_pageWidth - m_right - m_left;
     const double width = textWidth(text);
@@ -335,24 +322,11 @@ void ReportCanvas::draw(const QString &text, double x, double lineTop)
     if (text.isEmpty())
         return;
     notePageContent();
-    if (m_layoutOnly || !openDevicePage())
-        return;
-    m_painter.drawText(QPointF(x * m_dpiX - m_origin.x(), lineTop * m_dpiY - m_origin.y() + m_metrics.ascent()), text);
-    if (m_recording)
-        m_drawn.append({m_page, x, lineTop, m_fontName, m_fontSize, m_bold, text});
-}
-
-bool ReportCanvas::openDevicePage()
-{
     if (!m_range.contains(m_page))
-        return false;
-    if (m_devicePage == m_page)
-        return true;
-    if (m_devicePage != 0)
-        m_device.newPage();
-    m_devicePage = m_page;
-    ++m_pagesDrawn;
-    return true;
+        return;
+    m_pageTexts.append({m_page, x, lineTop, m_fontName, m_fontSize, m_bold, text});
+    if (m_recording)
+        m_drawn.append(m_pageTexts.constLast());
 }
 
 void ReportCanvas::notePageContent()
@@ -365,6 +339,8 @@ void ReportCanvas::notePageContent()
     if (m_restartNumbers || m_numberedPages.isEmpty()) {
         m_numberedPages.append(0);
         m_restartNumbers = false;
+        // The numbering before is complete: its pages can go.
+        sendHeld();
     }
     m_pageNumbering = int(m_numberedPages.size()) - 1;
     m_pageNumber = ++m_numberedPages.last();
@@ -372,35 +348,86 @@ void ReportCanvas::notePageContent()
 
 void ReportCanvas::closePage()
 {
-    if (m_pageHasContent && m_pageNumbering >= 0 && !m_layoutOnly)
-        printPageNumber();
+    if (m_pageHasContent) {
+        HeldPage page{m_page, std::move(m_pageTexts), m_pageNumbering, m_pageNumber, m_pageWidth - m_right, 0};
+        // "Page n of m" goes on the page's last line above the bottom margin.
+        if (page.numbering >= 0) {
+            page.numberTop = m_pageHeight - m_bottom - m_numberMetrics.lineSpacing() / m_dpiY;
+            // The record keeps the number's place after the page's texts until it is known.
+            if (m_recording && m_range.contains(m_page)) {
+                page.recorded = m_drawn.size();
+                m_drawn.append({m_page, 0, page.numberTop, NumberFont, NumberSize, false, QString()});
+            }
+        }
+        m_held.append(std::move(page));
+    }
+    m_pageTexts.clear();
     m_pageHasContent = false;
     m_pageNumbering = -1;
+    sendHeld();
 }
 
-void ReportCanvas::printPageNumber()
+void ReportCanvas::sendHeld()
 {
-    const QString name = m_fontName;
-    const double size = m_fontSize;
-    const bool bold = m_bold;
-    m_fontName = QStringLiteral("Arial");
-    m_fontSize = 10;
-    m_bold = false;
-    applyFont();
-    printFooter(QCoreApplication::translate("ReportCanvas", "Page %1 of %2").arg(m_pageNumber).arg(m_pageTotals.value(m_pageNumbering)),
-                Justify::Right);
-    m_fontName = name;
-    m_fontSize = size;
-    m_bold = bold;
-    applyFont();
+    qsizetype ready = 0;
+    while (ready < m_held.size()) {
+        const int numbering = m_held.at(ready).numbering;
+        if (!m_finished && numbering >= 0 && numbering == m_numberedPages.size() - 1)
+            break;
+        ++ready;
+    }
+    for (qsizetype i = 0; i < ready; ++i)
+        send(m_held[i]);
+    m_held.remove(0, ready);
+}
+
+void ReportCanvas::send(HeldPage &page)
+{
+    if (!m_range.contains(page.page))
+        return;
+    if (page.numbering >= 0) {
+        const QString number = QCoreApplication::translate("ReportCanvas", "Page %1 of %2")
+                                   .arg(page.number)
+                                   .arg(m_numberedPages.value(page.numbering));
+        const double width = m_numberMetrics.horizontalAdvance(number) / m_dpiX;
+        page.texts.append({page.page, page.numberRight - width, page.numberTop, NumberFont, NumberSize, false, number});
+        if (page.recorded >= 0)
+            m_drawn[page.recorded] = page.texts.constLast();
+    }
+    if (page.texts.isEmpty())
+        return;
+    ++m_pagesDrawn;
+    if (m_sink) {
+        m_sink(page.page, std::move(page.texts));
+        return;
+    }
+    if (m_deviceStarted)
+        m_device.newPage();
+    m_deviceStarted = true;
+    for (const DrawnText &t : std::as_const(page.texts))
+        paint(t);
+}
+
+void ReportCanvas::paint(const DrawnText &t)
+{
+    if (t.font != m_paintFont || t.size != m_paintSize || t.bold != m_paintBold) {
+        const QFont font = reportFont(t.font, t.size, t.bold);
+        m_painter.setFont(font);
+        m_paintAscent = QFontMetricsF(font, &m_device).ascent();
+        m_paintFont = t.font;
+        m_paintSize = t.size;
+        m_paintBold = t.bold;
+    }
+    m_painter.drawText(QPointF(t.x * m_dpiX - m_origin.x(), t.y * m_dpiY - m_origin.y() + m_paintAscent), t.text);
 }
 
 void ReportCanvas::finish()
 {
     if (m_finished)
         return;
-    m_finished = true;
     closePage();
+    m_finished = true;
+    sendHeld();
     if (m_painter.isActive())
         m_painter.end();
 }

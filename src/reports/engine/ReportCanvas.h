@@ -61,24 +61,38 @@ private:
 // Every drawn text is recorded (see drawn()) so layouts can be checked without pixels, unless
 // recording is switched off, as the real outputs do: then memory does not grow with the pages.
 //
-// A report that numbers its pages ("Page n of m") is drawn through drawReport(), which lays it
-// out once without drawing to learn how many pages each numbering holds, then draws it.
+// The report is laid out once. A page goes out to the device as soon as it is finished, except
+// that the pages of a numbering ("Page n of m") wait until its last page is known; their texts
+// alone are held meanwhile, so a letter's pages wait for the letter, a long report's for itself.
 class ReportCanvas {
 public:
     enum class Justify { Left, Right, Center };
     enum class Units { Inches, Millimetres };
     // A tab position that places the column right after the previous one.
     static constexpr double AfterPrevious = -32768;
+    // Takes each finished page in place of a device: its number and every text on it.
+    using PageSink = std::function<void(int page, QList<DrawnText> texts)>;
 
     explicit ReportCanvas(QPagedPaintDevice &device, PageRange range = {});
+    // Lays the pages out with the device's measures and gives them to sink, drawing nothing.
+    ReportCanvas(QPagedPaintDevice &device, PageSink sink, PageRange range = {});
     ~ReportCanvas();
     ReportCanvas(const ReportCanvas &) = delete;
     ReportCanvas &operator=(const ReportCanvas &) = delete;
 
     // Called at once with the current page, then with the number of each page begun.
     void setPageStarted(std::function<void(int page)> listener);
-    // The same for the pages of drawReport()'s counting pass.
-    void setPageCounted(std::function<void(int page)> listener) { m_pageCounted = std::move(listener); }
+    // Told how far a report is through its rows, by the reports that know (done out of total).
+    void setProgressListener(std::function<void(qint64 done, qint64 total)> listener) { m_progress = std::move(listener); }
+    // The output must answer while the report is laid out (a preview): a report that reads its
+    // rows as it goes reads them in short steps.
+    void setLive(bool live) { m_live = live; }
+    bool live() const { return m_live; }
+    void reportProgress(qint64 done, qint64 total)
+    {
+        if (m_progress)
+            m_progress(done, total);
+    }
 
     void setUnits(Units units);
     void setMarginLeft(double distance);
@@ -128,25 +142,23 @@ public:
     // a new line, so the cursor ends on the line below the block.
     void printMemo(MemoBuf &memo, int count = 0);
 
-    // Lays the whole report out on a twin of this canvas that draws nothing, so that every page
-    // number knows its "of m", then draws it here. Call it on a canvas nothing was done with yet.
-    void drawReport(const std::function<void(ReportCanvas &)> &report);
     // From the next page that carries drawing, pages are numbered anew: "Page n of m" at the right
     // of the footer line, in Arial 10, m being the pages up to the next start (or the end). A page
     // gets its number when it is left, so every page of a numbering carries one.
     void startPageNumbers();
 
-    // Ends the last page; the device's output is complete. The destructor does it too.
+    // Ends the last page; the device's output is complete. The destructor does it too, unless an
+    // error is on its way out: then the pages still held are dropped.
     void finish();
     // Pages that carry drawing (a report that draws nothing still leaves one blank page).
     int pagesDrawn() const { return m_pagesDrawn; }
     const QList<DrawnText> &drawn() const { return m_drawn; }
     void setRecording(bool on) { m_recording = on; }
 
-private:
-    struct LayoutOnly {};
-    ReportCanvas(QPagedPaintDevice &device, LayoutOnly);
+    // The font a text of the report is drawn in, on any device.
+    static QFont reportFont(const QString &name, double points, bool bold);
 
+private:
     struct Tab {
         double position;  // inches
         Justify justify;
@@ -156,13 +168,26 @@ private:
 
     double toInches(double distance) const;
     double fromInches(double inches) const;
+    // A finished page: its texts and, when it is numbered, where its number goes.
+    struct HeldPage {
+        int page = 0;
+        QList<DrawnText> texts;
+        int numbering = -1;
+        int number = 0;
+        double numberRight = 0;  // inches
+        double numberTop = 0;
+        qsizetype recorded = -1;  // where its number is in the record
+    };
+
     void draw(const QString &text, double x, double lineTop);
-    bool openDevicePage();
     // The page just got its first drawing: it takes the next number of the current numbering.
     void notePageContent();
-    // Leaving a page: its number, when it carries one.
+    // Leaving a page: it goes out, or waits for the count of its numbering.
     void closePage();
-    void printPageNumber();
+    // Sends out the pages at the front whose numbering is complete (every page, once finished).
+    void sendHeld();
+    void send(HeldPage &page);
+    void paint(const DrawnText &text);
     double textWidth(const QString &text) const;
     void printMeasured(const QString &text, double width);
     // The text as it fits into room (inches): whole, or shortened with "…".
@@ -173,8 +198,9 @@ private:
     QPagedPaintDevice &m_device;
     QPainter m_painter;
     PageRange m_range;
+    PageSink m_sink;
     std::function<void(int)> m_pageStarted;
-    std::function<void(int)> m_pageCounted;
+    std::function<void(qint64, qint64)> m_progress;
     double m_dpiX;
     double m_dpiY;
     QPointF m_origin;     // device pixels of the page's corner relative to the painter's origin
@@ -189,8 +215,15 @@ private:
     QFont m_font;
     QFontMetricsF m_metrics;
 
+    // What the painter draws in now (the layout's font may have moved on).
+    QString m_paintFont;
+    double m_paintSize = 0;
+    bool m_paintBold = false;
+    double m_paintAscent = 0;
+    QFontMetricsF m_numberMetrics;
+
     int m_page = 0;
-    int m_devicePage = 0;  // the page now open on the device; 0 before the first
+    bool m_deviceStarted = false;
     int m_pagesDrawn = 0;
     bool m_atPageStart = true;
     double m_x = 0;
@@ -199,15 +232,15 @@ private:
     int m_nextTab = 0;
     QList<DrawnText> m_drawn;
     bool m_recording = true;
+    bool m_live = false;
+    QList<DrawnText> m_pageTexts;  // of the page being laid out
+    QList<HeldPage> m_held;        // finished, waiting for their numbering's count
 
-    bool m_layoutOnly = false;
     bool m_finished = false;
-    bool m_drawingReport = false;
     bool m_pageHasContent = false;
     bool m_numbering = false;
     bool m_restartNumbers = false;
     QList<int> m_numberedPages;  // pages of each numbering so far
-    QList<int> m_pageTotals;     // pages of each numbering, from the layout pass
     int m_pageNumbering = -1;    // numbering of the current page; -1 when it has no number
     int m_pageNumber = 0;
 };

@@ -58,16 +58,21 @@ void OutputOptionsDlg::accept()
 {
     const bool csv = ui->CsvRBtn->isChecked();
     if (ui->FileRBtn->isChecked() || csv) {
-        FileDialogs::Request request;
-        request.title = tr("Save Report As");
-        request.initialName = m_reportName + (csv ? ".csv" : ".pdf");
-        request.filter = csv ? tr("CSV files (*.csv)") : tr("PDF files (*.pdf)");
-        request.defaultSuffix = csv ? "csv" : "pdf";
-        m_fileName = m_files.saveFile(request);
+        m_fileName = m_files.saveFile(fileRequest(m_reportName, csv));
         if (m_fileName.isEmpty())
             return;  // back to the options
     }
     QDialog::accept();
+}
+
+FileDialogs::Request OutputOptionsDlg::fileRequest(const QString &reportName, bool csv)
+{
+    FileDialogs::Request request;
+    request.title = tr("Save Report As");
+    request.initialName = reportName + (csv ? ".csv" : ".pdf");
+    request.filter = csv ? tr("CSV files (*.csv)") : tr("PDF files (*.pdf)");
+    request.defaultSuffix = csv ? "csv" : "pdf";
+    return request;
 }
 
 void OutputOptionsDlg::SetupBtnClick()

@@ -1,11 +1,12 @@
 #pragma once
 #include "reports/output/OutputChooser.h"
 
+#include "core/FileDialogs.h"
+
 #include <QDialog>
 #include <memory>
 
 namespace Ui { class OutputOptionsDlg; }
-class FileDialogs;
 class QPrinter;
 
 // The "Output Options" dialog: printer, preview, PDF file or, for a report made of rows, CSV file;
@@ -20,6 +21,8 @@ public:
 
     // What the user chose; meaningful once the dialog was accepted.
     OutputChoice choice() const;
+    // How the file of a report is asked for: a PDF file, or a CSV file.
+    static FileDialogs::Request fileRequest(const QString &reportName, bool csv);
 
 public slots:
     void accept() override;

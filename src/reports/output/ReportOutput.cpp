@@ -1,30 +1,23 @@
 #include "reports/output/ReportOutput.h"
 #include "reports/output/OutputChooser.h"
 #include "reports/output/OutputOptionsDlg.h"
+#include "reports/output/ReportPreviewDlg.h"
 #include "reports/output/ReportStatusDlg.h"
 
 #include "reports/engine/PdfReport.h"
-#include "ui/Guarded.h"
 #include "core/Messages.h"
 #include "core/Session.h"
 #include "data/FileError.h"
 #include "data/TBDataMod.h"
 
 #include <QFile>
-#include <QGuiApplication>
-#include <QPaintEngine>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QScreen>
-#include <QTimer>
 
 namespace {
 
 const char *const Generating = QT_TRANSLATE_NOOP("ReportOutput", "Generating page %p");
 const char *const Printing = QT_TRANSLATE_NOOP("ReportOutput", "Printing page %p");
-// Before either: the report is laid out once so that each page can say "Page n of m".
-const char *const Counting = QT_TRANSLATE_NOOP("ReportOutput", "Counting page %p");
 
 class DialogChooser : public OutputChooser {
 public:
@@ -65,12 +58,6 @@ PageRange rangeOf(const QPrinter &printer)
     return {printer.fromPage(), printer.toPage()};
 }
 
-// The preview draws through a picture engine; printing from the preview draws on the printer.
-bool previewing(QPrinter &printer)
-{
-    return printer.paintEngine() && printer.paintEngine()->type() == QPaintEngine::Picture;
-}
-
 std::function<void(int)> statusOf(ReportStatusDlg &status, const QString &statusText)
 {
     return [&status, statusText](int page) { status.showStatus(QString(statusText).replace("%p", QString::number(page))); };
@@ -90,32 +77,33 @@ bool ReportOutput::run(const QString &reportName, const Drawing &draw, const Tab
     if (!choice)
         return false;
     printer.setFullPage(true);
-    try {
+    return reported([&] {
         switch (choice->destination) {
         case OutputChoice::Destination::File:
-        {
-            ReportStatusDlg status(m_parent);
-            PdfReport::write(choice->fileName,
-                             {reportName, printer.pageLayout().pageSize(), printer.pageLayout().orientation(),
-                              choice->pages, statusOf(status, ReportOutput::tr(Generating)), statusOf(status, ReportOutput::tr(Counting)),
-                              m_session.data.fileName()},
-                             draw);
-            return true;
-        }
+            writePdf(choice->fileName, reportName, printer, choice->pages, draw);
+            break;
         case OutputChoice::Destination::Csv:
             if (!table)
                 throw ReportError(ReportOutput::tr("This report cannot be saved as a CSV file."));
             CsvFile::save(choice->fileName, table(), m_session.data.fileName());
-            return true;
+            break;
         case OutputChoice::Destination::Preview:
-            preview(printer, choice->pages, draw);
-            return true;
+            preview(printer, choice->pages, reportName, draw);
+            break;
         case OutputChoice::Destination::Printer:
             printer.setCopyCount(choice->copies);
             printer.setCollateCopies(choice->collate);
             drawOn(printer, choice->pages, ReportOutput::tr(Printing), draw);
-            return true;
+            break;
         }
+    });
+}
+
+bool ReportOutput::reported(const std::function<void()> &output)
+{
+    try {
+        output();
+        return true;
     } catch (const ReportError &e) {
         m_session.messages.show(ReportOutput::tr("Report"), QString::fromUtf8(e.what()));
     } catch (const FileError &e) {
@@ -126,53 +114,50 @@ bool ReportOutput::run(const QString &reportName, const Drawing &draw, const Tab
     return false;
 }
 
+void ReportOutput::writePdf(const QString &fileName, const QString &reportName, const QPrinter &printer,
+                            PageRange pages, const Drawing &draw)
+{
+    ReportStatusDlg status(m_parent);
+    PdfReport::write(fileName,
+                     {reportName, printer.pageLayout().pageSize(), printer.pageLayout().orientation(), pages,
+                      statusOf(status, ReportOutput::tr(Generating)), m_session.data.fileName()},
+                     draw);
+}
+
 void ReportOutput::drawOn(QPrinter &printer, PageRange pages, const QString &statusText, const Drawing &draw)
 {
     ReportStatusDlg status(m_parent);
     ReportCanvas canvas(printer, pages);
     canvas.setRecording(false);
-    canvas.setPageCounted(statusOf(status, ReportOutput::tr(Counting)));
     canvas.setPageStarted(statusOf(status, statusText));
     try {
-        canvas.drawReport(draw);
+        draw(canvas);
     } catch (const ReportCancelled &) {
         // The pages made so far go nowhere: the job is aborted where the printer allows it, and
         // a printer that writes a file leaves none.
-        if (!previewing(printer)) {
-            printer.abort();
-            canvas.finish();
-            if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
-                QFile::remove(printer.outputFileName());
-        }
+        printer.abort();
+        canvas.finish();
+        if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+            QFile::remove(printer.outputFileName());
         throw;
     }
     canvas.setPageStarted({});
-    canvas.setPageCounted({});
     canvas.finish();
 }
 
-void ReportOutput::preview(QPrinter &printer, PageRange pages, const Drawing &draw)
+void ReportOutput::preview(QPrinter &printer, PageRange pages, const QString &reportName, const Drawing &draw)
 {
-    QPrintPreviewDialog dialog(&printer, m_parent);
-    dialog.setWindowTitle(ReportOutput::tr("Report Preview"));
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect room = screen->availableGeometry();
-        dialog.resize(std::min(900, room.width()), room.height() * 9 / 10);
-    }
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter *target) {
-        // Runs inside the preview's event loop: nothing may escape from here.
-        ui::guarded(m_session.messages, [&] {
-            try {
-                if (previewing(*target))
-                    drawOn(*target, pages, ReportOutput::tr(Generating), draw);
-                else
-                    drawOn(*target, rangeOf(*target), ReportOutput::tr(Printing), draw);
-            } catch (const ReportCancelled &) {
-                // A preview stopped while it was made closes; printing stopped from it leaves it open.
-                if (previewing(*target))
-                    QTimer::singleShot(0, &dialog, &QDialog::reject);
-            }
-        });
-    });
+    ReportPreviewDlg::Outputs outputs;
+    // Printing and saving from the preview draw the report again; a failure is told and the
+    // preview stays open.
+    outputs.print = [&](QPrinter &target) {
+        reported([&] { drawOn(target, rangeOf(target), ReportOutput::tr(Printing), draw); });
+    };
+    outputs.saveAsPdf = [&] {
+        const QString fileName = m_session.files.saveFile(OutputOptionsDlg::fileRequest(reportName, false));
+        if (!fileName.isEmpty())
+            reported([&] { writePdf(fileName, reportName, printer, {}, draw); });
+    };
+    ReportPreviewDlg dialog(printer, pages, draw, m_session.messages, outputs, m_parent);
     dialog.exec();
 }

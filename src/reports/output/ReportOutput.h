@@ -27,8 +27,9 @@ struct Session;
 //     }
 //
 // The drawing function draws the whole report each time it is called: once for the printer or
-// the file, and once per refresh for the preview (and again when the user prints from there). It
-// must not ask the database anything. Nothing is remembered between runs; Cancel in the dialog
+// the file, once for the preview (and again when the user prints or saves from there, or lays it
+// out on other paper). It asks the database nothing itself: a report too large to read first is
+// given a store's reader that reads its rows a few at a time, on this thread, as the drawing asks. Nothing is remembered between runs; Cancel in the dialog
 // draws nothing and writes no file. A file that cannot be written is reported through Messages and
 // leaves nothing under its name.
 class ReportOutput {
@@ -50,8 +51,12 @@ public:
     bool run(const QString &reportName, const Drawing &draw, const Table &table = {});
 
 private:
+    // Runs one output; a file or report error is shown, a cancel is not. False when it did not go out.
+    bool reported(const std::function<void()> &output);
+    void writePdf(const QString &fileName, const QString &reportName, const QPrinter &printer, PageRange pages,
+                  const Drawing &draw);
     void drawOn(QPrinter &printer, PageRange pages, const QString &statusText, const Drawing &draw);
-    void preview(QPrinter &printer, PageRange pages, const Drawing &draw);
+    void preview(QPrinter &printer, PageRange pages, const QString &reportName, const Drawing &draw);
 
     Session &m_session;
     QWidget *m_parent;

@@ -1,0 +1,66 @@
+#include "data/StandingOrderStore.h"
+#include "data/Sql.h"
+#include "data/TBDataMod.h"
+
+namespace {
+
+QList<StandingOrderRow> orderRows(Sql &q)
+{
+    q.exec();
+    const int parish = q.column("ParishID"), env = q.column("EnvNo"), reference = q.column("Reference"),
+              fund = q.column("FundName");
+    QList<StandingOrderRow> rows;
+    while (q.next())
+        rows.append({.parishId = q.value(parish).toInt(),
+                     .envNo = q.value(env).toInt(),
+                     .reference = q.value(reference).toString(),
+                     .fundName = q.value(fund).toString()});
+    return rows;
+}
+
+const QString Columns = QStringLiteral("SELECT ParishID, EnvNo, Reference, FundName FROM StandingOrder");
+
+} // namespace
+
+std::optional<StandingOrderRow> StandingOrderStore::ofEnvelope(int parishId, int envNo) const
+{
+    if (!kept())
+        return std::nullopt;
+    Sql q(m_data.db(), Columns + " WHERE ParishID = :parish AND EnvNo = :env");
+    q.bind(":parish", parishId).bind(":env", envNo);
+    const QList<StandingOrderRow> rows = orderRows(q);
+    return rows.isEmpty() ? std::nullopt : std::optional(rows.first());
+}
+
+QList<StandingOrderRow> StandingOrderStore::ofParish(int parishId) const
+{
+    if (!kept())
+        return {};
+    Sql q(m_data.db(), Columns + " WHERE ParishID = :parish ORDER BY EnvNo");
+    q.bind(":parish", parishId);
+    return orderRows(q);
+}
+
+bool StandingOrderStore::kept() const { return m_data.schemaVersion() >= 4; }
+
+void StandingOrderStore::save(const StandingOrderRow &row)
+{
+    SqlTransaction tx(m_data.db());
+    remove(row.parishId, row.envNo);
+    Sql(m_data.db(), "INSERT INTO StandingOrder (ParishID, EnvNo, Reference, FundName)"
+                     " VALUES (:parish, :env, :reference, :fund)")
+        .bind(":parish", row.parishId)
+        .bind(":env", row.envNo)
+        .bind(":reference", row.reference)
+        .bind(":fund", row.fundName)
+        .exec();
+    tx.commit();
+}
+
+void StandingOrderStore::remove(int parishId, int envNo)
+{
+    Sql(m_data.db(), "DELETE FROM StandingOrder WHERE ParishID = :parish AND EnvNo = :env")
+        .bind(":parish", parishId)
+        .bind(":env", envNo)
+        .exec();
+}
