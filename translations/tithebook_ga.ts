@@ -578,12 +578,13 @@ If it happens again, note what you were doing and contact Quillmont Technical Su
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>   %1 (%2): %3 donation(s), %4</source>
+        <source>   %1, %2: %3 (%4)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 donation(s) dated %2 to %3 will be stored:<byte value="xd"/>
+        <source>Donations to store: %1, dated %2 to %3.<byte value="xd"/>
 <byte value="xd"/>
+Fund, year: total (number of donations)<byte value="xd"/>
 %4<byte value="xd"/>
 <byte value="xd"/>
 Total: %5<byte value="xd"/>
@@ -1483,15 +1484,15 @@ To work in it, allow changes to the file and its folder (or ask whoever looks af
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The file names %1 region(s) that the parish does not have:<byte value="xd"/>
+        <source>the region &quot;%1&quot; is not one of the parish&apos;s regions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file names regions that the parish does not have (%1):<byte value="xd"/>
 <byte value="xd"/>
 %2<byte value="xd"/>
 <byte value="xd"/>
 Create them when the parishioners are brought in? (No refuses the rows that name them.)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the region &quot;%1&quot; is not one of the parish&apos;s regions</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4509,14 +4510,6 @@ File / Configure opens next: it shows the database file and the parish this inst
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>First line holds the &amp;headings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Over each column, choose the field it fills (or &quot;Not used&quot;):</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The first rows of the file, as they will be read</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4636,26 +4629,8 @@ File / Configure opens next: it shows the database file and the parish this inst
         <source>it has %1 fields where the first line has %2: a field that holds the separator must be in quotes</source>
         <translation type="unfinished"></translation>
     </message>
-    <message numerus="yes">
-        <source>All %n row(s) can be brought in.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1 row(s) can be brought in; %2 refused (listed below).</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 row(s) of the file are refused (listed in the screen) and will not be brought in.<byte value="xd"/>
-<byte value="xd"/>
-Bring in the other %2 row(s)?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4667,7 +4642,29 @@ Bring in the other %2 row(s)?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 row(s) were brought in.</source>
+        <source>First &amp;line holds the headings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Over each c&amp;olumn, choose the field it fills (or &quot;Not used&quot;):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every row can be brought in: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rows that can be brought in: %1. Refused: %2 (listed below).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rows of the file refused, listed in the screen: %1. They will not be brought in.<byte value="xd"/>
+<byte value="xd"/>
+Bring in the rows that were accepted (%2)?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rows brought in: %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -44,7 +44,7 @@ timed() { # timed NAME COMMAND...: runs it and tells how long it took
 install_packages() {
   local packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools dpkg-dev
                   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools
-                  wine64 wine nsis osslsigncode fonts-wine fonts-liberation2 fonts-dejavu-core icoutils librsvg2-bin xvfb xauth)
+                  wine64 wine nsis osslsigncode openssl ca-certificates fonts-wine fonts-liberation2 fonts-dejavu-core icoutils librsvg2-bin xvfb xauth)
   local missing=() p
   command -v npm >/dev/null || missing+=(npm)
   for p in "${packages[@]}"; do
@@ -188,7 +188,7 @@ prepare_wine() {
   cp "$here/unix-tool.sh" "$cache/unix-tools/"
   $mingw-gcc-posix -municode -O2 -Wall -Werror "$here/unix-tool.c" -o "$cache/unix-tools/pdftotext.exe"
   local tool
-  for tool in pdfinfo pdffonts; do
+  for tool in pdfinfo pdffonts python3; do
     cp "$cache/unix-tools/pdftotext.exe" "$cache/unix-tools/$tool.exe"
   done
 }
@@ -204,10 +204,11 @@ make_linux_database() {
 }
 
 build_windows() {
+  # Optimised as the Linux build, without its debug information (gigabytes over the test programs).
   # --fresh: a Qt of another version is found anew, not taken from the cache; what did not change is not rebuilt.
   cmake --fresh -S "$root" -B "$build" -G Ninja -Wno-dev \
     -DCMAKE_TOOLCHAIN_FILE="$here/toolchain.cmake" -DTITHEBOOK_WIN_PREFIXES="$qt_prefix;$sqlite_prefix" \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTITHEBOOK_WERROR=ON -DTITHEBOOK_BENCH=OFF \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DTITHEBOOK_WERROR=ON -DTITHEBOOK_BENCH=OFF \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$host_cmake" \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$here/wine-run.sh;$qt_prefix/bin;$WINEPREFIX;$cache/fonts;$cache/unix-tools" \
     -DTITHEBOOK_LINUX_DATABASE="$linux_database" >/dev/null
@@ -236,6 +237,42 @@ run_tests() {
   [ -n "$tests_total" ] || { tests_total=0; tests_failed=0; status=1; }
   tests_passed=$((tests_total - tests_failed))
   return $status
+}
+
+# The certificate the programs and the installer are signed with: the one named by
+# TITHEBOOK_SIGN_CERT (a .pfx/.p12 file, or a PEM file with the certificate and its key) with its
+# password in the file TITHEBOOK_SIGN_PASSWORD_FILE, verified against TITHEBOOK_SIGN_CA (default:
+# the system's certificate authorities); without one, a throw-away test certificate made in the
+# build folder, which no Windows trusts.
+signing_certificate() {
+  if [ -n "${TITHEBOOK_SIGN_CERT:-}" ]; then
+    sign_cert=$(realpath "$TITHEBOOK_SIGN_CERT")
+    sign_password=$(realpath "${TITHEBOOK_SIGN_PASSWORD_FILE:?TITHEBOOK_SIGN_CERT needs TITHEBOOK_SIGN_PASSWORD_FILE}")
+    sign_ca=${TITHEBOOK_SIGN_CA:-/etc/ssl/certs/ca-certificates.crt}
+    log "signing with the certificate $sign_cert"
+    return 0
+  fi
+  local dir=$build/signing
+  rm -rf "$dir"
+  mkdir -m 700 "$dir"
+  ( umask 077
+    openssl rand -hex 24 >"$dir/password"
+    openssl req -x509 -newkey rsa:3072 -sha256 -days 30 -nodes -subj "/CN=Tithebook test signing (not for release)" \
+      -addext "extendedKeyUsage=codeSigning" -keyout "$dir/key.pem" -out "$dir/certificate.pem" 2>/dev/null
+    openssl pkcs12 -export -inkey "$dir/key.pem" -in "$dir/certificate.pem" -passout "file:$dir/password" \
+      -out "$dir/test.pfx"
+    rm "$dir/key.pem" )
+  sign_cert=$dir/test.pfx sign_password=$dir/password sign_ca=$dir/certificate.pem
+  log "no TITHEBOOK_SIGN_CERT given: signing with a throw-away test certificate made in $dir"
+}
+
+verify_signatures() { # verify_signatures FILE...: each is signed, by the certificate used
+  local file
+  for file in "$@"; do
+    osslsigncode verify -CAfile "$sign_ca" -in "$file" >"$build/verify.log" 2>&1 ||
+      { echo "the signature of $file does not verify:" >&2; tail -5 "$build/verify.log" >&2; return 1; }
+  done
+  log "signatures verified: $(printf '%s ' "${@##*/}")"
 }
 
 # What the installer carries: the programs, the DLLs they import from Qt and the compiler's runtime
@@ -269,6 +306,7 @@ stage_installer() {
     done
   done
   find "$stage" \( -name '*.exe' -o -name '*.dll' \) -exec $mingw-strip --strip-unneeded {} +
+  "$here/sign.sh" "$sign_cert" "$sign_password" "$stage/tithebook.exe" "$stage/tithebook-setup.exe"
   cp /usr/share/fonts/truetype/liberation2/LiberationSans-*.ttf "$stage/fonts/"
   cp /usr/share/doc/fonts-liberation2/copyright "$stage/fonts/LICENSE-Liberation.txt"
   # The uninstaller removes what was installed, file by file, and nothing else in the folder.
@@ -281,7 +319,9 @@ make_installer() {
   version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
   installer=$build/Tithebook-$version-setup.exe
   makensis -V2 -DVERSION="$version" -DSTAGE="$stage" -DICON="$build/tithebook.ico" \
-    -DFILES="$build/installer/uninstall-files.nsh" -DOUTFILE="$installer" "$here/installer.nsi"
+    -DFILES="$build/installer/uninstall-files.nsh" -DOUTFILE="$installer" \
+    -DSIGN="$here/sign.sh" -DSIGN_CERT="$sign_cert" -DSIGN_PASSWORD="$sign_password" "$here/installer.nsi"
+  verify_signatures "$stage/tithebook.exe" "$stage/tithebook-setup.exe" "$installer"
   log "installer: $installer ($(du -h "$installer" | cut -f1)) from $(du -sh "$stage" | cut -f1) of files"
 }
 
@@ -294,6 +334,7 @@ try_installer() {
   local said
   said=$(WINEPATH= wine "$folder/tithebook-setup.exe" --version | tr -d '\r')
   [ "$said" = "tithebook-setup $version" ] || { echo "installed tithebook-setup said \"$said\"" >&2; return 1; }
+  verify_signatures "$folder/uninstall.exe"
   wine "$folder/uninstall.exe" /S '_?=C:\Program Files\Tithebook'
   # Wine may hand back before the uninstaller has finished.
   local left waited
@@ -320,7 +361,7 @@ main() {
   local tests_status=0
   timed "tests under Wine" run_tests || tests_status=$?
   local installer_status=0
-  { timed "installer" stage_installer && make_installer && timed "installer tried" try_installer; } ||
+  { signing_certificate && timed "installer" stage_installer && make_installer && timed "installer tried" try_installer; } ||
     installer_status=$?
   log "all done in $((SECONDS - t0)) s"
   [ $installer_status -eq 0 ] || log "the installer failed"

@@ -1,6 +1,7 @@
 ; The Windows installer of Tithebook, made by build.sh:
 ;   makensis -DVERSION=1.0 -DSTAGE=<the files to install> -DICON=<tithebook.ico>
-;            -DFILES=<uninstall-files.nsh> -DOUTFILE=<Tithebook-1.0-setup.exe> installer.nsi
+;            -DFILES=<uninstall-files.nsh> -DOUTFILE=<Tithebook-1.0-setup.exe>
+;            [-DSIGN=<sign.sh> -DSIGN_CERT=<certificate> -DSIGN_PASSWORD=<password file>] installer.nsi
 ; For all users when run with administrator rights, for the user alone without them (or with
 ; /CurrentUser); /S installs silently. The uninstaller removes the program's files and its Start
 ; menu entry and leaves the parish's database files and the settings alone.
@@ -22,6 +23,12 @@ SetCompressor /SOLID lzma
 !include MultiUser.nsh
 !include MUI2.nsh
 !include FileFunc.nsh
+
+; Signed as they are written: the uninstaller inside the installer, then the installer.
+!ifdef SIGN
+!uninstfinalize '"${SIGN}" "${SIGN_CERT}" "${SIGN_PASSWORD}" "%1"'
+!finalize '"${SIGN}" "${SIGN_CERT}" "${SIGN_PASSWORD}" "%1"'
+!endif
 
 Name "Tithebook"
 OutFile "${OUTFILE}"

@@ -1,5 +1,5 @@
-// Under Wine, TOOL.exe runs this machine's TOOL (the PDF readers the tests use as an independent
-// reader) and waits for it. Wine gives a Windows program no handle that waits for a Linux process,
+// Under Wine, TOOL.exe runs this machine's TOOL (the PDF readers and Python the tests use as independent
+// readers) and waits for it. Wine gives a Windows program no handle that waits for a Linux process,
 // so unix-tool.sh, beside this program, writes the tool's output and then its exit code to files,
 // which this program hands on as its own.
 #include <windows.h>

@@ -70,7 +70,7 @@ QString refusedFileText(const QString &path, const QString &reason)
 {
     return TTBConfig::tr("The file \"%1\" cannot be used as the database file: %2.\r\n\r\n"
                           "The database file has not been changed.")
-        .arg(path, reason);
+        .arg(QDir::toNativeSeparators(path), reason);
 }
 
 } // namespace

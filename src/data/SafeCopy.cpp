@@ -2,6 +2,7 @@
 #include "data/FileAccess.h"
 #include "data/FileError.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,7 +17,6 @@
 #else
 #include <fcntl.h>
 #include <unistd.h>
-#include <QCoreApplication>
 #endif
 
 namespace SafeCopy {
@@ -78,7 +78,8 @@ void copy(const QString &from, const QString &to, const QString &database, const
     if (!source.open(QIODevice::ReadOnly))
         fail(QT_TRANSLATE_NOOP("SafeCopy", "read"), from, source.errorString());
     QFile target(to);
-    if (!target.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    // Made for its owner alone, so nobody else may open it before it takes the database's permissions.
+    if (!target.open(QIODevice::WriteOnly | QIODevice::Truncate, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         fail(QT_TRANSLATE_NOOP("SafeCopy", "written"), to, target.errorString());
     FileAccess::likeDatabase(target, database, shownName(to));
     std::vector<char> buffer(Block);

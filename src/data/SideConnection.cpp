@@ -5,6 +5,7 @@
 #include <QSqlError>
 #include <QUuid>
 #include <QCoreApplication>
+#include <QDir>
 
 SideConnection::SideConnection(const QString &path, bool readOnly)
     : m_name("side-" + QUuid::createUuid().toString(QUuid::WithoutBraces))
@@ -16,7 +17,7 @@ SideConnection::SideConnection(const QString &path, bool readOnly)
         const QString reason = d.lastError().text().trimmed();
         d = QSqlDatabase();
         QSqlDatabase::removeDatabase(m_name);
-        throw DbError(QCoreApplication::translate("SideConnection", "The database file \"%1\" cannot be opened: %2.").arg(path, reason));
+        throw DbError(QCoreApplication::translate("SideConnection", "The database file \"%1\" cannot be opened: %2.").arg(QDir::toNativeSeparators(path), reason));
     }
     if (!readOnly) {
         Sql(d, QStringLiteral("PRAGMA journal_mode=DELETE")).exec();

@@ -147,6 +147,8 @@ QString damage(const QSqlDatabase &db, const TTBDataMod::CheckProgress &progress
     return {};
 }
 
+QString native(const QString &path) { return QDir::toNativeSeparators(path); }
+
 QString fileProblem(const QString &path)
 {
     if (path.isEmpty())
@@ -163,7 +165,7 @@ QString fileProblem(const QString &path)
 
 DbError openFailure(const QString &path, const QString &reason, DbError::Kind kind = DbError::Kind::Refused)
 {
-    return DbError(QCoreApplication::translate("TTBDataMod", "The database file \"%1\" cannot be opened: %2.").arg(path, reason), kind);
+    return DbError(QCoreApplication::translate("TTBDataMod", "The database file \"%1\" cannot be opened: %2.").arg(native(path), reason), kind);
 }
 
 DbError openFailure(const QString &path, const DbError &refusal)
@@ -196,8 +198,6 @@ QString identityOf(const QString &path)
         .arg(info.lastModified().toMSecsSinceEpoch())
         .arg(info.birthTime().toMSecsSinceEpoch());
 }
-
-QString native(const QString &path) { return QDir::toNativeSeparators(path); }
 
 } // namespace
 
@@ -437,7 +437,7 @@ OpenFile::Hold TTBDataMod::connectTo(const QString &path, bool readOnly)
             d.close();
             throw DbError(QCoreApplication::translate("TTBDataMod", "The database file \"%1\" could not be upgraded for this version of the "
                                          "program; it is left as it was.\r\n\r\n%2")
-                              .arg(path, QString::fromUtf8(e.what())));
+                              .arg(native(path), QString::fromUtf8(e.what())));
         }
         m_version = SchemaVersion;
     }
@@ -533,7 +533,7 @@ QString TTBDataMod::checkDatabaseFile(const QString &path, const CheckProgress &
 void TTBDataMod::createDatabaseFile(const QString &path)
 {
     if (QFileInfo::exists(path))
-        throw DbError(QCoreApplication::translate("TTBDataMod", "The database file \"%1\" already exists.").arg(path));
+        throw DbError(QCoreApplication::translate("TTBDataMod", "The database file \"%1\" already exists.").arg(native(path)));
     try {
         // Readable by its owner alone from the start: it is to hold the parish's register.
         FileAccess::createPrivate(path);
@@ -544,6 +544,6 @@ void TTBDataMod::createDatabaseFile(const QString &path)
         withConnection(path, QString(), [](const QSqlDatabase &d) { Schema::create(d); });
     } catch (const DbError &e) {
         QFile::remove(path);
-        throw DbError(QCoreApplication::translate("TTBDataMod", "The database file \"%1\" could not be created: %2").arg(path, e.what()), e.kind());
+        throw DbError(QCoreApplication::translate("TTBDataMod", "The database file \"%1\" could not be created: %2").arg(native(path), e.what()), e.kind());
     }
 }

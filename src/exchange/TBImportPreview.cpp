@@ -239,6 +239,7 @@ void TTBImportPreview::makeColumnCombos(int columns)
         m_columnCombos.append(combo);
     }
     setTabOrder(before, ui->PreviewGrid);
+    ui->ColumnsLabel->setBuddy(m_columnCombos.isEmpty() ? static_cast<QWidget *>(ui->PreviewGrid) : m_columnCombos.first());
 
     QTableView *grid = ui->PreviewGrid;
     grid->resizeColumnsToContents();

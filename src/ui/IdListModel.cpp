@@ -15,7 +15,7 @@ int IdListModel::rowCount(const QModelIndex &parent) const { return parent.isVal
 
 QVariant IdListModel::data(const QModelIndex &index, int role) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+    if (!index.isValid() || !checkIndex(index))
         return {};
     const Entry &entry = m_entries[index.row()];
     if (role == Qt::DisplayRole || role == Qt::EditRole)
@@ -27,7 +27,7 @@ QVariant IdListModel::data(const QModelIndex &index, int role) const
 
 bool IdListModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+    if (!index.isValid() || !checkIndex(index))
         return false;
     Entry &entry = m_entries[index.row()];
     if (role == Qt::DisplayRole || role == Qt::EditRole)
@@ -62,7 +62,7 @@ bool IdListModel::removeRows(int row, int count, const QModelIndex &parent)
 
 Qt::ItemFlags IdListModel::flags(const QModelIndex &index) const
 {
-    return checkIndex(index, CheckIndexOption::IndexIsValid) ? Qt::ItemIsSelectable | Qt::ItemIsEnabled
+    return index.isValid() && checkIndex(index) ? Qt::ItemIsSelectable | Qt::ItemIsEnabled
                                                              : Qt::NoItemFlags;
 }
 

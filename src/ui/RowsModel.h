@@ -65,7 +65,8 @@ public:
 
     QVariant data(const QModelIndex &index, int role) const override
     {
-        if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+        // Views ask for the invalid index too (a combo box with no current item): an answer, not a fault.
+        if (!index.isValid() || !checkIndex(index))
             return {};
         const Column &column = m_columns[index.column()];
         if (role == Qt::DisplayRole || role == Qt::EditRole)
@@ -86,7 +87,7 @@ public:
 
     Qt::ItemFlags flags(const QModelIndex &index) const override
     {
-        if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+        if (!index.isValid() || !checkIndex(index))
             return Qt::NoItemFlags;
         Qt::ItemFlags f = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
         if (m_columns[index.column()].setValue)

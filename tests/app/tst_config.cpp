@@ -6,6 +6,7 @@
 #include "data/Schema.h"
 #include "data/Sql.h"
 
+#include <QDir>
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
@@ -208,7 +209,7 @@ private slots:
         if (refused) {
             QCOMPARE(env.messages.last().title, QString("Error!"));
             QCOMPARE(env.messages.last().text, QString("The file \"%1\" cannot be used as the database file: %2.\r\n\r\n"
-                                                       "The database file has not been changed.").arg(chosen, reason));
+                                                       "The database file has not been changed.").arg(QDir::toNativeSeparators(chosen), reason));
         }
         // The whole file is read only when it is a database of ours, which is where time goes.
         const bool checked = kind == "valid" || kind == "damaged";

@@ -7,6 +7,7 @@
 #include "app/TBFirstStart.h"
 #include "app/TBMainForm.h"
 #include "install/InitialRows.h"
+#include "install/Installation.h"
 #include "data/ParishStore.h"
 #include "data/Sql.h"
 #include "data/TBDataMod.h"
@@ -69,7 +70,17 @@ void onModal(std::function<void(Window &)> act, int triesLeft = 3000)
 }
 
 // A world without an installation whose documents folder is a temporary one: the window's
-// dialogs start there and the demo goes there, never into the user's own.
+// dialogs start there and the demo goes there, never into the user's own. Windows takes the
+// folder from the user's profile, which a test cannot move: there the demo is not made, and the
+// dialogs start in the user's own folder.
+constexpr bool DocumentsMove =
+#ifdef Q_OS_WIN
+    false;
+#else
+    true;
+#endif
+constexpr const char *DocumentsStay = "Windows takes the Documents folder from the user's profile; the demo would go into the user's own";
+
 struct FirstStart {
     FirstStart() : env(TestEnv::Start::EmptySettings), home(qgetenv("HOME"))
     {
@@ -104,6 +115,8 @@ private slots:
         QFETCH(QString, choice);
         QFETCH(int, parishes);
         QFETCH(int, parishId);
+        if (choice == "demo" && !DocumentsMove)
+            QSKIP(DocumentsStay);
         FirstStart w;
         TestEnv &env = w.env;
         TTBFirstStart window(env.session);
@@ -133,9 +146,10 @@ private slots:
         QCOMPARE(env.messages.last().title, QString("Database file ready"));
         QVERIFY2(env.messages.last().text.contains("\"" + QDir::toNativeSeparators(file) + "\""), qPrintable(env.messages.last().text));
         if (choice != "demo")
-            QCOMPARE(env.files.requests().constLast().initialName, w.documents("Parish.mdb"));
+            QCOMPARE(env.files.requests().constLast().initialName,
+                     DocumentsMove ? w.documents("Parish.mdb") : Installation::defaultDatabasePath());
         QVERIFY(env.settings.dataSourceExists());
-        QCOMPARE(env.settings.databasePath(), file);
+        QCOMPARE(env.settings.databasePath(), QDir::toNativeSeparators(file));
         QCOMPARE(env.settings.parishId(), parishId);
         QCOMPARE(env.settings.archives(), QList<int>());
         QVERIFY(TTBDataMod::checkDatabaseFile(file).isEmpty());
@@ -167,6 +181,8 @@ private slots:
     {
         QFETCH(QString, choice);
         QFETCH(QString, said);
+        if (choice == "demo over" && !DocumentsMove)
+            QSKIP(DocumentsStay);
         FirstStart w;
         TestEnv &env = w.env;
         TTBFirstStart window(env.session);
@@ -236,6 +252,8 @@ private slots:
     void leadsOnToConfigure()
     {
         QFETCH(QString, choice);
+        if (choice == "demo" && !DocumentsMove)
+            QSKIP(DocumentsStay);
         FirstStart w;
         TestEnv &env = w.env;
         env.messages.answer(Messages::Answer::Ok);
@@ -260,7 +278,7 @@ private slots:
 
         QCOMPARE(configured, QDir::toNativeSeparators(file));
         QVERIFY(env.data.isOpen());
-        QCOMPARE(env.data.fileName(), file);
+        QCOMPARE(env.data.fileName(), QDir::toNativeSeparators(file));
         const bool demo = choice == "demo";
         QCOMPARE(mainForm.findChild<QMenu *>("EditMenu")->menuAction()->isEnabled(), demo);
         QCOMPARE(child<QComboBox>(mainForm, "ParishCombo")->currentText(),

@@ -39,7 +39,8 @@ class TestMainForm : public QObject {
         const bool view = w.findChild<QMenu *>("ViewMenu")->menuAction()->isEnabled();
         const bool tx = w.findChild<QMenu *>("TransactionsMenu")->menuAction()->isEnabled();
         const bool relief = w.findChild<QMenu *>("TaxReliefMenu")->menuAction()->isEnabled();
-        const bool print = w.findChild<QAction *>("Print1")->isEnabled();
+        const bool print = w.findChild<QAction *>("Print1")->isEnabled()
+                           && w.findChild<QMenu *>("ImportMenu")->menuAction()->isEnabled();
         const bool env = w.findChild<QToolButton *>("EnvFrBtn")->isEnabled();
         const bool prt = w.findChild<QToolButton *>("PrtFrBtn")->isEnabled();
         if (edit == view && view == tx && tx == relief && relief == print && print == env && env == prt)
@@ -207,7 +208,7 @@ private slots:
                              "more is lost, nothing will be stored in it; what it holds can still be looked at and "
                              "printed.\r\n\r\nRestore your last backup under File / Restore... (File / Configure "
                              "shows the backup's name and date).")
-                         .arg(env.dbPath));
+                         .arg(QDir::toNativeSeparators(env.dbPath)));
             QVERIFY(child<QAction>(w, "Restore1")->isEnabled());
         } else {
             QVERIFY(env.messages.shown().isEmpty());
@@ -433,6 +434,20 @@ private slots:
         QVERIFY(env.messages.shown().isEmpty());
     }
 
+    // File / Import asks for the file of each import; Cancel there brings nothing in.
+    void importMenuAsksForTheFile()
+    {
+        TestEnv env;
+        TTBMainForm w(env.session);
+        for (const auto &[name, title] : {std::pair{"ImportParishioners1", "Import parishioners"},
+                                          std::pair{"ImportDonations1", "Import donations"}}) {
+            env.files.answer(QString());
+            w.findChild<QAction *>(name)->trigger();
+            QCOMPARE(env.files.requests().last().title, QString(title));
+        }
+        QVERIFY(env.messages.shown().isEmpty());
+    }
+
     void menuCaptionsAndHelpTopics()
     {
         TestEnv env;
@@ -449,7 +464,8 @@ private slots:
             {"Verbose1", "&Verbose"}, {"Supportdetails1", "&Support details"},
             {"QuestionsAnswers1", "&Questions && Answers"}, {"Help2", "&Help"}, {"About1", "&About..."},
             {"Certificates1", "&Certificates..."}, {"TaxYear1", "The Year's &Donors..."},
-            {"ClaimWorksheet1", "Claim &Worksheet..."}, {"ClaimsLog1", "Claims &Log..."}};
+            {"ClaimWorksheet1", "Claim &Worksheet..."}, {"ClaimsLog1", "Claims &Log..."},
+            {"ImportParishioners1", "&Parishioners..."}, {"ImportDonations1", "&Donations..."}};
         for (const auto &[name, caption] : captions) {
             auto *a = w.findChild<QAction *>(name);
             QVERIFY2(a, name);
@@ -457,6 +473,7 @@ private slots:
         }
         QCOMPARE(w.findChild<QAction *>("Help2")->shortcut(), QKeySequence(Qt::Key_F1));
         QCOMPARE(w.findChild<QMenu *>("SetHelpLevelMenu")->title(), QString("Set help le&vel"));
+        QCOMPARE(w.findChild<QMenu *>("ImportMenu")->title(), QString("&Import"));
 
         for (const char *name : {"Help2", "QuestionsAnswers1", "Supportdetails1", "About1"})
             w.findChild<QAction *>(name)->trigger();

@@ -14,6 +14,7 @@
 #include "yearend/logic/Backup.h"
 #include "yearend/logic/YearEnd.h"
 
+#include <QDir>
 #include <QAction>
 #include <QFile>
 #include <QLockFile>
@@ -91,7 +92,7 @@ private slots:
             const QString said = messages.last().text;
             QVERIFY2(said.startsWith(QString("The database file \"%1\" cannot be opened: it is in use by another copy of "
                                              "Tithebook on the computer \"%2\" (process %3).")
-                                         .arg(file, QSysInfo::machineHostName())
+                                         .arg(QDir::toNativeSeparators(file), QSysInfo::machineHostName())
                                          .arg(first.processId())),
                      qPrintable(said));
             QVERIFY2(said.endsWith("Close the other copy of Tithebook, then start Tithebook again."), qPrintable(said));
@@ -133,7 +134,13 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList({"Parish?*.mdb*"}, QDir::Files), QStringList());
 
         QCOMPARE(bytes(file), before);
+#ifdef Q_OS_WIN
+        // Windows asks a program to end through its windows, and an offscreen one has none: it is
+        // ended at once, which the file must come through as well.
+        first.kill();
+#else
         first.terminate();
+#endif
         QVERIFY(first.waitForFinished(20000));
         QCOMPARE(SideConnection(file, true).integrityProblem(), QString());
     }

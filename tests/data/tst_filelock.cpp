@@ -71,7 +71,7 @@ QString inUse(const QString &reached, qint64 pid)
 {
     return QString("The database file \"%1\" cannot be opened: it is in use by another copy of Tithebook on the "
                    "computer \"%2\" (process %3).")
-        .arg(reached, QSysInfo::machineHostName())
+        .arg(QDir::toNativeSeparators(reached), QSysInfo::machineHostName())
         .arg(pid);
 }
 
@@ -194,7 +194,7 @@ private slots:
                  qPrintable(said));
         QVERIFY2(said.endsWith(QString("If Tithebook no longer runs on the computer \"parish-office-pc\", remove the "
                                        "lock file \"%1\" first.")
-                                   .arg(file + ".lock")),
+                                   .arg(QDir::toNativeSeparators(file + ".lock"))),
                  qPrintable(said));
     }
 };

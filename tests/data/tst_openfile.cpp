@@ -130,7 +130,7 @@ private slots:
         const QString said = second.changeRefusal();
         QVERIFY2(said.startsWith(QString("The database file \"%1\" cannot be opened: it is in use by another copy of "
                                          "Tithebook on the computer \"%2\" (process %3).")
-                                     .arg(first.dbPath, QSysInfo::machineHostName())
+                                     .arg(QDir::toNativeSeparators(first.dbPath), QSysInfo::machineHostName())
                                      .arg(QCoreApplication::applicationPid())),
                  qPrintable(said));
         QVERIFY2(said.endsWith("Close the other copy of Tithebook, then start Tithebook again."), qPrintable(said));

@@ -133,7 +133,7 @@ private slots:
             env.data.openFile(path);
             QFAIL("opened a file that is not a Tithebook database");
         } catch (const DbError &e) {
-            QCOMPARE(QString::fromUtf8(e.what()), QString("The database file \"%1\" cannot be opened: %2.").arg(path, reason));
+            QCOMPARE(QString::fromUtf8(e.what()), QString("The database file \"%1\" cannot be opened: %2.").arg(QDir::toNativeSeparators(path), reason));
         }
         QVERIFY(!env.data.isOpen());
         QVERIFY(TTBDataMod::checkDatabaseFile(env.dbPath).isEmpty());

@@ -1,9 +1,11 @@
 #include "support/DrawnReport.h"
+#include "support/FileModes.h"
 #include "support/RecordingChooser.h"
 #include "support/TestEnv.h"
 #include "support/Widgets.h"
 
 #include "data/DonationStore.h"
+#include "data/FileAccess.h"
 #include "data/FileError.h"
 #include "data/StatementStore.h"
 #include "exchange/logic/CsvFile.h"
@@ -22,9 +24,15 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
+
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -114,20 +122,46 @@ private slots:
         QCOMPARE(CsvFile::date(QDate(2026, 3, 7)), QString("07/03/2026"));
     }
 
+    // The file follows the database, whatever that allows, also when it replaces an older file.
     void savedFileIsAsPrivateAsTheDatabase()
     {
         TestEnv env;
-        QFile::setPermissions(env.dbPath, QFile::ReadOwner | QFile::WriteOwner);
         const QStringList before = QDir(env.dir.path()).entryList(QDir::Files);
         const QString path = env.path("list.csv");
-        CsvFile::save(path, {{"A"}, {{"1"}}}, env.dbPath);
-        QCOMPARE(QFile::permissions(path), QFile::permissions(env.dbPath));
+        for (const bool othersRead : {false, true}) {
+            if (othersRead)
+                FileModes::letOthersRead(env.dbPath);
+            else
+                FileModes::makePrivate(env.dbPath);
+            CsvFile::save(path, {{"A"}, {{"1"}}}, env.dbPath);
+            QCOMPARE(FileModes::access(path), FileModes::access(env.dbPath));
+            QCOMPARE(FileModes::othersMayRead(path), othersRead);
+        }
         // Nothing is left beside it.
         QCOMPARE(QDir(env.dir.path()).entryList(QDir::Files).size(), before.size() + 1);
 
         const QString nowhere = env.path("no such folder/list.csv");
         QVERIFY_THROWS_EXCEPTION(FileError, CsvFile::save(nowhere, {{"A"}, {}}, env.dbPath));
         QVERIFY(!QFile::exists(nowhere));
+    }
+
+    // Before it takes the database's permissions the file being written is its owner's alone, so
+    // nobody can open it then and read on what is written later; a shared machine's umask lets all read.
+    void fileBeingWrittenIsPrivateFromTheStart()
+    {
+        if (!FileModes::Available)
+            QSKIP("Windows keeps no permission bits: the file being written is opened unshared there");
+#ifndef Q_OS_WIN
+        const FileModes::SharedUmask umask;
+        QTemporaryDir dir;
+        QSaveFile file(dir.filePath("list.csv"));
+        QVERIFY(FileAccess::openPrivately(file));
+        // Asked of the open file: it may have no name yet, or a passing one.
+        struct stat made {};
+        QCOMPARE(::fstat(file.handle(), &made), 0);
+        QCOMPARE(int(made.st_mode & 0777), 0600);
+        file.cancelWriting();
+#endif
     }
 
     // Each report's file holds its rows and totals; Python adds them up, and the totals it finds

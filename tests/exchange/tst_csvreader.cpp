@@ -199,6 +199,20 @@ private slots:
         QVERIFY(reader.position() < 2 * CsvReader::MaxRowBytes);
     }
 
+    // A file mended and saved again is read as it is now.
+    void restartReadsTheFileAgain()
+    {
+        const QString path = write("a,b\n1,2\n");
+        CsvReader reader(path);
+        QCOMPARE(readAll(reader).size(), 2);
+        QFile::remove(path);
+        write("\xEF\xBB\xBF" "a,b\n1,2\n3,4\n");
+        reader.restart();
+        const Rows rows = readAll(reader);
+        QCOMPARE(rows.size(), 3);
+        QCOMPARE(rows.first().fields.first(), QString("a"));
+    }
+
     void separatorOverridden()
     {
         CsvReader reader(write("a;b,c\n"));

@@ -12,11 +12,15 @@
 #include "exchange/logic/DonationImport.h"
 #include "exchange/logic/ImportValues.h"
 #include "exchange/logic/RegisterImport.h"
+#include "ui/HelpPanel.h"
 
 #include <QCheckBox>
+#include <QFocusEvent>
+#include <QHeaderView>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTest>
 
@@ -132,14 +136,67 @@ private slots:
         TestEnv env;
         RegisterImport job(env.session);
         TTBImportPreview preview(env.session, job, writeFile(env, RegisterHeadings + "8,A,B,,,,\r\n"));
-        QVERIFY(showActive(preview));
-        child<QCheckBox>(preview, "HeadingsChk")->setFocus();
+        preview.show();
+        // The widget Tab moves to: the next in the focus chain that takes Tab and is shown.
+        const auto next = [&](QWidget *w) {
+            do
+                w = w->nextInFocusChain();
+            while (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(&preview) || !w->isEnabled());
+            return w;
+        };
+        QWidget *at = child<QCheckBox>(preview, "HeadingsChk");
         for (int c = 0; c < 7; ++c) {
-            type("\t");
-            QCOMPARE(QApplication::focusWidget()->objectName(), QString("ColumnCombo%1").arg(c));
+            at = next(at);
+            QCOMPARE(at->objectName(), QString("ColumnCombo%1").arg(c));
         }
-        type("\t");
-        QCOMPARE(QApplication::focusWidget()->objectName(), QString("PreviewGrid"));
+        QCOMPARE(next(at)->objectName(), QString("PreviewGrid"));
+        // A choice reached by Tab brings its column into view.
+        auto *last = child<QComboBox>(preview, "ColumnCombo6");
+        preview.resize(400, preview.height());
+        QApplication::processEvents();
+        const QTableView *grid = child<QTableView>(preview, "PreviewGrid");
+        const auto inView = [&] {
+            return grid->horizontalHeader()->sectionViewportPosition(6) + grid->columnWidth(6) <= grid->viewport()->width();
+        };
+        QVERIFY(!inView());
+        QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(last, &focus);
+        QVERIFY(inView());
+    }
+
+    // "More help..." opens each import's own page of the help book.
+    void helpPages()
+    {
+        TestEnv env;
+        RegisterImport registerJob(env.session);
+        DonationImport donationJob(env.session);
+        for (ImportJob *job : {static_cast<ImportJob *>(&registerJob), static_cast<ImportJob *>(&donationJob)}) {
+            TTBImportPreview preview(env.session, *job, writeFile(env, RegisterHeadings));
+            preview.helpPanel()->moreHelpButton()->click();
+            QCOMPARE(env.help.topics.last(), job->helpTopic());
+            QVERIFY(QFile::exists(":/help/" + job->helpTopic() + ".html"));
+        }
+    }
+
+    // Alt and a letter reach every button and every box that has a label, one letter each.
+    void everyAcceleratorIsItsOwn()
+    {
+        TestEnv env;
+        RegisterImport job(env.session);
+        TTBImportPreview preview(env.session, job, writeFile(env, RegisterHeadings));
+        QStringList letters;
+        const auto letter = [](const QString &text) {
+            const qsizetype at = text.indexOf(QRegularExpression("&[^&]"));
+            return at < 0 ? QString() : text.mid(at + 1, 1).toLower();
+        };
+        for (const QAbstractButton *b : preview.findChildren<QAbstractButton *>())
+            if (!letter(b->text()).isEmpty())
+                letters << letter(b->text());
+        for (const QLabel *l : preview.findChildren<QLabel *>())
+            if (l->buddy() && !letter(l->text()).isEmpty())
+                letters << letter(l->text());
+        QCOMPARE(letters.size(), 8);
+        QCOMPARE(QSet<QString>(letters.begin(), letters.end()).size(), letters.size());
     }
 
     // The register: numbers the file gives are kept, the others handed out above every number,
@@ -183,6 +240,26 @@ private slots:
         QCOMPARE(nora.region, hill);
     }
 
+    // A cancel while the rows are stored leaves nothing of them, regions included.
+    void cancelWhileStoringStoresNothing()
+    {
+        TestEnv env;
+        const int parishioners = count(env, "Parishioner"), regions = count(env, "ParishSubregion");
+        RegisterImport job(env.session);
+        job.start();
+        for (int i = 0; i < 1200; ++i)
+            QCOMPARE(job.check({i + 2, {QString(), "Ann", QString("Dunne %1").arg(i), {}, {}, {}, {}, {}, "Hill Road",
+                                        {}, {}, {}, {}}}),
+                     QString());
+        env.messages.answer(Messages::Answer::Yes);
+        QVERIFY(job.settle(env.messages).isEmpty());
+        qint64 reports = 0;
+        QVERIFY(!job.store([&](qint64, qint64) { return ++reports < 2; }, {}, {}));
+        QCOMPARE(reports, qint64(2));
+        QCOMPARE(count(env, "Parishioner"), parishioners);
+        QCOMPARE(count(env, "ParishSubregion"), regions);
+    }
+
     // Each bad line is refused with its line and reason, before anything is stored; declining
     // to bring in the others stores nothing, not even a region.
     void registerRefusals_data()
@@ -193,6 +270,7 @@ private slots:
         QTest::newRow("number of another parish") << QByteArray("5,Ann,Dunne,,,,") << "envelope number 5 is already used in the register";
         QTest::newRow("number twice in the file") << QByteArray("100,Ann,Dunne,,,,") << "envelope number 100 is given twice in the file (first on line 2)";
         QTest::newRow("not a number") << QByteArray("1a,Ann,Dunne,,,,") << "\"1a\" is not an envelope number";
+        QTest::newRow("beyond nine digits") << QByteArray("2147483647,Ann,Dunne,,,,") << "\"2147483647\" is not an envelope number";
         QTest::newRow("no name") << QByteArray(",,,Main St,,,") << "it has no name";
         QTest::newRow("unknown region, not made") << QByteArray(",Ann,Dunne,,Nowhere,,") << "the region \"Nowhere\" is not one of the parish's regions";
         QTest::newRow("bad active value") << QByteArray(",Ann,Dunne,,,maybe,") << "the Active value \"maybe\" is not yes or no";
@@ -243,9 +321,10 @@ private slots:
         const QString summary = env.messages.last().text;
         QCOMPARE(env.messages.last().buttons, Messages::Buttons::OkCancel);
         QVERIFY2(summary.startsWith("Donations to store: 4, dated 08/03/2025 to 08/03/2026."), qPrintable(summary));
-        QVERIFY2(summary.contains("   Christmas Dues (2025): €5.00, donations: 1\r\n"
-                                  "   Christmas Dues (2026): €1234.56, donations: 1\r\n"
-                                  "   Weekly Offertory (2026): €12.50, donations: 2\r\n"),
+        QVERIFY2(summary.contains("Fund, year: total (number of donations)\r\n"
+                                  "   Christmas Dues, 2025: €5.00 (1)\r\n"
+                                  "   Christmas Dues, 2026: €1234.56 (1)\r\n"
+                                  "   Weekly Offertory, 2026: €12.50 (2)\r\n"),
                  qPrintable(summary));
         QVERIFY2(summary.contains("Total: €1252.06"), qPrintable(summary));
         QCOMPARE(count(env, "Donations"), before);

@@ -422,7 +422,7 @@ void TestReportCanvas::pageNumbersCountThePagesOfEachNumbering()
         if (PageRange{from, to}.contains(page))
             expected.append({page, text});
     QCOMPARE(numbers.size(), expected.size());
-    const double h = QFontMetricsF([] { QFont f("Arial"); f.setPointSizeF(10); f.setHintingPreference(QFont::PreferNoHinting); return f; }(),
+    const double h = QFontMetricsF([] { QFont f(ReportFonts::family("Arial")); f.setPointSizeF(10); f.setHintingPreference(QFont::PreferNoHinting); return f; }(),
                                    &sheet.writer).lineSpacing() / sheet.writer.logicalDpiY();
     for (int i = 0; i < numbers.size(); ++i) {
         QCOMPARE(std::pair(numbers[i].page, numbers[i].text), expected[i]);

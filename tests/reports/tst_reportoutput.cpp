@@ -198,7 +198,7 @@ void TestReportOutput::fileGetsPagesTitleAndStatus()
 {
     TestEnv env;
     // The report holds what the database holds: it is as private as the database file.
-    QVERIFY(QFile::setPermissions(env.dbPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    FileModes::makePrivate(env.dbPath);
     const FileModes::SharedUmask umask;
     ScriptedChooser chooser;
     chooser.choice.destination = OutputChoice::Destination::File;
@@ -217,8 +217,8 @@ void TestReportOutput::fileGetsPagesTitleAndStatus()
     QVERIFY(info.contains(QRegularExpression("Pages:\\s+3\\n")));
     QVERIFY(info.contains(QRegularExpression("Title:\\s+Statement of Donations Made\\n")));
     QVERIFY(run("pdftotext", {chooser.choice.fileName, "-"}).contains("second €2.00"));
-    if (FileModes::Available)
-        QCOMPARE(FileModes::of(chooser.choice.fileName), 0600);
+    QCOMPARE(FileModes::access(chooser.choice.fileName), FileModes::access(env.dbPath));
+    QVERIFY(!FileModes::othersMayRead(chooser.choice.fileName));
 }
 
 void TestReportOutput::printerJobIsTitledWithReportName()

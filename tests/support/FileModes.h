@@ -1,8 +1,7 @@
 #pragma once
 #include <QString>
 
-// The permission bits of files, where the system keeps them (not on Windows, whose files take
-// their folder's access list).
+// Who may read a file: its permission bits, or on Windows its access list.
 namespace FileModes {
 
 constexpr bool Available =
@@ -11,10 +10,19 @@ constexpr bool Available =
 #else
     true;
 #endif
-constexpr const char *Unavailable = "Windows keeps no permission bits: a file takes its folder's access list";
 
-// The bits of the file (0600 for its owner alone), or -1 when it cannot be read.
+// The bits of the file (0600 for its owner alone), or -1 when it cannot be read or, as on
+// Windows, the system keeps none.
 int of(const QString &path);
+
+// The file for its owner alone (0600; on Windows a list of the user and the system alone).
+void makePrivate(const QString &path);
+// Everyone may read the file as well (0644; on Windows a list that also lets Everyone read).
+void letOthersRead(const QString &path);
+// Whether anyone but the owner (and, on Windows, the system and the administrators) may read it.
+bool othersMayRead(const QString &path);
+// Who may do what with the file, in a form two files can be compared in: the bits, or the list.
+QString access(const QString &path);
 
 // The umask of a user on a shared machine (022: new files readable by all) for one test.
 class SharedUmask {

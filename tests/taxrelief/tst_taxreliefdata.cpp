@@ -2,6 +2,7 @@
 // then made in one transaction, also when the program is stopped at each of its steps (this binary
 // run again with --child).
 #include "PlatformLimits.h"
+#include "support/FileModes.h"
 #include "support/TestEnv.h"
 
 #include "data/CertificateStore.h"
@@ -174,7 +175,7 @@ private slots:
         TestEnv env;
         env.data.close();
         makeVersion1(env.dbPath);
-        QFile::setPermissions(env.dbPath, QFile::ReadOwner | QFile::WriteOwner);
+        FileModes::makePrivate(env.dbPath);
         const QString original = env.path("original.mdb");
         QVERIFY(QFile::copy(env.dbPath, original));
         env.data.open();
@@ -185,11 +186,8 @@ private slots:
         const QString kept = env.path("Parish before upgrade.mdb");
         QCOMPARE(Schema::keptBeforeUpgrade(env.dbPath), kept);
         QVERIFY(SafeCopy::sameBytes(kept, original));
-        QCOMPARE(QFile::permissions(kept), QFile::permissions(env.dbPath));
-#ifndef Q_OS_WIN
-        // Windows keeps a file's readers in its access list, which these bits do not show.
-        QVERIFY(!(QFile::permissions(kept) & QFile::ReadOther));
-#endif
+        QCOMPARE(FileModes::access(kept), FileModes::access(env.dbPath));
+        QVERIFY(!FileModes::othersMayRead(kept));
         QVERIFY(!QFile::exists(SafeCopy::besideName(kept)));
         QCOMPARE(ClaimStore(env.data).yearTotals(Fixture::Parish, Year, Money::fromCents(1)).size(), 3);
         // Opened again, nothing more is done.

@@ -1,6 +1,7 @@
 // The tax refund's screens on the fixture, driven by their controls: the register's refusals, the
 // worksheet's file read back and the claim recorded, the refund received, the letters as PDF.
 #include "support/PdfText.h"
+#include "support/FileModes.h"
 #include "support/RecordingChooser.h"
 #include "support/TestEnv.h"
 #include "support/Widgets.h"
@@ -159,7 +160,7 @@ private slots:
     {
         TestEnv env;
         addGifts(env);
-        QFile::setPermissions(env.dbPath, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+        FileModes::makePrivate(env.dbPath);
         certify(env, Fixture::EnvSean, "CHY3", 2021, "Máire Ó Briain");
         certify(env, Fixture::EnvPaye, "CHY4", Year, "Mary Kelly", true);
 
@@ -178,7 +179,7 @@ private slots:
         QCOMPARE(lines, QStringList({"Envelope No.,Donor,PPS Number,Year Total,Gross,Refund,Associated",
                                      "1,Máire Ó Briain,1234567FA,312.50,452.90,140.40,No",
                                      "4,Mary Kelly,1234567FA,500.00,724.64,224.64,Yes"}));
-        QCOMPARE(csv.permissions(), QFile::permissions(env.dbPath));
+        QCOMPARE(FileModes::access(csv.fileName()), FileModes::access(env.dbPath));
 
         child<QLineEdit>(screen, "ReferenceEdit")->setText("CDS-2025-1");
         env.messages.answer(Messages::Answer::Ok);

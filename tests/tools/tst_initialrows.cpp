@@ -5,6 +5,7 @@
 #include "install/InstallationError.h"
 #include "data/Sql.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -95,7 +96,7 @@ private slots:
             QFAIL("the list was taken");
         } catch (const InstallationError &e) {
             const QString text = QString::fromUtf8(e.what());
-            QVERIFY2(text.startsWith(QString("The parish list \"%1\"").arg(path)), qPrintable(text));
+            QVERIFY2(text.startsWith(QString("The parish list \"%1\"").arg(QDir::toNativeSeparators(path))), qPrintable(text));
             QVERIFY2(text.contains(message), qPrintable(text));
         }
     }

@@ -223,16 +223,17 @@ private slots:
     // the umask, also when it replaces a file that others could read.
     void newDatabaseFileIsPrivate()
     {
-        if (!FileModes::Available)
-            QSKIP(FileModes::Unavailable);
         const FileModes::SharedUmask umask;
         Setup setup;
+        const QString file = setup.path("Parish.mdb");
         QCOMPARE(setup.run({"--database", "Parish.mdb", "--demo"}), int(Done));
-        QCOMPARE(FileModes::of(setup.path("Parish.mdb")), 0600);
-        QVERIFY(QFile::setPermissions(setup.path("Parish.mdb"), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                                    QFileDevice::ReadOther));
+        QVERIFY(!FileModes::othersMayRead(file));
+        FileModes::letOthersRead(file);
+        QVERIFY(FileModes::othersMayRead(file));
         QCOMPARE(setup.run({"--database", "Parish.mdb", "--force"}), int(Done));
-        QCOMPARE(FileModes::of(setup.path("Parish.mdb")), 0600);
+        QVERIFY(!FileModes::othersMayRead(file));
+        if (FileModes::Available)
+            QCOMPARE(FileModes::of(file), 0600);
     }
 
     // A database file made earlier is taken as it is: checked, named by the data source, not changed.

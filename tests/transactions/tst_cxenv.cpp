@@ -14,7 +14,7 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFile>
+#include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +22,7 @@
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QTableView>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
 
@@ -208,14 +209,15 @@ private slots:
 // The smallest desktop an office has: 1024 x 768, less a 40-pixel task bar.
 int main(int argc, char **argv)
 {
-    QTemporaryDir dir;
-    const QString config = dir.filePath("screen.json");
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly)
+    // Named from the working folder: the platform's options are split at colons, and a full
+    // Windows path has one after its drive.
+    QTemporaryFile file(QStringLiteral("tst_cxenv-screen-XXXXXX.json"));
+    if (!file.open()
         || file.write(R"({"screens": [{"name": "office", "x": 0, "y": 0, "width": 1024, "height": 728,
                           "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})") < 0)
         qFatal("cannot write the screen's configuration");
     file.close();
+    const QString config = QDir::current().relativeFilePath(file.fileName());
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
     QApplication app(argc, argv);
     TestCxEnv test;

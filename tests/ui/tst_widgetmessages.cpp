@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -24,8 +25,10 @@ void onBox(std::function<void(QMessageBox &)> act, bool *leftOpen = nullptr, int
         QApplication::setActiveWindow(box);
         QVERIFY(QTest::qWaitForWindowActive(box));
         act(*box);
-        QTimer::singleShot(0, [box, leftOpen] {
-            if (QApplication::activeModalWidget() != box)
+        // Held by a guarded pointer: a box closed meanwhile is gone, and the next test's box may be
+        // made at the same address.
+        QTimer::singleShot(0, [box = QPointer<QMessageBox>(box), leftOpen] {
+            if (!box || QApplication::activeModalWidget() != box)
                 return;
             if (leftOpen)
                 *leftOpen = true;

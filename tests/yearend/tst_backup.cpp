@@ -170,24 +170,25 @@ private slots:
     // umask: the backup, the archive, the safety copy before a restore and the restored file.
     void filesWrittenAreAsPrivateAsTheDatabase()
     {
-        if (!FileModes::Available)
-            QSKIP(FileModes::Unavailable);
         const FileModes::SharedUmask umask;
         auto env = OldYears::environment(2008);
-        QVERIFY(QFile::setPermissions(env->dbPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        FileModes::makePrivate(env->dbPath);
+        const QString privateAccess = FileModes::access(env->dbPath);
         const QString backup = env->path("Tithebook Backup");
         Backup::run(env->session, backup, {});
         env->messages.answer(Answer::Ok).answer(Answer::No).answer(Answer::No);
         QVERIFY(YearEnd(env->session).CreateArchiveFile());
         Restore::run(env->session, backup, {});
         for (const QString &file : {backup, env->path("Parish2006.mdb"), env->path("Parish before restore.mdb"),
-                                    env->dbPath})
-            QCOMPARE(FileModes::of(file), 0600);
+                                    env->dbPath}) {
+            QCOMPARE(FileModes::access(file), privateAccess);
+            QVERIFY(!FileModes::othersMayRead(file));
+        }
         // Another mode is taken as it is: the files follow the database, whatever it allows.
-        QVERIFY(QFile::setPermissions(env->dbPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                       QFileDevice::ReadGroup));
+        FileModes::letOthersRead(env->dbPath);
         Backup::run(env->session, backup, {});
-        QCOMPARE(FileModes::of(backup), 0640);
+        QCOMPARE(FileModes::access(backup), FileModes::access(env->dbPath));
+        QVERIFY(FileModes::othersMayRead(backup));
     }
 
     // While an archive is in use, the backup is of the archive, and the archive stays open.

@@ -356,7 +356,7 @@ private slots:
                 QCOMPARE(QString::fromUtf8(e.what()),
                          QString("The database file \"%1\" cannot be opened: it is in use by another copy of Tithebook "
                                  "on the computer \"%2\" (process %3).")
-                             .arg(current(dir), QSysInfo::machineHostName())
+                             .arg(QDir::toNativeSeparators(current(dir)), QSysInfo::machineHostName())
                              .arg(holder.processId()));
             }
             QVERIFY(!second.data.isOpen());

@@ -4,6 +4,7 @@
 #include "settings/SettingsStore.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <algorithm>
 #include <optional>
@@ -205,10 +206,11 @@ QList<ParishRow> sampleDiocese()
 QList<ParishRow> parishesFromCsv(const QString &path)
 {
     QFile f(path);
+    const QString shown = QDir::toNativeSeparators(path);
     if (!f.open(QIODevice::ReadOnly))
-        throw InstallationError(
-            QStringLiteral("The parish list \"%1\" cannot be read: %2.").arg(path, f.errorString()));
-    return parishesFromText(decode(f.readAll()), path);
+        throw InstallationError(QCoreApplication::translate("InitialRows", "The parish list \"%1\" cannot be read: %2.")
+                                    .arg(shown, f.errorString()));
+    return parishesFromText(decode(f.readAll()), shown);
 }
 
 QStringList expenditureCategories()

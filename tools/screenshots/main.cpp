@@ -13,7 +13,10 @@
 #include "reference/TBStandingOrderDlg.h"
 #include "data/TransactionStore.h"
 #include "exchange/TBImportPreview.h"
+#include "exchange/logic/DonationImport.h"
 #include "exchange/logic/RegisterImport.h"
+#include "data/ParishionerStore.h"
+#include "ui/WidgetMessages.h"
 #include "reference/TBEditTextDlg.h"
 #include "reports/output/OutputOptionsDlg.h"
 #include "reports/output/ReportPreviewDlg.h"
@@ -45,6 +48,7 @@
 #include "core/Session.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QAbstractButton>
 #include <QTemporaryDir>
@@ -138,7 +142,35 @@ void shootDialogs(Session &session, const QString &dir)
 }
 
 // The print dialog once for each of its pages, and the labels page with other label sizes.
-// The import preview on a register as a spreadsheet saves it, checked, so the refused rows show.
+// Draws each message box to a PNG under name-box-N and answers it: Cancel to a confirmation (the
+// last before anything is stored), No to a question unless told to agree.
+class ShotMessages : public Messages {
+public:
+    ShotMessages(QString dir, QString name) : m_dir(std::move(dir)), m_name(std::move(name)) {}
+    void rename(const QString &name, bool agree)
+    {
+        m_name = name;
+        m_count = 0;
+        m_agree = agree;
+    }
+    Answer show(const QString &title, const QString &text, Buttons buttons, Default byDefault) override
+    {
+        std::unique_ptr<QMessageBox> box = WidgetMessages::makeBox(title, text, buttons, byDefault, nullptr);
+        save(*box, m_dir, QStringLiteral("%1-box-%2").arg(m_name).arg(++m_count));
+        if (buttons == Buttons::YesNo)
+            return m_agree ? Answer::Yes : Answer::No;
+        return buttons == Buttons::OkCancel ? Answer::Cancel : Answer::Ok;
+    }
+    void error(const QString &text) override { show(QStringLiteral("Error"), text, Buttons::Ok, Default::Accept); }
+
+private:
+    QString m_dir, m_name;
+    int m_count = 0;
+    bool m_agree = false;
+};
+
+// The import preview on a register and on donations as a spreadsheet saves them, checked, with the
+// boxes each step shows; nothing is stored.
 void shootImportPreview(Session &session, const QString &dir)
 {
     QTemporaryDir files;
@@ -152,11 +184,49 @@ void shootImportPreview(Session &session, const QString &dir)
               ";;;4 High Street;Kilmore;;Yes\r\n"
               "9004;Murphy;Patrick;The Cross;Ardmore;;perhaps\r\n");
     csv.close();
-    RegisterImport job(session);
-    shootMade(session, dir, "TBImportPreview", [&] { return std::make_unique<TTBImportPreview>(session, job, csv.fileName()); });
-    shootMade(session, dir, "TBImportPreview-checked", [&] {
-        auto preview = std::make_unique<TTBImportPreview>(session, job, csv.fileName());
+    ShotMessages boxes(dir, "TBImportPreview");
+    Session shot(session.data, session.settings, boxes, session.files, session.help);
+    shot.CurrentParishID = session.CurrentParishID;
+    shot.CurrentAccountPeriod = session.CurrentAccountPeriod;
+    shot.HelpLevel = session.HelpLevel;
+    RegisterImport registerJob(shot);
+    shootMade(shot, dir, "TBImportPreview", [&] { return std::make_unique<TTBImportPreview>(shot, registerJob, csv.fileName()); });
+    shootMade(shot, dir, "TBImportPreview-checked", [&] {
+        auto preview = std::make_unique<TTBImportPreview>(shot, registerJob, csv.fileName());
         preview->CheckBtnClick();
+        preview->ImportBtnClick();
+        return preview;
+    });
+
+    // A few envelopes of the register to the year's funds, and one of them refused.
+    const QList<ParishionerListRow> envelopes =
+        ParishionerStore(session.data).list(session.CurrentParishID, ParishionerStore::Order::EnvNo);
+    const QList<FundRow> funds = FundStore(session.data).fundsOfYearWithDeleted(session.CurrentParishID,
+                                                                                session.CurrentAccountPeriod);
+    if (envelopes.size() < 3 || funds.isEmpty())
+        return;
+    QFile donations(files.filePath("Donations.csv"));
+    if (!donations.open(QIODevice::WriteOnly))
+        return;
+    QString text = "Envelope,Date,Fund,Amount\r\n";
+    for (int i = 0; i < 12; ++i)
+        text += QStringLiteral("%1,%2/03/%3,%4,\"%5,50\"\r\n")
+                    .arg(QString::number(envelopes[i % envelopes.size()].envNo),
+                         QString::number(i % 4 + 1).rightJustified(2, '0'),
+                         QString::number(session.CurrentAccountPeriod), funds[i % funds.size()].name,
+                         QString::number(i + 5));
+    text += QStringLiteral("%1,31/02/%2,%3,10\r\n")
+                .arg(QString::number(envelopes.first().envNo), QString::number(session.CurrentAccountPeriod),
+                     funds.first().name);
+    donations.write(text.toUtf8());
+    donations.close();
+    // Agreed to bring in the others, the summary is shown and cancelled.
+    boxes.rename("TBImportDonations", true);
+    DonationImport donationJob(shot);
+    shootMade(shot, dir, "TBImportDonations-checked", [&] {
+        auto preview = std::make_unique<TTBImportPreview>(shot, donationJob, donations.fileName());
+        preview->CheckBtnClick();
+        preview->ImportBtnClick();
         return preview;
     });
 }
@@ -243,11 +313,11 @@ int main(int argc, char **argv)
     shoot<TTBClaimWorksheet>(session, dir, "TBClaimWorksheet");
     shoot<TTBClaimsLog>(session, dir, "TBClaimsLog");
     shoot<TTBBankStatement>(session, dir, "TBBankStatement");
-    shootImportPreview(session, dir);
     try {
+        shootImportPreview(session, dir);
         shootPreview(session, dir);
     } catch (const std::exception &e) {
-        QTextStream(stdout) << "preview: " << e.what() << "\n";
+        QTextStream(stdout) << "imports and preview: " << e.what() << "\n";
     }
     try {
         shootDialogs(session, dir);

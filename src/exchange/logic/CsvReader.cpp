@@ -83,8 +83,14 @@ void CsvReader::setEncoding(Encoding encoding)
     restart();
 }
 
+// Opened again by its name: a file mended in the spreadsheet and saved is read as it is now.
 void CsvReader::restart()
 {
+    m_file.close();
+    if (!m_file.open(QIODevice::ReadOnly))
+        refuse(tr("it could not be opened: %1").arg(m_file.errorString()), 0);
+    m_size = m_file.size();
+    m_bomLength = m_file.peek(3) == "\xEF\xBB\xBF" ? 3 : 0;
     if (!m_file.seek(m_bomLength))
         refuse(tr("it could not be read: %1").arg(m_file.errorString()), 0);
     m_buffer.clear();

@@ -53,7 +53,7 @@ public:
     // row over MaxRowBytes (refused before it is all read), bytes that are not text, text that is
     // not in the encoding, or a quote left open at the end of the file.
     bool next(Row &row);
-    // Back to the first row.
+    // Back to the first row, of the file as it is now (opened again by its name).
     void restart();
 
     // For progress: how far the rows read so far reach into the file, of its size, in bytes.

@@ -79,8 +79,7 @@ QString DonationImport::check(const ImportRow &in)
     const int year = day->year();
     if (year <= m_lastArchived)
         return tr("%1 is in %2, a year that is archived (closed): its donations are kept in its archive")
-            .arg(v[Date])
-            .arg(year);
+            .arg(v[Date], QString::number(year));
     const YearFunds &funds = fundsOf(year);
     if (funds.exact.isEmpty())
         return tr("there is no accounting year %1: the parish has no fund in it").arg(year);
@@ -90,7 +89,7 @@ QString DonationImport::check(const ImportRow &in)
     if (fundId == 0)
         fundId = funds.folded.value(v[Fund].toCaseFolded());
     if (fundId == 0)
-        return tr("there is no fund \"%1\" in %2").arg(v[Fund]).arg(year);
+        return tr("there is no fund \"%1\" in %2").arg(v[Fund], QString::number(year));
 
     if (v[Amount].isEmpty())
         return tr("it has no amount");
@@ -128,10 +127,11 @@ QString DonationImport::summary() const
     QStringList lines;
     Money all;
     for (const FundTotal &t : totals()) {
-        lines << tr("   %1 (%2): %3, donations: %4").arg(t.name).arg(t.year).arg(t.total.euro()).arg(t.count);
+        lines << tr("   %1, %2: %3 (%4)").arg(t.name, QString::number(t.year), t.total.euro(), QString::number(t.count));
         all += t.total;
     }
-    return tr("Donations to store: %1, dated %2 to %3.\r\n\r\n%4\r\n\r\nTotal: %5\r\n\r\nStore them?")
+    return tr("Donations to store: %1, dated %2 to %3.\r\n\r\nFund, year: total (number of donations)\r\n%4\r\n\r\n"
+              "Total: %5\r\n\r\nStore them?")
         .arg(m_rows.size())
         .arg(DateCodec::display(m_first), DateCodec::display(m_last),
              lines.join(QStringLiteral("\r\n")), all.euro());

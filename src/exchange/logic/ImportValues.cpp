@@ -179,7 +179,9 @@ std::optional<int> ImportValues::envelopeNumber(const QString &text)
 {
     bool ok = false;
     const int number = text.trimmed().toInt(&ok);
-    if (!ok || number <= 0)
+    // Far beyond any register: the numbers handed out after it would pass what the file can hold.
+    constexpr int Largest = 999'999'999;
+    if (!ok || number <= 0 || number > Largest)
         return std::nullopt;
     return number;
 }

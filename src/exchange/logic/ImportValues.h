@@ -22,6 +22,6 @@ public:
     // Yes or no: yes/no, y/n, true/false, 1/0, in any case, and the program's own "Yes"/"No" in
     // the user's language.
     static std::optional<bool> yesNo(const QString &text);
-    // A whole number above 0.
+    // A whole number above 0, of nine digits at most.
     static std::optional<int> envelopeNumber(const QString &text);
 };

@@ -80,7 +80,7 @@ QString RegisterImport::check(const ImportRow &in)
                                             {Addr3, NameWidth},          {RsiNum, RsiWidth}};
     for (const auto &[field, width] : widths)
         if (v[field].size() > width)
-            return tr("the %1 is longer than %2 characters").arg(fields().at(field).name).arg(width);
+            return tr("the %1 is longer than %2 characters").arg(fields().at(field).name, QString::number(width));
 
     if (!v[EnvNo].isEmpty()) {
         const std::optional<int> env = ImportValues::envelopeNumber(v[EnvNo]);
