@@ -9,9 +9,9 @@ build=${1:-build}
 [ $# -gt 0 ] || set -- bench_contributions bench_parishioners bench_parishreports:BM_DonationsSummary \
     bench_labels bench_yearend:BM_Archive
 for size in ${TITHEBOOK_BENCH_SIZES:-5000 10000 25000}; do
-    for spec in "$@"; do
-        name=${spec%%:*}
-        filter=${spec#"$name"}
+    for work in "$@"; do
+        name=${work%%:*}
+        filter=${work#"$name"}
         filter=${filter#:}
         echo "== $name at $size parishioners"
         TITHEBOOK_BENCH_PARISHIONERS=$size "$build/bench/$name" ${filter:+--benchmark_filter=$filter} 2>&1 |
