@@ -5,6 +5,7 @@
 // report's own texts put at their places), the three taking turns. Limit: report <= 1.2 x ((a) +
 // (b)); the older goal 1.5 x (a) + (b) is printed too. Then the peak memory of the letters run;
 // the preview of every letter is bench_preview's.
+#include "exchange/logic/CsvFile.h"
 #include "reports/ParishReports.h"
 #include "reports/engine/PdfReport.h"
 #include "reports/output/ReportOutput.h"
@@ -69,13 +70,14 @@ PdfReport::Options titled(const QString &title)
     return options;
 }
 
-// The statements in the sqlite3 shell on the same file, their rows printed to nowhere.
-double shellMs(const QStringList &statements)
+// The statements in the sqlite3 shell on the same file, their rows printed to nowhere (or as the
+// prelude's dot commands say).
+double shellMs(const QStringList &statements, const QString &prelude = {})
 {
     const QString script = world->dir.filePath("report.sql");
     QFile f(script);
     f.open(QIODevice::WriteOnly);
-    f.write((statements.join(";\n") + ";\n").toUtf8());
+    f.write((prelude + statements.join(";\n") + ";\n").toUtf8());
     f.close();
     QProcess shell;
     shell.setStandardInputFile(script);
@@ -213,10 +215,59 @@ void BM_FundDetail(benchmark::State &state)
     measure(state, [] { return ParishReports::fundDetail(world->session); });
 }
 
+// The report's rows as a spreadsheet file (read, then written beside and renamed with the
+// database's permissions) beside the same statements in the shell writing their rows as CSV to
+// a file, taking turns.
+void measureCsv(benchmark::State &state, const std::function<PreparedReport()> &prepare, const char *what)
+{
+    constexpr double CsvRatioLimit = 2.0;
+    QStringList statements;
+    qsizetype rows = 0;
+    std::vector<double> runs, shell;
+    const QString prelude = QStringLiteral(".mode csv\n.headers on\n.output %1\n").arg(world->dir.filePath("shell.csv"));
+    for (auto _ : state) {
+        QElapsedTimer run;
+        run.start();
+        const PreparedReport report = prepare();
+        const CsvFile::Table table = report.table();
+        CsvFile::save(world->dir.filePath("report.csv"), table, world->data.fileName());
+        runs.push_back(run.nsecsElapsed() / 1e6);
+        state.PauseTiming();
+        if (statements.isEmpty()) {
+            SqlTrace trace;
+            prepare();
+            statements = trace.statements();
+            rows = table.rows.size();
+        }
+        shell.push_back(shellMs(statements, prelude));
+        state.ResumeTiming();
+    }
+    const double ms = Timing::median(runs), without = Timing::median(shell);
+    state.counters["rows"] = double(rows);
+    state.counters["shell_ms"] = without;
+    state.counters["ratio"] = ms / without;
+    state.counters["ratio_limit"] = CsvRatioLimit;
+    std::printf("%s as CSV: %.0f ms for %lld lines, the shell writing its statements' rows as CSV %.0f ms, "
+                "ratio %.2f (limit %.1f)\n",
+                what, ms, static_cast<long long>(rows), without, ms / without, CsvRatioLimit);
+}
+
+void BM_FundDetailCsv(benchmark::State &state)
+{
+    measureCsv(state, [] { return ParishReports::fundDetail(world->session); }, "fund detail");
+}
+
+void BM_DonationsSummaryCsv(benchmark::State &state)
+{
+    measureCsv(state, [] { return ParishReports::donationsSummary(world->session); }, "donations summary");
+}
+
 } // namespace
 
 BENCHMARK(BM_StatementLetters)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_DonationsSummary)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_FundDetail)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FundDetailCsv)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_DonationsSummaryCsv)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char **argv) { return runBenchmarks<QApplication>(argc, argv, world); }
