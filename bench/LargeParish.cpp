@@ -71,6 +71,19 @@ QString cached(const Size &s)
 
 } // namespace
 
+QString original(const Size &size) { return cached(size); }
+
+Size chosen(const Size &otherwise)
+{
+    bool ok = false;
+    const int parishioners = qEnvironmentVariableIntValue("TITHEBOOK_BENCH_PARISHIONERS", &ok);
+    if (!ok)
+        return otherwise;
+    if (parishioners < 2)
+        throw std::runtime_error("TITHEBOOK_BENCH_PARISHIONERS must be a number of parishioners, 2 or more");
+    return {parishioners, 5, 0};
+}
+
 QString file(const Size &size)
 {
     static QTemporaryDir dir;
@@ -78,7 +91,7 @@ QString file(const Size &size)
     const QString name = cachedName(size);
     if (!copies.contains(name)) {
         const QString copy = dir.filePath(name);
-        if (!QFile::copy(cached(size), copy))
+        if (!QFile::copy(original(size), copy))
             throw std::runtime_error("the benchmark database could not be copied");
         QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
         copies.insert(name, copy);

@@ -24,6 +24,15 @@ constexpr Size LargeRegister{25000, 1, 25000};
 // The tax refund's year: 25,000 parishioners giving over five accounting years.
 constexpr Size TaxRefund{25000, 5, 250000};
 
+// The size a benchmark that compares sizes runs at: with TITHEBOOK_BENCH_PARISHIONERS set (5000,
+// 10000, 25000, ...) that many parishioners giving over five accounting years by the households'
+// own habits (about 33 envelopes a household a year); unset, the size the benchmark names.
+Size chosen(const Size &otherwise);
+
+// The generated file itself, made when it is missing, for a benchmark that copies it as it needs
+// and never opens it: a large parish takes a gigabyte.
+QString original(const Size &size);
+
 // The path of this run's copy of a database of that size; it lives until the program ends.
 QString file(const Size &size = Large);
 

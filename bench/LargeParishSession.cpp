@@ -2,7 +2,7 @@
 
 LargeParishSession::LargeParishSession(const LargeParish::Size &size) : LargeParishSession(NoFile())
 {
-    open(LargeParish::file(size));
+    open(LargeParish::file(LargeParish::chosen(size)));
 }
 
 LargeParishSession::LargeParishSession(NoFile)

@@ -13,7 +13,7 @@
 // own: the data source names the file and the data module has it open, and the large parish's
 // last year is the one in use.
 struct LargeParishSession {
-    // On this run's copy of the large parish of that size.
+    // On this run's copy of the large parish of that size, or of the size the environment chooses.
     explicit LargeParishSession(const LargeParish::Size &size = LargeParish::Large);
     // With no file open yet, for a benchmark that opens its own.
     struct NoFile {};

@@ -1,6 +1,7 @@
 // Address labels for every active parishioner of a large parish, written to a PDF file; beside
-// them, the same query in the sqlite3 shell on the same file and the same number of pages drawn
-// by a bare loop on the same engine, so the figures can be compared on any machine.
+// them, the same query in the sqlite3 shell on the same file and the same pages drawn by a bare
+// loop on the same engine, taking turns with the labels, so the figures can be compared on any
+// machine. Limit: labels <= 1.2 x (shell + bare pages).
 #include "data/ParishionerStore.h"
 #include "reports/drawing/AddressLabels.h"
 #include "reports/engine/PdfReport.h"
@@ -10,11 +11,11 @@
 #include "LargeParishSession.h"
 #include "RunBenchmarks.h"
 #include "SqliteShell.h"
-#include "SummaryReporter.h"
 #include "Timing.h"
 
 #include <QGuiApplication>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -49,88 +50,87 @@ struct World : LargeParishSession {
 };
 World *world = nullptr;
 
-void BM_AddressLabels(benchmark::State &state)
-{
-    World &w = *world;
-    const QString file = w.dir.filePath("labels.pdf");
-    PdfReport::Options options;
-    options.title = "Address Labels";
-    double readMs = 0;
-    for (auto _ : state) {
-        QList<LabelRow> rows;
-        readMs = Timing::elapsedMs([&] {
-            rows = ParishionerStore(w.data).labels(Parish, ParishionerStore::Order::EnvNo,
-                                                   ParishionerStore::LabelRegions::All);
-        });
-        w.labels = int(rows.size());
-        w.labelPages = PdfReport::write(file, options,
-                                        [&](ReportCanvas &c) { printAddressLabels(c, rows, LabelSheet(), true); });
-    }
-    state.counters["read_ms"] = readMs;
-    state.counters["labels"] = w.labels;
-    state.counters["pages"] = w.labelPages;
-}
-
-// The shell's own timer, per run of the statement.
-void BM_SqliteShell(benchmark::State &state)
-{
-    for (auto _ : state) {
-        const std::optional<double> ms =
-            SqliteShell::millisecondsPerRun(world->data.fileName(), ShellStatement, {{":parish", Parish}});
-        if (!ms) {
-            state.SkipWithError("the sqlite3 shell did not run");
-            return;
-        }
-        state.SetIterationTime(*ms / 1000);
-    }
-}
-
 // The same texts at the same places on the same pages, with nothing read and nothing shortened.
-void BM_BarePages(benchmark::State &state)
+void barePages(const QString &file)
 {
     const World &w = *world;
-    const QString file = w.dir.filePath("bare.pdf");
     const LabelSheet sheet;
     const int perSheet = sheet.LblRows * sheet.LblCols;
     PdfReport::Options options;
     options.title = "Bare pages";
-    for (auto _ : state) {
-        PdfReport::write(file, options, [&](ReportCanvas &c) {
-            c.setUnits(ReportCanvas::Units::Millimetres);
-            for (int i = 0; i < w.labelTexts.size(); ++i) {
-                const int onSheet = i % perSheet;
-                if (i > 0 && onSheet == 0)
-                    c.newPage();
-                const double x = (onSheet % sheet.LblCols) * sheet.LblWidth + sheet.LblLeftMargin;
-                const double y = (onSheet / sheet.LblCols) * sheet.LblHeight + sheet.LblTopMargin;
-                const QStringList &lines = w.labelTexts[i];
-                for (int line = 0; line < lines.size(); ++line) {
-                    c.gotoXY(x, y + line * c.lineHeight());
-                    c.print(lines[line]);
-                }
+    PdfReport::write(file, options, [&](ReportCanvas &c) {
+        c.setUnits(ReportCanvas::Units::Millimetres);
+        for (int i = 0; i < w.labelTexts.size(); ++i) {
+            const int onSheet = i % perSheet;
+            if (i > 0 && onSheet == 0)
+                c.newPage();
+            const double x = (onSheet % sheet.LblCols) * sheet.LblWidth + sheet.LblLeftMargin;
+            const double y = (onSheet / sheet.LblCols) * sheet.LblHeight + sheet.LblTopMargin;
+            const QStringList &lines = w.labelTexts[i];
+            for (int line = 0; line < lines.size(); ++line) {
+                c.gotoXY(x, y + line * c.lineHeight());
+                c.print(lines[line]);
             }
-        });
-    }
-    state.counters["pages"] = w.labelPages;
+        }
+    });
 }
 
-BENCHMARK(BM_AddressLabels)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SqliteShell)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
-BENCHMARK(BM_BarePages)->Unit(benchmark::kMillisecond);
-
-// The report against its two baselines, once all three have run.
-void printRatio(const std::vector<double> &ms)
+// The labels read and written, then the bare pages, in turns; the shell's own timer, per run of
+// the statement, once at the end.
+void BM_AddressLabels(benchmark::State &state)
 {
-    const double report = ms[0], shell = ms[1], bare = ms[2];
-    std::printf("labels: %.1f ms; (a) sqlite3 shell: %.1f ms; (b) bare pages: %.1f ms; "
+    World &w = *world;
+    PdfReport::Options options;
+    options.title = "Address Labels";
+    std::vector<double> runs, reads, bare;
+    const auto labels = [&] {
+        QList<LabelRow> rows;
+        runs.push_back(Timing::elapsedMs([&] {
+            reads.push_back(Timing::elapsedMs([&] {
+                rows = ParishionerStore(w.data).labels(Parish, ParishionerStore::Order::EnvNo,
+                                                       ParishionerStore::LabelRegions::All);
+            }));
+            w.labels = int(rows.size());
+            w.labelPages = PdfReport::write(w.dir.filePath("labels.pdf"), options,
+                                            [&](ReportCanvas &c) { printAddressLabels(c, rows, LabelSheet(), true); });
+        }));
+    };
+    const auto bareRun = [&] { bare.push_back(Timing::elapsedMs([&] { barePages(w.dir.filePath("bare.pdf")); })); };
+    // Which goes first changes each time, so neither always finds the other's caches warm.
+    bool labelsFirst = true;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!labelsFirst)
+            bareRun();
+        state.ResumeTiming();
+        labels();
+        state.PauseTiming();
+        if (labelsFirst)
+            bareRun();
+        labelsFirst = !labelsFirst;
+        state.ResumeTiming();
+    }
+    const std::optional<double> shell =
+        SqliteShell::millisecondsPerRun(world->data.fileName(), ShellStatement, {{":parish", Parish}});
+    if (!shell) {
+        state.SkipWithError("the sqlite3 shell did not run");
+        return;
+    }
+    const double report = Timing::median(runs), bareMs = Timing::median(bare);
+    state.counters["read_ms"] = Timing::median(reads);
+    state.counters["labels"] = w.labels;
+    state.counters["pages"] = w.labelPages;
+    state.counters["shell_ms"] = *shell;
+    state.counters["bare_ms"] = bareMs;
+    state.counters["ratio"] = report / (*shell + bareMs);
+    std::printf("labels: %.1f ms (read %.1f ms); (a) sqlite3 shell: %.1f ms; (b) bare pages: %.1f ms; "
                 "labels / (1.5 x (a) + (b)) = %.2f (goal: at most 1); labels / ((a) + (b)) = %.2f (limit 1.2)\n",
-                report, shell, bare, report / (1.5 * shell + bare), report / (shell + bare));
+                report, double(state.counters["read_ms"]), *shell, bareMs, report / (1.5 * *shell + bareMs),
+                report / (*shell + bareMs));
 }
+
+BENCHMARK(BM_AddressLabels)->Unit(benchmark::kMillisecond)->Iterations(7);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    SummaryReporter reporter({"BM_AddressLabels", "BM_SqliteShell", "BM_BarePages"}, printRatio);
-    return runBenchmarks<QGuiApplication>(argc, argv, world, &reporter);
-}
+int main(int argc, char **argv) { return runBenchmarks<QGuiApplication>(argc, argv, world); }

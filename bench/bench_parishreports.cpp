@@ -2,8 +2,10 @@
 // year, the donations summary and the fund detail report, each read and written to a PDF file.
 // Beside each: (a) the very statements the report ran (traced with their values) in the sqlite3
 // shell on the same file, and (b) a bare loop drawing the same pages on the same engine (the
-// report's own texts put at their places). Goal: report <= 1.5 x (a) + (b). Then the peak memory
-// of the letters run; the preview of every letter is bench_preview's.
+// report's own texts put at their places), the three taking turns. Limit: report <= 1.2 x ((a) +
+// (b)); the older goal 1.5 x (a) + (b) is printed too. Then the peak memory of the letters run;
+// the preview of every letter is bench_preview's.
+#include "exchange/logic/CsvFile.h"
 #include "reports/ParishReports.h"
 #include "reports/engine/PdfReport.h"
 #include "reports/output/ReportOutput.h"
@@ -24,6 +26,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -67,19 +70,20 @@ PdfReport::Options titled(const QString &title)
     return options;
 }
 
-// The statements in the sqlite3 shell on the same file, their rows printed to nowhere.
-double shellMs(const QStringList &statements)
+// The statements in the sqlite3 shell on the same file, their rows printed to nowhere (or as the
+// prelude's dot commands say).
+double shellMs(const QStringList &statements, const QString &prelude = {})
 {
     const QString script = world->dir.filePath("report.sql");
     QFile f(script);
     f.open(QIODevice::WriteOnly);
-    f.write((statements.join(";\n") + ";\n").toUtf8());
+    f.write((prelude + statements.join(";\n") + ";\n").toUtf8());
     f.close();
     QProcess shell;
     shell.setStandardInputFile(script);
     shell.setStandardOutputFile(QProcess::nullDevice());
     return Timing::elapsedMs([&] {
-        shell.start("sqlite3", {"-readonly", LargeParish::file()});
+        shell.start("sqlite3", {"-readonly", world->data.fileName()});
         shell.waitForFinished(-1);
     });
 }
@@ -111,47 +115,77 @@ void resetPeak()
         clear.write("5");
 }
 
-// Reads and writes the report once per iteration; the baselines are measured once, after.
+// The statements the report runs and the texts it draws, from a run of its own that records them
+// (the timed runs keep no record).
+struct Recorded {
+    QStringList statements;
+    QList<DrawnText> texts;
+};
+
+Recorded recorded(const std::function<PreparedReport()> &prepare)
+{
+    Recorded r;
+    SqlTrace trace;
+    const PreparedReport report = prepare();
+    r.statements = trace.statements();
+    PdfReport::Options recording = titled(report.name);
+    recording.recordTexts = true;
+    PdfReport::write(world->dir.filePath("recorded.pdf"), recording, [&](ReportCanvas &c) {
+        report.draw(c);
+        r.texts = c.drawn();
+    });
+    return r;
+}
+
+// Reads and writes the report once per iteration, each run followed by its baselines, so that
+// the three take turns on a machine whose load changes.
 void measure(benchmark::State &state, const std::function<PreparedReport()> &prepare, const char *what = nullptr)
 {
-    QStringList statements;
+    std::optional<Recorded> baseline;
     int pages = 0;
-    QList<DrawnText> texts;
-    double readMs = 0;
-    std::vector<double> runs;
-    QString name;
-    ReportOutput::Drawing draw;
+    long peak = 0;
+    std::vector<double> runs, reads, shell, bare;
+    const auto baselines = [&] {
+        shell.push_back(shellMs(baseline->statements));
+        bare.push_back(bareMs(baseline->texts));
+    };
+    // After the first run the baselines go first every other time, so that neither always finds
+    // the other's caches warm.
+    bool reportFirst = true;
     resetPeak();
     for (auto _ : state) {
+        state.PauseTiming();
+        if (!reportFirst)
+            baselines();
+        state.ResumeTiming();
         QElapsedTimer run;
         run.start();
-        QElapsedTimer t;
-        t.start();
-        SqlTrace trace;
         const PreparedReport report = prepare();
-        readMs = t.nsecsElapsed() / 1e6;
-        statements = trace.statements();
+        reads.push_back(run.nsecsElapsed() / 1e6);
         PdfReport::write(world->dir.filePath("report.pdf"), titled(report.name), [&](ReportCanvas &c) {
             report.draw(c);
             pages = c.page();
         });
         runs.push_back(run.nsecsElapsed() / 1e6);
-        name = report.name;
-        draw = report.draw;
+        state.PauseTiming();
+        // The peak of the report's first run alone, before anything is recorded.
+        if (!baseline) {
+            peak = peakKiB();
+            baseline = recorded(prepare);
+        }
+        if (reportFirst)
+            baselines();
+        reportFirst = !reportFirst;
+        state.ResumeTiming();
     }
-    state.counters["peak_MiB"] = peakKiB() / 1024.0;
-    // The texts for the bare loop, kept in a run of their own: the report's runs keep none.
-    PdfReport::Options recording = titled(name);
-    recording.recordTexts = true;
-    PdfReport::write(world->dir.filePath("recorded.pdf"), recording, [&](ReportCanvas &c) {
-        draw(c);
-        texts = c.drawn();
-    });
-    state.counters["read_ms"] = readMs;
+    if (!baseline)
+        return;
+    state.counters["peak_MiB"] = peak / 1024.0;
+    state.counters["read_ms"] = Timing::median(reads);
     state.counters["pages"] = pages;
-    state.counters["statements"] = statements.size();
-    state.counters["shell_ms"] = shellMs(statements);
-    state.counters["bare_ms"] = bareMs(texts);
+    state.counters["statements"] = baseline->statements.size();
+    state.counters["shell_ms"] = Timing::median(shell);
+    state.counters["bare_ms"] = Timing::median(bare);
     state.counters["goal_ms"] = 1.5 * state.counters["shell_ms"] + state.counters["bare_ms"];
     if (what) {
         // The whole run beside the same statements in the shell and the same pages without the
@@ -159,9 +193,10 @@ void measure(benchmark::State &state, const std::function<PreparedReport()> &pre
         const double ms = Timing::median(runs), without = state.counters["shell_ms"] + state.counters["bare_ms"];
         state.counters["ratio"] = ms / without;
         state.counters["ratio_limit"] = RatioLimit;
-        std::printf("%s: %.0f ms, shell %.0f ms + bare pages %.0f ms, ratio %.2f (limit %.1f), peak %.0f MiB\n",
-                    what, ms, double(state.counters["shell_ms"]), double(state.counters["bare_ms"]), ms / without,
-                    RatioLimit, double(state.counters["peak_MiB"]));
+        std::printf("%s: %.0f ms (read %.0f ms), shell %.0f ms + bare pages %.0f ms, ratio %.2f (limit %.1f), "
+                    "peak %.0f MiB\n",
+                    what, ms, double(state.counters["read_ms"]), double(state.counters["shell_ms"]),
+                    double(state.counters["bare_ms"]), ms / without, RatioLimit, double(state.counters["peak_MiB"]));
     }
 }
 
@@ -180,10 +215,59 @@ void BM_FundDetail(benchmark::State &state)
     measure(state, [] { return ParishReports::fundDetail(world->session); });
 }
 
+// The report's rows as a spreadsheet file (read, then written beside and renamed with the
+// database's permissions) beside the same statements in the shell writing their rows as CSV to
+// a file, taking turns.
+void measureCsv(benchmark::State &state, const std::function<PreparedReport()> &prepare, const char *what)
+{
+    constexpr double CsvRatioLimit = 2.0;
+    QStringList statements;
+    qsizetype rows = 0;
+    std::vector<double> runs, shell;
+    const QString prelude = QStringLiteral(".mode csv\n.headers on\n.output %1\n").arg(world->dir.filePath("shell.csv"));
+    for (auto _ : state) {
+        QElapsedTimer run;
+        run.start();
+        const PreparedReport report = prepare();
+        const CsvFile::Table table = report.table();
+        CsvFile::save(world->dir.filePath("report.csv"), table, world->data.fileName());
+        runs.push_back(run.nsecsElapsed() / 1e6);
+        state.PauseTiming();
+        if (statements.isEmpty()) {
+            SqlTrace trace;
+            prepare();
+            statements = trace.statements();
+            rows = table.rows.size();
+        }
+        shell.push_back(shellMs(statements, prelude));
+        state.ResumeTiming();
+    }
+    const double ms = Timing::median(runs), without = Timing::median(shell);
+    state.counters["rows"] = double(rows);
+    state.counters["shell_ms"] = without;
+    state.counters["ratio"] = ms / without;
+    state.counters["ratio_limit"] = CsvRatioLimit;
+    std::printf("%s as CSV: %.0f ms for %lld lines, the shell writing its statements' rows as CSV %.0f ms, "
+                "ratio %.2f (limit %.1f)\n",
+                what, ms, static_cast<long long>(rows), without, ms / without, CsvRatioLimit);
+}
+
+void BM_FundDetailCsv(benchmark::State &state)
+{
+    measureCsv(state, [] { return ParishReports::fundDetail(world->session); }, "fund detail");
+}
+
+void BM_DonationsSummaryCsv(benchmark::State &state)
+{
+    measureCsv(state, [] { return ParishReports::donationsSummary(world->session); }, "donations summary");
+}
+
 } // namespace
 
 BENCHMARK(BM_StatementLetters)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_DonationsSummary)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_DonationsSummary)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_FundDetail)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FundDetailCsv)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_DonationsSummaryCsv)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char **argv) { return runBenchmarks<QApplication>(argc, argv, world); }

@@ -42,10 +42,12 @@ std::optional<Money> DonationStore::fundTotal(int fundId) const
 
 QList<EnvelopeRow> DonationStore::ofEnvelope(int parishId, int envNo) const
 {
+    // "+d.ParishID" keeps the planner on the envelope's index: by the parish's, which also gives
+    // the dates in order, it would read every donation of the parish for one envelope's.
     Sql q(m_data.db(), "SELECT d.DonationID AS DonationID, d.EnvNo AS EnvNo, d.Amount AS Amount,"
                        " d.DateStamp AS DateStamp, f.Name AS FundName"
                        " FROM Donations d LEFT JOIN Funds f ON f.FundID = d.FundID"
-                       " WHERE d.EnvNo = :env AND d.ParishID = :parish"
+                       " WHERE d.EnvNo = :env AND +d.ParishID = :parish"
                        " ORDER BY d.DateStamp, d.DonationID");
     q.bind(":env", envNo).bind(":parish", parishId);
     return envelopeRows(q);

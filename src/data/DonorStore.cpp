@@ -23,20 +23,17 @@ QList<DonorRow> readDonors(Sql &q)
 
 QList<DonorRow> DonorStore::ofCalendarYear(int parishId, int year) const
 {
-    // The year is the selective condition: a file's donations are mostly of one parish, and over
-    // several years. "+d.ParishID" keeps the planner off the parish's index, which would have it
-    // read every donation of the parish; by the date's index it reads the year's alone.
+    // The parish's index of dates, amounts and envelopes answers the year's totals alone, without
+    // reading a donation's row.
     Sql q(m_data.db(), "SELECT " + Person + ", t.Total AS Total FROM Parishioner p INNER JOIN"
-                       " (SELECT d.EnvNo, " + Sql::centsSum("d.Amount") + " AS Total FROM Donations d WHERE +d.ParishID = :parish"
+                       " (SELECT d.EnvNo, " + Sql::centsSum("d.Amount") + " AS Total FROM Donations d WHERE d.ParishID = :parish"
                        " AND d.DateStamp >= :from AND d.DateStamp <= :to GROUP BY d.EnvNo) t ON t.EnvNo = p.EnvNo"
                        " WHERE p.ParishID = :parish ORDER BY p.EnvNo");
     q.bind(":parish", parishId).bind(":from", DateCodec::yearStart(year)).bind(":to", DateCodec::yearEnd(year));
     QList<DonorRow> rows = readDonors(q);
     // Surnames as a name index sorts them; within one surname, first names; then envelope numbers.
-    std::stable_sort(rows.begin(), rows.end(), [](const DonorRow &a, const DonorRow &b) {
-        const int last = NameOrder::compare(a.parishioner.lastName, b.parishioner.lastName);
-        return last != 0 ? last < 0 : NameOrder::compare(a.parishioner.firstName, b.parishioner.firstName) < 0;
-    });
+    NameOrder::sort(rows, [](const DonorRow &r) { return r.parishioner.lastName; },
+                    [](const DonorRow &r) { return r.parishioner.firstName; });
     return rows;
 }
 

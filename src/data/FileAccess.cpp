@@ -117,6 +117,19 @@ void likeDatabase(QFileDevice &file, const QString &database, const QString &sho
 #endif
 }
 
+bool openPrivately(QFileDevice &file)
+{
+#ifdef Q_OS_WIN
+    // The temporary file of a QSaveFile is opened unshared: nobody else can open it meanwhile.
+    return file.open(QIODevice::WriteOnly);
+#else
+    const mode_t before = ::umask(S_IRWXG | S_IRWXO);
+    const bool opened = file.open(QIODevice::WriteOnly);
+    ::umask(before);
+    return opened;
+#endif
+}
+
 void createPrivate(const QString &path)
 {
     QFile file(path);

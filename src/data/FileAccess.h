@@ -17,6 +17,10 @@ inline const QString OwnerOnly = QStringLiteral("\x01owner-only");
 // itself; any other failure is a FileError naming the file (as shownName, when it is written under
 // a passing name).
 void likeDatabase(QFileDevice &file, const QString &database, const QString &shownName = {});
+// Opens a file that is written beside and renamed (a QSaveFile) so that, until it takes the
+// database's permissions, its owner alone may open it: left to the process's umask, a new file
+// would be readable by others from the start, and a reader who opened it then keeps it open.
+bool openPrivately(QFileDevice &file);
 // Makes a new, empty file that its owner alone can read and write; an existing file is refused
 // with a FileError.
 void createPrivate(const QString &path);

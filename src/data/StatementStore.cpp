@@ -145,8 +145,9 @@ bool StatementRows::listNoDonation() const
 
 QList<int> StatementStore::statementYears(int parishId, int envNo) const
 {
+    // By the envelope's index, as the lines are.
     Sql q(m_data.db(), "SELECT DISTINCT " + Dialect::yearOf(m_data.db(), QStringLiteral("DateStamp")) + " FROM Donations"
-                       " WHERE EnvNo = :env AND ParishID = :parish ORDER BY 1");
+                       " WHERE EnvNo = :env AND +ParishID = :parish ORDER BY 1");
     q.bind(":env", envNo).bind(":parish", parishId);
     q.exec();
     QList<int> years;

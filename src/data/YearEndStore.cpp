@@ -3,13 +3,71 @@
 #include "data/Dialect.h"
 #include "data/Sql.h"
 
+#include <QSqlDriver>
+
 namespace YearEndStore {
+
+namespace {
+
+// An index of the donations and the statement the file made it with.
+struct Index {
+    QString name;
+    QString definition;
+};
+
+// The donations' indexes but the one a strip searches by, or none when one of them was not made
+// by a plain CREATE INDEX (its statement is run again as the file holds it).
+QList<Index> otherDonationIndexes(const QSqlDatabase &db, const QString &searched)
+{
+    // The file's own statements are read back from its catalogue; the server keeps its indexes.
+    if (Dialect::onServer(db))
+        return {};
+    Sql q(db, "SELECT name, sql FROM sqlite_master WHERE type = 'index' AND tbl_name = 'Donations'"
+              " AND sql IS NOT NULL AND name <> :searched ORDER BY name");
+    q.bind(":searched", searched).exec();
+    QList<Index> indexes;
+    while (q.next()) {
+        const QString definition = q.value(1).toString().trimmed();
+        if (!(definition.startsWith("CREATE INDEX ", Qt::CaseInsensitive)
+              || definition.startsWith("CREATE UNIQUE INDEX ", Qt::CaseInsensitive))
+            || definition.contains(';'))
+            return {};
+        indexes.append({q.value(0).toString(), definition});
+    }
+    return indexes;
+}
+
+// The index the strips search the donations of a fund by.
+const QString FundIndex = QStringLiteral("FundID");
+
+// Deletes the donations of the funds the condition on AccountPeriod (:year) picks. When they are
+// many beside those that stay, the donations' other indexes are dropped first and made again after:
+// taking a year's entries one by one out of an index in the envelopes' order reads and writes
+// nearly every page of it, while making it again is one sort of the rows that stay. All of it
+// happens inside the caller's transaction, so an interruption leaves the indexes as they were.
+void deleteDonationsOfFunds(const QSqlDatabase &db, const QString &periodCondition, int year)
+{
+    const QString funds = "SELECT FundID FROM Funds WHERE " + periodCondition;
+    const qint64 going = Sql(db, "SELECT COUNT(*) FROM Donations WHERE FundID IN (" + funds + ")")
+                             .bind(":year", year)
+                             .scalar()
+                             .toLongLong();
+    const qint64 staying = Sql(db, "SELECT COUNT(*) FROM Donations").scalar().toLongLong() - going;
+    // Measured on parishes of 5,000 to 25,000 households: remaking pays once a row goes for every
+    // two that stay.
+    const QList<Index> remade = 2 * going >= staying ? otherDonationIndexes(db, FundIndex) : QList<Index>();
+    for (const Index &index : remade)
+        Sql(db, "DROP INDEX " + db.driver()->escapeIdentifier(index.name, QSqlDriver::TableName)).exec();
+    Sql(db, "DELETE FROM Donations WHERE FundID IN (" + funds + ")").bind(":year", year).exec();
+    for (const Index &index : remade)
+        Sql(db, index.definition).exec();
+}
+
+} // namespace
 
 void stripAfter(const QSqlDatabase &db, int year)
 {
-    Sql(db, "DELETE FROM Donations WHERE FundID IN (SELECT FundID FROM Funds WHERE AccountPeriod > :year)")
-        .bind(":year", year)
-        .exec();
+    deleteDonationsOfFunds(db, "AccountPeriod > :year", year);
     Sql(db, "DELETE FROM Funds WHERE AccountPeriod > :year").bind(":year", year).exec();
     Sql(db, "DELETE FROM \"Transaction\" WHERE TransactionDate >= :start")
         .bind(":start", DateCodec::yearStart(year + 1))
@@ -27,9 +85,7 @@ void stripUpTo(const QSqlDatabase &db, int year)
             " HAVING MAX(DateStamp) < :start)")
         .bind(":start", start)
         .exec();
-    Sql(db, "DELETE FROM Donations WHERE FundID IN (SELECT FundID FROM Funds WHERE AccountPeriod <= :year)")
-        .bind(":year", year)
-        .exec();
+    deleteDonationsOfFunds(db, "AccountPeriod <= :year", year);
     Sql(db, "DELETE FROM Funds WHERE AccountPeriod <= :year").bind(":year", year).exec();
     Sql(db, "DELETE FROM \"Transaction\" WHERE TransactionDate < :start").bind(":start", start).exec();
     // What the bank brought in of those years goes with their donations, and the orders of the
@@ -70,8 +126,10 @@ Holding holdingUpTo(const QSqlDatabase &db, int year)
 
 QList<Retired> retiredOfParish(const QSqlDatabase &db, int parishId)
 {
+    // "+d.ParishID" keeps the planner on the envelope's index: by the parish's it would read every
+    // donation of the parish for each retired parishioner.
     Sql q(db, "SELECT p.EnvNo AS EnvNo, p.FirstName AS FirstName, p.LastName AS LastName,"
-              " (SELECT " + Sql::centsSum("d.Amount") + " FROM Donations d WHERE d.EnvNo = p.EnvNo AND d.ParishID = p.ParishID)"
+              " (SELECT " + Sql::centsSum("d.Amount") + " FROM Donations d WHERE d.EnvNo = p.EnvNo AND +d.ParishID = p.ParishID)"
               " AS Given"
               " FROM Parishioner p WHERE p.Active = 0 AND p.ParishID = :parish ORDER BY p.EnvNo");
     q.bind(":parish", parishId).exec();

@@ -1,5 +1,6 @@
 #include "data/DateCodec.h"
 #include "data/Money.h"
+#include "data/NameOrder.h"
 #include "data/Sql.h"
 #include "support/MoneyText.h"
 
@@ -229,6 +230,35 @@ private slots:
         QCOMPARE(total - Money::fromCents(55000), Money());
         QCOMPARE(-total + total, Money());
         QVERIFY(Money::fromCents(-1) < Money() && Money() < Money::fromCents(1));
+    }
+
+    // Sorting by names keyed once per distinct name gives the order the names' own comparison
+    // gives, ties kept in their order: case, accents and repeats as a register has them.
+    void nameSortAgreesWithTheNamesComparison()
+    {
+        struct Person {
+            QString last, first;
+            int n;
+        };
+        QList<Person> people;
+        const QStringList lasts{"O'Brien", "obrien", "Ó Briain", "OBRIEN", "Byrne", "Éigse", "byrne", "Eigse", "",
+                                "O Briain", "Mac Giolla", "MacGiolla", "Walsh"};
+        const QStringList firsts{"Seán", "sean", "Máire", "", "Aine", "Áine"};
+        QRandomGenerator rng(7);
+        for (int n = 0; n < 400; ++n)
+            people.append({lasts.at(rng.bounded(int(lasts.size()))), firsts.at(rng.bounded(int(firsts.size()))), n});
+        QList<Person> expected = people;
+        std::stable_sort(expected.begin(), expected.end(), [](const Person &a, const Person &b) {
+            const int last = NameOrder::compare(a.last, b.last);
+            return last != 0 ? last < 0 : NameOrder::compare(a.first, b.first) < 0;
+        });
+        NameOrder::sort(people, [](const Person &p) { return p.last; }, [](const Person &p) { return p.first; });
+        QList<int> got, wanted;
+        for (qsizetype i = 0; i < people.size(); ++i) {
+            got << people.at(i).n;
+            wanted << expected.at(i).n;
+        }
+        QCOMPARE(got, wanted);
     }
 
     void datesStoreSortableAndShowDayFirst()

@@ -5,6 +5,7 @@
 #include "support/Widgets.h"
 
 #include "data/DonationStore.h"
+#include "data/FileAccess.h"
 #include "data/FileError.h"
 #include "data/StatementStore.h"
 #include "exchange/logic/CsvFile.h"
@@ -23,9 +24,15 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
+
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -136,6 +143,25 @@ private slots:
         const QString nowhere = env.path("no such folder/list.csv");
         QVERIFY_THROWS_EXCEPTION(FileError, CsvFile::save(nowhere, {{"A"}, {}}, env.dbPath));
         QVERIFY(!QFile::exists(nowhere));
+    }
+
+    // Before it takes the database's permissions the file being written is its owner's alone, so
+    // nobody can open it then and read on what is written later; a shared machine's umask lets all read.
+    void fileBeingWrittenIsPrivateFromTheStart()
+    {
+        if (!FileModes::Available)
+            QSKIP("Windows keeps no permission bits: the file being written is opened unshared there");
+#ifndef Q_OS_WIN
+        const FileModes::SharedUmask umask;
+        QTemporaryDir dir;
+        QSaveFile file(dir.filePath("list.csv"));
+        QVERIFY(FileAccess::openPrivately(file));
+        // Asked of the open file: it may have no name yet, or a passing one.
+        struct stat made {};
+        QCOMPARE(::fstat(file.handle(), &made), 0);
+        QCOMPARE(int(made.st_mode & 0777), 0600);
+        file.cancelWriting();
+#endif
     }
 
     // Each report's file holds its rows and totals; Python adds them up, and the totals it finds

@@ -64,6 +64,8 @@ private slots:
     void millimetresAndMarginsMoveCursorAtPageStart();
     void memoWrapsWithinItsBlock();
     void memoPrintsInParts();
+    void wrappedTakesWordsAsTheyCome_data();
+    void wrappedTakesWordsAsTheyCome();
     void finalNewPageLeavesNoEmptyPage();
     void pageRangeDrawsOnlyChosenPages();
     void pageNumbersCountThePagesOfEachNumbering_data();
@@ -307,6 +309,32 @@ void TestReportCanvas::memoPrintsInParts()
     QCOMPARE(c.drawn().size(), all);
     QCOMPARE(c.drawn()[2].page, 2);
     QCOMPARE(c.drawn().last().text.split(' ').last(), QString("ten"));
+}
+
+// A text that fits whole comes back as one line only as the words would make it: spaces between
+// them single, none at the ends, a line break kept.
+void TestReportCanvas::wrappedTakesWordsAsTheyCome_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("width");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("fits whole") << "12 Main Street, Kilmore" << 5.0 << QStringList{"12 Main Street, Kilmore"};
+    QTest::newRow("double space") << "12  Main Street" << 5.0 << QStringList{"12 Main Street"};
+    QTest::newRow("spaces at the ends") << " Main Street " << 5.0 << QStringList{"Main Street"};
+    QTest::newRow("line break") << "Main Street\r\nKilmore" << 5.0 << QStringList{"Main Street", "Kilmore"};
+    QTest::newRow("a word a line") << "Main Street Kilmore" << 0.6 << QStringList{"Main", "Street", "Kilmore"};
+    QTest::newRow("empty") << "" << 5.0 << QStringList{};
+}
+
+void TestReportCanvas::wrappedTakesWordsAsTheyCome()
+{
+    QFETCH(QString, text);
+    QFETCH(double, width);
+    QFETCH(QStringList, lines);
+    Sheet sheet;
+    ReportCanvas c(sheet.writer);
+    c.setFont("Arial", 10);
+    QCOMPARE(c.wrapped(text, width), lines);
 }
 
 void TestReportCanvas::finalNewPageLeavesNoEmptyPage()

@@ -11,6 +11,7 @@
 
 #include <QFile>
 #include <QList>
+#include <QStringList>
 #include <QSet>
 #include <memory>
 
@@ -102,6 +103,18 @@ inline std::unique_ptr<TestEnv> environment(int period)
     env->session.CurrentAccountPeriod = period;
     env->session.SetupIncomplete = false;
     return env;
+}
+
+// Every index of the file with the statement that made it.
+inline QStringList indexes(const QString &path)
+{
+    SideConnection c(path, true);
+    Sql q(c.db(), "SELECT name || ': ' || sql FROM sqlite_master WHERE type = 'index' ORDER BY name");
+    q.exec();
+    QStringList made;
+    while (q.next())
+        made << q.value(0).toString();
+    return made;
 }
 
 inline QByteArray bytes(const QString &path)

@@ -111,8 +111,12 @@ private slots:
     void yearsMoveToTheirArchive()
     {
         auto env = OldYears::environment(2008);
+        const QStringList indexes = OldYears::indexes(env->dbPath);
         QVERIFY(archive(*env, 2008, Answer::Ok, {Answer::No, Answer::No}));
         QCOMPARE(env->messages.shown().first().text, QString("Create archive for 2006 and before?"));
+        // The strips may drop the donations' indexes for speed; both files keep every one as it was.
+        QCOMPARE(OldYears::indexes(env->dbPath), indexes);
+        QCOMPARE(OldYears::indexes(archiveOf(*env, 2006)), indexes);
         QCOMPARE(env->settings.archives(), QList<int>{2006});
         QCOMPARE(OldYears::fundYears(archiveOf(*env, 2006)), (QSet<int>{2005, 2006}));
         QCOMPARE(OldYears::transactionYears(archiveOf(*env, 2006)), (QSet<int>{2005, 2006}));
@@ -358,6 +362,26 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(DbError, YearEnd(env->session).StripCurrentDBOfArchiveData(2006));
         QCOMPARE(Sql(env->data.db(), "PRAGMA cache_size").scalar().toInt(), cache);
         QCOMPARE(OldYears::fundYears(env->dbPath).contains(2006), true);
+    }
+
+    // A strip that fails after it dropped the donations' indexes leaves the file as it was, every
+    // index and donation in it.
+    void failedStripKeepsEveryIndex()
+    {
+        auto env = OldYears::environment(2008);
+        const QString copy = env->path("Copy.mdb");
+        QVERIFY(QFile::copy(env->dbPath, copy));
+        Fixture::alter(copy, {"CREATE TRIGGER KeepGifts BEFORE DELETE ON Donations BEGIN"
+                              " SELECT RAISE(ABORT, 'kept'); END"});
+        const QStringList indexes = OldYears::indexes(copy);
+        const auto donations = [&] {
+            SideConnection c(copy, true);
+            return Sql(c.db(), "SELECT COUNT(*) FROM Donations").scalar().toInt();
+        };
+        const int before = donations();
+        QVERIFY_THROWS_EXCEPTION(DbError, YearEnd::StripArchiveOfCurrentData(copy, 2006));
+        QCOMPARE(OldYears::indexes(copy), indexes);
+        QCOMPARE(donations(), before);
     }
 
     // A journal left hot beside the archive's copy by an earlier run (of another file) is never

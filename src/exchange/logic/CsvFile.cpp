@@ -68,7 +68,7 @@ void save(const QString &path, const Table &table, const QString &databaseFile)
         return FileError(QCoreApplication::translate("CsvFile", "The file \"%1\" could not be written: %2.")
                              .arg(QDir::toNativeSeparators(path), file.errorString()));
     };
-    if (!file.open(QIODevice::WriteOnly))
+    if (!FileAccess::openPrivately(file))
         throw failed();
     FileAccess::likeDatabase(file, databaseFile, path);
     if (file.write(bytes) != bytes.size() || !file.commit())

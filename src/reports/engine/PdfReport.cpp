@@ -20,7 +20,7 @@ ReportError failure(const QString &path, const QString &reason)
 int write(const QString &path, const Options &options, const std::function<void(ReportCanvas &)> &draw)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!(options.database.isEmpty() ? file.open(QIODevice::WriteOnly) : FileAccess::openPrivately(file)))
         throw failure(path, file.errorString());
     if (!options.database.isEmpty()) {
         try {

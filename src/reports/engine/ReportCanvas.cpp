@@ -277,6 +277,12 @@ QStringList ReportCanvas::wrap(const QString &text, double width) const
     if (text.isEmpty())
         return lines;
     const auto fits = [&](const QString &s) { return textWidth(s) <= width + Slack; };
+    // Most names and addresses fit whole: one measure instead of one per word. Only a text the
+    // word loop would give back unchanged is taken so.
+    const bool plain = !text.startsWith(' ') && !text.endsWith(' ') && !text.contains(QLatin1String("  "))
+                       && !text.contains('\n') && !text.contains('\r');
+    if (plain && fits(text))
+        return {text};
     for (const QString &paragraph : QString(text).replace("\r\n", "\n").split('\n')) {
         QString line;
         for (QString word : paragraph.split(' ', Qt::SkipEmptyParts)) {
