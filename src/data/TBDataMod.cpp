@@ -31,19 +31,17 @@ struct Table {
     QStringList columns;
 };
 
-// Runs body on a connection of its own to path (a file, or ":memory:"); closes it whatever happens.
-template <typename Body>
-void withConnection(const QString &path, const QString &options, Body body)
+// Runs body on a connection of its own made with driver, after open has opened it (throwing why
+// not); closes it whatever happens.
+template <typename Open, typename Body>
+void withOwnConnection(const char *driver, Open open, Body body)
 {
-    const QString name = "check-" + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    const QString name = "own-" + QUuid::createUuid().toString(QUuid::WithoutBraces);
     std::exception_ptr failure;
     {
-        QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        d.setDatabaseName(path);
-        d.setConnectOptions(options);
+        QSqlDatabase d = QSqlDatabase::addDatabase(QLatin1String(driver), name);
         try {
-            if (!d.open())
-                throw DbFailure::from(d.lastError(), path, QStringLiteral("open"));
+            open(d);
             body(d);
         } catch (...) {
             failure = std::current_exception();
@@ -53,6 +51,18 @@ void withConnection(const QString &path, const QString &options, Body body)
     QSqlDatabase::removeDatabase(name);
     if (failure)
         std::rethrow_exception(failure);
+}
+
+// Runs body on a connection of its own to path (a file, or ":memory:").
+template <typename Body>
+void withConnection(const QString &path, const QString &options, Body body)
+{
+    withOwnConnection(Dialect::FileDriver, [&](QSqlDatabase &d) {
+        d.setDatabaseName(path);
+        d.setConnectOptions(options);
+        if (!d.open())
+            throw DbFailure::from(d.lastError(), path, QStringLiteral("open"));
+    }, body);
 }
 
 // The tables and their columns as the schema makes them up to a version: read once per version
@@ -626,21 +636,8 @@ void TTBDataMod::createDatabaseFile(const QString &path)
 void TTBDataMod::withServer(const ServerAddress &address, const QString &password,
                           const std::function<void(const QSqlDatabase &)> &body)
 {
-    const QString name = "server-" + QUuid::createUuid().toString(QUuid::WithoutBraces);
-    std::exception_ptr failure;
-    {
-        QSqlDatabase d = QSqlDatabase::addDatabase(QLatin1String(Dialect::ServerDriver), name);
-        try {
-            connectToServer(d, address, password);
-            body(d);
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        d.close();
-    }
-    QSqlDatabase::removeDatabase(name);
-    if (failure)
-        std::rethrow_exception(failure);
+    withOwnConnection(Dialect::ServerDriver, [&](QSqlDatabase &d) { connectToServer(d, address, password); },
+                      [&](const QSqlDatabase &d) { body(d); });
 }
 
 void TTBDataMod::createServerSchema(const ServerAddress &address, const QString &password)

@@ -228,6 +228,21 @@ QStringList report(const QString &shown, bool replaced, const Written &w, const 
     return lines;
 }
 
+// The diocese's parishes the options name: a CSV file, or the sample diocese.
+QList<ParishRow> parishesOf(const InstallationOptions &o)
+{
+    return o.parishesFile.isEmpty() ? InitialRows::sampleDiocese() : InitialRows::parishesFromCsv(o.parishesFile);
+}
+
+// The demo data asked for, in the first parish; none without --demo.
+std::optional<DemoData::Options> demoOf(const InstallationOptions &o, const QList<ParishRow> &parishes)
+{
+    if (!o.demo)
+        return std::nullopt;
+    return DemoData::Options{parishes.first().parishId, o.parishioners.value_or(Installation::DemoParishioners),
+                             o.years.value_or(Installation::DemoYears), o.today};
+}
+
 } // namespace
 
 QString Installation::defaultDatabasePath()
@@ -288,12 +303,8 @@ QStringList Installation::onServer(const InstallationOptions &o, const StepRepor
                 tr("Start Tithebook and choose your parish under File / Configure.")};
     }
     checkDemoSize(o);
-    const QList<ParishRow> parishes =
-        o.parishesFile.isEmpty() ? InitialRows::sampleDiocese() : InitialRows::parishesFromCsv(o.parishesFile);
-    std::optional<DemoData::Options> demo;
-    if (o.demo)
-        demo = DemoData::Options{parishes.first().parishId, o.parishioners.value_or(DemoParishioners),
-                                 o.years.value_or(DemoYears), o.today};
+    const QList<ParishRow> parishes = parishesOf(o);
+    const std::optional<DemoData::Options> demo = demoOf(o, parishes);
     step(tr("Making the books on the server"));
     TTBDataMod::createServerSchema(server);
     Written w{int(parishes.size()), int(InitialRows::expenditureCategories().size()), std::nullopt};
@@ -365,12 +376,8 @@ QStringList Installation::run(const InstallationOptions &o, const BuildWatcher &
         throw InstallationError(
             tr("The database file \"%1\" already exists; nothing was changed. Give --force to replace "
                            "it, or --database to name another file.").arg(shown));
-    const QList<ParishRow> parishes =
-        o.parishesFile.isEmpty() ? InitialRows::sampleDiocese() : InitialRows::parishesFromCsv(o.parishesFile);
-    std::optional<DemoData::Options> demo;
-    if (o.demo)
-        demo = DemoData::Options{parishes.first().parishId, o.parishioners.value_or(DemoParishioners),
-                                 o.years.value_or(DemoYears), o.today};
+    const QList<ParishRow> parishes = parishesOf(o);
+    const std::optional<DemoData::Options> demo = demoOf(o, parishes);
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         throw InstallationError(tr("The folder of \"%1\" cannot be made.").arg(shown));
 
