@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools qt6-qpa-plugins libqt6sql6-sqlite libgl1-mesa-dev
           fonts-liberation2 poppler-utils libbenchmark-dev sqlite3 xvfb xauth
           librsvg2-bin desktop-file-utils appstream file dpkg-dev libsqlite3-dev man-db lintian
-          clang libclang-rt-14-dev python3)
+          clang libclang-rt-14-dev python3 postgresql libqt6sql6-psql)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

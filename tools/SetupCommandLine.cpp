@@ -22,6 +22,16 @@ SetupCommandLine::SetupCommandLine()
                   .arg(Installation::MaxDemoYears),
               tr("N")),
       m_ifMissing("if-missing", tr("Do nothing when the data source exists already.")),
+      m_server("server", tr("Keep the books on a shared PostgreSQL server instead of a file: make them, with the "
+                            "diocese's parishes, in the empty database URL names (postgresql://user@host:port/database, "
+                            "or postgresql:///database?host=/socket/folder), as its administrator; with --existing, "
+                            "use books made there earlier. The password comes from ~/.pgpass or a service file, "
+                            "never from the command line."), tr("URL")),
+      m_parishUser("add-parish-user", tr("With --server: give the login NAME (made when missing) the books of the "
+                                         "parish --parish names, and no other parish's."), tr("NAME")),
+      m_financeUser("add-finance-user", tr("With --server: give the login NAME (made when missing) the books of "
+                                           "every parish, for the diocese's finance office."), tr("NAME")),
+      m_parish("parish", tr("With --add-parish-user: the parish's ParishID."), tr("ID")),
       m_help(QStringList{"h", "help"}, SetupCommandLine::tr("Show these options.")),
       m_version(QStringList{"v", "version"}, SetupCommandLine::tr("Show the version."))
 {
@@ -30,7 +40,8 @@ SetupCommandLine::SetupCommandLine()
         "expenditure categories (or takes one made earlier), points the data source at it, and writes the\n"
         "starting settings."));
     m_parser.addOptions(
-        {m_database, m_parishes, m_existing, m_force, m_demo, m_parishioners, m_years, m_ifMissing, m_help, m_version});
+        {m_database, m_parishes, m_existing, m_force, m_demo, m_parishioners, m_years, m_ifMissing, m_server, m_parishUser,
+         m_financeUser, m_parish, m_help, m_version});
 }
 
 SetupCommandLine::Outcome SetupCommandLine::parse(const QStringList &arguments)
@@ -47,6 +58,29 @@ SetupCommandLine::Outcome SetupCommandLine::parse(const QStringList &arguments)
         m_error = tr("Unexpected argument \"%1\".").arg(m_parser.positionalArguments().first());
         return Outcome::Refused;
     }
+    if (m_parser.isSet(m_server)) {
+        QString problem;
+        m_options.server = ServerAddress::fromUrl(m_parser.value(m_server), &problem);
+        if (!problem.isEmpty()) {
+            m_error = problem;
+            return Outcome::Refused;
+        }
+    }
+    if (m_parser.isSet(m_parishUser) || m_parser.isSet(m_financeUser)) {
+        if (!m_options.server) {
+            m_error = tr("--add-parish-user and --add-finance-user need --server.");
+            return Outcome::Refused;
+        }
+        if (m_parser.isSet(m_parishUser) == m_parser.isSet(m_financeUser) ||
+            m_parser.isSet(m_parishUser) != m_parser.isSet(m_parish)) {
+            m_error = tr("Add one login at a time: --add-parish-user NAME with --parish ID, or --add-finance-user NAME.");
+            return Outcome::Refused;
+        }
+        const std::optional<int> parish = number(m_parish);
+        m_login = ServerLogin{*m_options.server,
+                              m_parser.value(m_parser.isSet(m_parishUser) ? m_parishUser : m_financeUser), parish};
+        return m_error.isEmpty() ? Outcome::Run : Outcome::Refused;
+    }
     m_options.databasePath = m_parser.value(m_database);
     if (m_parser.isSet(m_database) && m_options.databasePath.trimmed().isEmpty()) {
         m_error = tr("--database needs the name of the database file.");
@@ -54,7 +88,7 @@ SetupCommandLine::Outcome SetupCommandLine::parse(const QStringList &arguments)
     }
     m_options.parishesFile = m_parser.value(m_parishes);
     m_options.useExisting = m_parser.isSet(m_existing);
-    if (m_options.useExisting && !m_parser.isSet(m_database)) {
+    if (m_options.useExisting && !m_parser.isSet(m_database) && !m_options.server) {
         m_error = tr("--existing needs --database with the name of the database file.");
         return Outcome::Refused;
     }

@@ -15,11 +15,13 @@ namespace {
 
 enum ExitCode { Done = 0, Failed = 1, BadCommandLine = 2 };
 
-int install(const InstallationOptions &options, QTextStream &out, QTextStream &err)
+int install(const SetupCommandLine &commandLine, QTextStream &out, QTextStream &err)
 {
     try {
         SettingsStore settings;
-        for (const QString &line : Installation(settings).run(options, InterruptCleanup::watch))
+        const QStringList lines = commandLine.login() ? Installation::addLogin(*commandLine.login())
+                                                      : Installation(settings).run(commandLine.options(), InterruptCleanup::watch);
+        for (const QString &line : lines)
             out << line << '\n';
         return Done;
     } catch (const InstallationError &e) {
@@ -61,5 +63,5 @@ int main(int argc, char **argv)
         break;
     }
     InterruptCleanup::install();
-    return install(commandLine.options(), out, err);
+    return install(commandLine, out, err);
 }

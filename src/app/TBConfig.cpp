@@ -1,8 +1,10 @@
 #include "app/TBConfig.h"
+#include "app/TBServerDlg.h"
 #include "ui_TBConfig.h"
 
 #include "app/ReadOnlyNotice.h"
 #include "app/TBSelectParish.h"
+#include "data/DbError.h"
 #include "data/ParishStore.h"
 #include "data/TBDataMod.h"
 #include "settings/SettingsStore.h"
@@ -82,6 +84,7 @@ TTBConfig::TTBConfig(Session &session, QWidget *parent)
     initConventions(ui->HelpBtn, ui->FinBtn);
     helpPanel()->setHelpParagraphs("TTBConfig", HelpText);
     connect(ui->DBChangeBtn, &QPushButton::clicked, this, &TTBConfig::DBChangeBtnClick);
+    connect(ui->ServerBtn, &QPushButton::clicked, this, &TTBConfig::ServerBtnClick);
     connect(ui->ParishChangeBtn, &QPushButton::clicked, this, &TTBConfig::ParishChangeBtnClick);
     guard([this] { FormCreate(); });
 }
@@ -92,9 +95,17 @@ void TTBConfig::FormCreate()
 {
     // This replaces the start-up verdict: a missing parish alone no longer counts as incomplete.
     session.SetupIncomplete = !session.settings.dataSourceExists();
-    ui->DBFilenameEdit->setText(session.SetupIncomplete ? tr(NoDataSource) : session.settings.databasePath());
+    showWhere();
     showParish();
     showBackup();
+}
+
+void TTBConfig::showWhere()
+{
+    const std::optional<ServerAddress> server = session.SetupIncomplete ? std::nullopt : session.settings.serverAddress();
+    ui->DBFilenameEdit->setText(session.SetupIncomplete ? tr(NoDataSource)
+                                : server                ? server->describe()
+                                                        : session.settings.databasePath());
 }
 
 void TTBConfig::showParish()
@@ -111,6 +122,52 @@ void TTBConfig::showBackup()
     const QString date = session.settings.backupDate();
     ui->BackupDateEdit->setText(date.isEmpty() ? tr("No data backup yet done") : date);
     ui->BackupNameEdit->setText(session.settings.backupFile());
+}
+
+void TTBConfig::ServerBtnClick()
+{
+    guard([this] { changeServer(); });
+}
+
+void TTBConfig::changeServer()
+{
+    if (session.SetupIncomplete) {
+        session.messages.show(tr(NoDriverTitle), tr(NoDriverText), Messages::Buttons::Ok);
+        return;
+    }
+    if (session.ArchiveInUse()) {
+        session.messages.show(tr("Action not permitted"),
+                              tr("Where the books are cannot be changed while the archive of %1 is in use.\r\n\r\n"
+                                 "Choose View / Archived Year... and \"Use current year\" first.")
+                                  .arg(session.ArchiveYearInUse()),
+                              Messages::Buttons::Ok);
+        return;
+    }
+    const std::optional<ServerAddress> before = session.settings.serverAddress();
+    TTBServerDlg dialog(before, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const std::optional<ServerAddress> chosen = dialog.choice();
+    if (chosen == before && dialog.password().isEmpty())
+        return;
+    if (chosen) {
+        // Tried before it is kept: books that cannot be reached would leave every screen failing.
+        session.data.setPassword(dialog.password());
+        try {
+            session.data.openServer(*chosen);
+        } catch (const DbError &e) {
+            session.messages.show(tr("Error!"),
+                                  tr("%1\r\n\r\nWhere the books are has not been changed.").arg(QString::fromUtf8(e.what())),
+                                  Messages::Buttons::Ok);
+            session.data.open();
+            return;
+        }
+    }
+    session.settings.setServerAddress(chosen);
+    if (!chosen)
+        session.data.open();
+    showWhere();
+    showParish();
 }
 
 void TTBConfig::DBChangeBtnClick()

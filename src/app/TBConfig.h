@@ -15,6 +15,7 @@ public:
 
 private slots:
     void DBChangeBtnClick();
+    void ServerBtnClick();
     void ParishChangeBtnClick();
 
 private:
@@ -22,6 +23,9 @@ private:
     void showParish();
     void showBackup();
     void changeDatabase();
+    void changeServer();
+    // What the top box shows: the database file, or the server's database.
+    void showWhere();
     // The reason the file cannot be the database file, or empty; a long check shows its progress.
     QString checkFile(const QString &path);
     void pointDataSourceAt(const QString &path);

@@ -3,6 +3,8 @@
 
 #include "app/ReadOnlyNotice.h"
 #include "app/TBConfig.h"
+#include "app/TBServerDlg.h"
+#include "reports/ParishReports.h"
 #include "app/TBEdtOptFrm.h"
 #include "app/TBFirstStart.h"
 #include "data/DbError.h"
@@ -205,6 +207,7 @@ void TTBMainForm::connectMenu()
     connect(ui->Archive1, &QAction::triggered, this, &TTBMainForm::Archive1Click);
     connect(ui->BankStatement1, &QAction::triggered, this, &TTBMainForm::openScreen<TTBBankStatement>);
     connect(ui->ArchivedYear1, &QAction::triggered, this, &TTBMainForm::ArchivedYear1Click);
+    connect(ui->DioceseSummary1, &QAction::triggered, this, &TTBMainForm::DioceseSummary1Click);
     connect(ui->Backup1, &QAction::triggered, this, &TTBMainForm::Backup1Click);
     connect(ui->Restore1, &QAction::triggered, this, &TTBMainForm::Restore1Click);
     connect(ui->ImportParishioners1, &QAction::triggered, this, &TTBMainForm::runImport<RegisterImport>);
@@ -274,7 +277,7 @@ void TTBMainForm::checkDataSource(QString &heading, QStringList &lines)
     }
     session.SetupIncomplete = false;
     try {
-        session.data.open();
+        openAskingPassword();
     } catch (const DbError &e) {
         session.SetupIncomplete = true;
         // Nothing is missing from the set-up when the file is another copy's: it has its own message.
@@ -284,6 +287,24 @@ void TTBMainForm::checkDataSource(QString &heading, QStringList &lines)
         // under File / Configure.
         heading = tr(IncompleteHeading);
         lines << "\r\n" << " - " + QString::fromUtf8(e.what()) << "\r\n" << wayOut(e);
+    }
+}
+
+void TTBMainForm::openAskingPassword()
+{
+    try {
+        session.data.open();
+    } catch (const DbError &e) {
+        // The server asks for a password that no ~/.pgpass holds: asked once, kept for this run.
+        const std::optional<ServerAddress> server = session.settings.serverAddress();
+        if (e.kind() != DbError::Kind::NoPassword || !server)
+            throw;
+        TTBServerDlg dialog(server, this);
+        dialog.askPassword();
+        if (dialog.exec() != QDialog::Accepted)
+            throw;
+        session.data.setPassword(dialog.password());
+        session.data.open();
     }
 }
 
@@ -345,6 +366,8 @@ void TTBMainForm::setWorkEnabled(bool enabled)
     ui->TransactionsMenu->menuAction()->setEnabled(enabled);
     ui->TaxReliefMenu->menuAction()->setEnabled(enabled);
     ui->Print1->setEnabled(enabled);
+    // The diocese's view is of the books on a shared server, where the finance office sees every parish.
+    ui->DioceseSummary1->setEnabled(enabled && session.data.onServer());
     ui->ImportMenu->menuAction()->setEnabled(enabled);
     ui->EnvFrBtn->setEnabled(enabled);
     ui->PrtFrBtn->setEnabled(enabled);
@@ -452,8 +475,20 @@ void TTBMainForm::ArchivedYear1Click()
     ui::guarded(session.messages, [this] { showCurrentParish(); });
 }
 
+void TTBMainForm::DioceseSummary1Click()
+{
+    ui::guarded(session.messages, [this] {
+        const PreparedReport report = ParishReports::dioceseSummary(session);
+        ReportOutput(session, this).run(report.name, report.draw);
+    });
+}
+
 void TTBMainForm::Backup1Click()
 {
+    if (const QString refusal = session.data.fileWorkRefusal(); !refusal.isEmpty()) {
+        session.messages.show(tr(NotPermitted), refusal, Messages::Buttons::Ok);
+        return;
+    }
     setStatusText(0, tr("Backing up, please wait..."));
     const QString destination = session.files.saveFile({tr("Backup"), tr("Tithebook Backup"), {}, {}, false});
     if (destination.isEmpty()) {
@@ -470,6 +505,10 @@ void TTBMainForm::Backup1Click()
 
 void TTBMainForm::Restore1Click()
 {
+    if (const QString refusal = session.data.fileWorkRefusal(); !refusal.isEmpty()) {
+        session.messages.show(tr(NotPermitted), refusal, Messages::Buttons::Ok);
+        return;
+    }
     if (session.ArchiveInUse()) {
         session.messages.show(tr(NotPermitted),
                               tr("A backup cannot be restored while the archive of %1 is in use.\r\n\r\n"

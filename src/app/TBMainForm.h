@@ -40,11 +40,14 @@ private slots:
     void Configure1Click();
     void Archive1Click();
     void ArchivedYear1Click();
+    void DioceseSummary1Click();
     void Backup1Click();
     void Restore1Click();
 
 private:
     void FormCreate();
+    // Opens the books; a server that asks for a password nobody gave has it asked for.
+    void openAskingPassword();
     void checkDataSource(QString &heading, QStringList &lines);
     void checkParish(QString &heading, QStringList &lines);
     void showHelpLevel(int level);

@@ -1,6 +1,7 @@
 #include "data/AccountStore.h"
 #include "data/DateCodec.h"
 #include "data/NameOrder.h"
+#include "data/Dialect.h"
 #include "data/Sql.h"
 #include "data/TBDataMod.h"
 
@@ -85,7 +86,7 @@ std::optional<AccountRow> AccountStore::byId(int accountId) const
 int AccountStore::insert(const AccountRow &row)
 {
     Sql q(m_data.db(), "INSERT INTO Accounts (AccName, ParishID, Notes, ParishMaintained, Active, InactivatedDate)"
-                       " VALUES (:name, :parish, :notes, :maintained, :active, :inactivated)");
+                       " VALUES (:name, :parish, :notes, :maintained, :active, :inactivated)" + Dialect::returning(m_data.db(), "AccountID"));
     bindAccount(q, row).exec();
     return q.lastInsertId().toInt();
 }

@@ -1,5 +1,6 @@
 #include "data/CertificateStore.h"
 #include "data/DateCodec.h"
+#include "data/Dialect.h"
 #include "data/Sql.h"
 #include "data/TBDataMod.h"
 
@@ -84,7 +85,7 @@ int CertificateStore::add(const CertificateRow &row)
 {
     Sql q(m_data.db(), "INSERT INTO Certificate (ParishID, EnvNo, CertType, DonorName, PPSNum, FirstYear, LastYear,"
                        " SignedOn, ReceivedOn, CancelledOn, Associated, Notes) VALUES (:parish, :env, :type, :name,"
-                       " :pps, :first, :last, :signed, :received, :cancelled, :associated, :notes)");
+                       " :pps, :first, :last, :signed, :received, :cancelled, :associated, :notes)" + Dialect::returning(m_data.db(), "CertificateID"));
     q.bind(":parish", row.parishId).bind(":env", row.envNo);
     bindDetails(q, row);
     q.exec();

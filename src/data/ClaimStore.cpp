@@ -1,5 +1,6 @@
 #include "data/ClaimStore.h"
 #include "data/DateCodec.h"
+#include "data/Dialect.h"
 #include "data/Sql.h"
 #include "data/TBDataMod.h"
 
@@ -44,7 +45,7 @@ int ClaimStore::record(const ClaimRow &claim, const QList<ClaimLineRow> &lines)
 {
     SqlTransaction tx(m_data.db());
     Sql c(m_data.db(), "INSERT INTO Claim (ParishID, TaxYear, ClaimedOn, Reference, Total, Gross, Refund)"
-                       " VALUES (:parish, :year, :on, :reference, :total, :gross, :refund)");
+                       " VALUES (:parish, :year, :on, :reference, :total, :gross, :refund)" + Dialect::returning(m_data.db(), "ClaimID"));
     c.bind(":parish", claim.parishId)
         .bind(":year", claim.taxYear)
         .bind(":on", DateCodec::toDbValue(claim.claimedOn))

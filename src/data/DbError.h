@@ -18,6 +18,9 @@ public:
         Damaged,
         NotADatabase,
         Locked,         // in use by another program
+        NoPassword,     // the server asks for a password that neither ~/.pgpass nor the user gave
+        NoServer,       // the server cannot be reached, or went away
+        Changed,        // the row was changed by someone else since it was read
     };
 
     explicit DbError(const QString &message, Kind kind = Kind::Refused)

@@ -1,4 +1,5 @@
 #include "data/DbFailure.h"
+#include "data/Dialect.h"
 #include "data/SafeCopy.h"
 
 #include <QDir>
@@ -110,6 +111,9 @@ QString message(DbError::Kind kind, const QString &path)
                    "Close the other program (or the other copy of Tithebook), then try again.").arg(file);
     case DbError::Kind::NotOpen:
         return QCoreApplication::translate("DbFailure", "No database file is open. Choose the database file under File / Configure.");
+    case DbError::Kind::NoPassword:
+    case DbError::Kind::NoServer:
+    case DbError::Kind::Changed:
     case DbError::Kind::Refused:
         break;
     }
@@ -139,6 +143,12 @@ QString reason(DbError::Kind kind)
         return QCoreApplication::translate("DbFailure", "it is in use by another program");
     case DbError::Kind::NotOpen:
         return QCoreApplication::translate("DbFailure", "no database file is open");
+    case DbError::Kind::NoPassword:
+        return QCoreApplication::translate("DbFailure", "the server asks for a password");
+    case DbError::Kind::NoServer:
+        return QCoreApplication::translate("DbFailure", "the server cannot be reached");
+    case DbError::Kind::Changed:
+        return QCoreApplication::translate("DbFailure", "someone else changed it first");
     case DbError::Kind::Refused:
         break;
     }
@@ -151,6 +161,44 @@ DbError from(const QSqlError &error, const QString &path, const QString &stateme
                          << statement.simplified().left(200);
     const DbError::Kind k = kind(error, path);
     return DbError(message(k, path), k);
+}
+
+QString serverMessage(DbError::Kind kind, const QString &where)
+{
+    switch (kind) {
+    case DbError::Kind::ReadOnlyFile:
+        return QCoreApplication::translate("DbFailure", "Nothing can be stored in %1 just now: it is open to be looked at only. "
+                   "What you entered has not been stored.").arg(where);
+    case DbError::Kind::NoServer:
+        return QCoreApplication::translate("DbFailure", "The server that keeps the books (%1) cannot be reached, or stopped "
+                   "while Tithebook was working with it. What you entered may not have been stored: look for it "
+                   "once the server is back.\r\n\r\nCheck the network (or ask whoever looks after the server), "
+                   "then try again.").arg(where);
+    case DbError::Kind::NoPassword:
+        return QCoreApplication::translate("DbFailure", "The server that keeps the books (%1) refused the login: the "
+                   "password is missing or wrong.\r\n\r\nStart Tithebook again and give the password, or ask whoever "
+                   "looks after the server for the login.").arg(where);
+    case DbError::Kind::Locked:
+        return QCoreApplication::translate("DbFailure", "Someone else is working on the same rows of %1 just now, so this "
+                   "could not be done; nothing was changed by this step.\r\n\r\nTry again in a moment.").arg(where);
+    case DbError::Kind::NoRoom:
+        return QCoreApplication::translate("DbFailure", "The server that keeps the books (%1) has no room left. What you "
+                   "entered has not been stored.\r\n\r\nAsk whoever looks after the server to make room.").arg(where);
+    case DbError::Kind::NotOpen:
+        return QCoreApplication::translate("DbFailure", "The books are not open. Choose where they are under File / Configure.");
+    default:
+        break;
+    }
+    return QCoreApplication::translate("DbFailure", "Tithebook could not do this in %1; nothing was changed by this step."
+               "\r\n\r\nIf it happens again, note what you were doing and contact Quillmont Technical Support.").arg(where);
+}
+
+DbError fromServer(const QSqlError &error, const QString &where, const QString &statement)
+{
+    // The server's own text can quote a row's values (its names): only its code and bare words go out.
+    qWarning().noquote() << "database:" << Dialect::serverErrorForLog(error) << "|" << statement.simplified().left(200);
+    const DbError::Kind k = Dialect::serverKind(error);
+    return DbError(serverMessage(k, where), k);
 }
 
 } // namespace DbFailure

@@ -18,5 +18,8 @@ QString reason(DbError::Kind kind);
 // The error to throw; the engine's text, its code and the statement (never the values bound to
 // it: they are the parish's data) go to the diagnostic output only.
 DbError from(const QSqlError &error, const QString &path, const QString &statement);
+// The same for the shared server, which where names (ServerAddress::describe()).
+QString serverMessage(DbError::Kind kind, const QString &where);
+DbError fromServer(const QSqlError &error, const QString &where, const QString &statement);
 
 } // namespace DbFailure

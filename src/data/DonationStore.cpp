@@ -1,5 +1,6 @@
 #include "data/DonationStore.h"
 #include "data/DateCodec.h"
+#include "data/Dialect.h"
 #include "data/Sql.h"
 #include "data/TBDataMod.h"
 
@@ -9,7 +10,7 @@ int DonationStore::insert(const DonationRow &row) { return Inserter(m_data).inse
 
 DonationStore::Inserter::Inserter(TTBDataMod &data)
     : m_insert(data.db(), "INSERT INTO Donations (ParishID, FundID, EnvNo, DateStamp, Amount)"
-                          " VALUES (:parish, :fund, :env, :stamp, :amount)")
+                          " VALUES (:parish, :fund, :env, :stamp, :amount)" + Dialect::returning(data.db(), "DonationID"))
 {
 }
 

@@ -86,7 +86,9 @@ void copyAccessList(HANDLE handle, const QString &shownName, const QString &data
 void copyPermissions(int handle, const QString &shownName, const QString &database)
 {
     struct stat source {};
-    if (::stat(QFile::encodeName(database).constData(), &source) != 0)
+    if (database == OwnerOnly)
+        source.st_mode = S_IRUSR | S_IWUSR;
+    else if (::stat(QFile::encodeName(database).constData(), &source) != 0)
         fail(shownName, errno);
     if (::fchmod(handle, source.st_mode & 07777) == 0)
         return;
@@ -106,6 +108,9 @@ void likeDatabase(QFileDevice &file, const QString &database, const QString &sho
 {
     const QString name = shownName.isEmpty() ? file.fileName() : shownName;
 #ifdef Q_OS_WIN
+    // With no file to copy from, the new file keeps the access list its folder gives it.
+    if (database == OwnerOnly)
+        return;
     copyAccessList(reinterpret_cast<HANDLE>(_get_osfhandle(file.handle())), name, database);
 #else
     copyPermissions(file.handle(), name, database);

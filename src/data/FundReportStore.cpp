@@ -1,5 +1,6 @@
 #include "data/FundReportStore.h"
 #include "data/NameOrder.h"
+#include "data/Dialect.h"
 #include "data/Sql.h"
 #include "data/TBDataMod.h"
 
@@ -39,12 +40,13 @@ QList<FundTotalRow> FundReportStore::totalsByAccount(int parishId, int accountPe
 
 QList<FundDayRow> FundReportStore::dailyTotals(int parishId, int accountPeriod) const
 {
-    // A day is the date part of the stored text, whatever the time of day of its donations.
-    Sql q(m_data.db(), "SELECT f.Name AS FundName, SUBSTR(d.DateStamp, 1, 10) AS Day, " + Sql::centsSum("d.Amount") +
+    // A day is the date part of the stamp, whatever the time of day of its donations.
+    const QString dayOf = Dialect::dayOf(m_data.db(), QStringLiteral("d.DateStamp"));
+    Sql q(m_data.db(), "SELECT f.Name AS FundName, " + dayOf + " AS Day, " + Sql::centsSum("d.Amount") +
                            " AS Total"
                        " FROM Funds f LEFT JOIN Donations d ON f.FundID = d.FundID"
                        " WHERE f.ParishID = :parish AND f.AccountPeriod = :year"
-                       " GROUP BY f.Name, SUBSTR(d.DateStamp, 1, 10)");
+                       " GROUP BY f.Name, " + dayOf);
     q.bind(":parish", parishId).bind(":year", accountPeriod).exec();
     const int fund = q.column("FundName"), day = q.column("Day"), sum = q.column("Total");
     QList<FundDayRow> rows;

@@ -1,6 +1,7 @@
 #include "data/FundStore.h"
 #include "data/DateCodec.h"
 #include "data/NameOrder.h"
+#include "data/Dialect.h"
 #include "data/Sql.h"
 #include "data/TBDataMod.h"
 
@@ -102,7 +103,7 @@ int FundStore::insert(const FundRow &row)
 {
     Sql q(m_data.db(), "INSERT INTO Funds (Name, SubName, ParishID, AccountPeriod, AccountID, CollectionDate,"
                        " ShowOnRpt, AggrOnRpt, Active, InactivatedDate) VALUES (:name, :subName, :parish, :period,"
-                       " :account, :collection, :show, :aggr, :active, :inactivated)");
+                       " :account, :collection, :show, :aggr, :active, :inactivated)" + Dialect::returning(m_data.db(), "FundID"));
     bindFund(q, row).exec();
     return q.lastInsertId().toInt();
 }

@@ -1,7 +1,11 @@
 #include "data/ParishionerStore.h"
+#include "data/Dialect.h"
 #include "data/NameOrder.h"
+#include "data/ServerSecurity.h"
 #include "data/Sql.h"
 #include "data/TBDataMod.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -210,12 +214,17 @@ int ParishionerStore::Adder::add(const ParishionerRow &row)
                                  " SecondaryLastName, Addr1, Addr2, Addr3, Region, PAYE, RSINum, Notes)"
                                  " VALUES (%2:parish, :active, :last, :first, :secFirst, :secLast, :addr1, :addr2,"
                                  " :addr3, :region, :paye, :rsi, :notes)")
-                      .arg(given ? QStringLiteral("EnvNo, ") : QString(), given ? QStringLiteral(":env, ") : QString()));
+                      .arg(given ? QStringLiteral("EnvNo, ") : QString(), given ? QStringLiteral(":env, ") : QString())
+                      + (given ? QString() : Dialect::returning(m_data.db(), QStringLiteral("EnvNo"))));
     if (given)
         q->bind(":env", row.envNo);
     q->bind(":parish", row.parishId).bind(":active", row.active ? 1 : 0);
     bindDetails(*q, row);
     q->exec();
+    // The file's automatic numbers go on above every number given; the server's counter is moved
+    // past it, so none is handed out twice.
+    if (given && Dialect::onServer(m_data.db()))
+        ServerSecurity::envelopeNumberGiven(m_data.db(), row.envNo);
     return given ? row.envNo : q->lastInsertId().toInt();
 }
 
@@ -229,15 +238,42 @@ QSet<int> ParishionerStore::envelopeNumbersInUse() const
     return numbers;
 }
 
-void ParishionerStore::updateDetails(const ParishionerRow &row)
+void ParishionerStore::updateDetails(const ParishionerRow &row, const ParishionerRow &asRead)
 {
+    // An empty text and none are the same detail.
     Sql q(m_data.db(), "UPDATE Parishioner SET LastName = :last, FirstName = :first,"
                        " SecondaryFirstName = :secFirst, SecondaryLastName = :secLast,"
                        " Addr1 = :addr1, Addr2 = :addr2, Addr3 = :addr3, Region = :region,"
                        " PAYE = :paye, RSINum = :rsi, Notes = :notes"
-                       " WHERE EnvNo = :env AND ParishID = :parish");
+                       " WHERE EnvNo = :env AND ParishID = :parish"
+                       " AND COALESCE(LastName, '') = :wasLast AND COALESCE(FirstName, '') = :wasFirst"
+                       " AND COALESCE(SecondaryFirstName, '') = :wasSecFirst AND COALESCE(SecondaryLastName, '') = :wasSecLast"
+                       " AND COALESCE(Addr1, '') = :wasAddr1 AND COALESCE(Addr2, '') = :wasAddr2"
+                       " AND COALESCE(Addr3, '') = :wasAddr3 AND COALESCE(Region, 0) = :wasRegion AND PAYE = :wasPaye"
+                       " AND COALESCE(RSINum, '') = :wasRsi AND COALESCE(Notes, '') = :wasNotes");
     bindDetails(q, row);
-    q.bind(":env", row.envNo).bind(":parish", row.parishId).exec();
+    const auto text = [](const QString &s) { return s.isNull() ? QStringLiteral("") : s; };
+    q.bind(":env", row.envNo)
+        .bind(":parish", row.parishId)
+        .bind(":wasLast", text(asRead.lastName))
+        .bind(":wasFirst", text(asRead.firstName))
+        .bind(":wasSecFirst", text(asRead.secondaryFirstName))
+        .bind(":wasSecLast", text(asRead.secondaryLastName))
+        .bind(":wasAddr1", text(asRead.addr1))
+        .bind(":wasAddr2", text(asRead.addr2))
+        .bind(":wasAddr3", text(asRead.addr3))
+        .bind(":wasRegion", asRead.region)
+        .bind(":wasPaye", asRead.paye ? 1 : 0)
+        .bind(":wasRsi", text(asRead.rsiNum))
+        .bind(":wasNotes", text(asRead.notes))
+        .exec();
+    if (q.rowsAffected() == 0)
+        throw DbError(QCoreApplication::translate("ParishionerStore",
+                                                  "The details of envelope %1 were changed by someone else after they "
+                                                  "were shown here, so yours have not been stored. The stored details "
+                                                  "are shown now: make your change again if it is still needed.")
+                          .arg(row.envNo),
+                      DbError::Kind::Changed);
 }
 
 void ParishionerStore::erase(int parishId, int envNo)

@@ -97,8 +97,11 @@ public:
     // inactive and marked erased. The envelope number and its donations stay, for the books.
     void erase(int parishId, int envNo);
     bool erased(int parishId, int envNo) const;
-    // Stores names, address, region, PAYE, RSI number and notes of row (EnvNo, ParishID) of its parish.
-    void updateDetails(const ParishionerRow &row);
+    // Stores names, address, region, PAYE, RSI number and notes of row (EnvNo, ParishID) of its
+    // parish over those it had when they were read (asRead). When someone else
+    // has changed or removed them since, nothing is stored and a DbError of kind Changed says so:
+    // another secretary's work is never overwritten unseen.
+    void updateDetails(const ParishionerRow &row, const ParishionerRow &asRead);
     void setActive(int envNo, bool active);
 
     // Puts a list in the order activeList gives.

@@ -1,5 +1,6 @@
 #include "data/RegionStore.h"
 #include "data/NameOrder.h"
+#include "data/Dialect.h"
 #include "data/Sql.h"
 #include "data/TBDataMod.h"
 
@@ -36,7 +37,7 @@ QList<RegionRow> RegionStore::ofParishByName(int parishId) const
 
 int RegionStore::add(int parishId, const QString &name)
 {
-    Sql q(m_data.db(), "INSERT INTO ParishSubregion (ParishID, RegionName) VALUES (:parish, :name)");
+    Sql q(m_data.db(), "INSERT INTO ParishSubregion (ParishID, RegionName) VALUES (:parish, :name)" + Dialect::returning(m_data.db(), "RegionID"));
     q.bind(":parish", parishId).bind(":name", name).exec();
     return q.lastInsertId().toInt();
 }

@@ -1,7 +1,9 @@
 #include "data/Schema.h"
 #include "data/DbError.h"
+#include "data/Dialect.h"
 #include "data/FileError.h"
 #include "data/SafeCopy.h"
+#include "data/ServerSecurity.h"
 #include "data/SideConnection.h"
 #include "data/Sql.h"
 
@@ -47,9 +49,15 @@ const QList<QStringList> &steps()
 
 void runSteps(const QSqlDatabase &db, int from, int to)
 {
+    const bool server = Dialect::onServer(db);
+    // The file keeps its version in its header; the server in a table of one row.
+    if (server && from == 0) {
+        Sql(db, QStringLiteral("CREATE TABLE SchemaVersion (Version INTEGER NOT NULL)")).exec();
+        Sql(db, QStringLiteral("INSERT INTO SchemaVersion (Version) VALUES (0)")).exec();
+    }
     for (int version = from + 1; version <= to; ++version)
         for (const QString &statement : step(version))
-            Sql(db, statement).exec();
+            Sql(db, server ? Dialect::serverStatement(statement) : statement).exec();
 }
 
 void report(const StepReport &report, const QString &step)
@@ -77,6 +85,16 @@ QString keptBeforeUpgrade(const QString &path)
 
 void upgrade(const QSqlDatabase &db, const QString &path, int fromVersion, const StepReport &stepReport)
 {
+    if (Dialect::onServer(db)) {
+        // The server's steps run in one transaction too; its backups are its administrator's.
+        report(stepReport, QCoreApplication::translate("Schema", "Upgrading the database"));
+        SqlTransaction tx(db);
+        runSteps(db, fromVersion, Version);
+        // A step's new tables get the row security and grants of the others.
+        ServerSecurity::secure(db);
+        tx.commit();
+        return;
+    }
     const QString kept = keptBeforeUpgrade(path), part = SafeCopy::besideName(kept);
     const QString keeping = QCoreApplication::translate("Schema", "Keeping a copy of the database before its upgrade");
     try {

@@ -14,7 +14,8 @@ constexpr int Version = 4;
 
 // The statements of one step.
 QStringList step(int version);
-// Runs the steps up to the version given in one transaction.
+// Runs the steps up to the version given in one transaction, on the file or on an empty
+// database of the server.
 void create(const QSqlDatabase &db, int upToVersion = Version);
 
 // The name the file is kept under before its upgrade: "<name> before upgrade.mdb" beside it.

@@ -1,5 +1,7 @@
 #include "data/Sql.h"
 #include "data/DbFailure.h"
+#include "data/Dialect.h"
+#include "settings/ServerAddress.h"
 
 #include <QSqlDriver>
 #include <QSqlError>
@@ -8,38 +10,64 @@
 
 namespace {
 
-constexpr int ReadOnlyCode = 8;
 // The refusal rides on the connection's driver, which lives as long as the connection's name.
 constexpr const char *RefusalWords = "tithebookRefusal";
 constexpr const char *RefusalKind = "tithebookRefusalKind";
 
 } // namespace
 
+namespace {
+
+QString whereOf(const QSqlDatabase &db)
+{
+    return Dialect::onServer(db) ? ServerAddress{db.hostName(), db.port(), db.databaseName(), db.userName()}.describe()
+                                 : db.databaseName();
+}
+
+} // namespace
+
 Sql::Sql(const QSqlDatabase &db, const QString &statement)
-    : m_statement(statement), m_path(db.databaseName()), m_query(db)
+    : m_statement(statement), m_path(whereOf(db)), m_server(Dialect::onServer(db)), m_query(db)
 {
     if (!db.isOpen())
-        throw DbError(DbFailure::message(DbError::Kind::NotOpen, m_path), DbError::Kind::NotOpen);
-    m_query.setForwardOnly(true);
-    if (!m_query.prepare(statement))
-        throw DbFailure::from(m_query.lastError(), m_path, statement);
+        throw DbError(m_server ? DbFailure::serverMessage(DbError::Kind::NotOpen, m_path)
+                               : DbFailure::message(DbError::Kind::NotOpen, m_path),
+                      DbError::Kind::NotOpen);
+    // Rows are read once, in order. The server's driver streams such a read row by row and then
+    // holds the connection until its end; readers that go through two results side by side
+    // (statement letters) need the server's whole result at once instead.
+    m_query.setForwardOnly(!m_server);
+    // The server prepares only statements on rows; one that makes or changes the schema (it binds
+    // nothing) runs as it is.
+    m_direct = m_server && !Dialect::preparable(statement);
+    if (!m_direct && !m_query.prepare(statement))
+        throw failure(m_query.lastError());
+}
+
+DbError Sql::failure(const QSqlError &error) const
+{
+    return m_server ? DbFailure::fromServer(error, m_path, m_statement) : DbFailure::from(error, m_path, m_statement);
 }
 
 Sql &Sql::bind(const QString &placeholder, const QVariant &value)
 {
-    m_query.bindValue(placeholder, value);
+    if (m_direct)
+        throw DbError(QCoreApplication::translate("Sql", "The program could not work with the database: a value was bound "
+                                                  "to a statement that takes none."));
+    // Yes/no columns are whole numbers 0 and 1 in both engines; the server takes no true for one.
+    m_query.bindValue(placeholder, value.typeId() == QMetaType::Bool && !value.isNull() ? QVariant(value.toInt()) : value);
     return *this;
 }
 
 Sql &Sql::exec()
 {
-    if (!m_query.exec()) {
-        // SQLITE_READONLY on a connection whose owner holds changes back: refused in its words.
+    if (!(m_direct ? m_query.exec(m_statement) : m_query.exec())) {
+        // The engine's refusal on a connection whose owner holds changes back: refused in its words.
         const QSqlDriver *driver = m_query.driver();
         const QString refusal = driver ? driver->property(RefusalWords).toString() : QString();
-        if (!refusal.isEmpty() && (m_query.lastError().nativeErrorCode().toInt() & 0xff) == ReadOnlyCode)
+        if (!refusal.isEmpty() && Dialect::isReadOnlyRefusal(m_query.lastError()))
             throw DbError(refusal, DbError::Kind(driver->property(RefusalKind).toInt()));
-        throw DbFailure::from(m_query.lastError(), m_path, m_statement);
+        throw failure(m_query.lastError());
     }
     return *this;
 }
@@ -50,9 +78,10 @@ void Sql::holdChanges(const QSqlDatabase &db, const QString &refusal, DbError::K
     driver->setProperty(RefusalWords, refusal);
     driver->setProperty(RefusalKind, int(kind));
     QSqlQuery q(db);
-    // The engine's own switch: no statement that changes the file runs while it is on.
-    if (!q.exec(QStringLiteral("PRAGMA query_only = %1").arg(refusal.isEmpty() ? 0 : 1)))
-        throw DbFailure::from(q.lastError(), db.databaseName(), QStringLiteral("PRAGMA query_only"));
+    // The engine's own switch: no statement that changes the data runs while it is on.
+    const QString statement = Dialect::readOnlyStatement(db, !refusal.isEmpty());
+    if (!q.exec(statement))
+        throw SqlTransaction::failureOf(db, q.lastError(), statement);
 }
 
 int Sql::column(const QString &name) const
@@ -74,7 +103,14 @@ QString Sql::centsSum(const QString &column)
 {
     // ROUND(x, 2) reads the decimal the double stands for (12.505 as 12.51), as fromDouble does;
     // ROUND(x * 100) alone would not.
-    return QStringLiteral("SUM(CAST(ROUND(ROUND(%1, 2) * 100) AS INTEGER))").arg(column);
+    return QStringLiteral("SUM(CAST(ROUND(ROUND(%1, 2) * 100) AS BIGINT))").arg(column);
+}
+
+QVariant Sql::lastInsertId()
+{
+    if (m_server && m_query.isSelect())
+        return m_query.next() ? m_query.value(0) : QVariant();
+    return m_query.lastInsertId();
 }
 
 QVariant Sql::scalar()
@@ -83,10 +119,16 @@ QVariant Sql::scalar()
     return next() ? value(0) : QVariant();
 }
 
+DbError SqlTransaction::failureOf(const QSqlDatabase &db, const QSqlError &error, const QString &statement)
+{
+    return Dialect::onServer(db) ? DbFailure::fromServer(error, whereOf(db), statement)
+                                 : DbFailure::from(error, db.databaseName(), statement);
+}
+
 SqlTransaction::SqlTransaction(QSqlDatabase db) : m_db(std::move(db))
 {
     if (!m_db.transaction())
-        throw DbFailure::from(m_db.lastError(), m_db.databaseName(), QStringLiteral("BEGIN"));
+        throw failureOf(m_db, m_db.lastError(), QStringLiteral("BEGIN"));
 }
 
 SqlTransaction::~SqlTransaction()
@@ -98,6 +140,6 @@ SqlTransaction::~SqlTransaction()
 void SqlTransaction::commit()
 {
     if (!m_db.commit())
-        throw DbFailure::from(m_db.lastError(), m_db.databaseName(), QStringLiteral("COMMIT"));
+        throw failureOf(m_db, m_db.lastError(), QStringLiteral("COMMIT"));
     m_done = true;
 }

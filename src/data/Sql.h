@@ -30,7 +30,9 @@ public:
     // statement and read every row by these positions, so the order a statement lists its columns
     // in never matters; a column the statement does not return is a DbError.
     int column(const QString &name) const;
-    QVariant lastInsertId() const { return m_query.lastInsertId(); }
+    // The number the engine gave the inserted row: the one the server returned
+    // (Dialect::returning()), or the file's last row id.
+    QVariant lastInsertId();
     int rowsAffected() const { return m_query.numRowsAffected(); }
     QSqlQuery &query() { return m_query; }
 
@@ -43,14 +45,20 @@ public:
     static void holdChanges(const QSqlDatabase &db, const QString &refusal, DbError::Kind kind);
 
 private:
+    DbError failure(const QSqlError &error) const;
+
     QString m_statement;
     QString m_path;
+    bool m_server = false;
+    bool m_direct = false;
     QSqlQuery m_query;
 };
 
 // Commits on commit(), rolls back if left without it.
 class SqlTransaction {
 public:
+    // A failure of a statement on the connection, in the words for its engine.
+    static DbError failureOf(const QSqlDatabase &db, const QSqlError &error, const QString &statement);
     explicit SqlTransaction(QSqlDatabase db);
     ~SqlTransaction();
     void commit();

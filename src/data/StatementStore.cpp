@@ -1,5 +1,6 @@
 #include "data/StatementStore.h"
 #include "data/DateCodec.h"
+#include "data/Dialect.h"
 #include "data/Sql.h"
 #include "data/TBDataMod.h"
 
@@ -145,7 +146,7 @@ bool StatementRows::listNoDonation() const
 QList<int> StatementStore::statementYears(int parishId, int envNo) const
 {
     // By the envelope's index, as the lines are.
-    Sql q(m_data.db(), "SELECT DISTINCT SUBSTR(DateStamp, 1, 4) FROM Donations"
+    Sql q(m_data.db(), "SELECT DISTINCT " + Dialect::yearOf(m_data.db(), QStringLiteral("DateStamp")) + " FROM Donations"
                        " WHERE EnvNo = :env AND +ParishID = :parish ORDER BY 1");
     q.bind(":env", envNo).bind(":parish", parishId);
     q.exec();

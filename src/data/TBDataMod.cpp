@@ -1,14 +1,17 @@
 #include "data/TBDataMod.h"
 #include "data/DbError.h"
 #include "data/DbFailure.h"
+#include "data/Dialect.h"
 #include "data/FileAccess.h"
 #include "data/FileError.h"
 #include "data/SafeCopy.h"
+#include "data/ServerSecurity.h"
 #include "data/Schema.h"
 #include "data/Sql.h"
 #include "settings/SettingsStore.h"
 
 #include <QFile>
+#include <QtDebug>
 #include <QFileInfo>
 #include <QDir>
 #include <QMutex>
@@ -23,34 +26,22 @@
 
 namespace {
 
-QStringList columnsOf(const QSqlDatabase &db, const QString &table)
-{
-    Sql q(db, QStringLiteral("SELECT name FROM pragma_table_info(:table)"));
-    q.bind(":table", table).exec();
-    QStringList names;
-    while (q.next())
-        names << q.value(0).toString();
-    return names;
-}
-
 struct Table {
     QString name;
     QStringList columns;
 };
 
-// Runs body on a connection of its own to path (a file, or ":memory:"); closes it whatever happens.
-template <typename Body>
-void withConnection(const QString &path, const QString &options, Body body)
+// Runs body on a connection of its own made with driver, after open has opened it (throwing why
+// not); closes it whatever happens.
+template <typename Open, typename Body>
+void withOwnConnection(const char *driver, Open open, Body body)
 {
-    const QString name = "check-" + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    const QString name = "own-" + QUuid::createUuid().toString(QUuid::WithoutBraces);
     std::exception_ptr failure;
     {
-        QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        d.setDatabaseName(path);
-        d.setConnectOptions(options);
+        QSqlDatabase d = QSqlDatabase::addDatabase(QLatin1String(driver), name);
         try {
-            if (!d.open())
-                throw DbFailure::from(d.lastError(), path, QStringLiteral("open"));
+            open(d);
             body(d);
         } catch (...) {
             failure = std::current_exception();
@@ -60,6 +51,18 @@ void withConnection(const QString &path, const QString &options, Body body)
     QSqlDatabase::removeDatabase(name);
     if (failure)
         std::rethrow_exception(failure);
+}
+
+// Runs body on a connection of its own to path (a file, or ":memory:").
+template <typename Body>
+void withConnection(const QString &path, const QString &options, Body body)
+{
+    withOwnConnection(Dialect::FileDriver, [&](QSqlDatabase &d) {
+        d.setDatabaseName(path);
+        d.setConnectOptions(options);
+        if (!d.open())
+            throw DbFailure::from(d.lastError(), path, QStringLiteral("open"));
+    }, body);
 }
 
 // The tables and their columns as the schema makes them up to a version: read once per version
@@ -74,18 +77,13 @@ QList<Table> expectedTables(int version)
     QList<Table> found;
     withConnection(QStringLiteral(":memory:"), QString(), [&](const QSqlDatabase &d) {
         Schema::create(d, version);
-        Sql q(d, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%' "
-                                "ORDER BY rootpage"));
-        q.exec();
-        while (q.next())
-            found.append({q.value(0).toString(), {}});
-        for (Table &t : found)
-            t.columns = columnsOf(d, t.name);
+        for (const QString &name : Dialect::tablesOf(d))
+            found.append({name, Dialect::columnsOf(d, name)});
     });
     return *byVersion.insert(version, found);
 }
 
-int versionOf(const QSqlDatabase &db) { return Sql(db, QStringLiteral("PRAGMA user_version")).scalar().toInt(); }
+int versionOf(const QSqlDatabase &db) { return Dialect::schemaVersion(db); }
 
 // Why a file that the engine refused at opening cannot be used, in a few words.
 QString refusalReason(const DbError &e)
@@ -113,7 +111,7 @@ QString schemaProblem(const QSqlDatabase &db)
         return QCoreApplication::translate("TTBDataMod", "it belongs to a newer version of the program");
     // A file of an older version has the tables of its own; it is upgraded once it opens.
     for (const Table &t : expectedTables(std::max(version, 1))) {
-        const QStringList present = columnsOf(db, t.name);
+        const QStringList present = Dialect::columnsOf(db, t.name);
         if (present.isEmpty())
             return QCoreApplication::translate("TTBDataMod", "it is not a Tithebook database (it has no table %1)").arg(t.name);
         for (const QString &column : t.columns)
@@ -199,12 +197,45 @@ QString identityOf(const QString &path)
         .arg(info.birthTime().toMSecsSinceEpoch());
 }
 
+// Opens d on the server; a DbError says why not, in the user's words (the server's own go to the
+// diagnostic output only, without what they quote).
+void connectToServer(QSqlDatabase &d, const ServerAddress &address, const QString &password)
+{
+    d.setHostName(address.host);
+    d.setPort(address.port);
+    d.setDatabaseName(address.database);
+    d.setUserName(address.user);
+    d.setPassword(password);
+    // A server that does not answer is told in seconds, not after the system's long wait.
+    d.setConnectOptions(QStringLiteral("connect_timeout=10;application_name=Tithebook"));
+    if (d.open())
+        return;
+    qWarning().noquote() << "database: cannot connect:" << Dialect::serverErrorForLog(d.lastError());
+    const DbError::Kind kind = Dialect::serverKind(d.lastError());
+    if (kind == DbError::Kind::NoPassword)
+        throw DbError(DbFailure::serverMessage(kind, address.describe()), kind);
+    throw DbError(QCoreApplication::translate("TTBDataMod", "The books cannot be opened: the server that keeps them (%1) "
+                                              "cannot be reached, or refused the login.\r\n\r\nCheck the network and the "
+                                              "server's details under File / Configure (or ask whoever looks after the "
+                                              "server), then try again.").arg(address.describe()),
+                  DbError::Kind::NoServer);
+}
+
 } // namespace
 
 TTBDataMod::TTBDataMod(SettingsStore &settings, QString connectionName)
     : m_settings(settings), m_connectionName(std::move(connectionName))
 {
-    QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
+    QSqlDatabase::addDatabase(QLatin1String(Dialect::FileDriver), m_connectionName);
+}
+
+void TTBDataMod::useDriver(const char *driver)
+{
+    if (db().driverName() == QLatin1String(driver))
+        return;
+    close();
+    QSqlDatabase::removeDatabase(m_connectionName);
+    QSqlDatabase::addDatabase(QLatin1String(driver), m_connectionName);
 }
 
 TTBDataMod::~TTBDataMod()
@@ -221,6 +252,17 @@ QSqlDatabase TTBDataMod::db() const { return QSqlDatabase::database(m_connection
 bool TTBDataMod::isOpen() const { return db().isOpen(); }
 
 QString TTBDataMod::fileName() const { return isOpen() ? m_open.path : QString(); }
+
+QString TTBDataMod::fileWorkRefusal() const
+{
+    if (!onServer())
+        return {};
+    return QCoreApplication::translate("TTBDataMod", "The books are on a shared server (%1), not in a database file: "
+                                       "they are not copied, replaced or archived as a file from here.\r\n\r\nThe "
+                                       "server's administrator keeps their backups.").arg(m_open.path);
+}
+
+QString TTBDataMod::permissionsFrom() const { return onServer() && isOpen() ? FileAccess::OwnerOnly : fileName(); }
 
 bool TTBDataMod::isReadOnly() const
 {
@@ -294,6 +336,11 @@ void TTBDataMod::applyHold()
 
 void TTBDataMod::open()
 {
+    if (const std::optional<ServerAddress> server = m_settings.serverAddress()) {
+        m_checkAtFirstOpen = false;
+        openServer(*server);
+        return;
+    }
     // The data source's file is the one a second program must keep off.
     const QString path = m_settings.databasePath();
     const bool check = std::exchange(m_checkAtFirstOpen, false);
@@ -327,6 +374,39 @@ void TTBDataMod::openFile(const QString &path, bool readOnly)
     settle(next);
 }
 
+void TTBDataMod::openServer(const ServerAddress &address)
+{
+    useDriver(Dialect::ServerDriver);
+    close();
+    const QString where = address.describe();
+    const auto refused = [&](const QString &reason) {
+        return DbError(QCoreApplication::translate("TTBDataMod", "The books cannot be opened in %1: %2.").arg(where, reason));
+    };
+    QSqlDatabase d = db();
+    connectToServer(d, address, m_password);
+    QString problem;
+    try {
+        problem = schemaProblem(d);
+        m_version = versionOf(d);
+        if (problem.isEmpty() && m_version < SchemaVersion)
+            Schema::upgrade(d, QString(), m_version, m_upgradeReport);
+    } catch (const DbError &e) {
+        d.close();
+        throw refused(QString::fromUtf8(e.what()));
+    }
+    if (!problem.isEmpty()) {
+        d.close();
+        throw refused(problem);
+    }
+    m_version = SchemaVersion;
+    OpenFile next;
+    next.role = OpenFile::Role::Current;
+    next.path = where;
+    next.currentPath = where;
+    next.server = address;
+    settle(next);
+}
+
 void TTBDataMod::openArchive(const QString &path, int year)
 {
     connectTo(path, true);
@@ -355,7 +435,9 @@ void TTBDataMod::settle(OpenFile next)
 void TTBDataMod::reopen()
 {
     const OpenFile last = m_open;
-    if (last.path.isEmpty() || last.hold == OpenFile::Hold::InUseElsewhere)
+    if (last.server)
+        openServer(*last.server);
+    else if (last.path.isEmpty() || last.hold == OpenFile::Hold::InUseElsewhere)
         open();
     else if (last.role == OpenFile::Role::Archive)
         openArchive(last.path, last.archiveYear);
@@ -367,6 +449,8 @@ void TTBDataMod::whileClosed(const QStringList &discardOnFailure, const std::fun
 {
     if (heldElsewhere())
         throw DbError(changeRefusal(), DbError::Kind::Locked);
+    if (onServer())
+        throw DbError(fileWorkRefusal());
     close();
     std::exception_ptr failure;
     QString failureText;
@@ -401,6 +485,7 @@ QString TTBDataMod::inUseBy(const QString &path) const
 
 OpenFile::Hold TTBDataMod::connectTo(const QString &path, bool readOnly)
 {
+    useDriver(Dialect::FileDriver);
     close();
     if (const QString problem = fileProblem(path); !problem.isEmpty())
         throw openFailure(path, problem);
@@ -450,7 +535,7 @@ void TTBDataMod::close()
     if (d.isOpen()) {
         // Keeps the planner's statistics fresh as the parish's tables grow. Each index is sampled,
         // not read whole: unbounded, the first close of a large file would analyse every donation.
-        if (m_open.hold == OpenFile::Hold::None) {
+        if (m_open.hold == OpenFile::Hold::None && !Dialect::onServer(d)) {
             QSqlQuery q(d);
             q.exec("PRAGMA analysis_limit=400");
             q.exec("PRAGMA optimize");
@@ -546,4 +631,37 @@ void TTBDataMod::createDatabaseFile(const QString &path)
         QFile::remove(path);
         throw DbError(QCoreApplication::translate("TTBDataMod", "The database file \"%1\" could not be created: %2").arg(native(path), e.what()), e.kind());
     }
+}
+
+void TTBDataMod::withServer(const ServerAddress &address, const QString &password,
+                          const std::function<void(const QSqlDatabase &)> &body)
+{
+    withOwnConnection(Dialect::ServerDriver, [&](QSqlDatabase &d) { connectToServer(d, address, password); },
+                      [&](const QSqlDatabase &d) { body(d); });
+}
+
+void TTBDataMod::createServerSchema(const ServerAddress &address, const QString &password)
+{
+    withServer(address, password, [&](const QSqlDatabase &d) {
+        if (!Dialect::tablesOf(d).isEmpty() || !Dialect::columnsOf(d, QStringLiteral("SchemaVersion")).isEmpty())
+            throw DbError(QCoreApplication::translate("TTBDataMod", "The books cannot be made in %1: it holds tables "
+                                                      "already. Nothing was changed.").arg(address.describe()));
+        Schema::create(d);
+        SqlTransaction tx(d);
+        ServerSecurity::secure(d);
+        tx.commit();
+    });
+}
+
+void TTBDataMod::removeServerSchema(const ServerAddress &address, const QString &password)
+{
+    withServer(address, password, [&](const QSqlDatabase &d) {
+        SqlTransaction tx(d);
+        QStringList tables = Dialect::tablesOf(d);
+        tables << QStringLiteral("SchemaVersion");
+        for (const QString &table : tables)
+            Sql(d, QStringLiteral("DROP TABLE IF EXISTS %1 CASCADE").arg(Dialect::quotedName(table))).exec();
+        Sql(d, QStringLiteral("DROP FUNCTION IF EXISTS parish_of_login()")).exec();
+        tx.commit();
+    });
 }

@@ -2,6 +2,7 @@
 #include "core/StepReport.h"
 #include "data/FileLock.h"
 #include "data/Schema.h"
+#include "settings/ServerAddress.h"
 
 #include <QObject>
 #include <QSqlDatabase>
@@ -31,8 +32,10 @@ struct OpenFile {
 
     Role role = Role::None;
     // The file open now, or open last (reopen() opens it again); while InUseElsewhere, the file
-    // that was refused.
+    // that was refused. On a server, the words that name its database.
     QString path;
+    // The shared server the books are on, instead of a file.
+    std::optional<ServerAddress> server;
     // The current file: the one the data source names, also while an archive is viewed.
     QString currentPath;
     int archiveYear = 0;
@@ -63,6 +66,15 @@ public:
     // Opens the given file as the current one. A current file of an older version is upgraded as
     // it opens (see Schema::upgrade); an archive, or a file that takes no changes, is opened as it is.
     void openFile(const QString &path, bool readOnly = false);
+    // Opens the books on a shared server; a DbError says why not (NoPassword when the server asks
+    // for a password that neither ~/.pgpass nor setPassword() gave). An older schema is upgraded.
+    void openServer(const ServerAddress &address);
+    bool onServer() const { return m_open.server.has_value(); }
+    // Why work on the database as a file (a backup, a restore, a year's archive) is not done:
+    // the books are on a server. Empty for a file.
+    QString fileWorkRefusal() const;
+    // The server's password for this run, asked of the user: held in memory only, never stored.
+    void setPassword(const QString &password) { m_password = password; }
     // Opens an archive read-only; every change to it is refused with one plain message.
     void openArchive(const QString &path, int year);
     // Opens again what was open last: the current file, or the archive read-only; when nothing
@@ -88,6 +100,9 @@ public:
     bool isArchive() const { return m_open.role == OpenFile::Role::Archive; }
     bool heldElsewhere() const { return m_open.hold == OpenFile::Hold::InUseElsewhere; }
     QString fileName() const;
+    // What a file written from the books takes its permissions from (FileAccess): the open file,
+    // or on a server FileAccess::OwnerOnly.
+    QString permissionsFrom() const;
     // The schema version of the open file: older only for a file opened as it is.
     int schemaVersion() const { return m_version; }
     // Told each step of an upgrade as it starts.
@@ -118,10 +133,20 @@ public:
     // Writes a new, empty database file with the schema, readable by its owner alone; refuses an
     // existing file.
     static void createDatabaseFile(const QString &path);
+    // Makes the schema, with its row security and grants, in an empty database of a server, as
+    // its administrator; refuses a database that holds tables already.
+    static void createServerSchema(const ServerAddress &address, const QString &password = {});
+    // Takes away what createServerSchema() made, after a later step of an installation failed.
+    static void removeServerSchema(const ServerAddress &address, const QString &password = {});
+    // Runs body on a connection of its own to the server as the address's user.
+    static void withServer(const ServerAddress &address, const QString &password,
+                           const std::function<void(const QSqlDatabase &)> &body);
 
 private:
     // Opens the connection on path; the hold the file itself puts on changes.
     OpenFile::Hold connectTo(const QString &path, bool readOnly);
+    // The connection's name made anew for the engine's driver when it is another's.
+    void useDriver(const char *driver);
     void settle(OpenFile next);
     void checked(const QString &path, const QString &identity, const QString &problem);
     // Waits for a check running in the background to end (its verdict still comes as an event).
@@ -131,6 +156,7 @@ private:
 
     SettingsStore &m_settings;
     QString m_connectionName;
+    QString m_password;
     OpenFile m_open;
     int m_version = 0;
     StepReport m_upgradeReport;

@@ -1,5 +1,6 @@
 #include "data/TransactionStore.h"
 #include "data/DateCodec.h"
+#include "data/Dialect.h"
 #include "data/Sql.h"
 #include "data/TBDataMod.h"
 #include <QCoreApplication>
@@ -111,7 +112,7 @@ int TransactionStore::insert(const TransactionRow &row)
 {
     Sql q(m_data.db(), "INSERT INTO \"Transaction\" (ParishID, AccountID, Credit, ChequeNo, Payee, Amount,"
                        " Notes, TransactionDate, ExpCatID)"
-                       " VALUES (:parish, :account, :credit, :cheque, :payee, :amount, :notes, :date, :cat)");
+                       " VALUES (:parish, :account, :credit, :cheque, :payee, :amount, :notes, :date, :cat)" + Dialect::returning(m_data.db(), "TransactionID"));
     bindValues(q, row);
     q.exec();
     return q.lastInsertId().toInt();

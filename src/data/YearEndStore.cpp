@@ -1,5 +1,6 @@
 #include "data/YearEndStore.h"
 #include "data/DateCodec.h"
+#include "data/Dialect.h"
 #include "data/Sql.h"
 
 #include <QSqlDriver>
@@ -18,6 +19,9 @@ struct Index {
 // by a plain CREATE INDEX (its statement is run again as the file holds it).
 QList<Index> otherDonationIndexes(const QSqlDatabase &db, const QString &searched)
 {
+    // The file's own statements are read back from its catalogue; the server keeps its indexes.
+    if (Dialect::onServer(db))
+        return {};
     Sql q(db, "SELECT name, sql FROM sqlite_master WHERE type = 'index' AND tbl_name = 'Donations'"
               " AND sql IS NOT NULL AND name <> :searched ORDER BY name");
     q.bind(":searched", searched).exec();
@@ -162,9 +166,8 @@ int donationCount(const QSqlDatabase &db) { return Sql(db, "SELECT COUNT(*) FROM
 
 QList<int> accountingYears(const QSqlDatabase &db)
 {
-    // Dates are stored as text that begins with the year.
     Sql q(db, "SELECT AccountPeriod AS Year FROM Funds WHERE AccountPeriod IS NOT NULL"
-              " UNION SELECT CAST(SUBSTR(TransactionDate, 1, 4) AS INTEGER) FROM \"Transaction\""
+              " UNION SELECT CAST(" + Dialect::yearOf(db, QStringLiteral("TransactionDate")) + " AS INTEGER) FROM \"Transaction\""
               " WHERE TransactionDate IS NOT NULL ORDER BY Year");
     q.exec();
     const int year = q.column("Year");

@@ -1,5 +1,8 @@
 -- Tithebook database: one step per version, each ending with its version number. A new file
 -- runs every step; a file of an older version runs the steps after its own. One statement per ';'.
+-- A shared server's schema is made from the same steps, so the words carry a meaning: REAL is
+-- money (numeric(12,2) there), VARCHAR(19) is a date and time and nothing else (timestamp there),
+-- INTEGER PRIMARY KEY AUTOINCREMENT an automatic number (an identity column there).
 -- Step 1
 CREATE TABLE Parishes (
   ParishID INTEGER NOT NULL PRIMARY KEY,

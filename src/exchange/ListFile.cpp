@@ -14,7 +14,7 @@ bool save(Session &session, const QString &suggestedName, const CsvFile::Table &
                                                  QCoreApplication::translate("ListFile", "CSV files (*.csv)"), QStringLiteral("csv")});
     if (path.isEmpty())
         return false;
-    CsvFile::save(path, table, session.data.fileName());
+    CsvFile::save(path, table, session.data.permissionsFrom());
     return true;
 }
 

@@ -1,6 +1,8 @@
 #include "reports/ParishReports.h"
+#include "reports/drawing/DioceseReport.h"
 
 #include "core/Session.h"
+#include "data/DioceseStore.h"
 #include "data/AccountReportStore.h"
 #include "data/DonorStore.h"
 #include "data/FieldText.h"
@@ -111,6 +113,17 @@ PreparedReport fundSummary(Session &session)
             },
             {},
             [rows] { return ReportTables::fundSummary(rows); }};
+}
+
+PreparedReport dioceseSummary(Session &session)
+{
+    const QList<ParishYearRow> parishes = DioceseStore(session.data).year(session.CurrentAccountPeriod);
+    const QList<ParishFundRow> funds = DioceseStore(session.data).funds(session.CurrentAccountPeriod);
+    return {QCoreApplication::translate("ParishReports", "Diocese Summary"),
+            [parishes, funds, year = session.CurrentAccountPeriod, diocese = session.settings.parishDetails().diocese,
+             today = QDate::currentDate()](ReportCanvas &canvas) {
+                drawDioceseSummary(canvas, parishes, funds, diocese, year, today);
+            }};
 }
 
 PreparedReport fundDetail(Session &session)

@@ -48,6 +48,8 @@ PreparedReport fundSummary(Session &session);
 PreparedReport fundDetail(Session &session);
 PreparedReport accountSummary(Session &session);
 PreparedReport accountExpenditure(Session &session, const ExpenditureSelection &selection);
+// Every parish the login sees, side by side, for the accounting year: the diocese's view.
+PreparedReport dioceseSummary(Session &session);
 
 // The months as the "Accounts" page lists them and the expenditure report names them.
 QStringList months();

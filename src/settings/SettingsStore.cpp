@@ -367,6 +367,31 @@ void SettingsStore::setBodyCharityNumber(const QString &charityNumber) { writeDe
 
 void SettingsStore::setBodyRcn(const QString &rcn) { writeDetail(BodyRcnName, rcn); }
 
+std::optional<ServerAddress> SettingsStore::serverAddress() const
+{
+    if (readText(DataSourceKey, QStringLiteral("Engine")) != QLatin1String("PostgreSQL"))
+        return std::nullopt;
+    ServerAddress a;
+    a.host = readText(DataSourceKey, QStringLiteral("Host"));
+    a.port = readInteger(DataSourceKey, QStringLiteral("Port"), ServerAddress::DefaultPort);
+    a.database = readText(DataSourceKey, QStringLiteral("Database"));
+    a.user = readText(DataSourceKey, QStringLiteral("User"));
+    return a;
+}
+
+void SettingsStore::setServerAddress(const std::optional<ServerAddress> &address)
+{
+    if (!address) {
+        writeTexts(DataSourceKey, {{QStringLiteral("Engine"), QStringLiteral("File")}});
+        return;
+    }
+    writeValues(DataSourceKey, {{QStringLiteral("Engine"), QStringLiteral("PostgreSQL")},
+                                {QStringLiteral("Host"), address->host},
+                                {QStringLiteral("Port"), address->port},
+                                {QStringLiteral("Database"), address->database},
+                                {QStringLiteral("User"), address->user}});
+}
+
 QStringList SettingsStore::banks() const
 {
     QStringList names;

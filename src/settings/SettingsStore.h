@@ -1,5 +1,6 @@
 #pragma once
 #include "settings/ParishDetails.h"
+#include "settings/ServerAddress.h"
 
 #include <QList>
 #include <QSettings>
@@ -109,6 +110,10 @@ public:
     bool dataSourceExists() const { return keyExists(DataSourceKey); }
     QString databasePath() const { return readText(DataSourceKey, "DBQ"); }
     void setDatabasePath(const QString &path) { writeText(DataSourceKey, "DBQ", path); }
+    // Beside "DBQ": the shared server the books are on instead of the file, when one is chosen.
+    std::optional<ServerAddress> serverAddress() const;
+    // A server replaces the file as where the data is; none puts the file back ("DBQ" is kept).
+    void setServerAddress(const std::optional<ServerAddress> &address);
 
 private:
     void writeDetail(const QString &name, const QString &value);

@@ -99,7 +99,7 @@ void TTBClaimWorksheet::CsvBtnClick()
                                                      tr("CSV files (*.csv)"), QStringLiteral("csv")});
         if (path.isEmpty())
             return;
-        CsvFile::save(path, TaxYear::table(m_sheet), session.data.fileName());
+        CsvFile::save(path, TaxYear::table(m_sheet), session.data.permissionsFrom());
     });
 }
 

@@ -3,6 +3,8 @@
 
 #include "app/TBConfig.h"
 #include "app/TBSelectParish.h"
+#include "app/TBServerDlg.h"
+#include "support/PgCluster.h"
 #include "data/Schema.h"
 #include "data/Sql.h"
 
@@ -12,6 +14,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QSqlDatabase>
 #include <QTest>
 #include <QTimer>
@@ -100,6 +104,52 @@ class TestConfig : public QObject {
     Q_OBJECT
 
 private slots:
+    // The books moved to a server, tried before they are kept; an unreachable one is refused and
+    // the file stays; the file chosen again opens it.
+    void serverIsChosenAndLeft()
+    {
+        TestEnv env;
+        const QString database = Fixture::buildOnServer();
+        const ServerAddress server = PgCluster::shared().address(database);
+        TTBConfig screen(env.session);
+        const auto chooseInDialog = [&](const std::optional<ServerAddress> &where) {
+            QTimer::singleShot(0, [where] {
+                auto *dialog = qobject_cast<TTBServerDlg *>(QApplication::activeModalWidget());
+                QVERIFY(dialog);
+                dialog->findChild<QRadioButton *>(where ? "ServerRBtn" : "FileRBtn")->setChecked(true);
+                if (where) {
+                    dialog->findChild<QLineEdit *>("HostEdit")->setText(where->host);
+                    dialog->findChild<QSpinBox *>("PortSpin")->setValue(where->port);
+                    dialog->findChild<QLineEdit *>("DatabaseEdit")->setText(where->database);
+                    dialog->findChild<QLineEdit *>("UserEdit")->setText(where->user);
+                }
+                dialog->accept();
+            });
+            click(screen, "ServerBtn");
+        };
+        ServerAddress nowhere = server;
+        nowhere.database = "no_such_books";
+        env.messages.answer(Messages::Answer::Ok);
+        chooseInDialog(nowhere);
+        QCOMPARE(env.messages.last().title, QString("Error!"));
+        QVERIFY(env.messages.last().text.contains("has not been changed"));
+        QVERIFY(!env.settings.serverAddress());
+        QCOMPARE(env.data.fileName(), env.dbPath);
+
+        chooseInDialog(server);
+        QCOMPARE(env.settings.serverAddress(), server);
+        QVERIFY(env.data.onServer());
+        QCOMPARE(text(screen, "DBFilenameEdit"), server.describe());
+        QCOMPARE(text(screen, "ParishEdit"), QString("St. Brigid's, Kilmore"));
+
+        chooseInDialog(std::nullopt);
+        QVERIFY(!env.settings.serverAddress());
+        QVERIFY(!env.data.onServer());
+        QCOMPARE(text(screen, "DBFilenameEdit"), env.dbPath);
+        env.data.close();
+        PgCluster::shared().dropDatabase(database);
+    }
+
     void openingDecidesSetup_data()
     {
         QTest::addColumn<bool>("dataSource");

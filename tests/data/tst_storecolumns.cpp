@@ -23,8 +23,10 @@ template <typename Row>
 void readsTheSameInAnyOrder(TestEnv &env, Reader<Row> read, const QString &table, QStringList columns,
                             const QString &key)
 {
+    // Only "Transaction" is quoted in the schema; the server keeps quoted names as written.
+    const QString from = table == "Transaction" ? "\"Transaction\"" : table;
     const auto statement = [&] {
-        return QString("SELECT %1 FROM \"%2\" ORDER BY %3").arg(columns.join(", "), table, key);
+        return QString("SELECT %1 FROM %2 ORDER BY %3").arg(columns.join(", "), from, key);
     };
     Sql natural(env.data.db(), statement());
     const QList<Row> expected = read(natural);

@@ -2,6 +2,7 @@
 // statement's lines read, the donations stored once however often a statement comes, the rule's
 // checks, the columns remembered per bank, the schema step, year end, and a stop mid-import.
 #include "support/PlatformLimits.h"
+#include "support/TestEngine.h"
 #include "support/TestEnv.h"
 
 #include "data/BankCreditStore.h"
@@ -325,6 +326,8 @@ private slots:
     // kept beside it; an archive of that version opens as it is and has no orders.
     void theVersionBeforeIsUpgraded()
     {
+        if (TestEngine::onServer())
+            QSKIP("a file's own upgrade: the server has no file to keep beside it");
         TestEnv env;
         env.data.close();
         Fixture::alter(env.dbPath, {"DROP TABLE StandingOrder", "DROP TABLE BankCredit", "PRAGMA user_version = 3"});
@@ -379,6 +382,8 @@ private slots:
     // the commit), or abandoned,, the file is as it was before the import began.
     void aStopMidImportLeavesTheFileAsItWas()
     {
+        if (TestEngine::onServer())
+            QSKIP("a stopped program and its file: the server rolls back what it was not told to keep");
         QTemporaryDir dir;
         const QString file = dir.filePath("Parish.mdb");
         Fixture::build(file);

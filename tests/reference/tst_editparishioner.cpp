@@ -246,6 +246,36 @@ private slots:
             QCOMPARE(envNosShown(s), (QList<int>{Fixture::EnvPaye, Fixture::EnvSean, Fixture::EnvAine}));
     }
 
+    // Another secretary changed the row while it was shown: nothing typed here overwrites it; the
+    // message says so and the boxes show what is stored. A second change, made on what is now
+    // shown, is stored.
+    void changeBySomeoneElseIsNeverOverwritten()
+    {
+        TTBEditParishionerFrm s(env->session);
+        s.show();
+        choose(s, Fixture::EnvAine);
+        type(s, "DBEdit2", "Ó Conchúir");
+        Sql(env->data.db(), "UPDATE Parishioner SET Addr1 = '9 New Road' WHERE EnvNo = :env")
+            .bind(":env", Fixture::EnvAine)
+            .exec();
+        env->messages.expectError();
+        auto *grid = find<QTableView>(s, "ParGrid");
+        for (int r = 0; r < grid->model()->rowCount(); ++r)
+            if (cellText(grid, r, 0).toInt() == Fixture::EnvSean)
+                clickRow(grid, r);
+        QVERIFY(env->messages.last().text.contains("changed by someone else"));
+        QCOMPARE(chosen(s), int(Fixture::EnvAine));
+        QCOMPARE(column(Fixture::EnvAine, "LastName").toString(), QString("O'Connor"));
+        QCOMPARE(column(Fixture::EnvAine, "Addr1").toString(), QString("9 New Road"));
+        QCOMPARE(find<QLineEdit>(s, "DBEdit2")->text(), QString("O'Connor"));
+        QCOMPARE(find<QLineEdit>(s, "DBEdit3")->text(), QString("9 New Road"));
+
+        type(s, "DBEdit2", "Ó Conchúir");
+        choose(s, Fixture::EnvSean);
+        QCOMPARE(column(Fixture::EnvAine, "LastName").toString(), QString("Ó Conchúir"));
+        QCOMPARE(column(Fixture::EnvAine, "Addr1").toString(), QString("9 New Road"));
+    }
+
     // After a change is stored the list stands as a fresh read of the register would show it,
     // and every row shown holds what is stored.
     void changedRowTakesItsPlaceInTheOrder_data()

@@ -11,6 +11,7 @@
 
 #include "data/DateCodec.h"
 #include "data/DbError.h"
+#include "data/Dialect.h"
 #include "data/Sql.h"
 
 #include <QTest>
@@ -509,7 +510,7 @@ void TestParishReports::grandTotalsAreTheFileSummed_data()
     QTest::addColumn<QString>("statement");  // what the report counts, summed in cents by the database
     QTest::newRow("donations summary")
         << false << "SELECT SUM(ROUND(d.Amount * 100)) FROM Donations d, Parishioner p WHERE p.EnvNo = d.EnvNo"
-                    " AND p.ParishID = d.ParishID AND d.ParishID = :p AND d.DateStamp LIKE :y || '-%'";
+                    " AND p.ParishID = d.ParishID AND d.ParishID = :p AND %1 = :y";
     QTest::newRow("fund summary")
         << true << "SELECT SUM(ROUND(d.Amount * 100)) FROM Donations d, Funds f, Accounts a WHERE f.FundID = d.FundID"
                    " AND a.AccountID = f.AccountID AND f.ParishID = :p AND f.AccountPeriod = :y";
@@ -530,7 +531,8 @@ void TestParishReports::grandTotalsAreTheFileSummed()
                   DateCodec::toDb(QDate(Fixture::Year, 1, 1).addDays(i % 365)), i % 2 ? 0.10 : 0.01});
         tx.commit();
     }
-    Sql q(env.data.db(), statement);
+    // The year of a stamp, as each engine tells it.
+    Sql q(env.data.db(), fundSummary ? statement : statement.arg(Dialect::yearOf(env.data.db(), "d.DateStamp")));
     q.bind(":p", Fixture::Parish).bind(":y", fundSummary ? QVariant(Fixture::Year) : QVariant(QString::number(Fixture::Year)));
     const qint64 cents = q.scalar().toLongLong();
     QVERIFY(cents > 20000);

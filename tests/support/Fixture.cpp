@@ -2,6 +2,11 @@
 
 #include "data/DateCodec.h"
 #include "data/DbError.h"
+#include "data/Dialect.h"
+#include "data/Schema.h"
+#include "data/ServerSecurity.h"
+#include "PgCluster.h"
+#include "TestEngine.h"
 #include "data/Sql.h"
 #include "data/TBDataMod.h"
 
@@ -100,7 +105,13 @@ int insert(const QSqlDatabase &db, const QString &statement, const QVariantList 
     for (int i = 0; i < values.size(); ++i)
         q.query().bindValue(i, values[i]);
     q.exec();
-    return q.lastInsertId().toInt();
+    if (!Dialect::onServer(db))
+        return q.lastInsertId().toInt();
+    // The server's counters do not follow numbers given: they are moved past them, as the
+    // file's automatic numbers would be.
+    const int id = q.lastInsertId().toInt();
+    Dialect::catchUpNumbers(db);
+    return id;
 }
 
 void addQuay(const QSqlDatabase &db)
@@ -117,13 +128,19 @@ void addQuay(const QSqlDatabase &db)
     insert(db, gift, {Parish, FundOffertoryPrev, EnvZeroGift, DateCodec::toDb(QDate(PreviousYear, 4, 6)), 6.0});
 }
 
+// Runs body on the file at path, or (onServer) on the test server's database of that name.
 template <typename Body>
-void onFile(const QString &path, Body body)
+void onFile(const QString &path, Body body, bool onServer = TestEngine::onServer())
 {
     const QString name = "fixture-" + QUuid::createUuid().toString(QUuid::WithoutBraces);
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", name);
-        db.setDatabaseName(path);
+        QSqlDatabase db;
+        if (onServer) {
+            db = PgCluster::shared().connect(name, path);
+        } else {
+            db = QSqlDatabase::addDatabase("QSQLITE", name);
+            db.setDatabaseName(path);
+        }
         if (!db.open())
             throw DbError("fixture: cannot open " + path);
         body(db);
@@ -142,11 +159,28 @@ void build(const QString &path)
     });
 }
 
+QString buildOnServer()
+{
+    static const QString built = [] {
+        const QString name = PgCluster::shared().newDatabase();
+        onFile(name, [](QSqlDatabase &db) {
+            Schema::create(db);
+            ServerSecurity::secure(db);
+            // Outside a transaction: a number asked of a table given its numbers fails harmlessly.
+            fill(db);
+            Dialect::catchUpNumbers(db);
+        }, true);
+        return name;
+    }();
+    return PgCluster::shared().newDatabase(built);
+}
+
 void alter(const QString &path, const QStringList &statements)
 {
     onFile(path, [&](QSqlDatabase &db) {
+        // Written for the file; the server takes them as its schema's steps are taken.
         for (const QString &s : statements)
-            Sql(db, s).exec();
+            Sql(db, Dialect::onServer(db) ? Dialect::serverStatement(s) : s).exec();
     });
 }
 

@@ -48,8 +48,12 @@ constexpr int FundOther = 7;        // "Weekly Offertory" of Holy Cross
 
 // Writes the fixture database to a new file at path.
 void build(const QString &path);
+// The fixture on the test program's private server (see TestEngine): a new database, copied from
+// one built once per program; gives its name.
+QString buildOnServer();
 
-// Runs the statements on the file at path, on a connection of their own.
+// Runs the statements on the file at path (on the server: the database of that name), on a
+// connection of their own.
 void alter(const QString &path, const QStringList &statements);
 
 // Overwrites the first page of the table's rows in the file with junk, as a failing disk would.

@@ -1,5 +1,8 @@
 #include "TestEnv.h"
 
+#include "PgCluster.h"
+#include "TestEngine.h"
+
 #include "ui/ScreenStyle.h"
 
 #include <QFontDatabase>
@@ -33,10 +36,16 @@ TestEnv::TestEnv(Start start)
     QTest::failOnWarning(QRegularExpression(QStringLiteral("^QString::arg: Argument missing")));
     if (start == Start::EmptySettings)
         return;
-    dbPath = dir.filePath("Parish.mdb");
-    Fixture::build(dbPath);
     writeInstallSettings(Fixture::Parish);
-    pointDataSourceAt(dbPath);
+    if (TestEngine::onServer()) {
+        dbPath = Fixture::buildOnServer();
+        settings.createKey(SettingsStore::DataSourceKey);
+        settings.setServerAddress(PgCluster::shared().address(dbPath));
+    } else {
+        dbPath = dir.filePath("Parish.mdb");
+        Fixture::build(dbPath);
+        pointDataSourceAt(dbPath);
+    }
     data.open();
     session.CurrentParishID = Fixture::Parish;
     session.CurrentParishName = "St. Brigid's, Kilmore";
@@ -47,6 +56,10 @@ TestEnv::TestEnv(Start start)
 
 TestEnv::~TestEnv()
 {
+    if (TestEngine::onServer() && !dbPath.isEmpty()) {
+        data.close();
+        PgCluster::shared().dropDatabase(dbPath);
+    }
     // A test that failed already has said what went wrong first.
     if (QTest::currentTestFailed())
         return;

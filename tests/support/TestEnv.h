@@ -34,5 +34,6 @@ public:
     ScriptedFileDialogs files;
     RecordingHelp help;
     Session session;
+    // The fixture's file; on the test server (TestEngine), the name of its database there.
     QString dbPath;
 };

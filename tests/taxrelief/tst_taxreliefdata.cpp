@@ -3,6 +3,7 @@
 // run again with --child).
 #include "PlatformLimits.h"
 #include "support/FileModes.h"
+#include "support/TestEngine.h"
 #include "support/TestEnv.h"
 
 #include "data/CertificateStore.h"
@@ -172,6 +173,8 @@ private slots:
     // A current file of version 1 is kept as it was, then upgraded; its data stay.
     void versionOneIsKeptThenUpgraded()
     {
+        if (TestEngine::onServer())
+            QSKIP("a file's own upgrade: the server has no file to keep beside it");
         TestEnv env;
         env.data.close();
         makeVersion1(env.dbPath);
@@ -199,6 +202,8 @@ private slots:
     // An archive of version 1 opens read-only as it is: no certificates and no claims, no copy.
     void versionOneArchiveOpensAsItIs()
     {
+        if (TestEngine::onServer())
+            QSKIP("a file's own upgrade: the server has no file to keep beside it");
         TestEnv env;
         const QString archive = env.path("Parish2019.mdb");
         Fixture::build(archive);
@@ -222,6 +227,8 @@ private slots:
     // and upgrades what is still version 1.
     void upgradeStoppedAtEachStep()
     {
+        if (TestEngine::onServer())
+            QSKIP("a file's own upgrade: the server has no file to keep beside it");
         for (int stop = 1;; ++stop) {
             QTemporaryDir dir;
             const QString path = dir.filePath("Parish.mdb");

@@ -1,6 +1,7 @@
 #include "install/DemoData.h"
 #include "data/DateCodec.h"
 #include "data/Money.h"
+#include "data/Dialect.h"
 #include "data/Sql.h"
 
 #include <QHash>
@@ -786,10 +787,13 @@ DemoData::Counts DemoData::fill(const QSqlDatabase &db, const Options &options)
     // A large parish's indexes outgrow SQLite's default page cache, and spilling it costs more
     // than the rest of the work; the default comes back afterwards (after a failure only when
     // the connection closes, which costs nothing but memory).
-    Sql(db, "PRAGMA cache_size = -131072").exec();
+    const bool file = !Dialect::onServer(db);
+    if (file)
+        Sql(db, "PRAGMA cache_size = -131072").exec();
     SqlTransaction tx(db);
     const Counts counts = Generator(db, options).run();
     tx.commit();
-    Sql(db, "PRAGMA cache_size = -2000").exec();
+    if (file)
+        Sql(db, "PRAGMA cache_size = -2000").exec();
     return counts;
 }

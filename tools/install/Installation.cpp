@@ -4,7 +4,10 @@
 #include "install/InstallationError.h"
 
 #include "data/FileError.h"
+#include "data/Dialect.h"
 #include "data/SafeCopy.h"
+#include "data/ServerSecurity.h"
+#include "data/Sql.h"
 #include "data/TBDataMod.h"
 #include "settings/SettingsStore.h"
 
@@ -225,6 +228,21 @@ QStringList report(const QString &shown, bool replaced, const Written &w, const 
     return lines;
 }
 
+// The diocese's parishes the options name: a CSV file, or the sample diocese.
+QList<ParishRow> parishesOf(const InstallationOptions &o)
+{
+    return o.parishesFile.isEmpty() ? InitialRows::sampleDiocese() : InitialRows::parishesFromCsv(o.parishesFile);
+}
+
+// The demo data asked for, in the first parish; none without --demo.
+std::optional<DemoData::Options> demoOf(const InstallationOptions &o, const QList<ParishRow> &parishes)
+{
+    if (!o.demo)
+        return std::nullopt;
+    return DemoData::Options{parishes.first().parishId, o.parishioners.value_or(Installation::DemoParishioners),
+                             o.years.value_or(Installation::DemoYears), o.today};
+}
+
 } // namespace
 
 QString Installation::defaultDatabasePath()
@@ -259,6 +277,83 @@ QStringList Installation::useExisting(const InstallationOptions &o, const StepRe
             tr("Start Tithebook and choose your parish under File / Configure.")};
 }
 
+QStringList Installation::onServer(const InstallationOptions &o, const StepReport &step)
+{
+    if (o.force || !o.databasePath.isEmpty())
+        throw InstallationError(tr("The books go to the server named by --server: --database and --force do not go with it."));
+    const ServerAddress &server = *o.server;
+    const QString shown = server.describe();
+    const auto record = [&](int parishId) {
+        step(tr("Writing the settings"));
+        m_settings.createKey(SettingsStore::DataSourceKey);
+        m_settings.setServerAddress(server);
+        m_settings.writeInstallationDefaults(parishId);
+    };
+    const QString settingsLine = tr("Settings written: \"ParishID\" %1, \"HelpLevel\" %2, \"NrArchs\" 0.");
+    if (o.useExisting) {
+        if (o.demo || !o.parishesFile.isEmpty() || o.parishioners || o.years)
+            throw InstallationError(tr("Books made earlier are used as they are: --demo and --parishes do not go with them."));
+        step(tr("Checking the books on the server"));
+        TTBDataMod check(m_settings, "installation-" + shortId());
+        check.openServer(server);
+        check.close();
+        record(SettingsStore::NoParish);
+        return {tr("The data source now names %1; nothing there was changed.").arg(shown),
+                settingsLine.arg(SettingsStore::NoParish).arg(SettingsStore::DefaultHelpLevel),
+                tr("Start Tithebook and choose your parish under File / Configure.")};
+    }
+    checkDemoSize(o);
+    const QList<ParishRow> parishes = parishesOf(o);
+    const std::optional<DemoData::Options> demo = demoOf(o, parishes);
+    step(tr("Making the books on the server"));
+    TTBDataMod::createServerSchema(server);
+    Written w{int(parishes.size()), int(InitialRows::expenditureCategories().size()), std::nullopt};
+    try {
+        TTBDataMod data(m_settings, "installation-" + shortId());
+        data.openServer(server);
+        step(tr("Writing the parishes"));
+        InitialRows::write(data.db(), parishes);
+        if (demo) {
+            step(tr("Writing the demo data"));
+            w.demo = DemoData::fill(data.db(), *demo);
+        }
+        data.close();
+        record(demo ? demo->parishId : SettingsStore::NoParish);
+    } catch (...) {
+        // The database was empty: it is left so.
+        try {
+            TTBDataMod::removeServerSchema(server);
+        } catch (const DbError &) {
+        }
+        throw;
+    }
+    QStringList lines{tr("Made the books in %1 with %2 and %3, each parish's rows kept from the others.")
+                          .arg(shown, quantity(w.parishes, tr("parish"), tr("parishes")),
+                               quantity(w.categories, tr("expenditure category"), tr("expenditure categories")))};
+    if (demo)
+        lines << demoLine(parishes.first(), *demo, *w.demo);
+    lines << tr("The data source now names that database.");
+    lines << settingsLine.arg(demo ? demo->parishId : SettingsStore::NoParish).arg(SettingsStore::DefaultHelpLevel);
+    lines << tr("Give each parish's office its login with --add-parish-user.");
+    return lines;
+}
+
+QStringList Installation::addLogin(const ServerLogin &l)
+{
+    TTBDataMod::withServer(l.server, {}, [&](const QSqlDatabase &db) {
+        SqlTransaction tx(db);
+        if (l.parishId)
+            ServerSecurity::addParishLogin(db, l.login, *l.parishId);
+        else
+            ServerSecurity::addFinanceLogin(db, l.login);
+        tx.commit();
+    });
+    return {l.parishId ? tr("The login \"%1\" now sees the books of parish %2 alone.").arg(l.login).arg(*l.parishId)
+                       : tr("The login \"%1\" now sees the books of every parish.").arg(l.login),
+            tr("Set its password with psql's \\password %1 (psql sends it hashed); Tithebook never stores it.")
+                .arg(l.login)};
+}
+
 QStringList Installation::run(const InstallationOptions &o, const BuildWatcher &watcher, const StepReport &steps)
 {
     if (o.ifMissing && m_settings.dataSourceExists())
@@ -268,6 +363,8 @@ QStringList Installation::run(const InstallationOptions &o, const BuildWatcher &
         if (steps)
             steps(name);
     };
+    if (o.server)
+        return onServer(o, step);
     if (o.useExisting)
         return useExisting(o, step);
     checkDemoSize(o);
@@ -279,12 +376,8 @@ QStringList Installation::run(const InstallationOptions &o, const BuildWatcher &
         throw InstallationError(
             tr("The database file \"%1\" already exists; nothing was changed. Give --force to replace "
                            "it, or --database to name another file.").arg(shown));
-    const QList<ParishRow> parishes =
-        o.parishesFile.isEmpty() ? InitialRows::sampleDiocese() : InitialRows::parishesFromCsv(o.parishesFile);
-    std::optional<DemoData::Options> demo;
-    if (o.demo)
-        demo = DemoData::Options{parishes.first().parishId, o.parishioners.value_or(DemoParishioners),
-                                 o.years.value_or(DemoYears), o.today};
+    const QList<ParishRow> parishes = parishesOf(o);
+    const std::optional<DemoData::Options> demo = demoOf(o, parishes);
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         throw InstallationError(tr("The folder of \"%1\" cannot be made.").arg(shown));
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/StepReport.h"
+#include "settings/ServerAddress.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -20,6 +21,16 @@ struct InstallationOptions {
     std::optional<int> parishioners; // demo only
     std::optional<int> years;        // demo only
     QDate today = QDate::currentDate();
+    // The books on this shared server instead of a file: made in its empty database (or, with
+    // useExisting, taken as they are there).
+    std::optional<ServerAddress> server;
+};
+
+// A login for one parish's office (parishId), or for the diocese's finance office (none).
+struct ServerLogin {
+    ServerAddress server;
+    QString login;
+    std::optional<int> parishId;
 };
 
 // Makes an installation: a new database file with the diocese's parishes and the
@@ -47,6 +58,9 @@ public:
     QStringList run(const InstallationOptions &options, const BuildWatcher &watcher = {},
                     const StepReport &steps = {});
 
+    // Adds a login on the server; lines saying what was done. Throws DbError or InstallationError.
+    static QStringList addLogin(const ServerLogin &login);
+
     static QString defaultDatabasePath();
     // The database file a run with these options would write, before the run: the default one
     // when none is named.
@@ -54,6 +68,7 @@ public:
 
 private:
     QStringList useExisting(const InstallationOptions &options, const StepReport &step);
+    QStringList onServer(const InstallationOptions &options, const StepReport &step);
 
     SettingsStore &m_settings;
 };

@@ -6,6 +6,7 @@
 #include "app/TBEdtOptFrm.h"
 #include "app/TBMainForm.h"
 #include "app/TBSelectParish.h"
+#include "app/TBServerDlg.h"
 #include "data/AccountStore.h"
 #include "data/FundStore.h"
 #include "data/ParishionerStore.h"
@@ -106,6 +107,9 @@ void shoot(Session &session, const QString &dir, const QString &name)
 void shootDialogs(Session &session, const QString &dir)
 {
     shootMade(session, dir, "TBSelectParish", [&] { return std::make_unique<TTBSelectParish>(session, nullptr); });
+    shootMade(session, dir, "TBServerDlg", [&] {
+        return std::make_unique<TTBServerDlg>(ServerAddress{"books.diocese.example", 5432, "diocese", "kilmore"}, nullptr);
+    });
     shootMade(session, dir, "TBEditTextDlg", [&] {
         auto dlg = std::make_unique<TTBEditTextDlg>();
         dlg->setText("Weekly Offertory", 100);

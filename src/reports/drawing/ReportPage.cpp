@@ -62,9 +62,14 @@ void ReportPage::nextRow()
 
 void ReportPage::printReportHeading(const QString &title, const QString &parishLine, const QStringList &below)
 {
+    printHeading({title, QCoreApplication::translate("ReportPage", "for the Parish of"), parishLine}, below);
+}
+
+void ReportPage::printHeading(const QStringList &lines, const QStringList &below)
+{
     m_canvas.setFont("Arial", 15);
     m_canvas.newLine();
-    for (const QString &line : {title, QCoreApplication::translate("ReportPage", "for the Parish of"), parishLine}) {
+    for (const QString &line : lines) {
         m_canvas.printLeft(line, m_left);
         m_canvas.newLine();
     }

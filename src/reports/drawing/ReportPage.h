@@ -36,6 +36,8 @@ public:
     // The heading of the fund and account reports, at the left margin: the title, "for the Parish
     // of" and the parish line in Arial 15, then each line below (the date printed first) in Arial 13.
     void printReportHeading(const QString &title, const QString &parishLine, const QStringList &below);
+    // The same heading with lines of its own in Arial 15 (a report of more than one parish).
+    void printHeading(const QStringList &lines, const QStringList &below);
     // The columns' headings in bold Arial 10, on the line after the cursor's, in the tabs set.
     void printColumnHeadings(const QStringList &headings);
     void newLines(int count);

@@ -85,7 +85,7 @@ bool ReportOutput::run(const QString &reportName, const Drawing &draw, const Tab
         case OutputChoice::Destination::Csv:
             if (!table)
                 throw ReportError(ReportOutput::tr("This report cannot be saved as a CSV file."));
-            CsvFile::save(choice->fileName, table(), m_session.data.fileName());
+            CsvFile::save(choice->fileName, table(), m_session.data.permissionsFrom());
             break;
         case OutputChoice::Destination::Preview:
             preview(printer, choice->pages, reportName, draw);
@@ -120,7 +120,7 @@ void ReportOutput::writePdf(const QString &fileName, const QString &reportName, 
     ReportStatusDlg status(m_parent);
     PdfReport::write(fileName,
                      {reportName, printer.pageLayout().pageSize(), printer.pageLayout().orientation(), pages,
-                      statusOf(status, ReportOutput::tr(Generating)), m_session.data.fileName()},
+                      statusOf(status, ReportOutput::tr(Generating)), m_session.data.permissionsFrom()},
                      draw);
 }
 

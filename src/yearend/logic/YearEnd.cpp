@@ -114,6 +114,8 @@ bool YearEnd::CreateArchiveFile()
         return refused(tr("An archive cannot be made while the archive of %1 is in use.\r\n\r\n"
                                       "Choose View / Archived Year... and \"Use current year\" first.")
                            .arg(session.ArchiveYearInUse()));
+    if (const QString refusal = session.data.fileWorkRefusal(); !refusal.isEmpty())
+        return refused(refusal);
     // The archived years leave the current file last: a file that takes no change now would be
     // left with its archive recorded and the years still in it.
     if (!session.data.mayStore())
