@@ -108,6 +108,8 @@ private slots:
     // the file stays; the file chosen again opens it.
     void serverIsChosenAndLeft()
     {
+        if (!PgCluster::Available)
+            QSKIP("No private PostgreSQL server can run here");
         TestEnv env;
         const QString database = Fixture::buildOnServer();
         const ServerAddress server = PgCluster::shared().address(database);

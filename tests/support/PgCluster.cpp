@@ -11,10 +11,13 @@
 #include <QThread>
 #include <QUuid>
 
+#include <stdexcept>
+
+#ifndef Q_OS_WIN
 #include <csignal>
 #include <pwd.h>
-#include <stdexcept>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -35,6 +38,7 @@ QString serverProgram(const QString &name)
     return inPath;
 }
 
+#ifndef Q_OS_WIN
 // The unprivileged user the server runs as when the tests run as root.
 QString unprivilegedUser()
 {
@@ -43,6 +47,7 @@ QString unprivilegedUser()
             return QString::fromLatin1(name);
     fail(QStringLiteral("no unprivileged user to run the test server as"));
 }
+#endif
 
 int socketPort() { return 5432; }
 
@@ -58,12 +63,16 @@ PgCluster::PgCluster()
 {
     if (!m_dir.isValid())
         fail(QStringLiteral("no temporary folder for the test server"));
+#ifdef Q_OS_WIN
+    fail(QStringLiteral("no private test server on Windows"));
+#else
     if (geteuid() == 0) {
         m_runAs = unprivilegedUser();
         const passwd *pw = getpwnam(m_runAs.toLocal8Bit().constData());
         if (chown(QFile::encodeName(m_dir.path()).constData(), pw->pw_uid, pw->pw_gid) != 0)
             fail(QStringLiteral("cannot hand the test server's folder to %1").arg(m_runAs));
     }
+#endif
     initialise();
     start();
 }
@@ -150,7 +159,11 @@ void PgCluster::stop()
     if (!m_server || m_server->state() != QProcess::Running)
         return;
     // Fast shutdown: the server ends its sessions and stops.
+#ifdef Q_OS_WIN
+    m_server->terminate();
+#else
     ::kill(pid_t(m_server->processId()), SIGINT);
+#endif
     if (!m_server->waitForFinished(20000))
         m_server->kill();
     m_server->waitForFinished(5000);

@@ -15,6 +15,13 @@ class QProcess;
 // user (or nobody), through setpriv.
 class PgCluster {
 public:
+    // Whether the server can run here: the Windows build's tests run under Wine, with none.
+    static constexpr bool Available =
+#ifdef Q_OS_WIN
+        false;
+#else
+        true;
+#endif
     // The one cluster of this test program, started at the first call.
     static PgCluster &shared();
     ~PgCluster();

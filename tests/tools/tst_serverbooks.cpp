@@ -81,6 +81,12 @@ class TestServerBooks : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        if (!PgCluster::Available)
+            QSKIP("No private PostgreSQL server can run here");
+    }
+
     void installationMakesTheBooksInAnEmptyDatabase_data()
     {
         QTest::addColumn<bool>("demo");
