@@ -518,6 +518,63 @@ If it happens again, note what you were doing and contact Quillmont Technical Su
         <source>the database engine refused the work</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>the server asks for a password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the server cannot be reached</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>someone else changed it first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing can be stored in %1 just now: it is open to be looked at only. What you entered has not been stored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server that keeps the books (%1) cannot be reached, or stopped while Tithebook was working with it. What you entered may not have been stored: look for it once the server is back.<byte value="xd"/>
+<byte value="xd"/>
+Check the network (or ask whoever looks after the server), then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server that keeps the books (%1) refused the login: the password is missing or wrong.<byte value="xd"/>
+<byte value="xd"/>
+Start Tithebook again and give the password, or ask whoever looks after the server for the login.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Someone else is working on the same rows of %1 just now, so this could not be done; nothing was changed by this step.<byte value="xd"/>
+<byte value="xd"/>
+Try again in a moment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server that keeps the books (%1) has no room left. What you entered has not been stored.<byte value="xd"/>
+<byte value="xd"/>
+Ask whoever looks after the server to make room.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The books are not open. Choose where they are under File / Configure.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tithebook could not do this in %1; nothing was changed by this step.<byte value="xd"/>
+<byte value="xd"/>
+If it happens again, note what you were doing and contact Quillmont Technical Support.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Dialect</name>
+    <message>
+        <source>&quot;%1&quot; is not a name the database can take: use letters, digits and _ only, beginning with a letter.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DonationImport</name>
@@ -935,6 +992,10 @@ Store them?</source>
         <source>The parish list &quot;%1&quot; holds no parishes.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The parish list &quot;%1&quot; cannot be read: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Installation</name>
@@ -1136,6 +1197,58 @@ Store them?</source>
     </message>
     <message>
         <source>Building the database file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The books go to the server named by --server: --database and --force do not go with it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Books made earlier are used as they are: --demo and --parishes do not go with them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking the books on the server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The data source now names %1; nothing there was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Making the books on the server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing the parishes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing the demo data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Made the books in %1 with %2 and %3, each parish&apos;s rows kept from the others.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The data source now names that database.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give each parish&apos;s office its login with --add-parish-user.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The login &quot;%1&quot; now sees the books of parish %2 alone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The login &quot;%1&quot; now sees the books of every parish.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set its password with psql&apos;s \password %1 (psql sends it hashed); Tithebook never stores it.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1358,6 +1471,17 @@ Store them?</source>
         <source>Account Detail</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Diocese Summary</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ParishionerStore</name>
+    <message>
+        <source>The details of envelope %1 were changed by someone else after they were shown here, so yours have not been stored. The stored details are shown now: make your change again if it is still needed.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PdfReport</name>
@@ -1545,18 +1669,6 @@ Create them when the parishioners are brought in? (No refuses the rows that name
 <context>
     <name>ReportOutput</name>
     <message>
-        <source>Generating page %p</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Printing page %p</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Counting page %p</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>This report cannot be saved as a CSV file.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1564,15 +1676,206 @@ Create them when the parishioners are brought in? (No refuses the rows that name
         <source>Report</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Report Preview</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>ReportPage</name>
     <message>
         <source>for the Parish of</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReportPreviewDlg</name>
+    <message>
+        <source>Report Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to the first page (Home)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;First page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to the previous page (PgUp)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre&amp;vious page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page shown: type a page number to go to it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to the next page (PgDn)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Next page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to the last page laid out (End)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Las&amp;t page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit the pages to the width of the window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit &amp;width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit a whole page into the window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit pa&amp;ge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom: choose or type a size in percent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the pages larger (+)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom &amp;in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the pages smaller (-)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom &amp;out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the pages one below the other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show single pag&amp;e</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the pages two side by side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;how facing pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show small pages, as many side by side as the window takes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show overview of &amp;all pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lay the report out on upright pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Portrait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lay the report out on sideways pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Landscape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the paper and its margins, then lay the report out again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page set&amp;up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print the report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P&amp;rint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the report as a PDF file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close the preview (Esc)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clo&amp;se</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop laying out the pages and close the preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>about %1 pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>of %1 so far</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>of %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1588,6 +1891,14 @@ Create them when the parishioners are brought in? (No refuses the rows that name
     </message>
     <message>
         <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generating page %p</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printing page %p</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1825,6 +2136,36 @@ Create them when the parishioners are brought in? (No refuses the rows that name
     </message>
 </context>
 <context>
+    <name>ServerAddress</name>
+    <message>
+        <source>the database &quot;%1&quot; on this computer&apos;s server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the database &quot;%1&quot; on the server %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server&apos;s address must read postgresql://user@host:port/database.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server&apos;s address must not carry a password: put it in the file ~/.pgpass (or a service file) of the user who connects.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server&apos;s address names no host or no database: write it as postgresql://user@host:port/database.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ServerSecurity</name>
+    <message>
+        <source>There is no parish %1 on the server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SettingsStore</name>
     <message>
         <source>Failed to get data for &apos;%1&apos;</source>
@@ -1915,6 +2256,42 @@ starting settings.</source>
         <source>--%1 takes a whole number, not &quot;%2&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Keep the books on a shared PostgreSQL server instead of a file: make them, with the diocese&apos;s parishes, in the empty database URL names (postgresql://user@host:port/database, or postgresql:///database?host=/socket/folder), as its administrator; with --existing, use books made there earlier. The password comes from ~/.pgpass or a service file, never from the command line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --server: give the login NAME (made when missing) the books of the parish --parish names, and no other parish&apos;s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --server: give the login NAME (made when missing) the books of every parish, for the diocese&apos;s finance office.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --add-parish-user: the parish&apos;s ParishID.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--add-parish-user and --add-finance-user need --server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add one login at a time: --add-parish-user NAME with --parish ID, or --add-finance-user NAME.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SideConnection</name>
@@ -1927,6 +2304,10 @@ starting settings.</source>
     <name>Sql</name>
     <message>
         <source>The program could not read the database: the column %1 did not come back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program could not work with the database: a value was bound to a statement that takes none.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3275,6 +3656,26 @@ Choose View / Archived Year... and &quot;Use current year&quot; first.</source>
         <source>Configure database before selecting a parish.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&amp;Server...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep the books in the database file, or on a shared PostgreSQL server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Where the books are cannot be changed while the archive of %1 is in use.<byte value="xd"/>
+<byte value="xd"/>
+Choose View / Archived Year... and &quot;Use current year&quot; first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1<byte value="xd"/>
+<byte value="xd"/>
+Where the books are has not been changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TTBCxEnv</name>
@@ -3424,6 +3825,26 @@ Restore your last backup under File / Restore... (File / Configure shows the bac
     </message>
     <message>
         <source>The database file &quot;%1&quot; could not be created: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The books cannot be opened: the server that keeps them (%1) cannot be reached, or refused the login.<byte value="xd"/>
+<byte value="xd"/>
+Check the network and the server&apos;s details under File / Configure (or ask whoever looks after the server), then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The books are on a shared server (%1), not in a database file: they are not copied, replaced or archived as a file from here.<byte value="xd"/>
+<byte value="xd"/>
+The server&apos;s administrator keeps their backups.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The books cannot be opened in %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The books cannot be made in %1: it holds tables already. Nothing was changed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5108,6 +5529,14 @@ The current data has not been changed.</source>
         <source>&amp;Donations...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&amp;Diocese Summary...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every parish&apos;s donations and funds of the accounting year side by side (books on a shared server)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TTBPrintRptsDlg</name>
@@ -5517,6 +5946,73 @@ If not correct, click Cancel and select the right one.</source>
     </message>
     <message>
         <source>Parish selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TTBServerDlg</name>
+    <message>
+        <source>Where the books are</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In the database &amp;file (File / Configure names it)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The books are kept in one database file on this computer, as a parish office keeps them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On a shared PostgreSQL &amp;server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The books are kept on the diocese&apos;s server, where several offices work at once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Host or socket folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server&apos;s name on the network, or the folder of its local socket (beginning with /)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server&apos;s port, 5432 unless its administrator says otherwise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database on the server that holds the diocese&apos;s books</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The parish&apos;s login on the server; empty for the computer&apos;s own login name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pass&amp;word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only when the server asks for one that your ~/.pgpass file does not hold; kept until Tithebook ends, never stored</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

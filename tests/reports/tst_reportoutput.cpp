@@ -165,7 +165,8 @@ struct SlowPages {
                 visible = preview->isVisible();
                 laidOut = preview->pageCount();
                 shown = preview->pagesShown();
-                progress = preview->findChild<QLabel *>("ProgressLabel")->text();
+                progress = preview->findChild<QLabel *>("ProgressLabel")->text() + " / "
+                           + preview->findChild<QProgressBar *>("ProgressBar")->format();
             }
             if (i == 3 && cancelOn3 && preview)
                 QTest::mouseClick(preview->findChild<QPushButton *>("ProgressCancelBtn"), Qt::LeftButton);
@@ -434,7 +435,7 @@ void TestReportOutput::previewShowsTheFirstPagesWhileTheRestIsLaidOut()
     QVERIFY2(draw.laidOut > 0 && draw.laidOut < draw.noteOn, qPrintable(QString::number(draw.laidOut)));
     QVERIFY(draw.shown > 0);
     // As it stood at the layout's last turn; about 200 pages, from how far the report said it was.
-    QVERIFY2(QRegularExpression("^Laying out page \\d+ of about (19\\d|20\\d)$").match(draw.progress).hasMatch(),
+    QVERIFY2(QRegularExpression("^Generating page \\d+ / about (19\\d|20\\d) pages$").match(draw.progress).hasMatch(),
              qPrintable(draw.progress));
     QVERIFY(printWaited);
 }

@@ -16,8 +16,6 @@
 
 namespace {
 
-const char *const Generating = QT_TRANSLATE_NOOP("ReportOutput", "Generating page %p");
-const char *const Printing = QT_TRANSLATE_NOOP("ReportOutput", "Printing page %p");
 
 class DialogChooser : public OutputChooser {
 public:
@@ -58,9 +56,9 @@ PageRange rangeOf(const QPrinter &printer)
     return {printer.fromPage(), printer.toPage()};
 }
 
-std::function<void(int)> statusOf(ReportStatusDlg &status, const QString &statusText)
+std::function<void(int)> statusOf(ReportStatusDlg &status, QString (*text)(int page))
 {
-    return [&status, statusText](int page) { status.showStatus(QString(statusText).replace("%p", QString::number(page))); };
+    return [&status, text](int page) { status.showStatus(text(page)); };
 }
 
 } // namespace
@@ -93,7 +91,7 @@ bool ReportOutput::run(const QString &reportName, const Drawing &draw, const Tab
         case OutputChoice::Destination::Printer:
             printer.setCopyCount(choice->copies);
             printer.setCollateCopies(choice->collate);
-            drawOn(printer, choice->pages, ReportOutput::tr(Printing), draw);
+            drawOn(printer, choice->pages, draw);
             break;
         }
     });
@@ -120,16 +118,16 @@ void ReportOutput::writePdf(const QString &fileName, const QString &reportName, 
     ReportStatusDlg status(m_parent);
     PdfReport::write(fileName,
                      {reportName, printer.pageLayout().pageSize(), printer.pageLayout().orientation(), pages,
-                      statusOf(status, ReportOutput::tr(Generating)), m_session.data.permissionsFrom()},
+                      statusOf(status, &ReportStatusDlg::generatingPage), m_session.data.permissionsFrom()},
                      draw);
 }
 
-void ReportOutput::drawOn(QPrinter &printer, PageRange pages, const QString &statusText, const Drawing &draw)
+void ReportOutput::drawOn(QPrinter &printer, PageRange pages, const Drawing &draw)
 {
     ReportStatusDlg status(m_parent);
     ReportCanvas canvas(printer, pages);
     canvas.setRecording(false);
-    canvas.setPageStarted(statusOf(status, statusText));
+    canvas.setPageStarted(statusOf(status, &ReportStatusDlg::printingPage));
     try {
         draw(canvas);
     } catch (const ReportCancelled &) {
@@ -151,7 +149,7 @@ void ReportOutput::preview(QPrinter &printer, PageRange pages, const QString &re
     // Printing and saving from the preview draw the report again; a failure is told and the
     // preview stays open.
     outputs.print = [&](QPrinter &target) {
-        reported([&] { drawOn(target, rangeOf(target), ReportOutput::tr(Printing), draw); });
+        reported([&] { drawOn(target, rangeOf(target), draw); });
     };
     outputs.saveAsPdf = [&] {
         const QString fileName = m_session.files.saveFile(OutputOptionsDlg::fileRequest(reportName, false));

@@ -55,7 +55,7 @@ private:
     bool reported(const std::function<void()> &output);
     void writePdf(const QString &fileName, const QString &reportName, const QPrinter &printer, PageRange pages,
                   const Drawing &draw);
-    void drawOn(QPrinter &printer, PageRange pages, const QString &statusText, const Drawing &draw);
+    void drawOn(QPrinter &printer, PageRange pages, const Drawing &draw);
     void preview(QPrinter &printer, PageRange pages, const QString &reportName, const Drawing &draw);
 
     Session &m_session;

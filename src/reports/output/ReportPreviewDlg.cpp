@@ -174,12 +174,15 @@ void ReportPreviewDlg::showProgress()
     }
     if (m_rowsDone > 0 && m_rowsTotal > 0) {
         const qint64 about = std::max<qint64>(m_layoutPage, std::llround(double(m_layoutPage) * m_rowsTotal / m_rowsDone));
-        ui->ProgressLabel->setText(tr("Laying out page %1 of about %2").arg(m_layoutPage).arg(about));
+        ui->ProgressLabel->setText(ReportStatusDlg::generatingPage(m_layoutPage));
+        ui->ProgressBar->setFormat(tr("about %1 pages").arg(about));
+        ui->ProgressBar->setTextVisible(true);
         ui->ProgressBar->setRange(0, 1000);
         ui->ProgressBar->setValue(int(1000 * m_rowsDone / m_rowsTotal));
     } else {
         // A report that does not say how far it is: the bar moves to show the work goes on.
-        ui->ProgressLabel->setText(tr("Laying out page %1").arg(m_layoutPage));
+        ui->ProgressLabel->setText(ReportStatusDlg::generatingPage(m_layoutPage));
+        ui->ProgressBar->setTextVisible(false);
         ui->ProgressBar->setRange(0, 0);
     }
 }

@@ -12,7 +12,7 @@ class QPrinter;
 
 // The "Report Preview" window. It opens at once and lays the report out while it is open, taking
 // turns with the event loop every few hundredths of a second: the first page shows as soon as it
-// is laid out, the progress line says how far the layout is ("Laying out page N of about M") and
+// is laid out, the progress line says how far the layout is ("Generating page N", about how many in all) and
 // its Cancel stops it and closes the preview. The pages are kept packed and drawn only while they
 // are in sight. Printing and saving as PDF draw the report again on their own output.
 class ReportPreviewDlg : public QDialog {

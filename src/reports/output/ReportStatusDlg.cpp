@@ -35,3 +35,7 @@ void ReportStatusDlg::reject()
 }
 
 QString ReportStatusDlg::status() const { return ui->StatusLabel->text(); }
+
+QString ReportStatusDlg::generatingPage(int page) { return tr("Generating page %p").replace("%p", QString::number(page)); }
+
+QString ReportStatusDlg::printingPage(int page) { return tr("Printing page %p").replace("%p", QString::number(page)); }

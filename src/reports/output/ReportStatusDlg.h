@@ -25,6 +25,10 @@ public:
     void showStatus(const QString &text);
     QString status() const;
 
+    // The engine's texts for the page being made: for a file or a preview, and for a printer.
+    static QString generatingPage(int page);
+    static QString printingPage(int page);
+
     // Escape and Cancel stop the report; the window goes when the drawing has stopped.
     void reject() override;
 
