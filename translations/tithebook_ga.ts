@@ -2314,15 +2314,15 @@ starting settings.</source>
 <context>
     <name>StandingOrderRules</name>
     <message>
-        <source>The bank&apos;s reference can be at most %1 characters long; &quot;%2&quot; has %3.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Choose the fund the standing order goes to.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The bank&apos;s reference &quot;%1&quot; is already the standing order of envelope %2.</source>
+        <source>The bank&apos;s reference can be at most %1 characters long; this one has %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This bank&apos;s reference is already the standing order of envelope %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -279,13 +279,13 @@ private slots:
         QTest::newRow("accepted") << Fixture::EnvAine << "O CONNOR A" << "Weekly Offertory" << "";
         QTest::newRow("18 characters") << Fixture::EnvAine << "ABCDEFGHIJKLMNOPQR" << "Weekly Offertory" << "";
         QTest::newRow("19 characters") << Fixture::EnvAine << "ABCDEFGHIJKLMNOPQRS" << "Weekly Offertory"
-                                       << "The bank's reference can be at most 18 characters long; \"ABCDEFGHIJKLMNOPQRS\" has 19.";
+                                       << "The bank's reference can be at most 18 characters long; this one has 19.";
         QTest::newRow("spaces around do not count") << Fixture::EnvAine << "   ABCDEFGHIJKLMNOPQR  " << "Weekly Offertory" << "";
         QTest::newRow("no order at all") << Fixture::EnvAine << "" << "" << "";
         QTest::newRow("no fund") << Fixture::EnvAine << "O CONNOR A" << ""
                                  << "Choose the fund the standing order goes to.";
         QTest::newRow("another envelope's reference") << Fixture::EnvAine << "o  briain s" << "Weekly Offertory"
-                                                      << "The bank's reference \"o briain s\" is already the standing order of envelope 1.";
+                                                      << "This bank's reference is already the standing order of envelope 1.";
         QTest::newRow("its own reference again") << Fixture::EnvSean << "O BRIAIN S" << "Christmas Dues" << "";
         QTest::newRow("another parish's reference") << Fixture::EnvAine << "WALSH J" << "Weekly Offertory" << "";
     }

@@ -84,7 +84,7 @@ private slots:
             child<QPushButton>(dlg, "OkBtn")->click();
             QCOMPARE(env.messages.last().title, QString("Error!"));
             QCOMPARE(env.messages.last().text,
-                     QString("The bank's reference \"o briain s\" is already the standing order of envelope 1."));
+                     QString("This bank's reference is already the standing order of envelope 1."));
             QVERIFY(dlg.isVisible());
             reference->setText("AOC 1234");
             child<QPushButton>(dlg, "OkBtn")->click();

@@ -37,13 +37,13 @@ QString StandingOrderRules::refusal(TTBDataMod &data, const StandingOrderRow &or
     if (reference.isEmpty())
         return {};
     if (reference.size() > StandingOrderStore::ReferenceLength)
-        return tr("The bank's reference can be at most %1 characters long; \"%2\" has %3.")
-            .arg(QString::number(StandingOrderStore::ReferenceLength), reference, QString::number(reference.size()));
+        return tr("The bank's reference can be at most %1 characters long; this one has %2.")
+            .arg(QString::number(StandingOrderStore::ReferenceLength), QString::number(reference.size()));
     if (order.fundName.trimmed().isEmpty())
         return tr("Choose the fund the standing order goes to.");
     for (const StandingOrderRow &other : StandingOrderStore(data).ofParish(order.parishId))
         if (other.envNo != order.envNo && folded(other.reference) == folded(reference))
-            return tr("The bank's reference \"%1\" is already the standing order of envelope %2.")
-                .arg(reference, QString::number(other.envNo));
+            // A reference is often the giver's name: the message names the envelope alone.
+            return tr("This bank's reference is already the standing order of envelope %1.").arg(other.envNo);
     return {};
 }
