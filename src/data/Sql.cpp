@@ -99,11 +99,13 @@ std::optional<Money> Sql::sum(int column) const
     return cents.isNull() ? std::nullopt : std::optional<Money>(Money::fromCents(cents.toLongLong()));
 }
 
-QString Sql::centsSum(const QString &column)
+QString Sql::centsSum(const QString &column) { return QStringLiteral("SUM(%1)").arg(cents(column)); }
+
+QString Sql::cents(const QString &column)
 {
     // ROUND(x, 2) reads the decimal the double stands for (12.505 as 12.51), as fromDouble does;
     // ROUND(x * 100) alone would not.
-    return QStringLiteral("SUM(CAST(ROUND(ROUND(%1, 2) * 100) AS BIGINT))").arg(column);
+    return QStringLiteral("CAST(ROUND(ROUND(%1, 2) * 100) AS BIGINT)").arg(column);
 }
 
 QVariant Sql::lastInsertId()

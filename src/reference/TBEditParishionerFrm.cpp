@@ -7,7 +7,7 @@
 #include "reference/TBStandingOrderDlg.h"
 #include "reports/output/ReportOutput.h"
 #include "settings/SettingsStore.h"
-#include "data/DbError.h"
+#include "data/AsRead.h"
 #include "data/FieldText.h"
 #include "ui/HelpPanel.h"
 #include "ui/IdListModel.h"
@@ -224,19 +224,15 @@ bool TTBEditParishionerFrm::storePending()
     if (m_adding || !m_modified || m_current < 0)
         return false;
     const ParishionerRow row = editedRow();
-    try {
-        m_store.updateDetails(row, m_shown);
-    } catch (const DbError &e) {
-        // Another secretary's change stays: the stored details replace the ones typed, then the
-        // message says why.
-        if (e.kind() == DbError::Kind::Changed) {
-            m_modified = false;
-            const ParishionerRow stored = storedRow(row.envNo);
-            removeRow(m_current);
-            showRow(stored.envNo > 0 ? insertRow(listed(stored)) : m_current);
-        }
-        throw;
-    }
+    // Another secretary's change stays: the stored details replace the ones typed, then the
+    // message says why.
+    AsRead::refreshedIfChanged([&] { m_store.updateDetails(row, m_shown); },
+                               [&] {
+                                   m_modified = false;
+                                   const ParishionerRow stored = storedRow(row.envNo);
+                                   removeRow(m_current);
+                                   showRow(stored.envNo > 0 ? insertRow(listed(stored)) : m_current);
+                               });
     m_modified = false;
     // The list takes the stored row where its order puts it; reading the register again would
     // cost a large parish far more than the change.

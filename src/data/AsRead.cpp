@@ -1,0 +1,54 @@
+#include "data/AsRead.h"
+#include "data/DateCodec.h"
+#include "data/Sql.h"
+
+// form names the column %1 and the value read %2.
+AsRead &AsRead::condition(const QString &column, const QString &form, const QVariant &value)
+{
+    const QString placeholder = QStringLiteral(":asRead%1").arg(m_values.size());
+    m_conditions.append(form.arg(column, placeholder));
+    m_values.append({placeholder, value});
+    return *this;
+}
+
+AsRead &AsRead::text(const QString &column, const QString &value)
+{
+    return condition(column, QStringLiteral("COALESCE(%1, '') = %2"), value.isNull() ? QStringLiteral("") : value);
+}
+
+AsRead &AsRead::number(const QString &column, int value)
+{
+    return condition(column, QStringLiteral("COALESCE(%1, 0) = %2"), value);
+}
+
+AsRead &AsRead::money(const QString &column, Money value)
+{
+    return condition(column, Sql::cents(QStringLiteral("%1")) + QStringLiteral(" = %2"),
+                     QVariant::fromValue(value.cents()));
+}
+
+AsRead &AsRead::moment(const QString &column, const QDateTime &value)
+{
+    if (!value.isValid()) {
+        m_conditions.append(column + QStringLiteral(" IS NULL"));
+        return *this;
+    }
+    return condition(column, QStringLiteral("%1 = %2"), DateCodec::toDbValue(value));
+}
+
+QString AsRead::conditions() const
+{
+    QString where;
+    for (const QString &c : m_conditions)
+        where += QStringLiteral(" AND ") + c;
+    return where;
+}
+
+void AsRead::exec(Sql &q, const QString &changed) const
+{
+    for (const auto &[placeholder, value] : m_values)
+        q.bind(placeholder, value);
+    q.exec();
+    if (q.rowsAffected() == 0)
+        throw DbError(changed, DbError::Kind::Changed);
+}
