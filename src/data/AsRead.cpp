@@ -23,7 +23,7 @@ AsRead &AsRead::number(const QString &column, int value)
 
 AsRead &AsRead::money(const QString &column, Money value)
 {
-    return condition(column, Sql::cents(QStringLiteral("%1")) + QStringLiteral(" = %2"),
+    return condition(column, "COALESCE(" + Sql::cents(QStringLiteral("%1")) + ", 0) = %2",
                      QVariant::fromValue(value.cents()));
 }
 
@@ -36,6 +36,11 @@ AsRead &AsRead::moment(const QString &column, const QDateTime &value)
     return condition(column, QStringLiteral("%1 = %2"), DateCodec::toDbValue(value));
 }
 
+AsRead &AsRead::date(const QString &column, const QDate &value)
+{
+    return moment(column, value.isValid() ? QDateTime(value, QTime(0, 0)) : QDateTime());
+}
+
 QString AsRead::conditions() const
 {
     QString where;
@@ -44,11 +49,16 @@ QString AsRead::conditions() const
     return where;
 }
 
-void AsRead::exec(Sql &q, const QString &changed) const
+bool AsRead::found(Sql &q) const
 {
     for (const auto &[placeholder, value] : m_values)
         q.bind(placeholder, value);
     q.exec();
-    if (q.rowsAffected() == 0)
+    return q.rowsAffected() > 0;
+}
+
+void AsRead::exec(Sql &q, const QString &changed) const
+{
+    if (!found(q))
         throw DbError(changed, DbError::Kind::Changed);
 }

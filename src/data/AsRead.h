@@ -22,15 +22,20 @@ public:
     // 0 and none are the same.
     AsRead &number(const QString &column, int value);
     AsRead &flag(const QString &column, bool value) { return number(column, value ? 1 : 0); }
-    // To the cent, as the amount reads, whatever form the engine keeps it in.
+    // To the cent, as the amount reads, whatever form the engine keeps it in; 0 and none are the same.
     AsRead &money(const QString &column, Money value);
+    // A null moment or date is none.
     AsRead &moment(const QString &column, const QDateTime &value);
+    AsRead &date(const QString &column, const QDate &value);
 
     // " AND …" for the end of the statement's WHERE.
     QString conditions() const;
     // Binds the values read, runs the statement, and refuses with changed's words when it
     // found no row.
     void exec(Sql &q, const QString &changed) const;
+    // The same, saying whether the statement found the row, for a statement with more conditions
+    // than the values read.
+    bool found(Sql &q) const;
 
     // Runs a change; when it is refused as changed, refresh shows what is stored now before the
     // refusal goes on to be shown.

@@ -1,4 +1,6 @@
 #include "data/AccountStore.h"
+#include "data/CertificateStore.h"
+#include "data/ClaimStore.h"
 #include "data/DonationStore.h"
 #include "data/FundStore.h"
 #include "data/ParishionerStore.h"
@@ -89,6 +91,22 @@ class TestChangedRows : public QObject {
             const StandingOrderRow mine{Fixture::Parish, Fixture::EnvSean, "O BRIAIN SEAN", "Weekly Offertory"};
             return {[&data, read, mine] { StandingOrderStore(data).save(mine, read); }, "StandingOrder", key};
         }
+        if (editor.startsWith("certificate")) {
+            const CertificateRow read = CertificateStore(data).ofEnvelope(Fixture::Parish, Fixture::EnvSean).first();
+            const QString key = QStringLiteral("EnvNo = 1");
+            if (editor == "certificate cancel")
+                return {[&data, read] { CertificateStore(data).cancel(read, QDate(Fixture::Year, 6, 1)); }, "Certificate", key};
+            if (editor == "certificate delete")
+                return {[&data, read] { QVERIFY(CertificateStore(data).remove(read)); }, "Certificate", key};
+            CertificateRow mine = read;
+            mine.pps = "1234567TA";
+            return {[&data, read, mine] { CertificateStore(data).correct(mine, read); }, "Certificate", key};
+        }
+        if (editor == "claim refund") {
+            const ClaimRow read = ClaimStore(data).claims(Fixture::Parish).first();
+            return {[&data, read] { ClaimStore(data).setRefundReceived(read, Money::fromCents(9000), QDate(Fixture::Year, 5, 3)); },
+                    "Claim", "ParishID = 1"};
+        }
         if (editor == "parishioner") {
             const ParishionerRow read = *ParishionerStore(data).envelopeOwner(Fixture::Parish, Fixture::EnvSean);
             ParishionerRow mine = read;
@@ -118,6 +136,11 @@ private slots:
         // A standing order to change, and an amount kept in the file with a double's noise: it reads
         // as €10.00 and is no change of anyone's.
         StandingOrderStore(env->data).save({Fixture::Parish, Fixture::EnvSean, "O BRIAIN S", "Weekly Offertory"});
+        // A certificate and a claim of the year before, its refund not yet come.
+        Fixture::alter(env->dbPath, {"INSERT INTO Certificate (ParishID, EnvNo, CertType, DonorName, FirstYear, LastYear,"
+                                     " SignedOn) VALUES (1, 1, 'CHY3', 'Máire Ó Briain', 2025, 2029, '2025-01-10 00:00:00')",
+                                     "INSERT INTO Claim (ParishID, TaxYear, ClaimedOn, Reference, Total, Gross, Refund)"
+                                     " VALUES (1, 2025, '2026-02-01 00:00:00', 'CHY-1', 300, 331.25, 81.25)"});
         Fixture::alter(env->dbPath, {"UPDATE Donations SET Amount = 9.99999999999 WHERE " + FirstEnvelope});
     }
     void cleanup() { env.reset(); }
@@ -154,6 +177,15 @@ private slots:
             << "DELETE FROM StandingOrder WHERE ParishID = 1 AND EnvNo = 1";
         QTest::newRow("standing order: fund, then taken away here") << "standing order removed"
             << "UPDATE StandingOrder SET FundName = 'Christmas Dues' WHERE ParishID = 1 AND EnvNo = 1";
+        QTest::newRow("certificate: received") << "certificate correct"
+                                               << "UPDATE Certificate SET ReceivedOn = '2025-01-20 00:00:00' WHERE EnvNo = 1";
+        QTest::newRow("certificate: deleted") << "certificate correct" << "DELETE FROM Certificate WHERE EnvNo = 1";
+        QTest::newRow("certificate: cancelled, then cancelled here")
+            << "certificate cancel" << "UPDATE Certificate SET CancelledOn = '2026-04-01 00:00:00' WHERE EnvNo = 1";
+        QTest::newRow("certificate: last year, then deleted here")
+            << "certificate delete" << "UPDATE Certificate SET LastYear = 2027 WHERE EnvNo = 1";
+        QTest::newRow("claim: refund recorded") << "claim refund"
+            << "UPDATE Claim SET RefundReceived = 81.25, ReceivedOn = '2026-04-30 00:00:00' WHERE ParishID = 1";
         QTest::newRow("parishioner: region") << "parishioner" << "UPDATE Parishioner SET Region = 2 WHERE EnvNo = 1";
     }
 
@@ -193,6 +225,10 @@ private slots:
         QTest::newRow("envelope delete") << "envelope delete" << QString();
         QTest::newRow("standing order") << "standing order" << QString();
         QTest::newRow("standing order removed") << "standing order removed" << QString();
+        QTest::newRow("certificate correct") << "certificate correct" << QString();
+        QTest::newRow("certificate cancel") << "certificate cancel" << QString();
+        QTest::newRow("certificate delete") << "certificate delete" << QString();
+        QTest::newRow("claim refund") << "claim refund" << QString();
         QTest::newRow("parishioner") << "parishioner" << QString();
     }
 
