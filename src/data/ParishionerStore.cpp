@@ -239,6 +239,19 @@ QSet<int> ParishionerStore::envelopeNumbersInUse() const
     return numbers;
 }
 
+namespace {
+
+QString changedDetails(int envNo)
+{
+    return QCoreApplication::translate("ParishionerStore",
+                                       "The details of envelope %1 were changed by someone else after they "
+                                       "were shown here, so yours have not been stored. The stored details "
+                                       "are shown now: make your change again if it is still needed.")
+        .arg(envNo);
+}
+
+} // namespace
+
 void ParishionerStore::updateDetails(const ParishionerRow &row, const ParishionerRow &asRead)
 {
     AsRead was;
@@ -260,11 +273,7 @@ void ParishionerStore::updateDetails(const ParishionerRow &row, const Parishione
                        " WHERE EnvNo = :env AND ParishID = :parish" + was.conditions());
     bindDetails(q, row);
     q.bind(":env", row.envNo).bind(":parish", row.parishId);
-    was.exec(q, QCoreApplication::translate("ParishionerStore",
-                                            "The details of envelope %1 were changed by someone else after they "
-                                            "were shown here, so yours have not been stored. The stored details "
-                                            "are shown now: make your change again if it is still needed.")
-                    .arg(row.envNo));
+    was.exec(q, changedDetails(row.envNo));
 }
 
 void ParishionerStore::erase(int parishId, int envNo)
@@ -292,10 +301,13 @@ bool ParishionerStore::erased(int parishId, int envNo) const
     return q.bind(":env", envNo).bind(":parish", parishId).scalar().toInt() == 1;
 }
 
-void ParishionerStore::setActive(int envNo, bool active)
+void ParishionerStore::setActive(const ParishionerRow &asRead, bool active)
 {
-    Sql q(m_data.db(), "UPDATE Parishioner SET Active = :active WHERE EnvNo = :env");
-    q.bind(":active", active ? 1 : 0).bind(":env", envNo).exec();
+    AsRead was;
+    was.flag("Active", asRead.active).text("LastName", asRead.lastName).text("FirstName", asRead.firstName);
+    Sql q(m_data.db(), "UPDATE Parishioner SET Active = :active WHERE EnvNo = :env" + was.conditions());
+    q.bind(":active", active ? 1 : 0).bind(":env", asRead.envNo);
+    was.exec(q, changedDetails(asRead.envNo));
 }
 
 void ParishionerStore::arrange(QList<ParishionerListRow> &rows, Order order)

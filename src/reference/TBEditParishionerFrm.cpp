@@ -163,6 +163,14 @@ void TTBEditParishionerFrm::showEnvNo(int envNo)
     showRow(it == rows.cend() ? 0 : it - rows.cbegin());
 }
 
+void TTBEditParishionerFrm::showStored()
+{
+    m_modified = false;
+    const ParishionerRow stored = storedRow(m_shown.envNo);
+    removeRow(m_current);
+    showRow(stored.envNo > 0 && stored.active ? insertRow(listed(stored)) : m_current);
+}
+
 ParishionerRow TTBEditParishionerFrm::storedRow(int envNo) const
 {
     return m_store.envelopeOwner(session.CurrentParishID, envNo).value_or(ParishionerRow{});
@@ -226,13 +234,7 @@ bool TTBEditParishionerFrm::storePending()
     const ParishionerRow row = editedRow();
     // Another secretary's change stays: the stored details replace the ones typed, then the
     // message says why.
-    AsRead::refreshedIfChanged([&] { m_store.updateDetails(row, m_shown); },
-                               [&] {
-                                   m_modified = false;
-                                   const ParishionerRow stored = storedRow(row.envNo);
-                                   removeRow(m_current);
-                                   showRow(stored.envNo > 0 ? insertRow(listed(stored)) : m_current);
-                               });
+    AsRead::refreshedIfChanged([&] { m_store.updateDetails(row, m_shown); }, [this] { showStored(); });
     m_modified = false;
     // The list takes the stored row where its order puts it; reading the register again would
     // cost a large parish far more than the change.
@@ -342,7 +344,8 @@ void TTBEditParishionerFrm::RemvParBtnClick()
         return;
     guard([this] {
         storePending();
-        m_store.setActive(m_rows->at(int(m_current)).envNo, false);
+        AsRead::refreshedIfChanged([this] { m_store.setActive(m_shown, false); },
+                                   [this] { showStored(); });
         const qsizetype index = m_current;
         removeRow(index);
         showRow(index);

@@ -107,6 +107,13 @@ class TestChangedRows : public QObject {
             return {[&data, read] { ClaimStore(data).setRefundReceived(read, Money::fromCents(9000), QDate(Fixture::Year, 5, 3)); },
                     "Claim", "ParishID = 1"};
         }
+        if (editor == "parishioner retire" || editor == "parishioner bring back") {
+            const bool back = editor == "parishioner bring back";
+            const int env = back ? Fixture::EnvRetired : Fixture::EnvSean;
+            const ParishionerRow read = *ParishionerStore(data).envelopeOwner(Fixture::Parish, env);
+            return {[&data, read, back] { ParishionerStore(data).setActive(read, back); }, "Parishioner",
+                    QStringLiteral("EnvNo = %1").arg(env)};
+        }
         if (editor == "parishioner") {
             const ParishionerRow read = *ParishionerStore(data).envelopeOwner(Fixture::Parish, Fixture::EnvSean);
             ParishionerRow mine = read;
@@ -187,6 +194,11 @@ private slots:
         QTest::newRow("claim: refund recorded") << "claim refund"
             << "UPDATE Claim SET RefundReceived = 81.25, ReceivedOn = '2026-04-30 00:00:00' WHERE ParishID = 1";
         QTest::newRow("parishioner: region") << "parishioner" << "UPDATE Parishioner SET Region = 2 WHERE EnvNo = 1";
+        QTest::newRow("parishioner: retired, then retired here")
+            << "parishioner retire" << "UPDATE Parishioner SET Active = 0 WHERE EnvNo = 1";
+        QTest::newRow("parishioner: erased, then brought back here")
+            << "parishioner bring back"
+            << "UPDATE Parishioner SET LastName = '(details removed)', FirstName = '', Erased = 1 WHERE EnvNo = 3";
     }
 
     void changedSinceReadIsNeverOverwritten()
@@ -230,6 +242,9 @@ private slots:
         QTest::newRow("certificate delete") << "certificate delete" << QString();
         QTest::newRow("claim refund") << "claim refund" << QString();
         QTest::newRow("parishioner") << "parishioner" << QString();
+        QTest::newRow("parishioner retire, their address changed") << "parishioner retire"
+                                                                   << "UPDATE Parishioner SET Addr1 = 'Main St' WHERE EnvNo = 1";
+        QTest::newRow("parishioner bring back") << "parishioner bring back" << QString();
     }
 
     void unchangedSinceReadIsStored()
