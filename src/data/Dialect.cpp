@@ -155,7 +155,9 @@ DbError::Kind serverKind(const QSqlError &error)
     const QString words = error.databaseText() + error.driverText();
     if (code == QLatin1String("25006"))
         return DbError::Kind::ReadOnlyFile;
-    if (code == QLatin1String("28P01") || words.contains(QLatin1String("no password supplied")))
+    // A login refused at connection comes without a code: libpq's words tell a missing or wrong password.
+    if (code == QLatin1String("28P01") || words.contains(QLatin1String("no password supplied")) ||
+        words.contains(QLatin1String("password authentication failed")))
         return DbError::Kind::NoPassword;
     // A connection the server ended, or lost on the way, comes without a code: libpq's words tell it.
     static const QStringList lost{QStringLiteral("terminating connection"), QStringLiteral("server closed the connection"),
