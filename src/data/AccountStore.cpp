@@ -95,7 +95,7 @@ int AccountStore::insert(const AccountRow &row)
 
 void AccountStore::update(const AccountRow &row, const AccountRow &asRead)
 {
-    AsRead was;
+    AsRead was(m_data.db());
     was.text("AccName", asRead.accName)
         .number("ParishID", asRead.parishId)
         .text("Notes", asRead.notes)

@@ -1,5 +1,6 @@
 #include "data/AsRead.h"
 #include "data/DateCodec.h"
+#include "data/Dialect.h"
 #include "data/Sql.h"
 
 // form names the column %1 and the value read %2.
@@ -27,13 +28,16 @@ AsRead &AsRead::money(const QString &column, Money value)
                      QVariant::fromValue(value.cents()));
 }
 
+// The stored moment is compared as the codec read it, so a file's text of another form that reads
+// the same (or a text that reads as none) is no change of anyone's.
 AsRead &AsRead::moment(const QString &column, const QDateTime &value)
 {
+    const QString stored = Dialect::momentOf(m_db, column);
     if (!value.isValid()) {
-        m_conditions.append(column + QStringLiteral(" IS NULL"));
+        m_conditions.append(stored + QStringLiteral(" IS NULL"));
         return *this;
     }
-    return condition(column, QStringLiteral("%1 = %2"), DateCodec::toDbValue(value));
+    return condition(stored, QStringLiteral("%1 = %2"), DateCodec::toDbValue(value));
 }
 
 AsRead &AsRead::date(const QString &column, const QDate &value)

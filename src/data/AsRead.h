@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QPair>
+#include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -17,6 +18,9 @@ class Sql;
 // unseen. One statement does both, so no one can slip in between the check and the change.
 class AsRead {
 public:
+    // The conditions are written for the engine of db.
+    explicit AsRead(const QSqlDatabase &db) : m_db(db) {}
+
     // An empty text and none are the same.
     AsRead &text(const QString &column, const QString &value);
     // 0 and none are the same.
@@ -54,6 +58,7 @@ public:
 private:
     AsRead &condition(const QString &column, const QString &form, const QVariant &value);
 
+    QSqlDatabase m_db;
     QStringList m_conditions;
     QList<QPair<QString, QVariant>> m_values;
 };

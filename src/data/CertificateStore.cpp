@@ -96,9 +96,9 @@ int CertificateStore::add(const CertificateRow &row)
 
 namespace {
 
-AsRead asReadOf(const CertificateRow &row)
+AsRead asReadOf(const QSqlDatabase &db, const CertificateRow &row)
 {
-    AsRead was;
+    AsRead was(db);
     was.text("CertType", row.type)
         .text("DonorName", row.donorName)
         .text("PPSNum", row.pps)
@@ -126,7 +126,7 @@ QString changed(const CertificateRow &row)
 
 void CertificateStore::correct(const CertificateRow &row, const CertificateRow &asRead)
 {
-    const AsRead was = asReadOf(asRead);
+    const AsRead was = asReadOf(m_data.db(), asRead);
     Sql q(m_data.db(), "UPDATE Certificate SET CertType = :type, DonorName = :name, PPSNum = :pps,"
                        " FirstYear = :first, LastYear = :last, SignedOn = :signed, ReceivedOn = :received,"
                        " CancelledOn = :cancelled, Associated = :associated, Notes = :notes WHERE CertificateID = :id"
@@ -138,7 +138,7 @@ void CertificateStore::correct(const CertificateRow &row, const CertificateRow &
 
 void CertificateStore::cancel(const CertificateRow &asRead, const QDate &on)
 {
-    const AsRead was = asReadOf(asRead);
+    const AsRead was = asReadOf(m_data.db(), asRead);
     Sql q(m_data.db(), "UPDATE Certificate SET CancelledOn = :on WHERE CertificateID = :id" + was.conditions());
     q.bind(":on", DateCodec::toDbValue(on)).bind(":id", asRead.id);
     was.exec(q, changed(asRead));
@@ -146,7 +146,7 @@ void CertificateStore::cancel(const CertificateRow &asRead, const QDate &on)
 
 bool CertificateStore::remove(const CertificateRow &asRead)
 {
-    const AsRead was = asReadOf(asRead);
+    const AsRead was = asReadOf(m_data.db(), asRead);
     Sql q(m_data.db(), "DELETE FROM Certificate WHERE CertificateID = :id"
                        " AND NOT EXISTS (SELECT 1 FROM ClaimLine WHERE CertificateID = :used)" + was.conditions());
     q.bind(":id", asRead.id).bind(":used", asRead.id);

@@ -129,7 +129,7 @@ QList<ClaimLineRow> ClaimStore::linesOf(int claimId) const
 
 void ClaimStore::setRefundReceived(const ClaimRow &asRead, Money amount, const QDate &on)
 {
-    AsRead was;
+    AsRead was(m_data.db());
     was.money("RefundReceived", asRead.refundReceived).date("ReceivedOn", asRead.receivedOn);
     Sql q(m_data.db(), "UPDATE Claim SET RefundReceived = :amount, ReceivedOn = :on WHERE ClaimID = :claim"
                            + was.conditions());

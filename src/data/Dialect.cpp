@@ -36,6 +36,11 @@ QString dayOf(const QSqlDatabase &db, const QString &column)
                         : QStringLiteral("SUBSTR(%1, 1, 10)").arg(column);
 }
 
+QString momentOf(const QSqlDatabase &db, const QString &column)
+{
+    return onServer(db) ? column : QStringLiteral("datetime(%1)").arg(column);
+}
+
 QString serverStatement(const QString &fileStatement)
 {
     static const QRegularExpression autoNumber(QStringLiteral("\\bINTEGER PRIMARY KEY AUTOINCREMENT\\b"),

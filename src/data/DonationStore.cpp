@@ -95,9 +95,9 @@ EnvelopeBatch EnvelopeBatch::of(const QList<EnvelopeRow> &rows)
 
 namespace {
 
-AsRead asReadOf(const EnvelopeRow &row)
+AsRead asReadOf(const QSqlDatabase &db, const EnvelopeRow &row)
 {
-    AsRead was;
+    AsRead was(db);
     was.number("EnvNo", row.envNo).money("Amount", row.amount).moment("DateStamp", row.dateStamp);
     return was;
 }
@@ -115,7 +115,7 @@ QString changed(const EnvelopeRow &row)
 
 void DonationStore::correctEnvelope(const EnvelopeRow &asRead, int envNo, Money amount)
 {
-    const AsRead was = asReadOf(asRead);
+    const AsRead was = asReadOf(m_data.db(), asRead);
     Sql q(m_data.db(), "UPDATE Donations SET EnvNo = :env, Amount = :amount WHERE DonationID = :id" + was.conditions());
     q.bind(":env", envNo).bind(":amount", amount).bind(":id", asRead.donationId);
     was.exec(q, changed(asRead));
@@ -123,7 +123,7 @@ void DonationStore::correctEnvelope(const EnvelopeRow &asRead, int envNo, Money 
 
 void DonationStore::removeEnvelope(const EnvelopeRow &asRead)
 {
-    const AsRead was = asReadOf(asRead);
+    const AsRead was = asReadOf(m_data.db(), asRead);
     Sql q(m_data.db(), "DELETE FROM Donations WHERE DonationID = :id" + was.conditions());
     q.bind(":id", asRead.donationId);
     was.exec(q, changed(asRead));

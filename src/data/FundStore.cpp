@@ -112,7 +112,7 @@ int FundStore::insert(const FundRow &row)
 
 void FundStore::update(const FundRow &row, const FundRow &asRead)
 {
-    AsRead was;
+    AsRead was(m_data.db());
     was.text("Name", asRead.name)
         .text("SubName", asRead.subName)
         .number("ParishID", asRead.parishId)

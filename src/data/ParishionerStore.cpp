@@ -254,7 +254,7 @@ QString changedDetails(int envNo)
 
 void ParishionerStore::updateDetails(const ParishionerRow &row, const ParishionerRow &asRead)
 {
-    AsRead was;
+    AsRead was(m_data.db());
     was.text("LastName", asRead.lastName)
         .text("FirstName", asRead.firstName)
         .text("SecondaryFirstName", asRead.secondaryFirstName)
@@ -303,7 +303,7 @@ bool ParishionerStore::erased(int parishId, int envNo) const
 
 void ParishionerStore::setActive(const ParishionerRow &asRead, bool active)
 {
-    AsRead was;
+    AsRead was(m_data.db());
     was.flag("Active", asRead.active).text("LastName", asRead.lastName).text("FirstName", asRead.firstName);
     Sql q(m_data.db(), "UPDATE Parishioner SET Active = :active WHERE EnvNo = :env" + was.conditions());
     q.bind(":active", active ? 1 : 0).bind(":env", asRead.envNo);

@@ -46,9 +46,9 @@ int RegionStore::add(int parishId, const QString &name)
 
 namespace {
 
-AsRead asReadOf(const RegionRow &row)
+AsRead asReadOf(const QSqlDatabase &db, const RegionRow &row)
 {
-    AsRead was;
+    AsRead was(db);
     was.text("RegionName", row.regionName).text("Notes", row.notes);
     return was;
 }
@@ -66,7 +66,7 @@ QString changed(const RegionRow &row)
 
 void RegionStore::rename(const RegionRow &row, const QString &name)
 {
-    const AsRead was = asReadOf(row);
+    const AsRead was = asReadOf(m_data.db(), row);
     Sql q(m_data.db(), "UPDATE ParishSubregion SET RegionName = :name WHERE RegionID = :id AND ParishID = :parish"
                            + was.conditions());
     q.bind(":name", name).bind(":id", row.regionId).bind(":parish", row.parishId);
@@ -75,7 +75,7 @@ void RegionStore::rename(const RegionRow &row, const QString &name)
 
 void RegionStore::remove(const RegionRow &row)
 {
-    const AsRead was = asReadOf(row);
+    const AsRead was = asReadOf(m_data.db(), row);
     Sql q(m_data.db(), "DELETE FROM ParishSubregion WHERE RegionID = :id AND ParishID = :parish" + was.conditions());
     q.bind(":id", row.regionId).bind(":parish", row.parishId);
     was.exec(q, changed(row));

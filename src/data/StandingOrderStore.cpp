@@ -79,7 +79,7 @@ void StandingOrderStore::removeAsRead(int parishId, int envNo, const std::option
             throw DbError(changed, DbError::Kind::Changed);
         return;
     }
-    AsRead was;
+    AsRead was(m_data.db());
     was.text("Reference", asRead->reference).text("FundName", asRead->fundName);
     Sql q(m_data.db(), "DELETE FROM StandingOrder WHERE ParishID = :parish AND EnvNo = :env" + was.conditions());
     q.bind(":parish", parishId).bind(":env", envNo);

@@ -51,9 +51,9 @@ void bindValues(Sql &q, const TransactionRow &r)
         .bind(":cat", orNull(r.expCatId));
 }
 
-AsRead asReadOf(const TransactionRow &r)
+AsRead asReadOf(const QSqlDatabase &db, const TransactionRow &r)
 {
-    AsRead was;
+    AsRead was(db);
     was.number("ParishID", r.parishId)
         .number("AccountID", r.accountId)
         .flag("Credit", r.credit)
@@ -144,7 +144,7 @@ int TransactionStore::insert(const TransactionRow &row)
 
 void TransactionStore::update(const TransactionRow &row, const TransactionRow &asRead)
 {
-    const AsRead was = asReadOf(asRead);
+    const AsRead was = asReadOf(m_data.db(), asRead);
     Sql q(m_data.db(), "UPDATE \"Transaction\" SET ParishID = :parish, AccountID = :account, Credit = :credit,"
                        " ChequeNo = :cheque, Payee = :payee, Amount = :amount, Notes = :notes,"
                        " TransactionDate = :date, ExpCatID = :cat"
@@ -156,7 +156,7 @@ void TransactionStore::update(const TransactionRow &row, const TransactionRow &a
 
 void TransactionStore::remove(const TransactionRow &asRead)
 {
-    const AsRead was = asReadOf(asRead);
+    const AsRead was = asReadOf(m_data.db(), asRead);
     Sql q(m_data.db(), "DELETE FROM \"Transaction\" WHERE ParishID = :parish AND TransactionID = :id" + was.conditions());
     q.bind(":parish", asRead.parishId).bind(":id", asRead.transactionId);
     was.exec(q, changed());

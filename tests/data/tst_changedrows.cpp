@@ -225,10 +225,14 @@ private slots:
         QTest::addColumn<QString>("other");
         QTest::newRow("fund, another fund renamed")
             << "fund" << "UPDATE Funds SET Name = 'Christmas' WHERE FundID = 2";
+        QTest::newRow("fund, its collection date kept as a date alone")
+            << "fund" << "UPDATE Funds SET CollectionDate = '2026-01-04' WHERE FundID = 1";
         QTest::newRow("account") << "account" << QString();
         QTest::newRow("region rename") << "region rename" << "UPDATE ParishSubregion SET RegionName = 'Road' WHERE RegionID = 2";
         QTest::newRow("region delete") << "region delete" << QString();
         QTest::newRow("transaction change") << "transaction change" << QString();
+        QTest::newRow("transaction change, its date kept in another form")
+            << "transaction change" << "UPDATE \"Transaction\" SET TransactionDate = '2026-03-02T00:00:00.000' WHERE " + FirstTransaction;
         QTest::newRow("transaction delete") << "transaction delete" << QString();
         QTest::newRow("envelope correct, its twin of the next week deleted")
             << "envelope correct"
