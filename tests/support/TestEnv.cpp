@@ -26,9 +26,11 @@ void pinScreenFont()
 
 } // namespace
 
-TestEnv::TestEnv(Start start)
+TestEnv::TestEnv(Start start) : TestEnv(start, QStringLiteral("DIVozedaDB")) {}
+
+TestEnv::TestEnv(Start start, const QString &connectionName)
     : settings(dir.filePath("settings")),
-      data(settings),
+      data(settings, connectionName),
       session(data, settings, messages, files, help)
 {
     pinScreenFont();

@@ -18,6 +18,9 @@ class TestEnv {
 public:
     enum class Start { Fixture, EmptySettings };
     explicit TestEnv(Start start = Start::Fixture);
+    // A second program's world in the same test (another desk on the server's books): its data
+    // module's connection under a name of its own.
+    TestEnv(Start start, const QString &connectionName);
     ~TestEnv();
     TestEnv(const TestEnv &) = delete;
     TestEnv &operator=(const TestEnv &) = delete;
