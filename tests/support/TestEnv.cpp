@@ -3,6 +3,7 @@
 #include "PgCluster.h"
 #include "TestEngine.h"
 
+#include "data/ServerArchive.h"
 #include "ui/ScreenStyle.h"
 
 #include <QFontDatabase>
@@ -78,6 +79,14 @@ TestEnv::~TestEnv()
 void TestEnv::writeInstallSettings(int parishId, int helpLevel)
 {
     settings.writeInstallationDefaults(parishId, helpLevel);
+}
+
+void TestEnv::recordArchive(int year)
+{
+    if (TestEngine::onServer())
+        ServerArchive::copyParish(data.db(), session.CurrentParishID, year);
+    else
+        settings.addArchive(year);
 }
 
 void TestEnv::pointDataSourceAt(const QString &file)

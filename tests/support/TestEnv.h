@@ -29,6 +29,9 @@ public:
     // The installation defaults: ParishID 255, HelpLevel 1, NrArchs 0.
     void writeInstallSettings(int parishId = Session::NoParish, int helpLevel = Session::Basic);
     void pointDataSourceAt(const QString &file);
+    // The archive of the year counted as made for the session's parish: recorded in the settings
+    // for a file (nothing is written), made on the test server, where the list is the server's.
+    void recordArchive(int year);
 
     QTemporaryDir dir;
     SettingsStore settings;
