@@ -146,7 +146,7 @@ void restoreSchema(const QSqlDatabase &db, const QString &searchPath, bool local
         .exec();
 }
 
-YearEndLock::YearEndLock(const QSqlDatabase &db, int parishId) : m_db(db), m_parish(parishId)
+YearEndLock::YearEndLock(const QSqlDatabase &db, int parishId) : m_parish(parishId)
 {
     if (!Dialect::onServer(db)) {
         // The file's own lock keeps every other program off it already.
@@ -158,13 +158,13 @@ YearEndLock::YearEndLock(const QSqlDatabase &db, int parishId) : m_db(db), m_par
                  .bind(":parish", parishId)
                  .scalar()
                  .toBool();
-    if (!m_held)
-        m_db = QSqlDatabase();
+    if (m_held)
+        m_db = db;
 }
 
 YearEndLock::~YearEndLock()
 {
-    if (!m_held || !Dialect::onServer(m_db) || !m_db.isOpen())
+    if (!m_db.isValid() || !m_db.isOpen())
         return;
     try {
         Sql(m_db, QStringLiteral("SELECT pg_advisory_unlock(:class, :parish)"))

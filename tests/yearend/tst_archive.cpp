@@ -736,6 +736,30 @@ private slots:
         QVERIFY(!ballyduff->data.isReadOnly());
     }
 
+    // The diocese's finance login may archive any parish's years, one parish at a time: the one
+    // it works on. Another parish's rows stay where they were.
+    void financeLoginArchivesTheParishItWorksOn()
+    {
+        if (!TestEngine::onServer())
+            QSKIP(ServerOnly);
+        auto env = OldYears::environment(2008);
+        {
+            OldYears::Books admin(env->dbPath, false);
+            ServerSecurity::addFinanceLogin(admin.db(), "diocese");
+        }
+        const YearEndStore::Holding kept = YearEndStore::holdingUpTo(env->data.db(), 2006, Fixture::Parish);
+        const YearEndStore::Holding moved = YearEndStore::holdingUpTo(env->data.db(), 2006, Fixture::OtherParish);
+        auto diocese = desk(*env, "diocese", Fixture::OtherParish);
+        QVERIFY(archive(*diocese, 2008, Answer::Ok, {Answer::No}));
+        QCOMPARE(YearEndStore::holdingUpTo(env->data.db(), 2006, Fixture::Parish), kept);
+        QVERIFY(YearEndStore::holdingUpTo(env->data.db(), 2006, Fixture::OtherParish).isEmpty());
+        OldYears::Books archived(archiveOf(*env, 2006));
+        QCOMPARE(YearEndStore::holdingUpTo(archived.db(), 2006, Fixture::OtherParish), moved);
+        QVERIFY(YearEndStore::holdingUpTo(archived.db(), 2006, Fixture::Parish).isEmpty());
+        QCOMPARE(diocese->data.archives(Fixture::OtherParish), QList<int>{2006});
+        QCOMPARE(diocese->data.archives(Fixture::Parish), QList<int>());
+    }
+
     // A parish's login reads the archive and nothing more, whatever SQL it sends; the function
     // that copies into it acts for the login's own parish alone, and once per year.
     void parishLoginOnlyReadsTheArchive()
