@@ -108,7 +108,9 @@ void copyParish(const QSqlDatabase &db, int parishId, int year)
 
 QList<int> yearsOf(const QSqlDatabase &db, int parishId)
 {
-    Sql schemas(db, QStringLiteral("SELECT nspname FROM pg_namespace WHERE nspname ~ '^archive_[0-9]{4}$' ORDER BY nspname"));
+    // A schema of that name that holds no archive (one made by hand) is no year's archive.
+    Sql schemas(db, QStringLiteral("SELECT nspname FROM pg_namespace WHERE nspname ~ '^archive_[0-9]{4}$'"
+                                   " AND to_regclass(quote_ident(nspname) || '.parishes') IS NOT NULL ORDER BY nspname"));
     schemas.exec();
     QStringList names;
     while (schemas.next())

@@ -760,6 +760,45 @@ private slots:
         QCOMPARE(diocese->data.archives(Fixture::Parish), QList<int>());
     }
 
+    // An archive that does not hold what the current data holds is never taken: the copy, its
+    // check and the strip go back together, and the user is told. Here the year's schema was
+    // made beforehand with a trigger that alters every fund copied into it.
+    void archiveThatDiffersIsRefused()
+    {
+        if (!TestEngine::onServer())
+            QSKIP(ServerOnly);
+        auto env = OldYears::environment(2008);
+        {
+            OldYears::Books admin(env->dbPath, false);
+            for (const char *statement : {
+                     "CREATE SCHEMA archive_2006",
+                     "CREATE TABLE archive_2006.funds (LIKE public.funds)",
+                     "CREATE FUNCTION archive_2006.altered() RETURNS trigger LANGUAGE plpgsql AS"
+                     " $$ BEGIN NEW.Name := 'Altered'; RETURN NEW; END $$",
+                     "CREATE TRIGGER altered BEFORE INSERT ON archive_2006.funds FOR EACH ROW"
+                     " EXECUTE FUNCTION archive_2006.altered()",
+                 })
+                Sql(admin.db(), statement).exec();
+        }
+        const QByteArray before = OldYears::state(env->dbPath);
+        env->session.CurrentAccountPeriod = 2008;
+        env->messages.answer(Answer::Ok);
+        try {
+            YearEnd(env->session).CreateArchiveFile();
+            QFAIL("an archive that differs was taken");
+        } catch (const FileError &e) {
+            QCOMPARE(QString::fromUtf8(e.what()),
+                     QString("The archive of 2006 in %1 does not hold the same funds, donations and transactions of "
+                             "2006 and before as the current data.\r\n\r\nNo archive has been made; the current data "
+                             "has not been changed.")
+                         .arg(openName(*env)));
+        }
+        QCOMPARE(OldYears::state(env->dbPath), before);
+        QVERIFY(archivesOf(*env).isEmpty());
+        OldYears::Books archived(archiveOf(*env, 2006));
+        QCOMPARE(Sql(archived.db(), "SELECT COUNT(*) FROM funds").scalar().toInt(), 0);
+    }
+
     // A parish's login reads the archive and nothing more, whatever SQL it sends; the function
     // that copies into it acts for the login's own parish alone, and once per year.
     void parishLoginOnlyReadsTheArchive()
