@@ -119,6 +119,14 @@ The program stays on the data it was showing.</source>
         <source>The archive of %1 cannot be opened: &quot;%2&quot;: %3.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>it holds no archive of %1 for this parish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive of %1 cannot be opened in %2: %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Backup</name>
@@ -886,6 +894,10 @@ Store them?</source>
     </message>
     <message>
         <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No archive of earlier years is kept on the server for this parish.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3847,6 +3859,10 @@ The server&apos;s administrator keeps their backups.</source>
         <source>The books cannot be made in %1: it holds tables already. Nothing was changed.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>there is no such archive on the server</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TTBDonByPar1</name>
@@ -6682,6 +6698,34 @@ The list of archives now holds those</source>
         <source>The archive of %1 was interrupted before its years were removed from the current data.<byte value="xd"/>
 <byte value="xd"/>
 They have now been removed; the archive &quot;%2&quot; holds them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive of this parish&apos;s years is being made at another desk on %1 at this moment.<byte value="xd"/>
+<byte value="xd"/>
+No archive has been made here; try again once it has finished.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive of %1 already exists in %2.<byte value="xd"/>
+<byte value="xd"/>
+No archive has been made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copying the parish&apos;s years to the archive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive of %1 in %2 does not hold the same funds, donations and transactions of %1 and before as the current data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removing the archived years from the current data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive of %1 could not be written in %2: %3.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

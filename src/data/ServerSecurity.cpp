@@ -1,5 +1,6 @@
 #include "data/ServerSecurity.h"
 #include "data/Dialect.h"
+#include "data/ServerArchive.h"
 #include "data/Sql.h"
 
 #include <QCoreApplication>
@@ -29,7 +30,8 @@ void secure(const QSqlDatabase &db)
     makeRole(db, ParishRole, false);
     makeRole(db, FinanceRole, false);
     const QString parish = Dialect::quotedName(ParishRole), finance = Dialect::quotedName(FinanceRole);
-    const QString schema = Dialect::quotedName(Sql(db, QStringLiteral("SELECT current_schema()")).scalar().toString());
+    const QString liveSchema = Sql(db, QStringLiteral("SELECT current_schema()")).scalar().toString();
+    const QString schema = Dialect::quotedName(liveSchema);
     // The parish of each login; read through the function below, never by the logins themselves.
     exec(db, QStringLiteral("CREATE TABLE IF NOT EXISTS ParishLogin (RoleName VARCHAR(63) PRIMARY KEY,"
                             " ParishID INTEGER NOT NULL)"));
@@ -75,6 +77,7 @@ void secure(const QSqlDatabase &db)
         exec(db, QStringLiteral("CREATE POLICY diocese_rows ON %1 TO %2 USING (true) WITH CHECK (true)").arg(t, finance));
     }
     exec(db, QStringLiteral("GRANT SELECT ON SchemaVersion TO %1, %2").arg(parish, finance));
+    ServerArchive::install(db, liveSchema);
 }
 
 void addParishLogin(const QSqlDatabase &db, const QString &login, int parishId)

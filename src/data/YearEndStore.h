@@ -4,6 +4,7 @@
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
+#include <optional>
 
 // The statements of year end, on whichever file they are given (the current file or an archive
 // copy), for all parishes unless a parish is named. An accounting year's transactions are those
@@ -15,7 +16,7 @@ void stripAfter(const QSqlDatabase &db, int year);
 // Retired parishioners whose last donation is dated in the archived years go first, since the
 // funds' removal takes their donations; then the archived funds with their donations, and the
 // transactions of the archived years.
-void stripUpTo(const QSqlDatabase &db, int year);
+void stripUpTo(const QSqlDatabase &db, int year, std::optional<int> parishId = std::nullopt);
 
 // What a file holds of the years up to one: its funds with their donations, and its transactions.
 struct Holding {
@@ -34,7 +35,7 @@ struct Holding {
     bool isEmpty() const { return funds.isEmpty() && transactions == 0; }
     bool operator==(const Holding &) const = default;
 };
-Holding holdingUpTo(const QSqlDatabase &db, int year);
+Holding holdingUpTo(const QSqlDatabase &db, int year, std::optional<int> parishId = std::nullopt);
 
 // The retired parishioners of a parish, by envelope number, with what they gave in the years kept.
 struct Retired {
