@@ -17,6 +17,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStringDecoder>
 
 namespace ServerBackup {
 
@@ -88,12 +89,10 @@ Rows rowsOf(const Session &session, const QString &backup, const StepReport &rep
 
     const QString step = tr("Reading the backup");
     // A file pg_restore cannot read is refused in its reason's words.
-    const auto read = [&](const QStringList &arguments) {
-        return QString::fromUtf8(restoreTool.run(arguments, {}, step, report, what));
-    };
+    const auto run = [&](const QStringList &arguments) { return restoreTool.run(arguments, {}, step, report, what); };
     QString list;
     try {
-        list = read({QStringLiteral("--list"), file});
+        list = QString::fromUtf8(run({QStringLiteral("--list"), file}));
     } catch (const DumpTool::Failure &failure) {
         return refused(failure.reason());
     }
@@ -118,12 +117,17 @@ Rows rowsOf(const Session &session, const QString &backup, const StepReport &rep
     for (const QString &table : found.tables)
         arguments << QStringLiteral("--table=") + table;
     arguments << QStringLiteral("--file=-") << file;
-    DumpText::Reading reading;
+    QByteArray data;
     try {
-        reading = DumpText::read(read(arguments));
+        data = run(arguments);
     } catch (const DumpTool::Failure &failure) {
         return refused(failure.reason());
     }
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8(data);
+    if (utf8.hasError())
+        return refused(tr("its rows are not written in UTF-8, as a backup that Tithebook made is"));
+    DumpText::Reading reading = DumpText::read(text);
     if (!reading.problem.isEmpty())
         return refused(reading.problem);
     QHash<QString, QStringList> columnsOf;
