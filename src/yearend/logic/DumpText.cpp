@@ -107,25 +107,30 @@ private:
         return true;
     }
 
+    // Between quotes, with a quote written twice standing for one: a quoted name or a text.
+    bool quoted(QChar quote, QString &out)
+    {
+        out.clear();
+        for (++m_at; !atEnd(); ++m_at) {
+            if (peek() == quote) {
+                if (m_at + 1 >= m_text.size() || m_text.at(m_at + 1) != quote)
+                    break;
+                ++m_at;
+            }
+            out += peek();
+        }
+        if (atEnd())
+            return false;
+        ++m_at;
+        return true;
+    }
+
     // A name as the server keeps it: quoted as written, or unquoted in lower case.
     bool name(QString &out)
     {
         skipSpace();
-        if (peek() == QLatin1Char('"')) {
-            out.clear();
-            for (++m_at; !atEnd(); ++m_at) {
-                if (peek() == QLatin1Char('"')) {
-                    if (m_text.mid(m_at, 2) != QLatin1String("\"\""))
-                        break;
-                    ++m_at;
-                }
-                out += peek();
-            }
-            if (atEnd())
-                return false;
-            ++m_at;
-            return !out.isEmpty();
-        }
+        if (peek() == QLatin1Char('"'))
+            return quoted(QLatin1Char('"'), out) && !out.isEmpty();
         static const QRegularExpression bare(QStringLiteral("\\G[A-Za-z_][A-Za-z0-9_]*"));
         const QRegularExpressionMatch m = bare.match(m_text, m_at);
         if (!m.hasMatch())
@@ -140,17 +145,8 @@ private:
         skipSpace();
         if (peek() == QLatin1Char('\'')) {
             QString text;
-            for (++m_at; !atEnd(); ++m_at) {
-                if (peek() == QLatin1Char('\'')) {
-                    if (m_text.mid(m_at, 2) != QLatin1String("''"))
-                        break;
-                    ++m_at;
-                }
-                text += peek();
-            }
-            if (atEnd())
+            if (!quoted(QLatin1Char('\''), text))
                 return false;
-            ++m_at;
             out = text;
             return true;
         }
