@@ -591,6 +591,33 @@ private slots:
         }
     }
 
+    // The server refusing the dump (here a table the parish's logins may no longer read) is told
+    // in plain words, without the server's own, which name the login and quote rows; an older
+    // backup under the name stays as it was.
+    void serverBackupRefusedByTheServer()
+    {
+        TestEnv env;
+        openAs(env, "kilmore");
+        asAdmin(env.dbPath, {"REVOKE SELECT ON Donations FROM tithebook_parish"});
+        const QString target = env.path("Tithebook Backup");
+        QFile old(target);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("an older backup");
+        old.close();
+        QString text;
+        try {
+            Backup::run(env.session, target, {});
+        } catch (const FileError &e) {
+            text = QString::fromUtf8(e.what());
+        }
+        QCOMPARE(text, QString("The backup \"%1\" could not be written: the login may not read every table of the books."
+                               "\r\n\r\nNo backup has been made; nothing under that name has been changed.")
+                           .arg(QDir::toNativeSeparators(target)));
+        QCOMPARE(OldYears::bytes(target), QByteArray("an older backup"));
+        QVERIFY(!QFile::exists(SafeCopy::besideName(target)));
+        QCOMPARE(env.settings.backupDate(), QString());
+    }
+
     // What was entered after the backup goes, in the open parish alone: its rows are exactly the
     // backup's again, and the other parishes' stay as they are now, also when the diocese's
     // login (which sees every parish) restores its own backup of every parish.

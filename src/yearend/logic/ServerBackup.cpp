@@ -49,13 +49,18 @@ QString schemaOf(const QSqlDatabase &db) { return Sql(db, QStringLiteral("SELECT
 
 // The tables a backup holds, as the server names them, in the order the schema made them: every
 // table of the books that carries ParishID (the parishes too, which say whose books they are).
+// Read from the server's catalogue, which lists a table the login may not read too: a backup
+// without it would be told as whole.
 QStringList parishTables(const QSqlDatabase &db)
 {
+    Sql q(db, QStringLiteral("SELECT c.relname FROM pg_class c JOIN pg_attribute a ON a.attrelid = c.oid"
+                             " WHERE c.relkind = 'r' AND c.relnamespace = current_schema()::regnamespace"
+                             " AND a.attname = 'parishid' AND NOT a.attisdropped AND c.relname <> 'parishlogin'"
+                             " ORDER BY c.oid"));
+    q.exec();
     QStringList tables;
-    for (const QString &table : Dialect::tablesOf(db))
-        if (!named(table, "ParishLogin") &&
-            Dialect::columnsOf(db, table).contains(QStringLiteral("parishid"), Qt::CaseInsensitive))
-            tables << table;
+    while (q.next())
+        tables << q.value(0).toString();
     return tables;
 }
 
