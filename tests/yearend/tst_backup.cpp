@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QSqlRecord>
 #include <QTest>
+#include <functional>
 
 
 namespace {
@@ -104,6 +105,17 @@ void dump(const QString &database, const QString &login, const QStringList &opti
     for (const QString &table : ParishTables)
         arguments << QString("--table=public.\"%1\"").arg(table);
     DumpTool(DumpTool::find("pg_dump")).run(arguments, {}, {}, {}, "The test's dump");
+}
+
+// The words of the failure work ends with; empty when it ends well.
+QString failureOf(const std::function<void()> &work)
+{
+    try {
+        work();
+    } catch (const std::exception &e) {
+        return QString::fromUtf8(e.what());
+    }
+    return {};
 }
 
 // A backup's rows as pg_restore writes them out.
@@ -604,12 +616,7 @@ private slots:
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write("an older backup");
         old.close();
-        QString text;
-        try {
-            Backup::run(env.session, target, {});
-        } catch (const FileError &e) {
-            text = QString::fromUtf8(e.what());
-        }
+        const QString text = failureOf([&] { Backup::run(env.session, target, {}); });
         QCOMPARE(text, QString("The backup \"%1\" could not be written: the login may not read every table of the books."
                                "\r\n\r\nNo backup has been made; nothing under that name has been changed.")
                            .arg(QDir::toNativeSeparators(target)));
@@ -746,12 +753,7 @@ private slots:
         const QStringList before = parishRows(env.dbPath, Fixture::Parish);
         const QString problem = Restore::problem(env.session, backup);
         QVERIFY2(problem.startsWith(reason), qPrintable(problem));
-        QString text;
-        try {
-            Restore::run(env.session, backup, {});
-        } catch (const FileError &e) {
-            text = QString::fromUtf8(e.what());
-        }
+        const QString text = failureOf([&] { Restore::run(env.session, backup, {}); });
         QCOMPARE(text, QString("The file \"%1\" cannot be restored: %2.\r\n\r\nNothing has been restored; the current "
                                "data has not been changed.").arg(QDir::toNativeSeparators(backup), problem));
         QCOMPARE(parishRows(env.dbPath, Fixture::Parish), before);
@@ -771,12 +773,7 @@ private slots:
                                      " WHERE DonationID = (SELECT MIN(DonationID) FROM Donations WHERE ParishID = 2)").arg(taken)});
         const QStringList own = parishRows(env.dbPath, Fixture::Parish), other = parishRows(env.dbPath, Fixture::OtherParish);
         QStringList steps;
-        QString text;
-        try {
-            Restore::run(env.session, backup, [&](const QString &step) { steps << step; });
-        } catch (const DbError &e) {
-            text = QString::fromUtf8(e.what());
-        }
+        const QString text = failureOf([&] { Restore::run(env.session, backup, [&](const QString &step) { steps << step; }); });
         QVERIFY2(steps.contains("Restoring donations"), qPrintable(steps.join(", ")));
         QVERIFY2(text.endsWith("\r\n\r\nNothing has been restored; the current data has not been changed."), qPrintable(text));
         QCOMPARE(parishRows(env.dbPath, Fixture::Parish), own);
