@@ -221,7 +221,9 @@ It holds %3 parishioners and %4 donations, and %5.<byte value="xd"/>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>This parish&apos;s current books on the server (%1) will be replaced by the backup&apos;s, in one step; the other parishes&apos; books stay as they are. The current books are not kept: make a backup of them first under File / Backup if they may be needed again.</source>
+        <source>Only this parish&apos;s books on the server (%1) are replaced, in one step; the other parishes&apos; books stay as they are.<byte value="xd"/>
+<byte value="xd"/>
+</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -666,15 +666,25 @@ private slots:
         const qsizetype donations = atBackup.filter(QRegularExpression("^Donations: ")).size();
         const QString text = env.messages.last().text;
         QVERIFY2(text.contains(QString("?\r\n\r\nIt holds %1 parishioners and %2 donations, and the accounting years "
-                                       "2025-2026.\r\n\r\n%3This parish's current books on the server")
+                                       "2025-2026.\r\n\r\n%3Only this parish's books on the server (")
                                    .arg(registered).arg(donations).arg(others)),
                  qPrintable(text));
-        QVERIFY2(text.endsWith("The current books are not kept: make a backup of them first under File / Backup if "
-                               "they may be needed again."), qPrintable(text));
+        const QString safety = env.path("Parish backup before restore");
+        QVERIFY2(text.endsWith(") are replaced, in one step; the other parishes' books stay as they are.\r\n\r\n"
+                               "The current data will be replaced by the backup; it is kept as \"" +
+                               QDir::toNativeSeparators(safety) + "\"."),
+                 qPrintable(text));
         QCOMPARE(env.messages.last().byDefault, Messages::Default::Decline);
         QVERIFY2(w.statusPanel(0)->text().startsWith("Restore complete, "), qPrintable(w.statusPanel(0)->text()));
         QCOMPARE(parishRows(env.dbPath, Fixture::Parish), atBackup);
         QCOMPARE(parishRows(env.dbPath, Fixture::OtherParish), other);
+        // What the restore took away is in the safety copy, the login's own backup.
+        const DumpText::Reading kept = rowsIn(safety);
+        QVERIFY(std::any_of(kept.rows.begin(), kept.rows.end(), [](const DumpText::Row &row) {
+            return row.table == "parishioner" && row.values.contains(QVariant("Newcomer"));
+        }));
+        if (FileModes::Available)
+            QCOMPARE(FileModes::of(safety), 0600);
     }
 
     // Rows restored from another database (the books moved to a new server) carry numbers the
@@ -757,6 +767,7 @@ private slots:
         QCOMPARE(text, QString("The file \"%1\" cannot be restored: %2.\r\n\r\nNothing has been restored; the current "
                                "data has not been changed.").arg(QDir::toNativeSeparators(backup), problem));
         QCOMPARE(parishRows(env.dbPath, Fixture::Parish), before);
+        QVERIFY(!QFile::exists(env.path("Bad Backup before restore")));
     }
 
     // A statement the server refuses part way (a number another parish's row has taken since)

@@ -199,14 +199,14 @@ QString question(const Session &session, const QString &backup)
     if (!lost.isEmpty())
         text += QCoreApplication::translate("Backup", "The restore takes away %1 of the current data, which the backup does not hold.\r\n\r\n")
                     .arg(accountingYears(lost));
+    // On the server the current books are kept as a backup beside the one restored.
     if (server)
-        return text + QCoreApplication::translate("Backup", "This parish's current books on the server (%1) will be replaced by "
-                                                            "the backup's, in one step; the other parishes' books stay as they "
-                                                            "are. The current books are not kept: make a backup of them first "
-                                                            "under File / Backup if they may be needed again.")
-                          .arg(session.data.openedFile().path);
+        text += QCoreApplication::translate("Backup", "Only this parish's books on the server (%1) are replaced, in one step; "
+                                                      "the other parishes' books stay as they are.\r\n\r\n")
+                    .arg(session.data.openedFile().path);
+    const QString safety = server ? safetyCopyName(QFileInfo(backup).absoluteFilePath()) : safetyCopyName(session.settings.databasePath());
     return text + QCoreApplication::translate("Backup", "The current data will be replaced by the backup; it is kept as \"%1\".")
-                      .arg(native(safetyCopyName(session.settings.databasePath())));
+                      .arg(native(safety));
 }
 
 QString safetyCopyName(const QString &current)
@@ -222,7 +222,7 @@ void run(Session &session, const QString &backup, const StepReport &report)
     if (session.data.onServer()) {
         failingWith(outcome, [&] {
             try {
-                ServerBackup::restore(session, backup, report);
+                ServerBackup::restore(session, backup, safetyCopyName(QFileInfo(backup).absoluteFilePath()), report);
             } catch (const DbError &e) {
                 throw DbError(QString::fromUtf8(e.what()) + QStringLiteral("\r\n\r\n") + outcome, e.kind());
             }

@@ -34,7 +34,8 @@ QString problem(const Session &session, const QString &backup);
 // The confirmation: the backup's date, what it holds, and the years of the current data that
 // the restore would take away.
 QString question(const Session &session, const QString &backup);
-// Where the current data is kept before a restore replaces it.
+// Where the current data is kept before a restore replaces it: named after the database file, or
+// on a shared server after the backup restored, beside it.
 QString safetyCopyName(const QString &current);
 void run(Session &session, const QString &backup, const StepReport &report);
 

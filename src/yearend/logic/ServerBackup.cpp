@@ -290,12 +290,13 @@ Summary summary(const Session &session, const QString &backup)
     return s;
 }
 
-void restore(Session &session, const QString &backup, const StepReport &report)
+void restore(Session &session, const QString &backup, const QString &safety, const StepReport &report)
 {
     const Contents contents = readable(session, backup, report);
     const QSqlDatabase db = session.data.db();
     if (const QString refusal = session.data.changeRefusal(); !refusal.isEmpty())
         throw DbError(refusal);
+    write(session, safety, report);
     QStringList tables = parishTables(db);
     tables.removeIf([](const QString &table) { return named(table, "Parishes"); });
     // One prepared statement of the program's own for each table and set of columns; the file's

@@ -33,8 +33,9 @@ struct Summary {
     int otherParishes = 0;
 };
 Summary summary(const Session &session, const QString &backup);
-// Puts the open parish's rows of the backup in the place of its current rows, in one transaction:
-// on any failure nothing has changed.
-void restore(Session &session, const QString &backup, const StepReport &report);
+// Puts the open parish's rows of the backup in the place of its current rows, in one transaction,
+// once the backup is found sound and the current books are written as a backup under safety: on
+// any failure nothing has changed.
+void restore(Session &session, const QString &backup, const QString &safety, const StepReport &report);
 
 } // namespace ServerBackup
