@@ -23,6 +23,27 @@ void makeRole(const QSqlDatabase &db, const QString &role, bool login)
 
 void exec(const QSqlDatabase &db, const QString &statement) { Sql(db, statement).exec(); }
 
+// Moves each automatic number's counter past the highest number of its table, over every parish's
+// rows, and never back: after a restore gave rows their numbers, when no login sees all the rows.
+void makeCatchUp(const QSqlDatabase &db, const QString &schema)
+{
+    Sql q(db, QStringLiteral("SELECT table_name, column_name FROM information_schema.columns"
+                             " WHERE table_schema = current_schema() AND is_identity = 'YES' ORDER BY table_name"));
+    q.exec();
+    QStringList steps;
+    while (q.next()) {
+        const QString table = schema + QLatin1Char('.') + Dialect::quotedName(q.value(0).toString());
+        const QString column = Dialect::quotedName(q.value(1).toString());
+        const QString counter = QStringLiteral("pg_get_serial_sequence('%1', '%2')").arg(table, q.value(1).toString());
+        steps << QStringLiteral("SELECT setval(%1, m) FROM (SELECT MAX(%2) AS m FROM %3) AS highest"
+                                " WHERE m > COALESCE(pg_sequence_last_value(%1::regclass), 0)")
+                     .arg(counter, column, table);
+    }
+    exec(db, QStringLiteral("CREATE OR REPLACE FUNCTION catch_up_numbers() RETURNS void LANGUAGE sql"
+                            " SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$ %1 $$")
+                 .arg(steps.join(QStringLiteral("; "))));
+}
+
 } // namespace
 
 void secure(const QSqlDatabase &db)
@@ -52,6 +73,9 @@ void secure(const QSqlDatabase &db)
     exec(db, QStringLiteral("REVOKE ALL ON FUNCTION envelope_number_given(INTEGER) FROM PUBLIC"));
     exec(db, QStringLiteral("GRANT EXECUTE ON FUNCTION envelope_number_given(INTEGER) TO %1, %2").arg(parish, finance));
     exec(db, QStringLiteral("GRANT EXECUTE ON FUNCTION parish_of_login() TO %1").arg(parish));
+    makeCatchUp(db, schema);
+    exec(db, QStringLiteral("REVOKE ALL ON FUNCTION catch_up_numbers() FROM PUBLIC"));
+    exec(db, QStringLiteral("GRANT EXECUTE ON FUNCTION catch_up_numbers() TO %1, %2").arg(parish, finance));
     exec(db, QStringLiteral("GRANT USAGE ON SCHEMA %1 TO %2, %3")
                  .arg(schema, parish, finance));
     // The numbers handed out, and lastval() after an insert.
@@ -96,6 +120,15 @@ void addParishLogin(const QSqlDatabase &db, const QString &login, int parishId)
 void envelopeNumberGiven(const QSqlDatabase &db, int envNo)
 {
     Sql(db, QStringLiteral("SELECT envelope_number_given(:n)")).bind(":n", envNo).exec();
+}
+
+void catchUpNumbers(const QSqlDatabase &db)
+{
+    // Books secured before the function came are caught up by their owner alone.
+    if (Sql(db, QStringLiteral("SELECT to_regprocedure('catch_up_numbers()') IS NULL")).scalar().toBool())
+        Dialect::catchUpNumbers(db);
+    else
+        Sql(db, QStringLiteral("SELECT catch_up_numbers()")).exec();
 }
 
 void addFinanceLogin(const QSqlDatabase &db, const QString &login)

@@ -259,8 +259,7 @@ QString TTBDataMod::fileWorkRefusal() const
     if (!onServer())
         return {};
     return QCoreApplication::translate("TTBDataMod", "The books are on a shared server (%1), not in a database file: "
-                                       "they are not copied, replaced or archived as a file from here.\r\n\r\nThe "
-                                       "server's administrator keeps their backups.").arg(m_open.path);
+                                       "what is done to a file cannot be done to them.").arg(m_open.path);
 }
 
 QString TTBDataMod::permissionsFrom() const { return onServer() && isOpen() ? FileAccess::OwnerOnly : fileName(); }

@@ -75,6 +75,8 @@ public:
     QString fileWorkRefusal() const;
     // The server's password for this run, asked of the user: held in memory only, never stored.
     void setPassword(const QString &password) { m_password = password; }
+    // That password, for a child of the program that logs in as the same user (a backup's pg_dump).
+    const QString &password() const { return m_password; }
     // Opens an archive read-only; every change to it is refused with one plain message.
     void openArchive(const QString &path, int year);
     // On a server: moves the connection to the archive of the year, read-only as a file's archive

@@ -182,11 +182,14 @@ int parishionerCount(const QSqlDatabase &db) { return Sql(db, "SELECT COUNT(*) F
 
 int donationCount(const QSqlDatabase &db) { return Sql(db, "SELECT COUNT(*) FROM Donations").scalar().toInt(); }
 
-QList<int> accountingYears(const QSqlDatabase &db)
+QList<int> accountingYears(const QSqlDatabase &db, std::optional<int> parish)
 {
-    Sql q(db, "SELECT AccountPeriod AS Year FROM Funds WHERE AccountPeriod IS NOT NULL"
+    const auto ofParish = [&](const char *name) { return parish ? QStringLiteral(" AND ParishID = ") + name : QString(); };
+    Sql q(db, "SELECT AccountPeriod AS Year FROM Funds WHERE AccountPeriod IS NOT NULL" + ofParish(":funds") +
               " UNION SELECT CAST(" + Dialect::yearOf(db, QStringLiteral("TransactionDate")) + " AS INTEGER) FROM \"Transaction\""
-              " WHERE TransactionDate IS NOT NULL ORDER BY Year");
+              " WHERE TransactionDate IS NOT NULL" + ofParish(":transactions") + " ORDER BY Year");
+    if (parish)
+        q.bind(":funds", *parish).bind(":transactions", *parish);
     q.exec();
     const int year = q.column("Year");
     QList<int> years;

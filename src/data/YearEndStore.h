@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include "data/Money.h"
 
 #include <QList>
@@ -52,6 +53,7 @@ void makePlaceholder(const QSqlDatabase &db, int parishId, int envNo);
 // funds and of its transactions, in order.
 int parishionerCount(const QSqlDatabase &db);
 int donationCount(const QSqlDatabase &db);
-QList<int> accountingYears(const QSqlDatabase &db);
+// Of one parish alone, when given (the server holds every parish's books).
+QList<int> accountingYears(const QSqlDatabase &db, std::optional<int> parish = std::nullopt);
 
 } // namespace YearEndStore
