@@ -126,6 +126,14 @@ The program stays on the data it was showing.</source>
         <source>The archive of %1 cannot be opened: &quot;%2&quot;: %3.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>it holds no archive of %1 for this parish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive of %1 cannot be opened in %2: %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Backup</name>
@@ -213,6 +221,24 @@ It holds %3 parishioners and %4 donations, and %5.<byte value="xd"/>
     </message>
     <message>
         <source>the restored data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It also holds the books of another parish, as a backup made by the diocese&apos;s login does: they are left out, and only this parish&apos;s books are restored.<byte value="xd"/>
+<byte value="xd"/>
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It also holds the books of %1 other parishes, as a backup made by the diocese&apos;s login does: they are left out, and only this parish&apos;s books are restored.<byte value="xd"/>
+<byte value="xd"/>
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only this parish&apos;s books on the server (%1) are replaced, in one step; the other parishes&apos; books stay as they are.<byte value="xd"/>
+<byte value="xd"/>
+</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -706,6 +732,24 @@ Store them?</source>
     </message>
 </context>
 <context>
+    <name>DumpText</name>
+    <message>
+        <source>it holds more than rows of the books, or rows in another form than a backup of Tithebook writes (line %1 of its rows)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DumpTool</name>
+    <message>
+        <source>%1: %2 could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 was stopped before it ended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FileAccess</name>
     <message>
         <source>The file &quot;%1&quot; could not be made as private as the database file: %2.</source>
@@ -921,6 +965,10 @@ Store them?</source>
     </message>
     <message>
         <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No archive of earlier years is kept on the server for this parish.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2197,6 +2245,103 @@ Create them when the parishioners are brought in? (No refuses the rows that name
     </message>
     <message>
         <source>The server&apos;s address names no host or no database: write it as postgresql://user@host:port/database.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ServerBackup</name>
+    <message>
+        <source>The books are on a shared server (%1). Tithebook backs them up and restores them with the server&apos;s own program %2, which is not installed on this computer.<byte value="xd"/>
+<byte value="xd"/>
+The server&apos;s administrator keeps their backups.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it holds more than the rows of the books: it is not a backup that Tithebook made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it holds the rows of a table that is not one of the books&apos; tables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it holds no rows of the books: it is not a backup that Tithebook made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its rows are not written in UTF-8, as a backup that Tithebook made is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it holds a column that the books&apos; tables do not have</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no parish is chosen under File / Configure, so there is no parish to restore the books of</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it holds a row that belongs to no parish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it holds the books of no parish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a backup of another parish&apos;s books, not of this parish&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it holds rows of a parish whose books it is not a backup of</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be restored: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The backup &quot;%1&quot; could not be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing the backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking the backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it does not hold the rows of every table of the books</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The backup &quot;%1&quot; could not be written: reading it back, %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Putting the backup in place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removing the parish&apos;s current rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restoring %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moving the automatic numbers on</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3894,6 +4039,10 @@ The server&apos;s administrator keeps their backups.</source>
     </message>
     <message>
         <source>The books cannot be made in %1: it holds tables already. Nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no such archive on the server</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6735,6 +6884,34 @@ The list of archives now holds those</source>
         <source>The archive of %1 was interrupted before its years were removed from the current data.<byte value="xd"/>
 <byte value="xd"/>
 They have now been removed; the archive &quot;%2&quot; holds them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive of this parish&apos;s years is being made at another desk on %1 at this moment.<byte value="xd"/>
+<byte value="xd"/>
+No archive has been made here; try again once it has finished.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive of %1 already exists in %2.<byte value="xd"/>
+<byte value="xd"/>
+No archive has been made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copying the parish&apos;s years to the archive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive of %1 in %2 does not hold the same funds, donations and transactions of %1 and before as the current data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removing the archived years from the current data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive of %1 could not be written in %2: %3.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

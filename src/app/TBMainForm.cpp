@@ -485,7 +485,7 @@ void TTBMainForm::DioceseSummary1Click()
 
 void TTBMainForm::Backup1Click()
 {
-    if (const QString refusal = session.data.fileWorkRefusal(); !refusal.isEmpty()) {
+    if (const QString refusal = Backup::refusal(session); !refusal.isEmpty()) {
         session.messages.show(tr(NotPermitted), refusal, Messages::Buttons::Ok);
         return;
     }
@@ -505,7 +505,7 @@ void TTBMainForm::Backup1Click()
 
 void TTBMainForm::Restore1Click()
 {
-    if (const QString refusal = session.data.fileWorkRefusal(); !refusal.isEmpty()) {
+    if (const QString refusal = Restore::refusal(session); !refusal.isEmpty()) {
         session.messages.show(tr(NotPermitted), refusal, Messages::Buttons::Ok);
         return;
     }

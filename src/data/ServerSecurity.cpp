@@ -1,5 +1,6 @@
 #include "data/ServerSecurity.h"
 #include "data/Dialect.h"
+#include "data/ServerArchive.h"
 #include "data/Sql.h"
 
 #include <QCoreApplication>
@@ -22,6 +23,27 @@ void makeRole(const QSqlDatabase &db, const QString &role, bool login)
 
 void exec(const QSqlDatabase &db, const QString &statement) { Sql(db, statement).exec(); }
 
+// Moves each automatic number's counter past the highest number of its table, over every parish's
+// rows, and never back: after a restore gave rows their numbers, when no login sees all the rows.
+void makeCatchUp(const QSqlDatabase &db, const QString &schema)
+{
+    Sql q(db, QStringLiteral("SELECT table_name, column_name FROM information_schema.columns"
+                             " WHERE table_schema = current_schema() AND is_identity = 'YES' ORDER BY table_name"));
+    q.exec();
+    QStringList steps;
+    while (q.next()) {
+        const QString table = schema + QLatin1Char('.') + Dialect::quotedName(q.value(0).toString());
+        const QString column = Dialect::quotedName(q.value(1).toString());
+        const QString counter = QStringLiteral("pg_get_serial_sequence('%1', '%2')").arg(table, q.value(1).toString());
+        steps << QStringLiteral("SELECT setval(%1, m) FROM (SELECT MAX(%2) AS m FROM %3) AS highest"
+                                " WHERE m > COALESCE(pg_sequence_last_value(%1::regclass), 0)")
+                     .arg(counter, column, table);
+    }
+    exec(db, QStringLiteral("CREATE OR REPLACE FUNCTION catch_up_numbers() RETURNS void LANGUAGE sql"
+                            " SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$ %1 $$")
+                 .arg(steps.join(QStringLiteral("; "))));
+}
+
 } // namespace
 
 void secure(const QSqlDatabase &db)
@@ -29,7 +51,8 @@ void secure(const QSqlDatabase &db)
     makeRole(db, ParishRole, false);
     makeRole(db, FinanceRole, false);
     const QString parish = Dialect::quotedName(ParishRole), finance = Dialect::quotedName(FinanceRole);
-    const QString schema = Dialect::quotedName(Sql(db, QStringLiteral("SELECT current_schema()")).scalar().toString());
+    const QString liveSchema = Sql(db, QStringLiteral("SELECT current_schema()")).scalar().toString();
+    const QString schema = Dialect::quotedName(liveSchema);
     // The parish of each login; read through the function below, never by the logins themselves.
     exec(db, QStringLiteral("CREATE TABLE IF NOT EXISTS ParishLogin (RoleName VARCHAR(63) PRIMARY KEY,"
                             " ParishID INTEGER NOT NULL)"));
@@ -50,6 +73,9 @@ void secure(const QSqlDatabase &db)
     exec(db, QStringLiteral("REVOKE ALL ON FUNCTION envelope_number_given(INTEGER) FROM PUBLIC"));
     exec(db, QStringLiteral("GRANT EXECUTE ON FUNCTION envelope_number_given(INTEGER) TO %1, %2").arg(parish, finance));
     exec(db, QStringLiteral("GRANT EXECUTE ON FUNCTION parish_of_login() TO %1").arg(parish));
+    makeCatchUp(db, schema);
+    exec(db, QStringLiteral("REVOKE ALL ON FUNCTION catch_up_numbers() FROM PUBLIC"));
+    exec(db, QStringLiteral("GRANT EXECUTE ON FUNCTION catch_up_numbers() TO %1, %2").arg(parish, finance));
     exec(db, QStringLiteral("GRANT USAGE ON SCHEMA %1 TO %2, %3")
                  .arg(schema, parish, finance));
     // The numbers handed out, and lastval() after an insert.
@@ -75,6 +101,7 @@ void secure(const QSqlDatabase &db)
         exec(db, QStringLiteral("CREATE POLICY diocese_rows ON %1 TO %2 USING (true) WITH CHECK (true)").arg(t, finance));
     }
     exec(db, QStringLiteral("GRANT SELECT ON SchemaVersion TO %1, %2").arg(parish, finance));
+    ServerArchive::install(db, liveSchema);
 }
 
 void addParishLogin(const QSqlDatabase &db, const QString &login, int parishId)
@@ -93,6 +120,15 @@ void addParishLogin(const QSqlDatabase &db, const QString &login, int parishId)
 void envelopeNumberGiven(const QSqlDatabase &db, int envNo)
 {
     Sql(db, QStringLiteral("SELECT envelope_number_given(:n)")).bind(":n", envNo).exec();
+}
+
+void catchUpNumbers(const QSqlDatabase &db)
+{
+    // Books secured before the function came are caught up by their owner alone.
+    if (Sql(db, QStringLiteral("SELECT to_regprocedure('catch_up_numbers()') IS NULL")).scalar().toBool())
+        Dialect::catchUpNumbers(db);
+    else
+        Sql(db, QStringLiteral("SELECT catch_up_numbers()")).exec();
 }
 
 void addFinanceLogin(const QSqlDatabase &db, const QString &login)

@@ -21,6 +21,9 @@ void addParishLogin(const QSqlDatabase &db, const QString &login, int parishId);
 // After a parishioner was stored under a number given (an import), moves the server's counter of
 // envelope numbers past it, never back; any login may, through a function of the administrator's.
 void envelopeNumberGiven(const QSqlDatabase &db, int envNo);
+// After rows were stored with their numbers given (a restore), moves every counter past the
+// highest number over all parishes' rows, never back, whichever login asks.
+void catchUpNumbers(const QSqlDatabase &db);
 // A login for the diocese's finance office, which sees every parish.
 void addFinanceLogin(const QSqlDatabase &db, const QString &login);
 

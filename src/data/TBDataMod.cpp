@@ -5,6 +5,7 @@
 #include "data/FileAccess.h"
 #include "data/FileError.h"
 #include "data/SafeCopy.h"
+#include "data/ServerArchive.h"
 #include "data/ServerSecurity.h"
 #include "data/Schema.h"
 #include "data/Sql.h"
@@ -258,8 +259,7 @@ QString TTBDataMod::fileWorkRefusal() const
     if (!onServer())
         return {};
     return QCoreApplication::translate("TTBDataMod", "The books are on a shared server (%1), not in a database file: "
-                                       "they are not copied, replaced or archived as a file from here.\r\n\r\nThe "
-                                       "server's administrator keeps their backups.").arg(m_open.path);
+                                       "what is done to a file cannot be done to them.").arg(m_open.path);
 }
 
 QString TTBDataMod::permissionsFrom() const { return onServer() && isOpen() ? FileAccess::OwnerOnly : fileName(); }
@@ -420,6 +420,36 @@ void TTBDataMod::openArchive(const QString &path, int year)
     settle(next);
 }
 
+void TTBDataMod::openServerArchive(int year)
+{
+    QSqlDatabase d = db();
+    if (!ServerArchive::exists(d, year))
+        throw DbError(QCoreApplication::translate("TTBDataMod", "there is no such archive on the server"));
+    const QString was = ServerArchive::useSchema(d, year, false);
+    QString problem;
+    try {
+        problem = schemaProblem(d);
+    } catch (const DbError &e) {
+        problem = QString::fromUtf8(e.what());
+    }
+    if (!problem.isEmpty()) {
+        ServerArchive::restoreSchema(d, was, false);
+        throw DbError(problem);
+    }
+    m_version = versionOf(d);
+    OpenFile next = m_open;
+    next.role = OpenFile::Role::Archive;
+    next.archiveYear = year;
+    next.hold = OpenFile::Hold::Archive;
+    next.readOnlyAsked = true;
+    settle(next);
+}
+
+QList<int> TTBDataMod::archives(int parishId) const
+{
+    return onServer() ? ServerArchive::yearsOf(db(), parishId) : m_settings.archives();
+}
+
 void TTBDataMod::settle(OpenFile next)
 {
     // A check's verdict stays with the file it was given for, as long as that file is there.
@@ -435,9 +465,11 @@ void TTBDataMod::settle(OpenFile next)
 void TTBDataMod::reopen()
 {
     const OpenFile last = m_open;
-    if (last.server)
+    if (last.server) {
         openServer(*last.server);
-    else if (last.path.isEmpty() || last.hold == OpenFile::Hold::InUseElsewhere)
+        if (last.role == OpenFile::Role::Archive)
+            openServerArchive(last.archiveYear);
+    } else if (last.path.isEmpty() || last.hold == OpenFile::Hold::InUseElsewhere)
         open();
     else if (last.role == OpenFile::Role::Archive)
         openArchive(last.path, last.archiveYear);

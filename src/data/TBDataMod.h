@@ -75,8 +75,16 @@ public:
     QString fileWorkRefusal() const;
     // The server's password for this run, asked of the user: held in memory only, never stored.
     void setPassword(const QString &password) { m_password = password; }
+    // That password, for a child of the program that logs in as the same user (a backup's pg_dump).
+    const QString &password() const { return m_password; }
     // Opens an archive read-only; every change to it is refused with one plain message.
     void openArchive(const QString &path, int year);
+    // On a server: moves the connection to the archive of the year, read-only as a file's archive
+    // is; a DbError says why not, and the connection stays on what it showed.
+    void openServerArchive(int year);
+    // The archived years of the parish, in order: on a server those it holds (every desk sees the
+    // same), for a file those the settings recorded.
+    QList<int> archives(int parishId) const;
     // Opens again what was open last: the current file, or the archive read-only; when nothing
     // could be opened yet (a damaged file at start, or one another copy held), the data
     // source's file, as a restore needs.

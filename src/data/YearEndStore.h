@@ -1,9 +1,11 @@
 #pragma once
+#include <optional>
 #include "data/Money.h"
 
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
+#include <optional>
 
 // The statements of year end, on whichever file they are given (the current file or an archive
 // copy), for all parishes unless a parish is named. An accounting year's transactions are those
@@ -15,7 +17,7 @@ void stripAfter(const QSqlDatabase &db, int year);
 // Retired parishioners whose last donation is dated in the archived years go first, since the
 // funds' removal takes their donations; then the archived funds with their donations, and the
 // transactions of the archived years.
-void stripUpTo(const QSqlDatabase &db, int year);
+void stripUpTo(const QSqlDatabase &db, int year, std::optional<int> parishId = std::nullopt);
 
 // What a file holds of the years up to one: its funds with their donations, and its transactions.
 struct Holding {
@@ -34,7 +36,7 @@ struct Holding {
     bool isEmpty() const { return funds.isEmpty() && transactions == 0; }
     bool operator==(const Holding &) const = default;
 };
-Holding holdingUpTo(const QSqlDatabase &db, int year);
+Holding holdingUpTo(const QSqlDatabase &db, int year, std::optional<int> parishId = std::nullopt);
 
 // The retired parishioners of a parish, by envelope number, with what they gave in the years kept.
 struct Retired {
@@ -51,6 +53,7 @@ void makePlaceholder(const QSqlDatabase &db, int parishId, int envNo);
 // funds and of its transactions, in order.
 int parishionerCount(const QSqlDatabase &db);
 int donationCount(const QSqlDatabase &db);
-QList<int> accountingYears(const QSqlDatabase &db);
+// Of one parish alone, when given (the server holds every parish's books).
+QList<int> accountingYears(const QSqlDatabase &db, std::optional<int> parish = std::nullopt);
 
 } // namespace YearEndStore

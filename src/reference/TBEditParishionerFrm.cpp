@@ -382,7 +382,7 @@ void TTBEditParishionerFrm::HeldBtnClick()
     guard([this] {
         storePending();
         const int envNo = m_rows->at(int(m_current)).envNo;
-        const HeldData held = HeldReport::read(session.data, session.settings, session.CurrentParishID, envNo);
+        const HeldData held = HeldReport::read(session.data, session.CurrentParishID, envNo);
         ReportOutput output(session, this);
         output.setChooser(m_chooser);
         output.run(QStringLiteral("Personal Data Held %1").arg(envNo),

@@ -2,7 +2,6 @@
 #include "ui_TBArch.h"
 
 #include "core/Messages.h"
-#include "settings/SettingsStore.h"
 #include "ui/Guarded.h"
 #include "ui/IdListModel.h"
 #include "ui/ProgressWindow.h"
@@ -25,7 +24,7 @@ TSelArchYr::~TSelArchYr() = default;
 
 void TSelArchYr::FormCreate()
 {
-    const QList<int> years = session.settings.archives();
+    const QList<int> years = session.data.archives(session.CurrentParishID);
     QList<ui::IdListModel::Entry> entries;
     for (int year : years)
         entries.append({QString::number(year), year});

@@ -198,7 +198,7 @@ private slots:
         QCOMPARE(day.first().amount, Money::fromCents(2500));
         QCOMPARE(*DonationStore(env.data).fundTotal(Fixture::FundOffertory), offertoryBefore + Money::fromCents(2500));
         // What is held about Seán names his order too.
-        QCOMPARE(HeldReport::read(env.data, env.settings, Parish, Fixture::EnvSean).standingOrder,
+        QCOMPARE(HeldReport::read(env.data, Parish, Fixture::EnvSean).standingOrder,
                  (StandingOrderRow{Parish, Fixture::EnvSean, "O BRIAIN S", "Weekly Offertory"}));
     }
 
@@ -347,7 +347,7 @@ private slots:
         env.data.openArchive(archive, 2019);
         QCOMPARE(env.data.schemaVersion(), 3);
         QVERIFY(StandingOrderStore(env.data).ofParish(Parish).isEmpty());
-        QVERIFY(!HeldReport::read(env.data, env.settings, Parish, Fixture::EnvSean).standingOrder);
+        QVERIFY(!HeldReport::read(env.data, Parish, Fixture::EnvSean).standingOrder);
     }
 
     // Year end takes what the bank brought in of the archived years with their donations, and the

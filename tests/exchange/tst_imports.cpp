@@ -365,7 +365,7 @@ private slots:
         QFETCH(QByteArray, line);
         QFETCH(QString, reason);
         TestEnv env;
-        env.settings.addArchive(2024);
+        env.recordArchive(2024);
         const int before = count(env, "Donations");
         DonationImport job(env.session);
         TTBImportPreview preview(env.session, job,

@@ -116,7 +116,7 @@ private slots:
         certificate.receivedOn = QDate(Fixture::Year, 1, 9);
         CertificateStore(env.data).add(certificate);
         env.settings.addArchive(2019);
-        const HeldData held = HeldReport::read(env.data, env.settings, Parish, Aine);
+        const HeldData held = HeldReport::read(env.data, Parish, Aine);
         QCOMPARE(held.donations.size(), DonationStore(env.data).ofEnvelope(Parish, Aine).size());
         QVERIFY(held.donations.size() >= 3);
         const DrawnReport drawn([&](ReportCanvas &c) {
@@ -172,7 +172,7 @@ private slots:
         env.data.openArchive(archive, 2019);
         QCOMPARE(env.data.schemaVersion(), 2);
         QVERIFY(!ParishionerStore(env.data).erased(Parish, Aine));
-        QCOMPARE(HeldReport::read(env.data, env.settings, Parish, Aine).parishioner.firstName, QString("Áine"));
+        QCOMPARE(HeldReport::read(env.data, Parish, Aine).parishioner.firstName, QString("Áine"));
     }
 };
 

@@ -3,6 +3,7 @@
 #include "PgCluster.h"
 #include "TestEngine.h"
 
+#include "data/ServerArchive.h"
 #include "ui/ScreenStyle.h"
 
 #include <QFontDatabase>
@@ -26,9 +27,11 @@ void pinScreenFont()
 
 } // namespace
 
-TestEnv::TestEnv(Start start)
+TestEnv::TestEnv(Start start) : TestEnv(start, QStringLiteral("DIVozedaDB")) {}
+
+TestEnv::TestEnv(Start start, const QString &connectionName)
     : settings(dir.filePath("settings")),
-      data(settings),
+      data(settings, connectionName),
       session(data, settings, messages, files, help)
 {
     pinScreenFont();
@@ -76,6 +79,14 @@ TestEnv::~TestEnv()
 void TestEnv::writeInstallSettings(int parishId, int helpLevel)
 {
     settings.writeInstallationDefaults(parishId, helpLevel);
+}
+
+void TestEnv::recordArchive(int year)
+{
+    if (TestEngine::onServer())
+        ServerArchive::copyParish(data.db(), session.CurrentParishID, year);
+    else
+        settings.addArchive(year);
 }
 
 void TestEnv::pointDataSourceAt(const QString &file)

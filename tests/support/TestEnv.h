@@ -18,6 +18,9 @@ class TestEnv {
 public:
     enum class Start { Fixture, EmptySettings };
     explicit TestEnv(Start start = Start::Fixture);
+    // A second program's world in the same test (another desk on the server's books): its data
+    // module's connection under a name of its own.
+    TestEnv(Start start, const QString &connectionName);
     ~TestEnv();
     TestEnv(const TestEnv &) = delete;
     TestEnv &operator=(const TestEnv &) = delete;
@@ -26,6 +29,9 @@ public:
     // The installation defaults: ParishID 255, HelpLevel 1, NrArchs 0.
     void writeInstallSettings(int parishId = Session::NoParish, int helpLevel = Session::Basic);
     void pointDataSourceAt(const QString &file);
+    // The archive of the year counted as made for the session's parish: recorded in the settings
+    // for a file (nothing is written), made on the test server, where the list is the server's.
+    void recordArchive(int year);
 
     QTemporaryDir dir;
     SettingsStore settings;

@@ -11,7 +11,6 @@
 #include "install/InitialRows.h"
 #include "install/Installation.h"
 #include "install/InstallationError.h"
-#include "yearend/logic/YearEnd.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -194,8 +193,8 @@ private slots:
         env.data.close();
     }
 
-    // A year's archive, a backup and a restore work on a file; on the server they are refused in
-    // plain words before anything is touched.
+    // A backup and a restore work on a file; on the server they are refused in plain words before
+    // anything is touched. (A year's archive is made on the server: yearend/tst_archive@server.)
     void fileWorkIsRefusedOnTheServer()
     {
         const QString name = securedFixture();
@@ -206,10 +205,6 @@ private slots:
         env.data.open();
         env.session.CurrentParishID = Fixture::Parish;
         env.session.CurrentAccountPeriod = Fixture::Year;
-        env.messages.answer(Messages::Answer::Ok);
-        QVERIFY(!YearEnd(env.session).CreateArchiveFile());
-        QCOMPARE(env.messages.last().title, QString("Action not permitted"));
-        QVERIFY(env.messages.last().text.contains("administrator keeps their backups"));
         QVERIFY_THROWS_EXCEPTION(DbError, env.data.whileClosed({}, [] {}));
         QVERIFY(env.data.isOpen());
         QCOMPARE(count(name, "SELECT COUNT(*) FROM Funds WHERE AccountPeriod < 2026"), 2);

@@ -1,15 +1,22 @@
 #pragma once
 // The fixture with the years that year end works on: for parish 1 a fund of each year from 2005
 // to 2009 with donations, transactions on the last moment of each year and the first of the
-// next, and retired parishioners whose giving ended at different times.
+// next, and retired parishioners whose giving ended at different times. On the test server
+// (TestEngine) the same rows, in a database of the private cluster.
 #include "Fixture.h"
+#include "PgCluster.h"
+#include "TestEngine.h"
 #include "TestEnv.h"
 
 #include "data/DateCodec.h"
+#include "data/Dialect.h"
+#include "data/ServerArchive.h"
 #include "data/SideConnection.h"
 #include "data/Sql.h"
+#include "yearend/logic/ArchivePath.h"
 
 #include <QFile>
+#include <QUuid>
 #include <QList>
 #include <QStringList>
 #include <QSet>
@@ -33,11 +40,59 @@ inline int fundOf(const QSqlDatabase &db, int year)
         .toInt();
 }
 
-inline void build(const QString &path)
+// Where a test reads a year end's books: a file by its path; on the test server a database's
+// live tables by its name, or one of its archives as "NAME/archive_YYYY".
+class Books {
+public:
+    explicit Books(const QString &place, bool readOnly = true, const QString &user = QLatin1String(PgCluster::Admin))
+    {
+        if (!TestEngine::onServer()) {
+            m_file = std::make_unique<SideConnection>(place, readOnly);
+            return;
+        }
+        m_name = "books-" + QUuid::createUuid().toString(QUuid::WithoutBraces);
+        const qsizetype slash = place.indexOf('/');
+        QSqlDatabase d = PgCluster::shared().connect(m_name, place.left(slash), user);
+        if (!d.open())
+            throw DbError("test: cannot open " + place);
+        if (slash > 0)
+            Sql(d, "SELECT set_config('search_path', :s, false)").bind(":s", place.mid(slash + 1)).exec();
+    }
+    ~Books()
+    {
+        if (m_name.isEmpty())
+            return;
+        QSqlDatabase::database(m_name, false).close();
+        QSqlDatabase::removeDatabase(m_name);
+    }
+    Books(const Books &) = delete;
+    Books &operator=(const Books &) = delete;
+    QSqlDatabase db() const { return m_file ? m_file->db() : QSqlDatabase::database(m_name, false); }
+
+private:
+    std::unique_ptr<SideConnection> m_file;
+    QString m_name;
+};
+
+// The archive of a year beside the current books: the file named after the current file, or
+// the server's schema of the year.
+inline QString archivePlace(const QString &current, int year)
 {
-    Fixture::build(path);
-    SideConnection c(path, false);
-    const QSqlDatabase db = c.db();
+    return TestEngine::onServer() ? current + "/" + ServerArchive::schemaOf(year) : ArchivePath::of(current, year);
+}
+
+// Whether the archive is there at all.
+inline bool exists(const QString &place)
+{
+    if (!TestEngine::onServer())
+        return QFile::exists(place);
+    const qsizetype slash = place.indexOf('/');
+    Books live(place.left(slash));
+    return !Sql(live.db(), "SELECT to_regnamespace(:s)").bind(":s", place.mid(slash + 1)).scalar().isNull();
+}
+
+inline void addTo(const QSqlDatabase &db)
+{
     const auto day = [](int y, int m, int d) { return DateCodec::toDb(QDate(y, m, d)); };
     const QString fund = "INSERT INTO Funds (Name, SubName, ParishID, AccountPeriod, AccountID, ShowOnRpt, AggrOnRpt,"
                          " Active) VALUES ('Offertory', '', ?, ?, ?, 1, 0, 1)";
@@ -67,11 +122,31 @@ inline void build(const QString &path)
     Fixture::insert(db, gift, {Fixture::Parish, fundOf(db, 2007), EnvFortyCents, day(2007, 3, 11), 0.15});
 }
 
+// A new file at path; on the test server a new database, copied from one built once, whose name
+// is given.
+inline QString build(const QString &path)
+{
+    if (TestEngine::onServer()) {
+        static const QString built = [] {
+            const QString name = Fixture::buildOnServer();
+            addTo(Books(name, false).db());
+            return name;
+        }();
+        return PgCluster::shared().newDatabase(built);
+    }
+    Fixture::build(path);
+    addTo(Books(path, false).db());
+    return path;
+}
+
+// Whose rows year end moves: every parish of a file; on the server the one parish that year-ends.
+inline QString yearEndingRows() { return TestEngine::onServer() ? " WHERE ParishID = 1" : ""; }
+
 // The accounting years of the funds, and of the transactions, that a file holds.
 inline QSet<int> fundYears(const QString &path)
 {
-    SideConnection c(path, true);
-    Sql q(c.db(), "SELECT DISTINCT AccountPeriod FROM Funds");
+    Books c(path);
+    Sql q(c.db(), "SELECT DISTINCT AccountPeriod FROM Funds" + yearEndingRows());
     q.exec();
     QSet<int> years;
     while (q.next())
@@ -81,8 +156,8 @@ inline QSet<int> fundYears(const QString &path)
 
 inline QSet<int> transactionYears(const QString &path)
 {
-    SideConnection c(path, true);
-    Sql q(c.db(), "SELECT DISTINCT substr(TransactionDate, 1, 4) FROM \"Transaction\"");
+    Books c(path);
+    Sql q(c.db(), "SELECT DISTINCT " + Dialect::yearOf(c.db(), "TransactionDate") + " FROM \"Transaction\"" + yearEndingRows());
     q.exec();
     QSet<int> years;
     while (q.next())
@@ -94,10 +169,14 @@ inline QSet<int> transactionYears(const QString &path)
 inline std::unique_ptr<TestEnv> environment(int period)
 {
     auto env = std::make_unique<TestEnv>(TestEnv::Start::EmptySettings);
-    env->dbPath = env->path("Parish.mdb");
-    build(env->dbPath);
+    env->dbPath = build(env->path("Parish.mdb"));
     env->writeInstallSettings(Fixture::Parish);
-    env->pointDataSourceAt(env->dbPath);
+    if (TestEngine::onServer()) {
+        env->settings.createKey(SettingsStore::DataSourceKey);
+        env->settings.setServerAddress(PgCluster::shared().address(env->dbPath));
+    } else {
+        env->pointDataSourceAt(env->dbPath);
+    }
     env->data.open();
     env->session.CurrentParishID = Fixture::Parish;
     env->session.CurrentAccountPeriod = period;
@@ -121,6 +200,23 @@ inline QByteArray bytes(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// What the books hold, to tell whether anything changed: the file's bytes, or on the test server
+// every row of every table of the live tables.
+inline QByteArray state(const QString &place)
+{
+    if (!TestEngine::onServer())
+        return bytes(place);
+    Books c(place);
+    QByteArray rows;
+    for (const QString &table : Dialect::tablesOf(c.db()))
+        rows += table.toUtf8() + ": "
+                + Sql(c.db(), "SELECT string_agg(r::text, '|' ORDER BY r::text) FROM " + Dialect::quotedName(table) + " r")
+                      .scalar()
+                      .toByteArray()
+                + "\n";
+    return rows;
 }
 
 } // namespace OldYears

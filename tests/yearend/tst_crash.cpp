@@ -2,7 +2,9 @@
 // binary run again with --child), or run under a file-size limit as on a full disk; then the
 // checks of the next start. Also a second program on a locked file.
 #include "OldYears.h"
+#include "PgCluster.h"
 #include "PlatformLimits.h"
+#include "TestEngine.h"
 
 #include "core/ExitSignals.h"
 #include "core/Messages.h"
@@ -19,6 +21,7 @@
 #include <QDir>
 #include <QCoreApplication>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
@@ -120,25 +123,57 @@ Child run(const QString &op, const QString &dir, int stopAt, qint64 limit = 0)
     return {child.exitStatus() == QProcess::CrashExit, child.exitCode(), QString::fromUtf8(child.readAll())};
 }
 
-QString current(const QTemporaryDir &dir) { return dir.filePath("Parish.mdb"); }
+// The current file; on the test server the database the settings name.
+QString current(const QTemporaryDir &dir)
+{
+    if (TestEngine::onServer())
+        return SettingsStore(dir.filePath("settings")).serverAddress().value_or(ServerAddress{}).database;
+    return dir.filePath("Parish.mdb");
+}
 QString backup(const QTemporaryDir &dir) { return dir.filePath("Backup"); }
 
 // The current file, the settings that name it, and for restores a backup of other data.
 void prepare(const QTemporaryDir &dir, const QString &op)
 {
+    SettingsStore settings(dir.filePath("settings"));
+    settings.writeInstallationDefaults(Fixture::Parish);
+    settings.createKey(SettingsStore::DataSourceKey);
+    if (TestEngine::onServer()) {
+        settings.setServerAddress(PgCluster::shared().address(OldYears::build({})));
+        return;
+    }
     if (op == "restore") {
         Fixture::build(current(dir));
         OldYears::build(backup(dir));
     } else {
         OldYears::build(current(dir));
     }
-    SettingsStore settings(dir.filePath("settings"));
-    settings.writeInstallationDefaults(Fixture::Parish);
-    settings.createKey(SettingsStore::DataSourceKey);
     settings.setDatabasePath(current(dir));
 }
 
-QString integrity(const QString &path) { return SideConnection(path, true).integrityProblem(); }
+// The server's database of the books, gone once the test is done with it.
+void dropServerBooks(const QTemporaryDir &dir)
+{
+    if (TestEngine::onServer())
+        PgCluster::shared().dropDatabase(current(dir));
+}
+
+// Until the server has ended the session of a child that was killed, which takes its locks
+// with it.
+void waitForChildSessions(const QTemporaryDir &dir)
+{
+    if (!TestEngine::onServer())
+        return;
+    OldYears::Books books(current(dir));
+    QTRY_VERIFY_WITH_TIMEOUT(Sql(books.db(), "SELECT COUNT(*) FROM pg_stat_activity WHERE datname = current_database()"
+                                             " AND pid <> pg_backend_pid()")
+                                     .scalar()
+                                     .toInt() == 0,
+                             20000);
+}
+
+// The server checks its own storage: only a file is checked here.
+QString integrity(const QString &path) { return TestEngine::onServer() ? QString() : SideConnection(path, true).integrityProblem(); }
 
 bool noPartsLeft(const QTemporaryDir &dir)
 {
@@ -155,9 +190,9 @@ void checkArchiveStart(const QTemporaryDir &dir)
     YearEnd(p.session).finishInterruptedArchive();
     QCOMPARE(integrity(current(dir)), QString());
     QList<QSet<int>> funds{OldYears::fundYears(current(dir))}, transactions{OldYears::transactionYears(current(dir))};
-    for (int year : p.settings.archives()) {
-        const QString archive = ArchivePath::of(current(dir), year);
-        QVERIFY2(QFile::exists(archive), qPrintable(archive));
+    for (int year : p.data.archives(Fixture::Parish)) {
+        const QString archive = OldYears::archivePlace(current(dir), year);
+        QVERIFY2(OldYears::exists(archive), qPrintable(archive));
         QCOMPARE(integrity(archive), QString());
         funds << OldYears::fundYears(archive);
         transactions << OldYears::transactionYears(archive);
@@ -214,14 +249,27 @@ private slots:
     void killedAtEachStep()
     {
         QFETCH(QString, op);
+        if (TestEngine::onServer() && op != "archive")
+            QSKIP("A backup and a restore of the server's books are not files copied in these steps");
         for (int stop = 1;; ++stop) {
             QVERIFY2(stop < 40, "the operation never ran to its end");
             QTemporaryDir dir;
             prepare(dir, op);
+            const auto dropped = qScopeGuard([&] { dropServerBooks(dir); });
             const QByteArray original = OldYears::bytes(current(dir));
             const QByteArray restored = OldYears::bytes(backup(dir));
             const Child child = run(op, dir.path(), stop);
             QVERIFY2(child.killed || child.exitCode == 0, qPrintable(child.output));
+            if (op == "archive" && child.killed) {
+                // The next year end after the stop makes, or has made, the archive of 2006.
+                checkArchiveStart(dir);
+                waitForChildSessions(dir);
+                const Child next = run(op, dir.path(), 0);
+                QVERIFY2(next.exitCode == 0 && !next.output.contains("Action not permitted"), qPrintable(next.output));
+                Program after(dir.path());
+                after.data.open();
+                QVERIFY2(after.data.archives(Fixture::Parish).contains(2006), qPrintable(next.output));
+            }
             if (op == "archive")
                 checkArchiveStart(dir);
             else if (op == "backup")
@@ -244,6 +292,8 @@ private slots:
 
     void fullDisk()
     {
+        if (TestEngine::onServer())
+            QSKIP("about the database file and the settings file, which the server does not write");
         if (!FileSizeLimit::Available)
             QSKIP(FileSizeLimit::Unavailable);
         QFETCH(QString, op);
@@ -278,6 +328,8 @@ private slots:
     // message names the archive as the user knows it, never the copy, and nothing is left.
     void diskFillsWhileTheArchiveIsStripped()
     {
+        if (TestEngine::onServer())
+            QSKIP("about the database file and the settings file, which the server does not write");
         if (!FileSizeLimit::Available)
             QSKIP(FileSizeLimit::Unavailable);
         QTemporaryDir dir;
@@ -303,6 +355,8 @@ private slots:
     // names a missing entry nor an entry without its count.
     void recordingAnArchiveIsOneWrite()
     {
+        if (TestEngine::onServer())
+            QSKIP("about the database file and the settings file, which the server does not write");
         if (!FileSizeLimit::Available)
             QSKIP(FileSizeLimit::Unavailable);
         QTemporaryDir dir;
@@ -341,6 +395,8 @@ private slots:
     // is taken over.
     void lockedFile()
     {
+        if (TestEngine::onServer())
+            QSKIP("about the database file and the settings file, which the server does not write");
         QTemporaryDir dir;
         prepare(dir, "backup");
         QProcess holder;

@@ -41,7 +41,7 @@ void DonationImport::start()
     for (const ParishionerListRow &p :
          ParishionerStore(m_session.data).list(m_session.CurrentParishID, ParishionerStore::Order::EnvNo))
         m_envelopes.insert(p.envNo);
-    const QList<int> archives = m_session.settings.archives();
+    const QList<int> archives = m_session.data.archives(m_session.CurrentParishID);
     m_lastArchived = archives.isEmpty() ? 0 : *std::max_element(archives.begin(), archives.end());
 }
 

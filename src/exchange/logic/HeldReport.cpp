@@ -4,8 +4,8 @@
 #include "data/RegionStore.h"
 #include "reports/drawing/ReportPage.h"
 #include "reports/engine/ReportCanvas.h"
+#include "data/TBDataMod.h"
 #include "settings/ParishDetails.h"
-#include "settings/SettingsStore.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -159,8 +159,11 @@ void printElsewhere(ReportPage &page, const HeldData &held)
     QStringList years;
     for (int year : held.archiveYears)
         years << QString::number(year);
+    const QString none = held.archivesOnServer
+                             ? QCoreApplication::translate("HeldReport", "No archive of earlier years is kept on the server for this parish.")
+                             : QCoreApplication::translate("HeldReport", "No archive of earlier years is recorded on this computer.");
     printParagraph(page, years.isEmpty()
-                             ? QCoreApplication::translate("HeldReport", "No archive of earlier years is recorded on this computer.")
+                             ? none
                              : QCoreApplication::translate("HeldReport", "Donations of earlier years may be held in the archives of %1, which "
                                               "this report does not read: open each under View / Archived Year... "
                                               "and print this report there.")
@@ -171,7 +174,7 @@ void printElsewhere(ReportPage &page, const HeldData &held)
 
 } // namespace
 
-HeldData read(TTBDataMod &data, const SettingsStore &settings, int parishId, int envNo)
+HeldData read(TTBDataMod &data, int parishId, int envNo)
 {
     HeldData held;
     const ParishionerStore parishioners(data);
@@ -186,7 +189,8 @@ HeldData read(TTBDataMod &data, const SettingsStore &settings, int parishId, int
     held.certificatesKept = certificates.present();
     if (held.certificatesKept)
         held.certificates = certificates.ofEnvelope(parishId, envNo);
-    held.archiveYears = settings.archives();
+    held.archiveYears = data.archives(parishId);
+    held.archivesOnServer = data.onServer();
     return held;
 }
 

@@ -22,16 +22,16 @@ struct HeldData {
     QList<EnvelopeRow> donations;       // by date
     bool certificatesKept = false;      // the file has the tax-relief register
     QList<CertificateRow> certificates;
-    QList<int> archiveYears;            // the archives this installation made
+    QList<int> archiveYears;            // the archives of the parish
+    bool archivesOnServer = false;      // kept by the shared server, not this computer's settings
 };
 
-class SettingsStore;
 class TTBDataMod;
 
 namespace HeldReport {
 
 // Reads what is held about the envelope of the parish, before anything is drawn.
-HeldData read(TTBDataMod &data, const SettingsStore &settings, int parishId, int envNo);
+HeldData read(TTBDataMod &data, int parishId, int envNo);
 
 // "Personal Data Held": each part under its heading, the donations with each year's total and
 // the total of all; the footer of the fund reports on every page.

@@ -1,9 +1,11 @@
 #include "yearend/logic/Backup.h"
 #include "yearend/logic/ArchivePath.h"
+#include "yearend/logic/ServerBackup.h"
 #include "yearend/logic/YearList.h"
 
 #include "core/Session.h"
 #include "data/DateCodec.h"
+#include "data/DbError.h"
 #include "data/FileError.h"
 #include "data/SafeCopy.h"
 #include "data/SideConnection.h"
@@ -99,11 +101,8 @@ QString accountingYears(const QList<int> &years)
         .arg(YearList::text(years));
 }
 
-} // namespace
-
-namespace Backup {
-
-QString run(Session &session, const QString &destination, const StepReport &report)
+// The open file copied whole to destination, or nothing under that name changed.
+void copyBooks(Session &session, const QString &destination, const QString &outcome, const StepReport &report)
 {
     const QStringList history = historyFiles(session);
     if (sameAsAny(history, destination))
@@ -114,11 +113,29 @@ QString run(Session &session, const QString &destination, const StepReport &repo
                                        "their working files of the database under that name, and remove them. "
                                        "Choose another name.").arg(native(destination)));
     const QString source = session.data.lastFileName();
-    failingWith(QCoreApplication::translate("Backup", "No backup has been made; nothing under that name has been changed."), [&] {
+    failingWith(outcome, [&] {
         session.data.whileClosed({SafeCopy::besideName(destination)}, [&] {
             copyWhole(source, destination, source, QCoreApplication::translate("Backup", "the backup"), report);
         });
     });
+}
+
+} // namespace
+
+namespace Backup {
+
+QString refusal(const Session &session)
+{
+    return session.data.onServer() ? ServerBackup::backupRefusal(session) : QString();
+}
+
+QString run(Session &session, const QString &destination, const StepReport &report)
+{
+    const QString outcome = QCoreApplication::translate("Backup", "No backup has been made; nothing under that name has been changed.");
+    if (session.data.onServer())
+        failingWith(outcome, [&] { ServerBackup::write(session, destination, report); });
+    else
+        copyBooks(session, destination, outcome, report);
     const QString date = DateCodec::displayMoment(QDateTime::currentDateTime());
     session.settings.setBackup(date, QFileInfo(destination).absoluteFilePath());
     return date;
@@ -128,8 +145,15 @@ QString run(Session &session, const QString &destination, const StepReport &repo
 
 namespace Restore {
 
+QString refusal(const Session &session)
+{
+    return session.data.onServer() ? ServerBackup::restoreRefusal(session) : QString();
+}
+
 QString problem(const Session &session, const QString &backup)
 {
+    if (session.data.onServer())
+        return ServerBackup::problem(session, backup);
     if (const int year = archiveYearOf(session, backup))
         return archiveRefusal(year);
     if (const QString reason = TTBDataMod::checkDatabaseFile(backup); !reason.isEmpty())
@@ -139,30 +163,50 @@ QString problem(const Session &session, const QString &backup)
 
 QString question(const Session &session, const QString &backup)
 {
-    QList<int> held;
-    int parishioners = 0, donations = 0;
-    {
+    const bool server = session.data.onServer();
+    ServerBackup::Summary held;
+    QList<int> current;
+    if (server) {
+        held = ServerBackup::summary(session, backup);
+        current = YearEndStore::accountingYears(session.data.db(), session.CurrentParishID);
+    } else {
         SideConnection c(backup, true);
-        held = YearEndStore::accountingYears(c.db());
-        parishioners = YearEndStore::parishionerCount(c.db());
-        donations = YearEndStore::donationCount(c.db());
+        held.years = YearEndStore::accountingYears(c.db());
+        held.parishioners = YearEndStore::parishionerCount(c.db());
+        held.donations = YearEndStore::donationCount(c.db());
     }
-    QList<int> lost;
     // A current file that could not be opened (damaged at start) tells nothing of its years.
-    if (session.data.isOpen())
-        for (int year : YearEndStore::accountingYears(session.data.db()))
-            if (!held.contains(year))
-                lost << year;
+    if (!server && session.data.isOpen())
+        current = YearEndStore::accountingYears(session.data.db());
+    QList<int> lost;
+    for (int year : current)
+        if (!held.years.contains(year))
+            lost << year;
     QString text = QCoreApplication::translate("Backup", "Restore the backup \"%1\" of %2?\r\n\r\nIt holds %3 parishioners and %4 donations, "
                                   "and %5.\r\n\r\n")
                        .arg(native(backup), DateCodec::displayMoment(QFileInfo(backup).lastModified()),
-                            QString::number(parishioners), QString::number(donations),
-                            held.isEmpty() ? QCoreApplication::translate("Backup", "no accounting year") : accountingYears(held));
+                            QString::number(held.parishioners), QString::number(held.donations),
+                            held.years.isEmpty() ? QCoreApplication::translate("Backup", "no accounting year") : accountingYears(held.years));
+    if (held.otherParishes > 0)
+        text += (held.otherParishes == 1
+                     ? QCoreApplication::translate("Backup", "It also holds the books of another parish, as a backup made by "
+                                                             "the diocese's login does: they are left out, and only this "
+                                                             "parish's books are restored.\r\n\r\n")
+                     : QCoreApplication::translate("Backup", "It also holds the books of %1 other parishes, as a backup made by "
+                                                             "the diocese's login does: they are left out, and only this "
+                                                             "parish's books are restored.\r\n\r\n")
+                           .arg(held.otherParishes));
     if (!lost.isEmpty())
         text += QCoreApplication::translate("Backup", "The restore takes away %1 of the current data, which the backup does not hold.\r\n\r\n")
                     .arg(accountingYears(lost));
+    // On the server the current books are kept as a backup beside the one restored.
+    if (server)
+        text += QCoreApplication::translate("Backup", "Only this parish's books on the server (%1) are replaced, in one step; "
+                                                      "the other parishes' books stay as they are.\r\n\r\n")
+                    .arg(session.data.openedFile().path);
+    const QString safety = server ? safetyCopyName(QFileInfo(backup).absoluteFilePath()) : safetyCopyName(session.settings.databasePath());
     return text + QCoreApplication::translate("Backup", "The current data will be replaced by the backup; it is kept as \"%1\".")
-                      .arg(native(safetyCopyName(session.settings.databasePath())));
+                      .arg(native(safety));
 }
 
 QString safetyCopyName(const QString &current)
@@ -174,13 +218,24 @@ QString safetyCopyName(const QString &current)
 
 void run(Session &session, const QString &backup, const StepReport &report)
 {
+    const QString outcome = QCoreApplication::translate("Backup", "Nothing has been restored; the current data has not been changed.");
+    if (session.data.onServer()) {
+        failingWith(outcome, [&] {
+            try {
+                ServerBackup::restore(session, backup, safetyCopyName(QFileInfo(backup).absoluteFilePath()), report);
+            } catch (const DbError &e) {
+                throw DbError(QString::fromUtf8(e.what()) + QStringLiteral("\r\n\r\n") + outcome, e.kind());
+            }
+        });
+        return;
+    }
     const QString current = session.settings.databasePath();
     if (SafeCopy::sameFile(current, backup))
         throw FileError(QCoreApplication::translate("Backup", "\"%1\" is the database file itself, not a backup of it.").arg(native(backup)));
     if (const int year = archiveYearOf(session, backup))
         throw FileError(QCoreApplication::translate("Backup", "The file \"%1\" cannot be restored: %2.").arg(native(backup), archiveRefusal(year)));
     const QString safety = safetyCopyName(current);
-    failingWith(QCoreApplication::translate("Backup", "Nothing has been restored; the current data has not been changed."), [&] {
+    failingWith(outcome, [&] {
         session.data.whileClosed({SafeCopy::besideName(safety), SafeCopy::besideName(current)}, [&] {
             copyWhole(current, safety, current, QCoreApplication::translate("Backup", "the safety copy"), report);
             copyWhole(backup, current, current, QCoreApplication::translate("Backup", "the restored data"), report);

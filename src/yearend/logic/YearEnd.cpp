@@ -9,6 +9,7 @@
 #include "data/FileError.h"
 #include "data/Money.h"
 #include "data/SafeCopy.h"
+#include "data/ServerArchive.h"
 #include "data/SideConnection.h"
 #include "data/Sql.h"
 #include "data/TBDataMod.h"
@@ -114,44 +115,97 @@ bool YearEnd::CreateArchiveFile()
         return refused(tr("An archive cannot be made while the archive of %1 is in use.\r\n\r\n"
                                       "Choose View / Archived Year... and \"Use current year\" first.")
                            .arg(session.ArchiveYearInUse()));
-    if (const QString refusal = session.data.fileWorkRefusal(); !refusal.isEmpty())
-        return refused(refusal);
     // The archived years leave the current file last: a file that takes no change now would be
     // left with its archive recorded and the years still in it.
     if (!session.data.mayStore())
         return refused(session.data.changeRefusal());
+    const bool server = session.data.onServer();
+    // Two desks on one parish's books would archive its years twice.
+    const ServerArchive::YearEndLock lock(session.data.db(), session.CurrentParishID);
+    if (!lock.held())
+        return refused(tr("The archive of this parish's years is being made at another desk on %1 at this moment."
+                          "\r\n\r\nNo archive has been made here; try again once it has finished.")
+                           .arg(session.data.openedFile().path));
     finishInterruptedArchive();
     const int year = session.CurrentAccountPeriod - 2;
     const QString current = session.settings.databasePath();
-    const QList<int> archives = session.settings.archives();
+    const QList<int> archives = session.data.archives(session.CurrentParishID);
     const int last = archives.isEmpty() ? 0 : archives.constLast();
     const bool confirmed = session.messages.confirmed(tr("Confirm"), question(int(archives.size()), last, year),
                                                       Messages::Buttons::OkCancel);
     if (!confirmed || (!archives.isEmpty() && last == year))
         return false;
-    const QString archive = ArchivePath::of(current, year);
-    if (archive.isEmpty())
+    const QString archive = server ? QString() : ArchivePath::of(current, year);
+    if (!server && archive.isEmpty())
         return refused(tr("The database file \"%1\" does not end in \".mdb\", so no archive can be "
                                       "named after it.\r\n\r\nNo archive has been made.")
                            .arg(native(current)));
-    if (archives.contains(year) && QFileInfo::exists(archive))
+    if (server && archives.contains(year))
+        return refused(tr("The archive of %1 already exists in %2.\r\n\r\nNo archive has been made.")
+                           .arg(year)
+                           .arg(session.data.openedFile().path));
+    if (!server && archives.contains(year) && QFileInfo::exists(archive))
         return refused(tr("The archive of %1 already exists as \"%2\".\r\n\r\nNo archive has been made.")
                            .arg(year)
                            .arg(native(archive)));
     // With the accounting year set back, the archive would hold nothing: its years are gone
     // from the current file into an archive already.
     if (const int holder = archiveHolding(archives, year);
-        holder && YearEndStore::holdingUpTo(session.data.db(), year).isEmpty())
+        holder && YearEndStore::holdingUpTo(session.data.db(), year, parishScope()).isEmpty())
         return refused(tr("The current data holds nothing of %1 or before: the archive of %2 holds those "
                                       "years already, so an archive of %1 would be empty.\r\n\r\nNo archive has "
                                       "been made.")
                            .arg(year)
                            .arg(holder));
+    if (server) {
+        archiveOnServer(year);
+        offerEnvelopesForReuse();
+        return true;
+    }
     buildArchive(current, archive, year);
     step(tr("Recording the archive"));
     session.settings.addArchive(year);
     StripCurrentDBOfArchiveData(year);
     return true;
+}
+
+std::optional<int> YearEnd::parishScope() const
+{
+    // A file's archive takes every parish of the file; on a server each parish year-ends on its own.
+    return session.data.onServer() ? std::optional<int>(session.CurrentParishID) : std::nullopt;
+}
+
+void YearEnd::archiveOnServer(int year)
+{
+    // Copy, check and strip are one transaction of the server's: a run stopped anywhere leaves
+    // each year either in the archive or in the current data, never in both or neither.
+    const QSqlDatabase db = session.data.db();
+    const int parish = session.CurrentParishID;
+    const QString where = session.data.openedFile().path;
+    failingWith(tr("No archive has been made; the current data has not been changed."), [&] {
+        try {
+            SqlTransaction tx(db);
+            step(tr("Copying the parish's years to the archive"));
+            ServerArchive::copyParish(db, parish, year);
+            step(tr("Checking the archive"));
+            const QString live = ServerArchive::useSchema(db, year, true);
+            const YearEndStore::Holding archived = YearEndStore::holdingUpTo(db, year, parish);
+            ServerArchive::restoreSchema(db, live, true);
+            if (archived != YearEndStore::holdingUpTo(db, year, parish))
+                throw FileError(tr("The archive of %1 in %2 does not hold the same funds, donations and transactions "
+                                   "of %1 and before as the current data.")
+                                    .arg(year)
+                                    .arg(where));
+            step(tr("Removing the archived years from the current data"));
+            YearEndStore::stripUpTo(db, year, parish);
+            step(tr("Recording the archive"));
+            tx.commit();
+        } catch (const DbError &e) {
+            throw FileError(tr("The archive of %1 could not be written in %2: %3.")
+                                .arg(year)
+                                .arg(where, DbFailure::reason(e.kind())));
+        }
+    });
 }
 
 void YearEnd::buildArchive(const QString &current, const QString &archive, int year)
@@ -233,6 +287,9 @@ void YearEnd::repairArchiveList()
 
 bool YearEnd::finishInterruptedArchive()
 {
+    // The server's year end is one transaction: none is ever left half done there.
+    if (session.data.onServer())
+        return false;
     repairArchiveList();
     if (!session.data.isOpen() || !session.data.mayStore())
         return false;

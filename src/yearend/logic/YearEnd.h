@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <optional>
 
 struct Session;
 
@@ -10,7 +11,8 @@ struct Session;
 // own, never lost and never left in both. The archive is written beside its final name,
 // stripped, checked against the current file and renamed into place; only then is it recorded
 // and the current file stripped, in one transaction. A run stopped after the archive was
-// recorded is finished before anything else at the next start or the next archive.
+// recorded is finished before anything else at the next start or the next archive. On a shared
+// server the archive is a schema of the server's, and its copy, check and strip one transaction.
 class YearEnd {
     Q_DECLARE_TR_FUNCTIONS(YearEnd)
 public:
@@ -35,6 +37,8 @@ public:
 private:
     void step(const QString &name) const;
     void buildArchive(const QString &current, const QString &archive, int year);
+    void archiveOnServer(int year);
+    std::optional<int> parishScope() const;
     void offerEnvelopesForReuse();
     void repairArchiveList();
     bool refused(const QString &text);
