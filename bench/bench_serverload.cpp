@@ -4,7 +4,8 @@
 // fixed count each, first at a secretary's pace, then as fast as they can, with the server
 // restarted in the middle. After the run every envelope a client was told was stored is checked
 // to be in the database exactly once under the number it was given; one whose store failed was
-// told to its secretary, who typed it again once the server was back.
+// told to its secretary, who typed it again once the server was back. Each was told that the
+// server went away (told_otherwise counts any other message, which fails the run).
 #include "PgCluster.h"
 
 #include "data/DateCodec.h"
