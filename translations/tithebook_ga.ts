@@ -3979,12 +3979,6 @@ Check the network and the server&apos;s details under File / Configure (or ask w
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The books are on a shared server (%1), not in a database file: they are not copied, replaced or archived as a file from here.<byte value="xd"/>
-<byte value="xd"/>
-The server&apos;s administrator keeps their backups.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The books cannot be opened in %1: %2.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3994,6 +3988,10 @@ The server&apos;s administrator keeps their backups.</source>
     </message>
     <message>
         <source>there is no such archive on the server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The books are on a shared server (%1), not in a database file: what is done to a file cannot be done to them.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
