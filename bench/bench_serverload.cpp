@@ -4,7 +4,8 @@
 // fixed count each, first at a secretary's pace, then as fast as they can, with the server
 // restarted in the middle. After the run every envelope a client was told was stored is checked
 // to be in the database exactly once under the number it was given; one whose store failed was
-// told to its secretary, who typed it again once the server was back.
+// told to its secretary, who typed it again once the server was back. Each was told that the
+// server went away (told_otherwise counts any other message, which fails the run).
 #include "PgCluster.h"
 
 #include "data/DateCodec.h"
@@ -17,6 +18,7 @@
 #include "settings/SettingsStore.h"
 
 #include <QCoreApplication>
+#include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
@@ -130,7 +132,8 @@ void BM_LoadRun(benchmark::State &state)
         QList<Stored> shown;
         std::vector<double> latencies;
         std::atomic_int told = 0, done = 0;
-        QStringList messages;
+        QMap<QString, int> messages;  // the first line of each message told, and how often
+        std::atomic_int toldOtherwise = 0;
         const int total = Parishes * SecretariesEach * EnvelopesEach;
         QList<QThread *> threads;
         for (int c = 0; c < Parishes * SecretariesEach; ++c) {
@@ -158,10 +161,11 @@ void BM_LoadRun(benchmark::State &state)
                         } catch (const DbError &e) {
                             // Told to the secretary, who types the envelope again once the server is back.
                             ++told;
+                            if (e.kind() != DbError::Kind::NoServer)
+                                ++toldOtherwise;
                             {
                                 const std::lock_guard locked(guard);
-                                if (messages.size() < 3 && !messages.contains(QString::fromUtf8(e.what())))
-                                    messages << QString::fromUtf8(e.what());
+                                ++messages[QString::fromUtf8(e.what()).section("\r\n", 0, 0)];
                             }
                             while (true) {
                                 QThread::msleep(200);
@@ -207,13 +211,16 @@ void BM_LoadRun(benchmark::State &state)
         state.counters["found_once"] = found;
         state.counters["rows_in_database"] = rows;
         state.counters["failures_told"] = told.load();
+        state.counters["told_otherwise"] = toldOtherwise.load();
         state.counters["p50_ms"] = Timing::median(latencies);
         std::sort(latencies.begin(), latencies.end());
         state.counters["p95_ms"] = latencies.empty() ? 0 : latencies[latencies.size() * 95 / 100];
+        for (auto m = messages.cbegin(); m != messages.cend(); ++m)
+            fprintf(stderr, "told during the restart (%d times): %s\n", m.value(), qPrintable(m.key()));
         if (found != shown.size() || rows != shown.size() || shown.size() != total)
             state.SkipWithError("an envelope shown as stored is missing or doubled");
-        for (const QString &m : messages)
-            fprintf(stderr, "told during the restart: %s\n", qPrintable(m.section("\r\n", 0, 0)));
+        else if (toldOtherwise > 0)
+            state.SkipWithError("a client was told something other than that the server went away");
     }
 }
 

@@ -93,6 +93,13 @@
     </message>
 </context>
 <context>
+    <name>AccountStore</name>
+    <message>
+        <source>The account &quot;%1&quot; was changed or deleted by someone else after it was shown here, so your change has not been stored. What is stored now is shown: make your change again if it is still needed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AmountRules</name>
     <message>
         <source>No amount specified.</source>
@@ -361,6 +368,13 @@ It holds %3 parishioners and %4 donations, and %5.<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>CertificateStore</name>
+    <message>
+        <source>The %1 of envelope %2 from %3 was changed or deleted by someone else after it was shown here, so your change has not been stored. What is stored now is shown: make your change again if it is still needed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CheckSheet</name>
     <message>
         <source>Envelope entry date: %1</source>
@@ -380,6 +394,13 @@ It holds %3 parishioners and %4 donations, and %5.<byte value="xd"/>
     </message>
     <message>
         <source>Envelopes: %1   Total: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ClaimStore</name>
+    <message>
+        <source>The refund of the claim for %1 was recorded or changed by someone else after it was shown here, so yours has not been stored. What is stored now is shown: record it again if it is still needed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -677,6 +698,13 @@ Store them?</source>
     </message>
 </context>
 <context>
+    <name>DonationStore</name>
+    <message>
+        <source>Envelope %1 of %2 was changed or deleted by someone else after it was shown here, so your change has not been stored. The day&apos;s envelopes are shown as stored now: make your change again if it is still needed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DonationsSummary</name>
     <message>
         <source>Parishioners Donations Summary Report</source>
@@ -756,6 +784,13 @@ Store them?</source>
     </message>
     <message>
         <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FundStore</name>
+    <message>
+        <source>The fund &quot;%1&quot; was changed or deleted by someone else after it was shown here, so your change has not been stored. What is stored now is shown: make your change again if it is still needed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1558,6 +1593,13 @@ To work in it, allow changes to the file and its folder (or ask whoever looks af
     </message>
     <message>
         <source>Database file read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RegionStore</name>
+    <message>
+        <source>The region &quot;%1&quot; was changed or deleted by someone else after it was shown here, so your change has not been stored. The regions are shown as stored now: make your change again if it is still needed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2468,6 +2510,13 @@ starting settings.</source>
     </message>
     <message>
         <source>This bank&apos;s reference is already the standing order of envelope %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StandingOrderStore</name>
+    <message>
+        <source>The standing order of envelope %1 was changed by someone else after it was shown here, so yours has not been stored. The stored order is shown now: make your change again if it is still needed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6693,6 +6742,10 @@ If not correct, click Cancel and select the right one.</source>
     </message>
     <message>
         <source>Transfer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This transaction was changed or deleted by someone else after it was shown here, so your change has not been stored. What is stored now is shown: make your change again if it is still needed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,4 +1,6 @@
 #include "data/AccountStore.h"
+#include "data/AsRead.h"
+#include <QCoreApplication>
 #include "data/DateCodec.h"
 #include "data/NameOrder.h"
 #include "data/Dialect.h"
@@ -91,10 +93,22 @@ int AccountStore::insert(const AccountRow &row)
     return q.lastInsertId().toInt();
 }
 
-void AccountStore::update(const AccountRow &row)
+void AccountStore::update(const AccountRow &row, const AccountRow &asRead)
 {
+    AsRead was(m_data.db());
+    was.text("AccName", asRead.accName)
+        .number("ParishID", asRead.parishId)
+        .text("Notes", asRead.notes)
+        .flag("ParishMaintained", asRead.parishMaintained)
+        .flag("Active", asRead.active)
+        .moment("InactivatedDate", asRead.inactivatedDate);
     Sql q(m_data.db(), "UPDATE Accounts SET AccName = :name, ParishID = :parish, Notes = :notes,"
                        " ParishMaintained = :maintained, Active = :active, InactivatedDate = :inactivated"
-                       " WHERE AccountID = :id");
-    bindAccount(q, row).bind(":id", row.accountId).exec();
+                       " WHERE AccountID = :id" + was.conditions());
+    bindAccount(q, row).bind(":id", row.accountId);
+    was.exec(q, QCoreApplication::translate("AccountStore",
+                                            "The account \"%1\" was changed or deleted by someone else after it "
+                                            "was shown here, so your change has not been stored. What is stored now "
+                                            "is shown: make your change again if it is still needed.")
+                    .arg(asRead.accName));
 }

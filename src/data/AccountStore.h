@@ -34,8 +34,10 @@ public:
     std::optional<AccountRow> byId(int accountId) const;
     // Stores a new row and gives the AccountID the database assigned.
     int insert(const AccountRow &row);
-    // Writes every column of the row that has row.accountId.
-    void update(const AccountRow &row);
+    // Writes every column of the row that has row.accountId over those it had when it was read
+    // (asRead). When someone else has changed it since, nothing is stored and a DbError of kind
+    // Changed says so.
+    void update(const AccountRow &row, const AccountRow &asRead);
 
     // Runs a statement over Accounts and reads its rows, each column found by its name.
     static QList<AccountRow> rows(Sql &q);

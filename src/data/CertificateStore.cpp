@@ -1,9 +1,11 @@
 #include "data/CertificateStore.h"
+#include "data/AsRead.h"
 #include "data/DateCodec.h"
 #include "data/Dialect.h"
 #include "data/Sql.h"
 #include "data/TBDataMod.h"
 
+#include <QCoreApplication>
 #include <QSqlRecord>
 
 namespace {
@@ -92,25 +94,65 @@ int CertificateStore::add(const CertificateRow &row)
     return q.lastInsertId().toInt();
 }
 
-void CertificateStore::correct(const CertificateRow &row)
+namespace {
+
+AsRead asReadOf(const QSqlDatabase &db, const CertificateRow &row)
 {
+    AsRead was(db);
+    was.text("CertType", row.type)
+        .text("DonorName", row.donorName)
+        .text("PPSNum", row.pps)
+        .number("FirstYear", row.firstYear)
+        .number("LastYear", row.lastYear)
+        .date("SignedOn", row.signedOn)
+        .date("ReceivedOn", row.receivedOn)
+        .date("CancelledOn", row.cancelledOn)
+        .flag("Associated", row.associated)
+        .text("Notes", row.notes);
+    return was;
+}
+
+// Names the certificate by its envelope, never by the donor.
+QString changed(const CertificateRow &row)
+{
+    return QCoreApplication::translate("CertificateStore",
+                                       "The %1 of envelope %2 from %3 was changed or deleted by someone else after it "
+                                       "was shown here, so your change has not been stored. What is stored now is "
+                                       "shown: make your change again if it is still needed.")
+        .arg(row.type, QString::number(row.envNo), QString::number(row.firstYear));
+}
+
+} // namespace
+
+void CertificateStore::correct(const CertificateRow &row, const CertificateRow &asRead)
+{
+    const AsRead was = asReadOf(m_data.db(), asRead);
     Sql q(m_data.db(), "UPDATE Certificate SET CertType = :type, DonorName = :name, PPSNum = :pps,"
                        " FirstYear = :first, LastYear = :last, SignedOn = :signed, ReceivedOn = :received,"
-                       " CancelledOn = :cancelled, Associated = :associated, Notes = :notes WHERE CertificateID = :id");
+                       " CancelledOn = :cancelled, Associated = :associated, Notes = :notes WHERE CertificateID = :id"
+                           + was.conditions());
     bindDetails(q, row);
-    q.bind(":id", row.id).exec();
+    q.bind(":id", asRead.id);
+    was.exec(q, changed(asRead));
 }
 
-void CertificateStore::cancel(int id, const QDate &on)
+void CertificateStore::cancel(const CertificateRow &asRead, const QDate &on)
 {
-    Sql q(m_data.db(), "UPDATE Certificate SET CancelledOn = :on WHERE CertificateID = :id");
-    q.bind(":on", DateCodec::toDbValue(on)).bind(":id", id).exec();
+    const AsRead was = asReadOf(m_data.db(), asRead);
+    Sql q(m_data.db(), "UPDATE Certificate SET CancelledOn = :on WHERE CertificateID = :id" + was.conditions());
+    q.bind(":on", DateCodec::toDbValue(on)).bind(":id", asRead.id);
+    was.exec(q, changed(asRead));
 }
 
-bool CertificateStore::remove(int id)
+bool CertificateStore::remove(const CertificateRow &asRead)
 {
+    const AsRead was = asReadOf(m_data.db(), asRead);
     Sql q(m_data.db(), "DELETE FROM Certificate WHERE CertificateID = :id"
-                       " AND NOT EXISTS (SELECT 1 FROM ClaimLine WHERE CertificateID = :used)");
-    q.bind(":id", id).bind(":used", id).exec();
-    return q.rowsAffected() > 0;
+                       " AND NOT EXISTS (SELECT 1 FROM ClaimLine WHERE CertificateID = :used)" + was.conditions());
+    q.bind(":id", asRead.id).bind(":used", asRead.id);
+    if (was.found(q))
+        return true;
+    if (Sql(m_data.db(), "SELECT COUNT(*) FROM ClaimLine WHERE CertificateID = :id").bind(":id", asRead.id).scalar().toInt() > 0)
+        return false;
+    throw DbError(changed(asRead), DbError::Kind::Changed);
 }

@@ -37,11 +37,13 @@ public:
     QList<CertificateRow> covering(int parishId, int firstYear, int lastYear) const;
     // Gives the number the database assigned.
     int add(const CertificateRow &row);
+    // Each changes the certificate only as it was read (asRead): when someone else has changed or
+    // deleted it since, nothing is stored and a DbError of kind Changed says so.
     // Stores every column but the parish and envelope.
-    void correct(const CertificateRow &row);
-    void cancel(int id, const QDate &on);
+    void correct(const CertificateRow &row, const CertificateRow &asRead);
+    void cancel(const CertificateRow &asRead, const QDate &on);
     // Removes a certificate no claim lists; one that a claim lists stays (false).
-    bool remove(int id);
+    bool remove(const CertificateRow &asRead);
     // The file has the register of certificates.
     bool present() const;
 

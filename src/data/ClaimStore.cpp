@@ -1,8 +1,11 @@
 #include "data/ClaimStore.h"
+#include "data/AsRead.h"
 #include "data/DateCodec.h"
 #include "data/Dialect.h"
 #include "data/Sql.h"
 #include "data/TBDataMod.h"
+
+#include <QCoreApplication>
 
 bool ClaimStore::present() const { return m_data.schemaVersion() >= 2; }
 
@@ -124,11 +127,18 @@ QList<ClaimLineRow> ClaimStore::linesOf(int claimId) const
     return rows;
 }
 
-void ClaimStore::setRefundReceived(int claimId, Money amount, const QDate &on)
+void ClaimStore::setRefundReceived(const ClaimRow &asRead, Money amount, const QDate &on)
 {
-    Sql q(m_data.db(), "UPDATE Claim SET RefundReceived = :amount, ReceivedOn = :on WHERE ClaimID = :claim");
+    AsRead was(m_data.db());
+    was.money("RefundReceived", asRead.refundReceived).date("ReceivedOn", asRead.receivedOn);
+    Sql q(m_data.db(), "UPDATE Claim SET RefundReceived = :amount, ReceivedOn = :on WHERE ClaimID = :claim"
+                           + was.conditions());
     q.bind(":amount", on.isValid() ? QVariant(amount.toDouble()) : QVariant(QMetaType(QMetaType::Double)))
         .bind(":on", DateCodec::toDbValue(on))
-        .bind(":claim", claimId)
-        .exec();
+        .bind(":claim", asRead.id);
+    was.exec(q, QCoreApplication::translate("ClaimStore",
+                                            "The refund of the claim for %1 was recorded or changed by someone else "
+                                            "after it was shown here, so yours has not been stored. What is stored "
+                                            "now is shown: record it again if it is still needed.")
+                    .arg(asRead.taxYear));
 }

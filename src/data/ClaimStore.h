@@ -61,7 +61,9 @@ public:
     // Every claim of the parish, the latest tax year first.
     QList<ClaimRow> claims(int parishId) const;
     QList<ClaimLineRow> linesOf(int claimId) const;
-    void setRefundReceived(int claimId, Money amount, const QDate &on);
+    // Over what the claim held when it was read (asRead): when someone else has recorded or
+    // changed the refund since, nothing is stored and a DbError of kind Changed says so.
+    void setRefundReceived(const ClaimRow &asRead, Money amount, const QDate &on);
 
 private:
     bool present() const;

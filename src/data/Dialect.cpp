@@ -36,6 +36,11 @@ QString dayOf(const QSqlDatabase &db, const QString &column)
                         : QStringLiteral("SUBSTR(%1, 1, 10)").arg(column);
 }
 
+QString momentOf(const QSqlDatabase &db, const QString &column)
+{
+    return onServer(db) ? column : QStringLiteral("datetime(%1)").arg(column);
+}
+
 QString serverStatement(const QString &fileStatement)
 {
     static const QRegularExpression autoNumber(QStringLiteral("\\bINTEGER PRIMARY KEY AUTOINCREMENT\\b"),
@@ -155,7 +160,9 @@ DbError::Kind serverKind(const QSqlError &error)
     const QString words = error.databaseText() + error.driverText();
     if (code == QLatin1String("25006"))
         return DbError::Kind::ReadOnlyFile;
-    if (code == QLatin1String("28P01") || words.contains(QLatin1String("no password supplied")))
+    // A login refused at connection comes without a code: libpq's words tell a missing or wrong password.
+    if (code == QLatin1String("28P01") || words.contains(QLatin1String("no password supplied")) ||
+        words.contains(QLatin1String("password authentication failed")))
         return DbError::Kind::NoPassword;
     // A connection the server ended, or lost on the way, comes without a code: libpq's words tell it.
     static const QStringList lost{QStringLiteral("terminating connection"), QStringLiteral("server closed the connection"),

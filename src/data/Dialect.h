@@ -30,6 +30,10 @@ QString returning(const QSqlDatabase &db, const QString &idColumn);
 // The four-digit year and the day ("YYYY-MM-DD") of a date column, as text.
 QString yearOf(const QSqlDatabase &db, const QString &column);
 QString dayOf(const QSqlDatabase &db, const QString &column);
+// A date column as the codec reads it: the file's text in any form the codec takes (a date alone,
+// a T before the time, fractions of a second) as "YYYY-MM-DD HH:MM:SS", and none for a text it
+// cannot read; the server's timestamp as it is.
+QString momentOf(const QSqlDatabase &db, const QString &column);
 
 // A step of the schema file as the server takes it: identity columns for the automatic numbers,
 // numeric(12,2) for money (REAL in the file), timestamp for dates (VARCHAR(19) in the file), an

@@ -1,8 +1,11 @@
 #include "data/DonationStore.h"
+#include "data/AsRead.h"
 #include "data/DateCodec.h"
 #include "data/Dialect.h"
 #include "data/Sql.h"
 #include "data/TBDataMod.h"
+
+#include <QCoreApplication>
 
 // --- Fund transactions and transfers to the diocese ---
 
@@ -90,16 +93,38 @@ EnvelopeBatch EnvelopeBatch::of(const QList<EnvelopeRow> &rows)
     return {int(rows.size()), sum};
 }
 
-void DonationStore::correctEnvelope(int donationId, int envNo, Money amount)
+namespace {
+
+AsRead asReadOf(const QSqlDatabase &db, const EnvelopeRow &row)
 {
-    Sql q(m_data.db(), "UPDATE Donations SET EnvNo = :env, Amount = :amount WHERE DonationID = :id");
-    q.bind(":env", envNo).bind(":amount", amount).bind(":id", donationId);
-    q.exec();
+    AsRead was(db);
+    was.number("EnvNo", row.envNo).money("Amount", row.amount).moment("DateStamp", row.dateStamp);
+    return was;
 }
 
-void DonationStore::removeEnvelope(int donationId)
+QString changed(const EnvelopeRow &row)
 {
-    Sql q(m_data.db(), "DELETE FROM Donations WHERE DonationID = :id");
-    q.bind(":id", donationId);
-    q.exec();
+    return QCoreApplication::translate("DonationStore",
+                                       "Envelope %1 of %2 was changed or deleted by someone else after it was shown "
+                                       "here, so your change has not been stored. The day's envelopes are shown as "
+                                       "stored now: make your change again if it is still needed.")
+        .arg(QString::number(row.envNo), row.amount.euro());
+}
+
+} // namespace
+
+void DonationStore::correctEnvelope(const EnvelopeRow &asRead, int envNo, Money amount)
+{
+    const AsRead was = asReadOf(m_data.db(), asRead);
+    Sql q(m_data.db(), "UPDATE Donations SET EnvNo = :env, Amount = :amount WHERE DonationID = :id" + was.conditions());
+    q.bind(":env", envNo).bind(":amount", amount).bind(":id", asRead.donationId);
+    was.exec(q, changed(asRead));
+}
+
+void DonationStore::removeEnvelope(const EnvelopeRow &asRead)
+{
+    const AsRead was = asReadOf(m_data.db(), asRead);
+    Sql q(m_data.db(), "DELETE FROM Donations WHERE DonationID = :id" + was.conditions());
+    q.bind(":id", asRead.donationId);
+    was.exec(q, changed(asRead));
 }

@@ -82,9 +82,11 @@ public:
     QList<EnvelopeRow> ofEnvelope(int parishId, int envNo) const;
 
     // Corrects the number and amount of one stored envelope; nothing else of it changes.
-    void correctEnvelope(int donationId, int envNo, Money amount);
+    // Both change the envelope only as it was read (asRead): when someone else has changed or
+    // deleted it since, nothing is stored and a DbError of kind Changed says so.
+    void correctEnvelope(const EnvelopeRow &asRead, int envNo, Money amount);
     // Deletes one stored envelope: one entered twice or by mistake.
-    void removeEnvelope(int donationId);
+    void removeEnvelope(const EnvelopeRow &asRead);
 
 private:
     static QList<EnvelopeRow> envelopeRows(Sql &q);

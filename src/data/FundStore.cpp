@@ -1,4 +1,6 @@
 #include "data/FundStore.h"
+#include "data/AsRead.h"
+#include <QCoreApplication>
 #include "data/DateCodec.h"
 #include "data/NameOrder.h"
 #include "data/Dialect.h"
@@ -108,13 +110,29 @@ int FundStore::insert(const FundRow &row)
     return q.lastInsertId().toInt();
 }
 
-void FundStore::update(const FundRow &row)
+void FundStore::update(const FundRow &row, const FundRow &asRead)
 {
+    AsRead was(m_data.db());
+    was.text("Name", asRead.name)
+        .text("SubName", asRead.subName)
+        .number("ParishID", asRead.parishId)
+        .number("AccountPeriod", asRead.accountPeriod)
+        .number("AccountID", asRead.accountId)
+        .moment("CollectionDate", asRead.collectionDate)
+        .flag("ShowOnRpt", asRead.showOnRpt)
+        .flag("AggrOnRpt", asRead.aggrOnRpt)
+        .flag("Active", asRead.active)
+        .moment("InactivatedDate", asRead.inactivatedDate);
     Sql q(m_data.db(), "UPDATE Funds SET Name = :name, SubName = :subName, ParishID = :parish,"
                        " AccountPeriod = :period, AccountID = :account, CollectionDate = :collection,"
                        " ShowOnRpt = :show, AggrOnRpt = :aggr, Active = :active, InactivatedDate = :inactivated"
-                       " WHERE FundID = :id");
-    bindFund(q, row).bind(":id", row.fundId).exec();
+                       " WHERE FundID = :id" + was.conditions());
+    bindFund(q, row).bind(":id", row.fundId);
+    was.exec(q, QCoreApplication::translate("FundStore",
+                                            "The fund \"%1\" was changed or deleted by someone else after it was "
+                                            "shown here, so your change has not been stored. What is stored now is "
+                                            "shown: make your change again if it is still needed.")
+                    .arg(asRead.name));
 }
 
 // --- Envelope entry ---

@@ -37,8 +37,10 @@ public:
     std::optional<FundRow> byId(int fundId) const;
     // Stores a new row and gives the FundID the database assigned.
     int insert(const FundRow &row);
-    // Writes every column of the row that has row.fundId.
-    void update(const FundRow &row);
+    // Writes every column of the row that has row.fundId over those it had when it was read
+    // (asRead). When someone else has changed it since, nothing is stored and a DbError of kind
+    // Changed says so.
+    void update(const FundRow &row, const FundRow &asRead);
 
     // Runs a statement over Funds and reads its rows, each column found by its name.
     static QList<FundRow> rows(Sql &q);

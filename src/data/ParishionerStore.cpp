@@ -1,4 +1,5 @@
 #include "data/ParishionerStore.h"
+#include "data/AsRead.h"
 #include "data/Dialect.h"
 #include "data/NameOrder.h"
 #include "data/ServerSecurity.h"
@@ -238,42 +239,41 @@ QSet<int> ParishionerStore::envelopeNumbersInUse() const
     return numbers;
 }
 
+namespace {
+
+QString changedDetails(int envNo)
+{
+    return QCoreApplication::translate("ParishionerStore",
+                                       "The details of envelope %1 were changed by someone else after they "
+                                       "were shown here, so yours have not been stored. The stored details "
+                                       "are shown now: make your change again if it is still needed.")
+        .arg(envNo);
+}
+
+} // namespace
+
 void ParishionerStore::updateDetails(const ParishionerRow &row, const ParishionerRow &asRead)
 {
-    // An empty text and none are the same detail.
+    AsRead was(m_data.db());
+    was.text("LastName", asRead.lastName)
+        .text("FirstName", asRead.firstName)
+        .text("SecondaryFirstName", asRead.secondaryFirstName)
+        .text("SecondaryLastName", asRead.secondaryLastName)
+        .text("Addr1", asRead.addr1)
+        .text("Addr2", asRead.addr2)
+        .text("Addr3", asRead.addr3)
+        .number("Region", asRead.region)
+        .flag("PAYE", asRead.paye)
+        .text("RSINum", asRead.rsiNum)
+        .text("Notes", asRead.notes);
     Sql q(m_data.db(), "UPDATE Parishioner SET LastName = :last, FirstName = :first,"
                        " SecondaryFirstName = :secFirst, SecondaryLastName = :secLast,"
                        " Addr1 = :addr1, Addr2 = :addr2, Addr3 = :addr3, Region = :region,"
                        " PAYE = :paye, RSINum = :rsi, Notes = :notes"
-                       " WHERE EnvNo = :env AND ParishID = :parish"
-                       " AND COALESCE(LastName, '') = :wasLast AND COALESCE(FirstName, '') = :wasFirst"
-                       " AND COALESCE(SecondaryFirstName, '') = :wasSecFirst AND COALESCE(SecondaryLastName, '') = :wasSecLast"
-                       " AND COALESCE(Addr1, '') = :wasAddr1 AND COALESCE(Addr2, '') = :wasAddr2"
-                       " AND COALESCE(Addr3, '') = :wasAddr3 AND COALESCE(Region, 0) = :wasRegion AND PAYE = :wasPaye"
-                       " AND COALESCE(RSINum, '') = :wasRsi AND COALESCE(Notes, '') = :wasNotes");
+                       " WHERE EnvNo = :env AND ParishID = :parish" + was.conditions());
     bindDetails(q, row);
-    const auto text = [](const QString &s) { return s.isNull() ? QStringLiteral("") : s; };
-    q.bind(":env", row.envNo)
-        .bind(":parish", row.parishId)
-        .bind(":wasLast", text(asRead.lastName))
-        .bind(":wasFirst", text(asRead.firstName))
-        .bind(":wasSecFirst", text(asRead.secondaryFirstName))
-        .bind(":wasSecLast", text(asRead.secondaryLastName))
-        .bind(":wasAddr1", text(asRead.addr1))
-        .bind(":wasAddr2", text(asRead.addr2))
-        .bind(":wasAddr3", text(asRead.addr3))
-        .bind(":wasRegion", asRead.region)
-        .bind(":wasPaye", asRead.paye ? 1 : 0)
-        .bind(":wasRsi", text(asRead.rsiNum))
-        .bind(":wasNotes", text(asRead.notes))
-        .exec();
-    if (q.rowsAffected() == 0)
-        throw DbError(QCoreApplication::translate("ParishionerStore",
-                                                  "The details of envelope %1 were changed by someone else after they "
-                                                  "were shown here, so yours have not been stored. The stored details "
-                                                  "are shown now: make your change again if it is still needed.")
-                          .arg(row.envNo),
-                      DbError::Kind::Changed);
+    q.bind(":env", row.envNo).bind(":parish", row.parishId);
+    was.exec(q, changedDetails(row.envNo));
 }
 
 void ParishionerStore::erase(int parishId, int envNo)
@@ -301,10 +301,13 @@ bool ParishionerStore::erased(int parishId, int envNo) const
     return q.bind(":env", envNo).bind(":parish", parishId).scalar().toInt() == 1;
 }
 
-void ParishionerStore::setActive(int envNo, bool active)
+void ParishionerStore::setActive(const ParishionerRow &asRead, bool active)
 {
-    Sql q(m_data.db(), "UPDATE Parishioner SET Active = :active WHERE EnvNo = :env");
-    q.bind(":active", active ? 1 : 0).bind(":env", envNo).exec();
+    AsRead was(m_data.db());
+    was.flag("Active", asRead.active).text("LastName", asRead.lastName).text("FirstName", asRead.firstName);
+    Sql q(m_data.db(), "UPDATE Parishioner SET Active = :active WHERE EnvNo = :env" + was.conditions());
+    q.bind(":active", active ? 1 : 0).bind(":env", asRead.envNo);
+    was.exec(q, changedDetails(asRead.envNo));
 }
 
 void ParishionerStore::arrange(QList<ParishionerListRow> &rows, Order order)

@@ -102,7 +102,10 @@ public:
     // has changed or removed them since, nothing is stored and a DbError of kind Changed says so:
     // another secretary's work is never overwritten unseen.
     void updateDetails(const ParishionerRow &row, const ParishionerRow &asRead);
-    void setActive(int envNo, bool active);
+    // Retires or brings back the parishioner as they were read (asRead): when someone else has
+    // changed their names or retired, brought back or erased them since, nothing is stored and a
+    // DbError of kind Changed says so.
+    void setActive(const ParishionerRow &asRead, bool active);
 
     // Puts a list in the order activeList gives.
     static void arrange(QList<ParishionerListRow> &rows, Order order);

@@ -1,4 +1,6 @@
 #include "data/RegionStore.h"
+#include "data/AsRead.h"
+#include <QCoreApplication>
 #include "data/NameOrder.h"
 #include "data/Dialect.h"
 #include "data/Sql.h"
@@ -42,16 +44,41 @@ int RegionStore::add(int parishId, const QString &name)
     return q.lastInsertId().toInt();
 }
 
-void RegionStore::rename(int regionId, int parishId, const QString &name)
+namespace {
+
+AsRead asReadOf(const QSqlDatabase &db, const RegionRow &row)
 {
-    Sql q(m_data.db(), "UPDATE ParishSubregion SET RegionName = :name WHERE RegionID = :id AND ParishID = :parish");
-    q.bind(":name", name).bind(":id", regionId).bind(":parish", parishId).exec();
+    AsRead was(db);
+    was.text("RegionName", row.regionName).text("Notes", row.notes);
+    return was;
 }
 
-void RegionStore::remove(int regionId, int parishId)
+QString changed(const RegionRow &row)
 {
-    Sql q(m_data.db(), "DELETE FROM ParishSubregion WHERE RegionID = :id AND ParishID = :parish");
-    q.bind(":id", regionId).bind(":parish", parishId).exec();
+    return QCoreApplication::translate("RegionStore",
+                                       "The region \"%1\" was changed or deleted by someone else after it was shown "
+                                       "here, so your change has not been stored. The regions are shown as stored "
+                                       "now: make your change again if it is still needed.")
+        .arg(row.regionName);
+}
+
+} // namespace
+
+void RegionStore::rename(const RegionRow &row, const QString &name)
+{
+    const AsRead was = asReadOf(m_data.db(), row);
+    Sql q(m_data.db(), "UPDATE ParishSubregion SET RegionName = :name WHERE RegionID = :id AND ParishID = :parish"
+                           + was.conditions());
+    q.bind(":name", name).bind(":id", row.regionId).bind(":parish", row.parishId);
+    was.exec(q, changed(row));
+}
+
+void RegionStore::remove(const RegionRow &row)
+{
+    const AsRead was = asReadOf(m_data.db(), row);
+    Sql q(m_data.db(), "DELETE FROM ParishSubregion WHERE RegionID = :id AND ParishID = :parish" + was.conditions());
+    q.bind(":id", row.regionId).bind(":parish", row.parishId);
+    was.exec(q, changed(row));
 }
 
 // --- Reports ---

@@ -28,9 +28,11 @@ public:
     QList<RegionRow> ofParishByName(int parishId) const;
     // Stores a new region of the parish; gives its RegionID.
     int add(int parishId, const QString &name);
-    // Only a region of the given parish is changed or deleted.
-    void rename(int regionId, int parishId, const QString &name);
-    void remove(int regionId, int parishId);
+    // Only a region of its own parish is changed or deleted, and only as it was read (asRead):
+    // when someone else has changed or deleted it since, nothing is stored and a DbError of kind
+    // Changed says so.
+    void rename(const RegionRow &asRead, const QString &name);
+    void remove(const RegionRow &asRead);
 
     // --- Reports ---
     // The first of the parish's regions named exactly so; 0 when there is none.

@@ -24,15 +24,24 @@ QString whereOf(const QSqlDatabase &db)
                                  : db.databaseName();
 }
 
+// Why the connection takes no statement: the program has not opened it (or closed it), or it was
+// open on the server and the server went away, which the server's driver also counts as not open.
+DbError notOpen(const QSqlDatabase &db, const QString &where)
+{
+    if (!Dialect::onServer(db))
+        return DbError(DbFailure::message(DbError::Kind::NotOpen, where), DbError::Kind::NotOpen);
+    const bool lost = db.driver() && db.driver()->QSqlDriver::isOpen();
+    const DbError::Kind kind = lost ? DbError::Kind::NoServer : DbError::Kind::NotOpen;
+    return DbError(DbFailure::serverMessage(kind, where), kind);
+}
+
 } // namespace
 
 Sql::Sql(const QSqlDatabase &db, const QString &statement)
     : m_statement(statement), m_path(whereOf(db)), m_server(Dialect::onServer(db)), m_query(db)
 {
     if (!db.isOpen())
-        throw DbError(m_server ? DbFailure::serverMessage(DbError::Kind::NotOpen, m_path)
-                               : DbFailure::message(DbError::Kind::NotOpen, m_path),
-                      DbError::Kind::NotOpen);
+        throw notOpen(db, m_path);
     // Rows are read once, in order. The server's driver streams such a read row by row and then
     // holds the connection until its end; readers that go through two results side by side
     // (statement letters) need the server's whole result at once instead.
@@ -99,11 +108,13 @@ std::optional<Money> Sql::sum(int column) const
     return cents.isNull() ? std::nullopt : std::optional<Money>(Money::fromCents(cents.toLongLong()));
 }
 
-QString Sql::centsSum(const QString &column)
+QString Sql::centsSum(const QString &column) { return QStringLiteral("SUM(%1)").arg(cents(column)); }
+
+QString Sql::cents(const QString &column)
 {
     // ROUND(x, 2) reads the decimal the double stands for (12.505 as 12.51), as fromDouble does;
     // ROUND(x * 100) alone would not.
-    return QStringLiteral("SUM(CAST(ROUND(ROUND(%1, 2) * 100) AS BIGINT))").arg(column);
+    return QStringLiteral("CAST(ROUND(ROUND(%1, 2) * 100) AS BIGINT)").arg(column);
 }
 
 QVariant Sql::lastInsertId()
@@ -127,6 +138,8 @@ DbError SqlTransaction::failureOf(const QSqlDatabase &db, const QSqlError &error
 
 SqlTransaction::SqlTransaction(QSqlDatabase db) : m_db(std::move(db))
 {
+    if (!m_db.isOpen())
+        throw notOpen(m_db, whereOf(m_db));
     if (!m_db.transaction())
         throw failureOf(m_db, m_db.lastError(), QStringLiteral("BEGIN"));
 }

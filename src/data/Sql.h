@@ -26,6 +26,8 @@ public:
     // The SQL sum of an amount column in whole cents, each amount rounded as Money::fromDouble
     // rounds it, so that a sum is always the sum of the amounts shown.
     static QString centsSum(const QString &column);
+    // An amount column in whole cents, each rounded as Money::fromDouble rounds it.
+    static QString cents(const QString &column);
     // Where the named column sits in the result (after exec). Readers look their columns up once per
     // statement and read every row by these positions, so the order a statement lists its columns
     // in never matters; a column the statement does not return is a DbError.

@@ -1,6 +1,9 @@
 #include "data/StandingOrderStore.h"
+#include "data/AsRead.h"
 #include "data/Sql.h"
 #include "data/TBDataMod.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -43,10 +46,10 @@ QList<StandingOrderRow> StandingOrderStore::ofParish(int parishId) const
 
 bool StandingOrderStore::kept() const { return m_data.schemaVersion() >= 4; }
 
-void StandingOrderStore::save(const StandingOrderRow &row)
+void StandingOrderStore::save(const StandingOrderRow &row, const std::optional<StandingOrderRow> &asRead)
 {
     SqlTransaction tx(m_data.db());
-    remove(row.parishId, row.envNo);
+    removeAsRead(row.parishId, row.envNo, asRead);
     Sql(m_data.db(), "INSERT INTO StandingOrder (ParishID, EnvNo, Reference, FundName)"
                      " VALUES (:parish, :env, :reference, :fund)")
         .bind(":parish", row.parishId)
@@ -57,10 +60,28 @@ void StandingOrderStore::save(const StandingOrderRow &row)
     tx.commit();
 }
 
-void StandingOrderStore::remove(int parishId, int envNo)
+void StandingOrderStore::remove(int parishId, int envNo, const std::optional<StandingOrderRow> &asRead)
 {
-    Sql(m_data.db(), "DELETE FROM StandingOrder WHERE ParishID = :parish AND EnvNo = :env")
-        .bind(":parish", parishId)
-        .bind(":env", envNo)
-        .exec();
+    removeAsRead(parishId, envNo, asRead);
+}
+
+void StandingOrderStore::removeAsRead(int parishId, int envNo, const std::optional<StandingOrderRow> &asRead)
+{
+    const QString changed = QCoreApplication::translate("StandingOrderStore",
+                                                        "The standing order of envelope %1 was changed by someone else "
+                                                        "after it was shown here, so yours has not been stored. The "
+                                                        "stored order is shown now: make your change again if it is "
+                                                        "still needed.")
+                                .arg(envNo);
+    if (!asRead) {
+        // One added since would otherwise be replaced unseen.
+        if (ofEnvelope(parishId, envNo))
+            throw DbError(changed, DbError::Kind::Changed);
+        return;
+    }
+    AsRead was(m_data.db());
+    was.text("Reference", asRead->reference).text("FundName", asRead->fundName);
+    Sql q(m_data.db(), "DELETE FROM StandingOrder WHERE ParishID = :parish AND EnvNo = :env" + was.conditions());
+    q.bind(":parish", parishId).bind(":env", envNo);
+    was.exec(q, changed);
 }

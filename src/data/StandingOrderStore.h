@@ -29,10 +29,16 @@ public:
     std::optional<StandingOrderRow> ofEnvelope(int parishId, int envNo) const;
     // Every order of the parish, by envelope number.
     QList<StandingOrderRow> ofParish(int parishId) const;
-    // Stores the envelope's order, in place of the one it had.
-    void save(const StandingOrderRow &row);
-    void remove(int parishId, int envNo);
+    // Stores the envelope's order in place of the one it had when it was read (asRead; none when
+    // it had none).
+    void save(const StandingOrderRow &row, const std::optional<StandingOrderRow> &asRead = std::nullopt);
+    // Takes away the envelope's order as it was read (none: it had none, and none is taken).
+    // Both store nothing when someone else has changed, added or removed the envelope's order
+    // since it was read: a DbError of kind Changed says so.
+    void remove(int parishId, int envNo, const std::optional<StandingOrderRow> &asRead);
 
 private:
+    void removeAsRead(int parishId, int envNo, const std::optional<StandingOrderRow> &asRead);
+
     TTBDataMod &m_data;
 };

@@ -1,4 +1,5 @@
 #include "data/TransactionStore.h"
+#include "data/AsRead.h"
 #include "data/DateCodec.h"
 #include "data/Dialect.h"
 #include "data/Sql.h"
@@ -48,6 +49,29 @@ void bindValues(Sql &q, const TransactionRow &r)
         .bind(":notes", r.notes)
         .bind(":date", DateCodec::toDbValue(r.transactionDate))
         .bind(":cat", orNull(r.expCatId));
+}
+
+AsRead asReadOf(const QSqlDatabase &db, const TransactionRow &r)
+{
+    AsRead was(db);
+    was.number("ParishID", r.parishId)
+        .number("AccountID", r.accountId)
+        .flag("Credit", r.credit)
+        .number("ChequeNo", r.chequeNo)
+        .text("Payee", r.payee)
+        .money("Amount", r.amount)
+        .text("Notes", r.notes)
+        .moment("TransactionDate", r.transactionDate)
+        .number("ExpCatID", r.expCatId);
+    return was;
+}
+
+QString changed()
+{
+    return QCoreApplication::translate("TransactionStore",
+                                       "This transaction was changed or deleted by someone else after it was shown "
+                                       "here, so your change has not been stored. What is stored now is shown: make "
+                                       "your change again if it is still needed.");
 }
 
 TransactionListRow listRow(const TransactionRow &r)
@@ -118,18 +142,22 @@ int TransactionStore::insert(const TransactionRow &row)
     return q.lastInsertId().toInt();
 }
 
-void TransactionStore::update(const TransactionRow &row)
+void TransactionStore::update(const TransactionRow &row, const TransactionRow &asRead)
 {
+    const AsRead was = asReadOf(m_data.db(), asRead);
     Sql q(m_data.db(), "UPDATE \"Transaction\" SET ParishID = :parish, AccountID = :account, Credit = :credit,"
                        " ChequeNo = :cheque, Payee = :payee, Amount = :amount, Notes = :notes,"
                        " TransactionDate = :date, ExpCatID = :cat"
-                       " WHERE TransactionID = :id");
+                       " WHERE TransactionID = :id" + was.conditions());
     bindValues(q, row);
-    q.bind(":id", row.transactionId).exec();
+    q.bind(":id", row.transactionId);
+    was.exec(q, changed());
 }
 
-void TransactionStore::remove(int parishId, int transactionId)
+void TransactionStore::remove(const TransactionRow &asRead)
 {
-    Sql q(m_data.db(), "DELETE FROM \"Transaction\" WHERE ParishID = :parish AND TransactionID = :id");
-    q.bind(":parish", parishId).bind(":id", transactionId).exec();
+    const AsRead was = asReadOf(m_data.db(), asRead);
+    Sql q(m_data.db(), "DELETE FROM \"Transaction\" WHERE ParishID = :parish AND TransactionID = :id" + was.conditions());
+    q.bind(":parish", asRead.parishId).bind(":id", asRead.transactionId);
+    was.exec(q, changed());
 }

@@ -58,8 +58,10 @@ public:
     std::optional<TransactionRow> find(int parishId, int transactionId) const;
     // Stores a new row (its TransactionID is ignored) and gives the number it was given.
     int insert(const TransactionRow &row);
-    void update(const TransactionRow &row);
-    void remove(int parishId, int transactionId);
+    // Each changes the transaction only as it was read (asRead): when someone else has changed or
+    // deleted it since, nothing is stored and a DbError of kind Changed says so.
+    void update(const TransactionRow &row, const TransactionRow &asRead);
+    void remove(const TransactionRow &asRead);
 
     // Runs a statement over "Transaction" and reads its rows, each column found by its name.
     static QList<TransactionRow> rows(Sql &q);

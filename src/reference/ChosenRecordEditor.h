@@ -1,4 +1,5 @@
 #pragma once
+#include "data/AsRead.h"
 #include "reference/TBEditTextDlg.h"
 #include "ui/IdListModel.h"
 #include "ui/ViewOnly.h"
@@ -16,8 +17,10 @@
 // its own name box, renaming through the text entry dialog, and retiring. No save button: the
 // chosen record is stored when another is chosen, when one is added and when the screen closes.
 //
-// Row is a store's row with `active` and `inactivatedDate`; Store gives byId(), insert() and update().
-// Every step may throw the database's or a conversion's error: the screen's handlers guard them.
+// Row is a store's row with `active` and `inactivatedDate` and ==; Store gives byId(), insert() and
+// update(row, asRead). Every step may throw the database's or a conversion's error: the screen's
+// handlers guard them. A record someone else changed or retired since it was shown is not stored
+// over: the list and the details show what is stored before the refusal is shown.
 template <typename Row, typename Store>
 class ChosenRecordEditor {
 public:
@@ -76,10 +79,7 @@ public:
         // Until the record chosen before is stored, the list stays on it.
         standOnChosen();
         storeChosen();
-        m_chosen = m_store.byId(id);
-        m_screen.showDetails(m_chosen.value_or(Row{}));
-        standOnChosen();
-        showMode(false);
+        showStored(id);
     }
 
     void startAdding()
@@ -171,10 +171,30 @@ private:
     void post(Row row)
     {
         m_screen.beforePost(row);
-        if (row.*m_fields.id == 0)
+        if (row.*m_fields.id == 0) {
             m_store.insert(row);
-        else
-            m_store.update(row);
+            return;
+        }
+        // Nothing to store over what was read.
+        if (m_asRead && row == *m_asRead)
+            return;
+        const int id = row.*m_fields.id;
+        AsRead::refreshedIfChanged([&] { m_store.update(row, m_asRead.value_or(row)); },
+                                   [&] {
+                                       fillList();
+                                       showStored(id);
+                                   });
+        m_asRead = row;
+    }
+
+    // Shows the record as stored, or nothing chosen when it is not in the list (any more).
+    void showStored(int id)
+    {
+        m_chosen = m_ui.list->findData(id) >= 0 ? m_store.byId(id) : std::nullopt;
+        m_asRead = m_chosen;
+        m_screen.showDetails(m_chosen.value_or(Row{}));
+        standOnChosen();
+        showMode(false);
     }
 
     void storeChosen()
@@ -186,6 +206,7 @@ private:
     void forgetChosen()
     {
         m_chosen.reset();
+        m_asRead.reset();
         m_screen.showDetails(Row{});
     }
 
@@ -194,6 +215,7 @@ private:
     Controls m_ui;
     Screen m_screen;
     std::optional<Row> m_chosen;  // the record the details show, with its pending name
+    std::optional<Row> m_asRead;  // the same as it was read
     bool m_adding = false;
     bool m_viewOnly = false;
 };

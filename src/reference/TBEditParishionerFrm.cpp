@@ -7,7 +7,7 @@
 #include "reference/TBStandingOrderDlg.h"
 #include "reports/output/ReportOutput.h"
 #include "settings/SettingsStore.h"
-#include "data/DbError.h"
+#include "data/AsRead.h"
 #include "data/FieldText.h"
 #include "ui/HelpPanel.h"
 #include "ui/IdListModel.h"
@@ -163,6 +163,14 @@ void TTBEditParishionerFrm::showEnvNo(int envNo)
     showRow(it == rows.cend() ? 0 : it - rows.cbegin());
 }
 
+void TTBEditParishionerFrm::showStored()
+{
+    m_modified = false;
+    const ParishionerRow stored = storedRow(m_shown.envNo);
+    removeRow(m_current);
+    showRow(stored.envNo > 0 && stored.active ? insertRow(listed(stored)) : m_current);
+}
+
 ParishionerRow TTBEditParishionerFrm::storedRow(int envNo) const
 {
     return m_store.envelopeOwner(session.CurrentParishID, envNo).value_or(ParishionerRow{});
@@ -224,19 +232,9 @@ bool TTBEditParishionerFrm::storePending()
     if (m_adding || !m_modified || m_current < 0)
         return false;
     const ParishionerRow row = editedRow();
-    try {
-        m_store.updateDetails(row, m_shown);
-    } catch (const DbError &e) {
-        // Another secretary's change stays: the stored details replace the ones typed, then the
-        // message says why.
-        if (e.kind() == DbError::Kind::Changed) {
-            m_modified = false;
-            const ParishionerRow stored = storedRow(row.envNo);
-            removeRow(m_current);
-            showRow(stored.envNo > 0 ? insertRow(listed(stored)) : m_current);
-        }
-        throw;
-    }
+    // Another secretary's change stays: the stored details replace the ones typed, then the
+    // message says why.
+    AsRead::refreshedIfChanged([&] { m_store.updateDetails(row, m_shown); }, [this] { showStored(); });
     m_modified = false;
     // The list takes the stored row where its order puts it; reading the register again would
     // cost a large parish far more than the change.
@@ -346,7 +344,8 @@ void TTBEditParishionerFrm::RemvParBtnClick()
         return;
     guard([this] {
         storePending();
-        m_store.setActive(m_rows->at(int(m_current)).envNo, false);
+        AsRead::refreshedIfChanged([this] { m_store.setActive(m_shown, false); },
+                                   [this] { showStored(); });
         const qsizetype index = m_current;
         removeRow(index);
         showRow(index);

@@ -55,6 +55,9 @@ private:
     void highlight(qsizetype index);
     // The details of a parishioner of the list, as stored.
     ParishionerRow storedRow(int envNo) const;
+    // After someone else's change: the stored details replace those shown, and the list takes the
+    // row where its order puts it, or no more once it is retired or gone.
+    void showStored();
     void loadDetails(const ParishionerRow &row);
     ParishionerRow editedRow() const;
     bool hasName() const;

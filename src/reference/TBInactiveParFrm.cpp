@@ -1,6 +1,7 @@
 #include "reference/TBInactiveParFrm.h"
 #include "ui_TBInactiveParFrm.h"
 
+#include "data/AsRead.h"
 #include "data/RegionStore.h"
 #include "exchange/ListFile.h"
 #include "exchange/logic/ReportTables.h"
@@ -106,7 +107,8 @@ void TTBInactiveParFrm::BitBtn3Click()
     if (current < 0 || current >= m_rows->rowCount())
         return;
     guard([&] {
-        m_store.setActive(m_rows->at(current).envNo, true);
+        AsRead::refreshedIfChanged([&] { m_store.setActive(m_rows->at(current), true); },
+                                   [&] { reload(current); });
         reload(current);
     });
 }

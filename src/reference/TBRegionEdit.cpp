@@ -1,6 +1,7 @@
 #include "reference/TBRegionEdit.h"
 #include "ui_TBRegionEdit.h"
 
+#include "data/AsRead.h"
 #include "ui/HelpPanel.h"
 #include "ui/ViewOnly.h"
 
@@ -101,7 +102,8 @@ bool TTBRegionEdit::storeRow(int row)
     if (region.regionId == 0)
         m_store.add(session.CurrentParishID, region.regionName);
     else if (m_regions->isChanged(row))
-        m_store.rename(region.regionId, session.CurrentParishID, region.regionName);
+        AsRead::refreshedIfChanged([&] { m_store.rename(m_regions->stored(row), region.regionName); },
+                                   [this] { reload(); });
     else
         return false;
     reload();
@@ -163,7 +165,8 @@ void TTBRegionEdit::BitBtn3Click()
             dropNewRow(current);
             return;
         }
-        m_store.remove(id, session.CurrentParishID);
+        AsRead::refreshedIfChanged([&] { m_store.remove(m_regions->stored(current)); },
+                                   [&] { reload(current); });
         reload(current);
     });
 }

@@ -2,6 +2,7 @@
 #include "ui_TBStandingOrderDlg.h"
 
 #include "core/Session.h"
+#include "data/AsRead.h"
 #include "data/FundStore.h"
 #include "exchange/logic/StandingOrderRules.h"
 #include "ui/Guarded.h"
@@ -19,18 +20,23 @@ TTBStandingOrderDlg::TTBStandingOrderDlg(Session &s, int envNo, QWidget *parent)
     ui->FundCombo->addItem(QString());
     for (const FundRow &f : FundStore(session.data).activeInYear(session.CurrentParishID, session.CurrentAccountPeriod))
         ui->FundCombo->addItem(f.name);
-    if (const std::optional<StandingOrderRow> order = m_store.ofEnvelope(session.CurrentParishID, envNo)) {
-        ui->ReferenceEdit->setText(order->reference);
-        if (ui->FundCombo->findText(order->fundName) < 0)
-            ui->FundCombo->addItem(order->fundName); // a fund of another year's name
-        ui->FundCombo->setCurrentText(order->fundName);
-    }
+    showStored();
     connect(ui->OkBtn, &QPushButton::clicked, this, &TTBStandingOrderDlg::OkBtnClick);
     connect(ui->NoOrderBtn, &QPushButton::clicked, this, &TTBStandingOrderDlg::NoOrderBtnClick);
     connect(ui->CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 TTBStandingOrderDlg::~TTBStandingOrderDlg() = default;
+
+void TTBStandingOrderDlg::showStored()
+{
+    m_asRead = m_store.ofEnvelope(session.CurrentParishID, m_envNo);
+    ui->ReferenceEdit->setText(m_asRead ? m_asRead->reference : QString());
+    const QString fund = m_asRead ? m_asRead->fundName : QString();
+    if (ui->FundCombo->findText(fund) < 0)
+        ui->FundCombo->addItem(fund); // a fund of another year's name
+    ui->FundCombo->setCurrentText(fund);
+}
 
 void TTBStandingOrderDlg::OkBtnClick()
 {
@@ -45,10 +51,14 @@ void TTBStandingOrderDlg::OkBtnClick()
                 ui->ReferenceEdit->setFocus();
             return;
         }
-        if (order.reference.isEmpty())
-            m_store.remove(order.parishId, order.envNo);
-        else
-            m_store.save(order);
+        AsRead::refreshedIfChanged(
+            [&] {
+                if (order.reference.isEmpty())
+                    m_store.remove(order.parishId, order.envNo, m_asRead);
+                else
+                    m_store.save(order, m_asRead);
+            },
+            [this] { showStored(); });
         accept();
     });
 }

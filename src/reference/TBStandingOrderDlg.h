@@ -21,8 +21,12 @@ public slots:
     void NoOrderBtnClick();
 
 private:
+    // The envelope's order as stored now.
+    void showStored();
+
     std::unique_ptr<Ui::TTBStandingOrderDlg> ui;
     Session &session;
     int m_envNo;
     StandingOrderStore m_store;
+    std::optional<StandingOrderRow> m_asRead;
 };

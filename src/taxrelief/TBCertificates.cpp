@@ -1,6 +1,7 @@
 #include "taxrelief/TBCertificates.h"
 #include "ui_TBCertificates.h"
 
+#include "data/AsRead.h"
 #include "data/DateCodec.h"
 #include "data/TBDataMod.h"
 #include "reports/drawing/TaxReliefReports.h"
@@ -260,7 +261,10 @@ bool TTBCertificates::checkAndStore(CertificateRow row, bool asNew)
         const int id = m_store.add(checked.row);
         reloadCertificates(id);
     } else {
-        m_store.correct(checked.row);
+        // The certificate corrected is the one chosen, as it was read.
+        const CertificateRow asRead = *currentCertificate();
+        AsRead::refreshedIfChanged([&] { m_store.correct(checked.row, asRead); },
+                                   [&] { showStored(asRead.id); });
         reloadCertificates(checked.row.id);
     }
     reloadEnding();
@@ -304,10 +308,10 @@ void TTBCertificates::CancelCertBtnClick()
                                             .arg(c->type, c->donorName, QString::number(today.year())),
                                         Messages::Buttons::YesNo, Messages::Default::Decline))
             return;
-        const int id = c->id;
-        m_store.cancel(id, today);
-        reloadCertificates(id);
-        reloadEnding();
+        const CertificateRow asRead = *c;
+        AsRead::refreshedIfChanged([&] { m_store.cancel(asRead, today); },
+                                   [&] { showStored(asRead.id); });
+        showStored(asRead.id);
     });
 }
 
@@ -328,10 +332,16 @@ void TTBCertificates::DeleteBtnClick()
                                             .arg(c->type, c->donorName, QString::number(c->firstYear)),
                                         Messages::Buttons::YesNo, Messages::Default::Decline))
             return;
-        m_store.remove(c->id);
-        reloadCertificates(0);
-        reloadEnding();
+        AsRead::refreshedIfChanged([&] { m_store.remove(*c); },
+                                   [&] { showStored(0); });
+        showStored(0);
     });
+}
+
+void TTBCertificates::showStored(int id)
+{
+    reloadCertificates(id);
+    reloadEnding();
 }
 
 void TTBCertificates::reloadEnding()

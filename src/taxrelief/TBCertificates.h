@@ -39,6 +39,8 @@ private:
     bool checkAndStore(CertificateRow row, bool asNew);
     void reloadCertificates(int id);
     void reloadEnding();
+    // The envelope's certificates, standing on id, and the list of those ending, as stored.
+    void showStored(int id);
 
     std::unique_ptr<Ui::TTBCertificates> ui;
     CertificateStore m_store;

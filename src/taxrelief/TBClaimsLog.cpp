@@ -1,6 +1,7 @@
 #include "taxrelief/TBClaimsLog.h"
 #include "ui_TBClaimsLog.h"
 
+#include "data/AsRead.h"
 #include "data/DateCodec.h"
 #include "data/FieldText.h"
 #include "data/TBDataMod.h"
@@ -117,7 +118,8 @@ void TTBClaimsLog::ReceivedBtnClick()
     guard([&] {
         const Money amount = FieldText::requiredAmount(ui->ReceivedEdit->text());
         const QDate on = FieldText::requiredDate(ui->ReceivedDateEdit->text());
-        m_store.setRefundReceived(m_claims->at(row).id, amount, on);
+        AsRead::refreshedIfChanged([&] { m_store.setRefundReceived(m_claims->at(row), amount, on); },
+                                   [&] { reload(row); });
         reload(row);
     });
 }

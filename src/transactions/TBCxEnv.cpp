@@ -1,6 +1,7 @@
 #include "transactions/TBCxEnv.h"
 #include "ui_TBCxEnv.h"
 
+#include "data/AsRead.h"
 #include "data/DateCodec.h"
 #include "data/FieldText.h"
 #include "data/Money.h"
@@ -86,7 +87,8 @@ QList<ui::RowsModel<EnvelopeRow>::Column> columns()
 } // namespace
 
 TTBCxEnv::TTBCxEnv(Session &session, int fundId, const QDate &day, QWidget *parent)
-    : TBScreen(session, {}, parent), ui(new Ui::TTBCxEnv), m_rows(new ui::RowsModel<EnvelopeRow>(columns(), this))
+    : TBScreen(session, {}, parent), ui(new Ui::TTBCxEnv), m_rows(new ui::RowsModel<EnvelopeRow>(columns(), this)),
+      m_fundId(fundId), m_day(day)
 {
     ui->setupUi(this);
     initConventions(nullptr, ui->BitBtn1);
@@ -106,7 +108,7 @@ TTBCxEnv::TTBCxEnv(Session &session, int fundId, const QDate &day, QWidget *pare
     connect(remove, &QAction::triggered, this, &TTBCxEnv::RemoveBtnClick);
     connect(ui->RemoveBtn, &QPushButton::clicked, this, &TTBCxEnv::RemoveBtnClick);
 
-    loadRows(fundId, day);
+    loadRows();
     connect(ui->DBGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this, &TTBCxEnv::DBGrid1RowChange);
     if (changesRefused())
         ui::viewOnly({ui->DBGrid1, ui->RemoveBtn});
@@ -115,12 +117,13 @@ TTBCxEnv::TTBCxEnv(Session &session, int fundId, const QDate &day, QWidget *pare
 
 TTBCxEnv::~TTBCxEnv() = default;
 
-void TTBCxEnv::loadRows(int fundId, const QDate &day)
+void TTBCxEnv::loadRows(int row)
 {
-    const QList<EnvelopeRow> rows = DonationStore(session.data).envelopesOfDay(session.CurrentParishID, fundId, day);
-    ui->DBText1->setText(rows.isEmpty() ? QString() : rows.constFirst().fundName);
+    const QList<EnvelopeRow> rows = DonationStore(session.data).envelopesOfDay(session.CurrentParishID, m_fundId, m_day);
+    if (!rows.isEmpty())
+        ui->DBText1->setText(rows.constFirst().fundName);
     m_rows->setRows(rows);
-    standOn(0);
+    standOn(row);
 }
 
 void TTBCxEnv::standOn(int row)
@@ -188,7 +191,8 @@ void TTBCxEnv::RemoveBtnClick()
         if (!session.messages.confirmed(tr("Confirm delete"), question, Messages::Buttons::YesNo,
                                         Messages::Default::Decline))
             return;
-        DonationStore(session.data).removeEnvelope(shown.donationId);
+        AsRead::refreshedIfChanged([&] { DonationStore(session.data).removeEnvelope(m_rows->stored(row)); },
+                                   [&] { loadRows(row); });
         {
             const QScopedValueRollback removing(m_removing, true);
             m_rows->removeAt(row);
@@ -203,7 +207,9 @@ void TTBCxEnv::postRow(int row)
     if (!m_rows->isChanged(row))
         return;
     const EnvelopeRow &typed = m_rows->at(row);
-    DonationStore(session.data).correctEnvelope(typed.donationId, typed.envNo, typed.amount);
+    AsRead::refreshedIfChanged(
+        [&] { DonationStore(session.data).correctEnvelope(m_rows->stored(row), typed.envNo, typed.amount); },
+        [&] { loadRows(row); });
     m_rows->markStored(row);
 }
 

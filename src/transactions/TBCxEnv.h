@@ -28,7 +28,8 @@ protected:
     void settlePending() override;
 
 private:
-    void loadRows(int fundId, const QDate &day);
+    // The day's envelopes as stored, standing on row (or the last).
+    void loadRows(int row = 0);
     // As tall as the day's envelopes need, and 25 rows at least, as far as the screen allows.
     void fitToScreen();
     void standOn(int row);
@@ -40,4 +41,6 @@ private:
     std::unique_ptr<Ui::TTBCxEnv> ui;
     ui::RowsModel<EnvelopeRow> *m_rows;
     bool m_removing = false;
+    const int m_fundId;
+    const QDate m_day;
 };

@@ -1,6 +1,7 @@
 #include "transactions/TBEditAccTransax.h"
 #include "ui_TBEditAccTransax.h"
 
+#include "data/AsRead.h"
 #include "data/ExpCatStore.h"
 #include "data/FieldText.h"
 #include "data/Money.h"
@@ -16,8 +17,24 @@ TTBEditAccTransax::TTBEditAccTransax(Session &session, const TransactionRow &tra
     guard([this] { showTransaction(); });
     // An archive's transaction is read whole here, never changed or deleted.
     if (changesRefused())
-        ui::viewOnly({ui->DBCheckBox1, ui->DBEdit5, ui->DBEdit2, ui->DBEdit3, ui->DBEdit1, ui->DBEdit4,
-                      ui->ExpCatCombo, ui->Button1});
+        setViewOnly();
+}
+
+void TTBEditAccTransax::setViewOnly()
+{
+    ui::viewOnly({ui->DBCheckBox1, ui->DBEdit5, ui->DBEdit2, ui->DBEdit3, ui->DBEdit1, ui->DBEdit4, ui->ExpCatCombo,
+                  ui->Button1});
+}
+
+void TTBEditAccTransax::showStored()
+{
+    if (const std::optional<TransactionRow> stored = TransactionStore(session.data).find(m_row.parishId, m_row.transactionId)) {
+        m_row = *stored;
+        showTransaction();
+        return;
+    }
+    m_deleted = true;
+    setViewOnly();
 }
 
 TTBEditAccTransax::~TTBEditAccTransax() = default;
@@ -49,7 +66,8 @@ void TTBEditAccTransax::Button1Click()
     guard([&] {
         if (session.messages.confirmed(tr("Confirm delete"), tr("Are you sure you want to delete this tranaction?"),
                                        Messages::Buttons::YesNo, Messages::Default::Decline)) {
-            TransactionStore(session.data).remove(m_row.parishId, m_row.transactionId);
+            AsRead::refreshedIfChanged([this] { TransactionStore(session.data).remove(m_row); },
+                                       [this] { showStored(); });
             m_deleted = true;
         }
         accept();
@@ -101,6 +119,8 @@ void TTBEditAccTransax::settlePending()
     row.amount = FieldText::requiredAmount(ui->DBEdit1->text());
     row.notes = ui->DBEdit4->text();
     row.expCatId = ExpCatStore(session.data).idByName(ui->ExpCatCombo->currentText().trimmed()).value_or(0);
-    TransactionStore(session.data).update(row);
+    if (row == m_row)
+        return;
+    AsRead::refreshedIfChanged([&] { TransactionStore(session.data).update(row, m_row); }, [this] { showStored(); });
     m_row = row;
 }

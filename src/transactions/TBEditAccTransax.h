@@ -23,11 +23,15 @@ protected:
 
 private:
     void showTransaction();
+    // After someone else changed or deleted the transaction: what is stored now, or nothing to
+    // change when it is gone.
+    void showStored();
+    void setViewOnly();
     // Why the typed transaction is refused (it would drop out of the account's list, or it has no
     // amount, as the entry screen would say), or empty.
     QString refusal() const;
 
     std::unique_ptr<Ui::TTBEditAccTransax> ui;
-    TransactionRow m_row;
+    TransactionRow m_row;    // as read
     bool m_deleted = false;
 };

@@ -35,6 +35,8 @@ public:
     }
 
     const Row &at(int row) const { return m_rows[row]; }
+    // The row as it was read or last stored.
+    const Row &stored(int row) const { return m_stored[row]; }
     const QList<Row> &rows() const { return m_rows; }
     bool isChanged(int row) const { return !(m_rows[row] == m_stored[row]); }
     // The row as it stands is what is stored now.

@@ -1,13 +1,18 @@
 #include "TestEnv.h"
+#include "PgCluster.h"
 #include "ReadOnlyPath.h"
 #include "Widgets.h"
 
 #include "app/TBMainForm.h"
+#include "app/TBServerDlg.h"
+#include "data/ServerSecurity.h"
+#include "data/Sql.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -49,7 +54,102 @@ class TestMainForm : public QObject {
         return !edit;
     }
 
+    // The fixture on the server, with a login of the diocese's office that must give its password.
+    static QString booksWithPasswordLogin()
+    {
+        static const QString name = [] {
+            const QString books = Fixture::buildOnServer();
+            TTBDataMod::withServer(PgCluster::shared().address(books), {}, [](const QSqlDatabase &db) {
+                SqlTransaction tx(db);
+                ServerSecurity::secure(db);
+                ServerSecurity::addFinanceLogin(db, OfficeLogin);
+                tx.commit();
+            });
+            PgCluster::shared().requirePassword(OfficeLogin, OfficePassword);
+            return books;
+        }();
+        return name;
+    }
+    static constexpr const char *OfficeLogin = "diocese_office";
+    static constexpr const char *OfficePassword = "Cill Mór 1852";
+
 private slots:
+    // A login whose password no ~/.pgpass holds: the program asks once at start and keeps what is
+    // typed in memory only; a wrong password, or none, is told plainly and leaves the set-up to mend.
+    void serverPasswordIsAskedOnceAtStart_data()
+    {
+        QTest::addColumn<QString>("typed");  // empty: the question is cancelled
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("right password") << OfficePassword << true;
+        QTest::newRow("wrong password") << "Cill Mor 1852" << false;
+        QTest::newRow("cancelled") << "" << false;
+    }
+
+    void serverPasswordIsAskedOnceAtStart()
+    {
+        if (!PgCluster::Available)
+            QSKIP("No private PostgreSQL server can run here");
+        QFETCH(QString, typed);
+        QFETCH(bool, opens);
+        const QString books = booksWithPasswordLogin();
+        TestEnv env(TestEnv::Start::EmptySettings);
+        // No password file of the machine's user answers in the program's place.
+        qputenv("PGPASSFILE", QFile::encodeName(env.path("no pgpass")));
+        env.writeInstallSettings(Fixture::Parish);
+        env.settings.createKey(SettingsStore::DataSourceKey);
+        env.settings.setServerAddress(PgCluster::shared().address(books, OfficeLogin));
+        if (!opens)
+            env.messages.answer(Messages::Answer::Ok);
+
+        // Every question is answered: the first with what is typed, any later one by cancelling.
+        int asked = 0;
+        QTimer answering;
+        connect(&answering, &QTimer::timeout, [&] {
+            auto *dialog = qobject_cast<TTBServerDlg *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            if (++asked > 1 || typed.isEmpty()) {
+                dialog->reject();
+                return;
+            }
+            auto *password = dialog->findChild<QLineEdit *>("PasswordEdit");
+            QCOMPARE(password->echoMode(), QLineEdit::Password);
+            QVERIFY(!dialog->findChild<QLineEdit *>("UserEdit")->isEnabled());
+            QCOMPARE(dialog->findChild<QLineEdit *>("UserEdit")->text(), QString(OfficeLogin));
+            password->setText(typed);
+            dialog->accept();
+        });
+        answering.start(20);
+        TTBMainForm w(env.session);
+        answering.stop();
+
+        QCOMPARE(asked, 1);
+        QCOMPARE(env.data.isOpen(), opens);
+        QCOMPARE(workEnabled(w), opens);
+        if (opens) {
+            QVERIFY(env.messages.shown().isEmpty());
+            QCOMPARE(env.session.CurrentParishName, QString("St. Brigid's, Kilmore"));
+            // The connection asks again with the password held for this run, as File / Configure does.
+            env.data.close();
+            env.data.open();
+            QVERIFY(env.data.isOpen());
+            env.data.close();
+        } else {
+            QCOMPARE(env.messages.last().title, QString("Configuration required"));
+            QVERIFY2(env.messages.last().text.contains("refused the login: the password is missing or wrong"),
+                     qPrintable(env.messages.last().text));
+        }
+        // Nothing the program wrote (the settings above all) holds what was typed.
+        for (QDirIterator files(env.dir.path(), QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
+            QFile f(files.next());
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QByteArray bytes = f.readAll();
+            QVERIFY2(!bytes.contains(QByteArray(OfficePassword)), qPrintable(f.fileName()));
+            QVERIFY2(typed.isEmpty() || !bytes.contains(typed.toUtf8()), qPrintable(f.fileName()));
+        }
+        qunsetenv("PGPASSFILE");
+    }
+
     void startUp_data()
     {
         QTest::addColumn<QString>("dataSource"); // "none", "good", "unreadable"

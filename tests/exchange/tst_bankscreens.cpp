@@ -102,6 +102,31 @@ private slots:
         QVERIFY(!StandingOrderStore(env.data).ofEnvelope(Parish, Fixture::EnvAine));
     }
 
+    // Someone else changes the envelope's order while the window shows it: theirs stays, the window
+    // shows it and says why, and stays open for the change to be made again.
+    void theStandingOrderChangedElsewhereIsNeverReplaced()
+    {
+        TestEnv env;
+        StandingOrderStore(env.data).save({Parish, Fixture::EnvSean, "O BRIAIN S", "Weekly Offertory"});
+        TTBStandingOrderDlg dlg(env.session, Fixture::EnvSean);
+        auto *reference = child<QLineEdit>(dlg, "ReferenceEdit");
+        auto *fund = child<QComboBox>(dlg, "FundCombo");
+        dlg.show();
+        reference->setText("SEAN O BRIAIN");
+        Fixture::alter(env.dbPath, {"UPDATE StandingOrder SET FundName = 'Christmas Dues' WHERE EnvNo = 1"});
+        env.messages.expectError();
+        child<QPushButton>(dlg, "OkBtn")->click();
+        QVERIFY(env.messages.last().text.startsWith("The standing order of envelope 1 was changed by someone else"));
+        QVERIFY(dlg.isVisible());
+        QCOMPARE(reference->text(), QString("O BRIAIN S"));
+        QCOMPARE(fund->currentText(), QString("Christmas Dues"));
+        reference->setText("SEAN O BRIAIN");
+        child<QPushButton>(dlg, "OkBtn")->click();
+        QVERIFY(!dlg.isVisible());
+        QCOMPARE(StandingOrderStore(env.data).ofEnvelope(Parish, Fixture::EnvSean),
+                 (StandingOrderRow{Parish, Fixture::EnvSean, "SEAN O BRIAIN", "Christmas Dues"}));
+    }
+
     // The first statement brings in its matched credits after the listed ones are confirmed and
     // the summary is (No is its default); the credits not brought in are saved for the treasurer.
     // The same statement again, under other headings, finds the bank's columns as they were

@@ -75,6 +75,8 @@ private slots:
     void deleteAsksNothingAndRetires();
     void closing_data();
     void closing();
+    void changeBySomeoneElseIsNeverOverwritten_data();
+    void changeBySomeoneElseIsNeverOverwritten();
     void helpAndPanels_data();
     void helpAndPanels();
 
@@ -420,6 +422,63 @@ void TestEditFundForm::closing()
     const Stored row = stored(*env, Fixture::FundOffertory);
     QCOMPARE(row.name, QString("Weekly Offertory"));
     QCOMPARE(row.subName, notesKept ? QString("Closing note") : QString());
+}
+
+// Someone else changes or retires the fund between its reading and the change here: their work
+// stays, the screen shows the fund as stored, and the message says why. With nothing typed here
+// there is nothing to refuse.
+void TestEditFundForm::changeBySomeoneElseIsNeverOverwritten_data()
+{
+    QTest::addColumn<QString>("other");
+    QTest::addColumn<QString>("here");  // "type": a sub-name, then another fund chosen; "delete"; "nothing"
+    QTest::addColumn<QString>("name");  // stored afterwards
+    QTest::addColumn<QString>("subName");
+    QTest::addColumn<bool>("active");
+    QTest::addColumn<QString>("shown"); // the fund the list stands on afterwards
+    const QString renamed = "UPDATE Funds SET Name = 'Sunday Offertory' WHERE FundID = 1";
+    const QString retired = "UPDATE Funds SET Active = 0, InactivatedDate = '2026-05-01 10:00:00' WHERE FundID = 1";
+    QTest::newRow("renamed there, typed here") << renamed << "type" << "Sunday Offertory" << "" << true << "Sunday Offertory";
+    QTest::newRow("retired there, typed here") << retired << "type" << "Weekly Offertory" << "" << false << "";
+    QTest::newRow("renamed there, retired here") << renamed << "delete" << "Sunday Offertory" << "" << true
+                                                 << "Sunday Offertory";
+    QTest::newRow("renamed there, nothing here") << renamed << "nothing" << "Sunday Offertory" << "" << true
+                                                 << "Christmas Dues";
+}
+
+void TestEditFundForm::changeBySomeoneElseIsNeverOverwritten()
+{
+    QFETCH(QString, other);
+    QFETCH(QString, here);
+    QFETCH(QString, name);
+    QFETCH(QString, subName);
+    QFETCH(bool, active);
+    QFETCH(QString, shown);
+    open();
+    auto *combo = w<QComboBox>("FundsCombo");
+    choose(combo, "Weekly Offertory");
+    if (here == "type")
+        typeText(w<QLineEdit>("DBEdit1"), "Sunday 10 o'clock");
+    Fixture::alter(env->dbPath, {other});
+    if (here != "nothing")
+        env->messages.expectError();
+    if (here == "delete")
+        w<QPushButton>("DeleteBtn")->click();
+    else
+        chooseAt(combo, combo->findText("Christmas Dues"));
+    if (here != "nothing")
+        QVERIFY(env->messages.last().text.startsWith("The fund \"Weekly Offertory\" was changed or deleted by someone else"));
+    else
+        QVERIFY(env->messages.shown().isEmpty());
+    const Stored row = stored(*env, Fixture::FundOffertory);
+    QCOMPARE(row.name, name);
+    QCOMPARE(row.subName, subName);
+    QCOMPARE(row.active, active);
+    QCOMPARE(combo->currentText(), shown);
+    if (shown == name)
+        QCOMPARE(w<QLineEdit>("DBEdit1")->text(), subName);
+    w<QPushButton>("FinBtn")->click();
+    QVERIFY(!screen->isVisible());
+    QCOMPARE(stored(*env, Fixture::FundOffertory).name, name);
 }
 
 void TestEditFundForm::helpAndPanels_data()

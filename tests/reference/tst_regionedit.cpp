@@ -1,4 +1,5 @@
 #include "EditorDriver.h"
+#include "support/TestEngine.h"
 #include "support/TestEnv.h"
 
 #include "data/Sql.h"
@@ -241,6 +242,8 @@ private slots:
     // A store the database refuses shows its error; the row keeps the typed name and stays current.
     void refusedStoreKeepsTheEdit()
     {
+        if (TestEngine::onServer())
+            QSKIP("the file opened read-only: the server has no file to open so");
         TTBRegionEdit s(env->session);
         s.show();
         QTableView *g = grid(s);
@@ -259,6 +262,52 @@ private slots:
         click(s, "FinBtn");
         QVERIFY(!s.isVisible());
         QCOMPARE(stored(Fixture::Parish), (QStringList{"Kilmore", "Ballinacurra Road"}));
+    }
+
+    // Someone else renames or deletes the region between its reading and the change here: their
+    // work stays, the grid shows the regions as stored, and the message says why.
+    void changeBySomeoneElseIsNeverOverwritten_data()
+    {
+        QTest::addColumn<QString>("other");
+        QTest::addColumn<bool>("deleteHere");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("renamed there, renamed here")
+            << "UPDATE ParishSubregion SET RegionName = 'The Village' WHERE RegionID = 1" << false
+            << QStringList{"The Village", "Ballinacurra Road"};
+        QTest::newRow("deleted there, renamed here") << "DELETE FROM ParishSubregion WHERE RegionID = 1" << false
+                                                     << QStringList{"Ballinacurra Road"};
+        QTest::newRow("renamed there, deleted here")
+            << "UPDATE ParishSubregion SET RegionName = 'The Village' WHERE RegionID = 1" << true
+            << QStringList{"The Village", "Ballinacurra Road"};
+    }
+
+    void changeBySomeoneElseIsNeverOverwritten()
+    {
+        QFETCH(QString, other);
+        QFETCH(bool, deleteHere);
+        QFETCH(QStringList, expected);
+        TTBRegionEdit s(env->session);
+        s.show();
+        QTableView *g = grid(s);
+        if (!deleteHere) {
+            typeIntoCell(g, "Sráid an tSéipéil");
+            QTest::keyClick(g->indexWidget(g->currentIndex()), Qt::Key_Return);
+        }
+        Fixture::alter(env->dbPath, {other});
+        if (deleteHere)
+            env->messages.answer(Answer::Ok);
+        env->messages.expectError();
+        if (deleteHere)
+            click(s, "BitBtn3");
+        else
+            QTest::keyClick(g, Qt::Key_Down);
+        QVERIFY(env->messages.last().isError);
+        QVERIFY(env->messages.last().text.contains("changed or deleted by someone else"));
+        QCOMPARE(stored(Fixture::Parish), expected);
+        QCOMPARE(shown(g), expected);
+        click(s, "FinBtn");
+        QVERIFY(!s.isVisible());
+        QCOMPARE(stored(Fixture::Parish), expected);
     }
 
     void deleteOnEmptyListDoesNothing()

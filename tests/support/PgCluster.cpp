@@ -1,5 +1,7 @@
 #include "PgCluster.h"
 
+#include "data/Dialect.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -94,6 +96,39 @@ void PgCluster::restart()
 {
     stop();
     start();
+}
+
+void PgCluster::requirePassword(const QString &role, const QString &password)
+{
+    // The server takes no bound value here; the password is the test's own.
+    admin({QStringLiteral("ALTER ROLE %1 LOGIN PASSWORD '%2'")
+               .arg(Dialect::quotedName(role), QString(password).replace(QLatin1Char('\''), QLatin1String("''")))});
+    // The first line that matches decides: this one comes before the trust lines.
+    QFile hba(m_dir.filePath(QStringLiteral("data/pg_hba.conf")));
+    if (!hba.open(QIODevice::ReadWrite))
+        fail(QStringLiteral("cannot change the test server's logins"));
+    const QByteArray lines = hba.readAll();
+    hba.seek(0);
+    hba.write("local all " + Dialect::quotedName(role).toUtf8() + " scram-sha-256\n" + lines);
+    hba.close();
+    admin({QStringLiteral("SELECT pg_reload_conf()")});
+    // The server reads the file again in its own time: until a login without the password is refused.
+    QElapsedTimer waited;
+    waited.start();
+    while (true) {
+        bool refused = false;
+        {
+            QSqlDatabase probe = connect(QStringLiteral("pgcluster-password-probe"), QStringLiteral("postgres"), role);
+            refused = !probe.open();
+            probe.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("pgcluster-password-probe"));
+        if (refused)
+            return;
+        if (waited.elapsed() > 10000)
+            fail(QStringLiteral("the test server still trusts %1").arg(role));
+        QThread::msleep(20);
+    }
 }
 
 void PgCluster::initialise()

@@ -44,6 +44,10 @@ public:
     QString socketFolder() const { return m_dir.path(); }
     // Stops the server (fast shutdown: its sessions are ended) and starts it again.
     void restart();
+    // From now on the role (one that exists) logs in on the private socket only with this
+    // password (scram-sha-256), as a secretary without ~/.pgpass does; every other login stays
+    // trusted.
+    void requirePassword(const QString &role, const QString &password);
 
 private:
     PgCluster();

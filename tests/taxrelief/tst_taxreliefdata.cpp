@@ -152,7 +152,7 @@ private slots:
         claim.refund = first.refund;
         claims.record(claim, first.lines);
         QVERIFY(certificates.ofEnvelope(Fixture::Parish, Fixture::EnvSean).first().usedInClaim);
-        QVERIFY(!certificates.remove(certificates.ofEnvelope(Fixture::Parish, Fixture::EnvSean).first().id));
+        QVERIFY(!certificates.remove(certificates.ofEnvelope(Fixture::Parish, Fixture::EnvSean).first()));
 
         certificates.add(chy3(Fixture::EnvAine, Year, "Áine O'Connor"));
         const TaxYear::Worksheet second = sheet();
@@ -161,7 +161,7 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(DbError, claims.record(claim, first.lines));
         QCOMPARE(claims.claims(Fixture::Parish).size(), 1);
 
-        claims.setRefundReceived(claims.claims(Fixture::Parish).first().id, first.refund, QDate(Year + 1, 5, 3));
+        claims.setRefundReceived(claims.claims(Fixture::Parish).first(), first.refund, QDate(Year + 1, 5, 3));
         const ClaimRow stored = claims.claims(Fixture::Parish).first();
         QCOMPARE(stored.refundReceived, first.refund);
         QCOMPARE(stored.receivedOn, QDate(Year + 1, 5, 3));

@@ -154,6 +154,31 @@ private slots:
         QCOMPARE(child<QTableView>(screen, "CertificateGrid")->model()->rowCount(), stored.size());
     }
 
+    // Someone else cancels the certificate while the register shows it: their date stays, the
+    // register shows it, and the message names the certificate by its envelope, never the donor.
+    void certificateChangedElsewhereIsNeverOverwritten()
+    {
+        TestEnv env;
+        certify(env, Fixture::EnvSean, "CHY3", 2021, "Máire Ó Briain");
+        TTBCertificates screen(env.session);
+        Fixture::alter(env.dbPath, {"UPDATE Certificate SET CancelledOn = '2026-04-01 00:00:00' WHERE EnvNo = 1"});
+        env.messages.answer(Messages::Answer::Yes);
+        env.messages.expectError();
+        child<QPushButton>(screen, "CancelCertBtn")->click();
+        QCOMPARE(env.messages.last().text,
+                 QString("The CHY3 of envelope 1 from 2021 was changed or deleted by someone else after it was shown "
+                         "here, so your change has not been stored. What is stored now is shown: make your change "
+                         "again if it is still needed."));
+        const QList<CertificateRow> stored = CertificateStore(env.data).ofEnvelope(Fixture::Parish, Fixture::EnvSean);
+        QCOMPARE(stored.size(), 1);
+        QCOMPARE(stored.first().cancelledOn, QDate(2026, 4, 1));
+        QAbstractItemModel *grid = child<QTableView>(screen, "CertificateGrid")->model();
+        QStringList shown;
+        for (int c = 0; c < grid->columnCount(); ++c)
+            shown << grid->index(0, c).data().toString();
+        QVERIFY2(shown.contains("01/04/2026"), qPrintable(shown.join(" | ")));
+    }
+
     // The file holds the worksheet's lines under their headings, with the database file's
     // permissions; recorded, the claim takes its donors off the worksheet and into the log.
     void worksheetFileAndClaim()

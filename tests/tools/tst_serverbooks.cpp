@@ -211,6 +211,34 @@ private slots:
         env.data.close();
     }
 
+    // Once the server has stopped under the program, every statement and transaction says so, never
+    // that the books are not open; reopened, the books are there.
+    void stoppedServerIsToldAtEveryStep()
+    {
+        const QString name = Fixture::buildOnServer();
+        TestEnv env(TestEnv::Start::EmptySettings);
+        env.writeInstallSettings(Fixture::Parish);
+        env.settings.createKey(SettingsStore::DataSourceKey);
+        env.settings.setServerAddress(PgCluster::shared().address(name));
+        env.data.open();
+        PgCluster::shared().restart();
+        const auto told = [&](const std::function<void()> &step) {
+            try {
+                step();
+            } catch (const DbError &e) {
+                return e.kind();
+            }
+            return DbError::Kind::Refused;
+        };
+        const auto read = [&] { Sql(env.data.db(), "SELECT COUNT(*) FROM Funds").scalar(); };
+        QCOMPARE(told(read), DbError::Kind::NoServer);
+        QCOMPARE(told(read), DbError::Kind::NoServer);
+        QCOMPARE(told([&] { SqlTransaction tx(env.data.db()); }), DbError::Kind::NoServer);
+        env.data.reopen();
+        QVERIFY(Sql(env.data.db(), "SELECT COUNT(*) FROM Funds").scalar().toInt() > 0);
+        env.data.close();
+    }
+
     void addingALoginNamesItsParish()
     {
         TestEnv env(TestEnv::Start::EmptySettings);

@@ -585,6 +585,62 @@ private slots:
         QCOMPARE(column(grid(), 3).contains(payee), !deleted);
     }
 
+    // Someone else changes or deletes the transaction while it is open here: their work stays, the
+    // dialog shows what is stored (nothing to change once it is gone), and the message says why.
+    void editKeepsSomeoneElsesChange_data()
+    {
+        QTest::addColumn<QString>("other");
+        QTest::addColumn<bool>("deleteHere");
+        QTest::addColumn<QString>("storedAmount");  // empty: gone
+        const QString changed = "UPDATE \"Transaction\" SET Amount = 325 WHERE Payee = 'Kilmore Oil Ltd'";
+        QTest::newRow("changed there, payee typed here") << changed << false << "325.00";
+        QTest::newRow("deleted there, payee typed here")
+            << "DELETE FROM \"Transaction\" WHERE Payee = 'Kilmore Oil Ltd'" << false << "";
+        QTest::newRow("changed there, deleted here") << changed << true << "325.00";
+    }
+
+    void editKeepsSomeoneElsesChange()
+    {
+        QFETCH(QString, other);
+        QFETCH(bool, deleteHere);
+        QFETCH(QString, storedAmount);
+        open();
+        chooseAccount(*screen, "Parish Current Account");
+        grid()->setCurrentIndex(grid()->model()->index(column(grid(), 3).indexOf("Kilmore Oil Ltd"), 0));
+        bool stayedOpen = false, closed = false;
+        QString shownAmount, shownPayee;
+        bool payeeEditable = true;
+        onEditDialog(child<QPushButton>(*screen, "EditTxBtn"), [&](TTBEditAccTransax &d) {
+            if (!deleteHere)
+                type(d, "DBEdit3", "Kilmore Fuels");
+            Fixture::alter(env->dbPath, {other});
+            if (deleteHere)
+                env->messages.answer(Messages::Answer::Yes);
+            env->messages.expectError();
+            child<QPushButton>(d, deleteHere ? "Button1" : "FinBtn")->click();
+            stayedOpen = d.isVisible();
+            shownAmount = child<QLineEdit>(d, "DBEdit1")->text();
+            shownPayee = child<QLineEdit>(d, "DBEdit3")->text();
+            payeeEditable = !child<QLineEdit>(d, "DBEdit3")->isReadOnly();
+            child<QPushButton>(d, "FinBtn")->click();
+            closed = !d.isVisible();
+        });
+        QVERIFY(stayedOpen);
+        QVERIFY(closed);
+        QVERIFY(env->messages.last().isError);
+        QVERIFY(env->messages.last().text.startsWith("This transaction was changed or deleted by someone else"));
+        QCOMPARE(payeeEditable, !storedAmount.isEmpty());
+        if (!storedAmount.isEmpty()) {
+            QCOMPARE(shownAmount, storedAmount);
+            QCOMPARE(shownPayee, QString("Kilmore Oil Ltd"));
+        }
+        const int shownRow = column(grid(), 3).indexOf("Kilmore Oil Ltd");
+        QCOMPARE(shownRow >= 0, !storedAmount.isEmpty());
+        if (shownRow >= 0)
+            QCOMPARE(text(grid(), shownRow, 4), storedAmount);
+        QVERIFY(!column(grid(), 3).contains("Kilmore Fuels"));
+    }
+
     void editWithNothingToEditDoesNothing_data()
     {
         QTest::addColumn<QString>("account");

@@ -1,10 +1,13 @@
+#include "PgCluster.h"
 #include "PlatformLimits.h"
+#include "TestEngine.h"
 #include "TestEnv.h"
 #include "Widgets.h"
 #include "MoneyText.h"
 #include "ReadOnlyPath.h"
 #include "RecordingChooser.h"
 
+#include "data/DateCodec.h"
 #include "data/Sql.h"
 #include "transactions/TBAddEnvs.h"
 #include "transactions/TBCxEnv.h"
@@ -43,7 +46,7 @@ QDebug operator<<(QDebug d, const Stored &s)
     return d << s.parishId << s.fundId << s.envNo << s.dateStamp << s.amount;
 }
 
-// The donations stored after the fixture's own.
+// The donations stored after the fixture's own, their dates in the form the file keeps.
 QList<Stored> added(TestEnv &env)
 {
     Sql q(env.data.db(), "SELECT ParishID, FundID, EnvNo, DateStamp, Amount FROM Donations"
@@ -51,8 +54,8 @@ QList<Stored> added(TestEnv &env)
     q.exec();
     QList<Stored> rows;
     while (q.next())
-        rows.append({q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toString(),
-                     q.value(4).toDouble()});
+        rows.append({q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(),
+                     DateCodec::toDb(DateCodec::fromDb(q.value(3))), q.value(4).toDouble()});
     return rows;
 }
 
@@ -328,21 +331,26 @@ private slots:
         QVERIFY(added(env).isEmpty());
     }
 
-    // A file that refuses the write: the user reads why, and the envelope stays in the boxes
-    // to be added again once the file is mended.
+    // A file (or the server) that refuses the write: the user reads why, and the envelope stays in
+    // the boxes to be added again once the file is mended.
     void writeFailureKeepsTheEntry_data()
     {
         QTest::addColumn<bool>("readOnly"); // otherwise deleted while the screen is open
         QTest::addColumn<QString>("said");
+        QTest::addColumn<bool>("serverStops"); // the books on the server, which stops before the amount is stored
         // A file read-only from the start opens the screen view-only (archiveTakesNoEnvelope).
-        QTest::newRow("file deleted") << false << "is no longer there";
+        QTest::newRow("file deleted") << false << "is no longer there" << false;
+        QTest::newRow("server stopped") << false << "stopped while Tithebook was working with it" << true;
     }
 
     void writeFailureKeepsTheEntry()
     {
         QFETCH(bool, readOnly);
         QFETCH(QString, said);
-        if (!readOnly && !OpenFilesMove)
+        QFETCH(bool, serverStops);
+        if (serverStops != TestEngine::onServer())
+            QSKIP(serverStops ? "the books are in the file: no server to stop" : "the books are on the server: no file to delete");
+        if (!serverStops && !readOnly && !OpenFilesMove)
             QSKIP(OpenFilesStay);
         TestEnv env;
         std::unique_ptr<ReadOnlyPath> locked;
@@ -356,11 +364,17 @@ private slots:
         TTBAddEnvs w(env.session);
         QVERIFY(showActive(w));
         chooseFund(w, "Weekly Offertory");
-        if (!readOnly)
+        if (!readOnly && !serverStops)
             QVERIFY(QFile::remove(env.dbPath));
         startAtEnvelope(w);
         env.messages.expectError();
-        type("2\t5.50\n");
+        if (serverStops) {
+            type("2\t");
+            PgCluster::shared().restart();
+            type("5.50\n");
+        } else {
+            type("2\t5.50\n");
+        }
 
         QCOMPARE(env.messages.shown().size(), 1);
         QVERIFY(env.messages.last().isError);
@@ -368,7 +382,9 @@ private slots:
         QVERIFY(!env.messages.last().text.contains("INSERT"));
         QCOMPARE(child<QLineEdit>(w, "EnvNoEdit")->text(), QString("2"));
         QCOMPARE(child<QLineEdit>(w, "AmountDBEdit")->text(), QString("5.50"));
-        if (readOnly)
+        if (serverStops)
+            env.data.reopen();
+        if (readOnly || serverStops)
             QVERIFY(added(env).isEmpty());
     }
 
@@ -768,6 +784,8 @@ private slots:
     void archiveTakesNoEnvelope()
     {
         QFETCH(bool, archive);
+        if (TestEngine::onServer())
+            QSKIP("an archive file and a read-only file: the server keeps neither");
         TestEnv env;
         std::unique_ptr<ReadOnlyPath> locked;
         if (archive) {

@@ -186,6 +186,58 @@ private slots:
         QVERIFY(few.findChild<QTableView *>("DBGrid1")->viewport()->height() >= 25 * grid->rowHeight(0));
     }
 
+    // Someone else corrects or deletes the envelope between its reading and the change here: their
+    // work stays, the grid shows the day as stored, and the message says why.
+    void changeBySomeoneElseIsNeverOverwritten_data()
+    {
+        QTest::addColumn<QString>("other");
+        QTest::addColumn<bool>("removeHere");
+        QTest::addColumn<QStringList>("expected");
+        const QString first = "(SELECT MIN(DonationID) FROM Donations WHERE FundID = 1 AND EnvNo = 1)";
+        QTest::newRow("corrected there, corrected here") << "UPDATE Donations SET Amount = 11 WHERE DonationID = " + first
+                                                         << false << QStringList{"1 11.00", "2 5.00", "4 20.00"};
+        QTest::newRow("deleted there, corrected here") << "DELETE FROM Donations WHERE DonationID = " + first << false
+                                                       << QStringList{"2 5.00", "4 20.00"};
+        QTest::newRow("corrected there, removed here") << "UPDATE Donations SET EnvNo = 3 WHERE DonationID = " + first
+                                                       << true << QStringList{"3 10.00", "2 5.00", "4 20.00"};
+    }
+
+    void changeBySomeoneElseIsNeverOverwritten()
+    {
+        QFETCH(QString, other);
+        QFETCH(bool, removeHere);
+        QFETCH(QStringList, expected);
+        TestEnv env;
+        const QDate day(Fixture::Year, 3, 1);
+        TTBCxEnv cx(env.session, Fixture::FundOffertory, day);
+        QVERIFY(showActive(cx));
+        auto *grid = child<QTableView>(cx, "DBGrid1");
+        QAbstractItemModel *cells = grid->model();
+        const auto shown = [&] {
+            QStringList rows;
+            for (int r = 0; r < cells->rowCount(); ++r)
+                rows << QString("%1 %2").arg(cells->index(r, 0).data().toInt()).arg(cells->index(r, 1).data().value<Money>().plain());
+            return rows;
+        };
+        if (!removeHere)
+            cells->setData(cells->index(0, 1), QVariant::fromValue(Money::fromCents(12'50)), Qt::EditRole);
+        Fixture::alter(env.dbPath, {other});
+        if (removeHere)
+            env.messages.answer(Messages::Answer::Yes);
+        env.messages.expectError();
+        if (removeHere)
+            child<QPushButton>(cx, "RemoveBtn")->click();
+        else
+            grid->setCurrentIndex(cells->index(1, 0));
+        QVERIFY(env.messages.last().isError);
+        QVERIFY(env.messages.last().text.startsWith("Envelope 1 of €10.00 was changed or deleted by someone else"));
+        QCOMPARE(envelopesOf(env, day), expected);
+        QCOMPARE(shown(), expected);
+        child<QPushButton>(cx, "BitBtn1")->click();
+        QVERIFY(!cx.isVisible());
+        QCOMPARE(envelopesOf(env, day), expected);
+    }
+
     // On an archive, the window shows the day's envelopes and takes no change; it closes as asked.
     void archiveIsShownOnly()
     {
