@@ -25,7 +25,8 @@ SetupCommandLine::SetupCommandLine()
       m_server("server", tr("Keep the books on a shared PostgreSQL server instead of a file: make them, with the "
                             "diocese's parishes, in the empty database URL names (postgresql://user@host:port/database, "
                             "or postgresql:///database?host=/socket/folder), as its administrator; with --existing, "
-                            "use books made there earlier. The password comes from ~/.pgpass or a service file, "
+                            "use books made there earlier (run by their administrator, it also brings their row security up to "
+                            "date). The password comes from ~/.pgpass or a service file, "
                             "never from the command line."), tr("URL")),
       m_parishUser("add-parish-user", tr("With --server: give the login NAME (made when missing) the books of the "
                                          "parish --parish names, and no other parish's."), tr("NAME")),

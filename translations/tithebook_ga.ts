@@ -1334,6 +1334,14 @@ Store them?</source>
         <source>Set its password with psql&apos;s \password %1 (psql sends it hashed); Tithebook never stores it.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Bringing the books&apos; row security up to date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The data source now names %1; its row security and the administrator&apos;s functions are up to date, and nothing else there was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ListFile</name>
@@ -2444,10 +2452,6 @@ starting settings.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Keep the books on a shared PostgreSQL server instead of a file: make them, with the diocese&apos;s parishes, in the empty database URL names (postgresql://user@host:port/database, or postgresql:///database?host=/socket/folder), as its administrator; with --existing, use books made there earlier. The password comes from ~/.pgpass or a service file, never from the command line.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>URL</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2477,6 +2481,10 @@ starting settings.</source>
     </message>
     <message>
         <source>Add one login at a time: --add-parish-user NAME with --parish ID, or --add-finance-user NAME.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep the books on a shared PostgreSQL server instead of a file: make them, with the diocese&apos;s parishes, in the empty database URL names (postgresql://user@host:port/database, or postgresql:///database?host=/socket/folder), as its administrator; with --existing, use books made there earlier (run by their administrator, it also brings their row security up to date). The password comes from ~/.pgpass or a service file, never from the command line.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -46,6 +46,14 @@ void makeCatchUp(const QSqlDatabase &db, const QString &schema)
 
 } // namespace
 
+bool administers(const QSqlDatabase &db)
+{
+    return Sql(db, QStringLiteral("SELECT COUNT(*) FROM pg_class c WHERE c.relnamespace = current_schema()::regnamespace"
+                                  " AND c.relname = 'parishioner' AND pg_has_role(current_user, c.relowner, 'USAGE')"))
+               .scalar()
+               .toInt() > 0;
+}
+
 void secure(const QSqlDatabase &db)
 {
     makeRole(db, ParishRole, false);

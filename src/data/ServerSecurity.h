@@ -15,6 +15,9 @@ inline constexpr const char *FinanceRole = "tithebook_finance";
 // Puts the policies and grants on every table of the schema; run by the administrator (the
 // schema's owner) after the schema is made or upgraded. Makes the two group roles when missing.
 void secure(const QSqlDatabase &db);
+// Whether the login owns the books' tables, as the administrator who made them does: only that
+// login can put the policies and the administrator's functions in place.
+bool administers(const QSqlDatabase &db);
 // A login for one parish's office (a new role, or an existing one given the parish). The login
 // gets no password here: the administrator sets it with psql's \password, which sends it hashed.
 void addParishLogin(const QSqlDatabase &db, const QString &login, int parishId);

@@ -693,7 +693,9 @@ void TTBDataMod::removeServerSchema(const ServerAddress &address, const QString 
         tables << QStringLiteral("SchemaVersion");
         for (const QString &table : tables)
             Sql(d, QStringLiteral("DROP TABLE IF EXISTS %1 CASCADE").arg(Dialect::quotedName(table))).exec();
-        Sql(d, QStringLiteral("DROP FUNCTION IF EXISTS parish_of_login()")).exec();
+        for (const char *function : {"parish_of_login()", "envelope_number_given(INTEGER)", "catch_up_numbers()",
+                                     "archive_parish_year(INTEGER, INTEGER)"})
+            Sql(d, QStringLiteral("DROP FUNCTION IF EXISTS %1").arg(QLatin1String(function))).exec();
         tx.commit();
     });
 }

@@ -239,6 +239,37 @@ private slots:
         env.data.close();
     }
 
+    // Books made before the server's later functions existed get them when their administrator
+    // takes them with --existing; a parish's login takes them as they are.
+    void existingBooksAreBroughtUpToDateByTheirAdministrator()
+    {
+        const QString name = securedFixture();
+        const QString functions = "SELECT COUNT(*) FROM pg_proc WHERE proname IN ('archive_parish_year', 'catch_up_numbers')";
+        {
+            Client admin(name, PgCluster::Admin);
+            QVERIFY(admin.run("DROP FUNCTION archive_parish_year(INTEGER, INTEGER)") >= 0);
+            QVERIFY(admin.run("DROP FUNCTION catch_up_numbers()") >= 0);
+        }
+        QCOMPARE(count(name, functions), 0);
+        InstallationOptions o;
+        o.useExisting = true;
+        o.server = PgCluster::shared().address(name);
+        o.server->user = "kilmore";
+        {
+            TestEnv env(TestEnv::Start::EmptySettings);
+            QCOMPARE(Installation(env.settings).run(o).first().endsWith("nothing there was changed."), true);
+        }
+        QCOMPARE(count(name, functions), 0);
+        o.server = PgCluster::shared().address(name);
+        TestEnv env(TestEnv::Start::EmptySettings);
+        const QStringList lines = Installation(env.settings).run(o);
+        QVERIFY2(lines.first().contains("its row security and the administrator's functions are up to date"), qPrintable(lines.first()));
+        QCOMPARE(count(name, functions), 2);
+        // The parishes' logins stay as they were.
+        QCOMPARE(count(name, "SELECT COUNT(*) FROM ParishLogin"), 2);
+        PgCluster::shared().dropDatabase(name);
+    }
+
     void addingALoginNamesItsParish()
     {
         TestEnv env(TestEnv::Start::EmptySettings);

@@ -296,9 +296,20 @@ QStringList Installation::onServer(const InstallationOptions &o, const StepRepor
         step(tr("Checking the books on the server"));
         TTBDataMod check(m_settings, "installation-" + shortId());
         check.openServer(server);
+        // Books made by an earlier version lack the functions that later work (the year's archive,
+        // a restore's numbers) needs; their administrator puts them in place.
+        const bool administrator = ServerSecurity::administers(check.db());
+        if (administrator) {
+            step(tr("Bringing the books' row security up to date"));
+            SqlTransaction tx(check.db());
+            ServerSecurity::secure(check.db());
+            tx.commit();
+        }
         check.close();
         record(SettingsStore::NoParish);
-        return {tr("The data source now names %1; nothing there was changed.").arg(shown),
+        return {administrator ? tr("The data source now names %1; its row security and the administrator's functions "
+                                   "are up to date, and nothing else there was changed.").arg(shown)
+                              : tr("The data source now names %1; nothing there was changed.").arg(shown),
                 settingsLine.arg(SettingsStore::NoParish).arg(SettingsStore::DefaultHelpLevel),
                 tr("Start Tithebook and choose your parish under File / Configure.")};
     }
