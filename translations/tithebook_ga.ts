@@ -4051,6 +4051,10 @@ Check the network and the server&apos;s details under File / Configure (or ask w
         <source>The books are on a shared server (%1), not in a database file: what is done to a file cannot be done to them.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The books cannot be opened on %1: this installation of Tithebook has no driver for PostgreSQL servers, so it keeps its books in a database file only.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TTBDonByPar1</name>

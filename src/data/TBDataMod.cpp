@@ -202,6 +202,11 @@ QString identityOf(const QString &path)
 // diagnostic output only, without what they quote).
 void connectToServer(QSqlDatabase &d, const ServerAddress &address, const QString &password)
 {
+    // Without it every server would seem unreachable.
+    if (!QSqlDatabase::isDriverAvailable(QLatin1String(Dialect::ServerDriver)))
+        throw DbError(QCoreApplication::translate("TTBDataMod", "The books cannot be opened on %1: this installation of "
+                                                  "Tithebook has no driver for PostgreSQL servers, so it keeps its books "
+                                                  "in a database file only.").arg(address.describe()));
     d.setHostName(address.host);
     d.setPort(address.port);
     d.setDatabaseName(address.database);

@@ -98,6 +98,24 @@ struct ProgressSeen : QObject {
     }
 };
 
+// Chooses the file (nullopt) or the server in the dialog that the screen's Server button opens.
+void chooseInServerDialog(const QWidget &screen, const std::optional<ServerAddress> &where)
+{
+    QTimer::singleShot(0, [where] {
+        auto *dialog = qobject_cast<TTBServerDlg *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        dialog->findChild<QRadioButton *>(where ? "ServerRBtn" : "FileRBtn")->setChecked(true);
+        if (where) {
+            dialog->findChild<QLineEdit *>("HostEdit")->setText(where->host);
+            dialog->findChild<QSpinBox *>("PortSpin")->setValue(where->port);
+            dialog->findChild<QLineEdit *>("DatabaseEdit")->setText(where->database);
+            dialog->findChild<QLineEdit *>("UserEdit")->setText(where->user);
+        }
+        dialog->accept();
+    });
+    click(screen, "ServerBtn");
+}
+
 } // namespace
 
 class TestConfig : public QObject {
@@ -106,6 +124,25 @@ class TestConfig : public QObject {
 private slots:
     // The books moved to a server, tried before they are kept; an unreachable one is refused and
     // the file stays; the file chosen again opens it.
+    // A build without the server's driver (the Windows one) says so, and stays on the file.
+    void serverWithoutItsDriverIsToldSo()
+    {
+        if (QSqlDatabase::isDriverAvailable("QPSQL"))
+            QSKIP("This build has the driver for PostgreSQL servers");
+        TestEnv env;
+        TTBConfig screen(env.session);
+        ServerAddress server;
+        server.host = "books.example";
+        server.database = "diocese";
+        server.user = "kilmore";
+        env.messages.answer(Messages::Answer::Ok);
+        chooseInServerDialog(screen, server);
+        QCOMPARE(env.messages.last().title, QString("Error!"));
+        QVERIFY2(env.messages.last().text.contains("has no driver for PostgreSQL servers"), qPrintable(env.messages.last().text));
+        QVERIFY(!env.settings.serverAddress());
+        QCOMPARE(env.data.fileName(), env.dbPath);
+    }
+
     void serverIsChosenAndLeft()
     {
         if (!PgCluster::Available)
@@ -114,21 +151,7 @@ private slots:
         const QString database = Fixture::buildOnServer();
         const ServerAddress server = PgCluster::shared().address(database);
         TTBConfig screen(env.session);
-        const auto chooseInDialog = [&](const std::optional<ServerAddress> &where) {
-            QTimer::singleShot(0, [where] {
-                auto *dialog = qobject_cast<TTBServerDlg *>(QApplication::activeModalWidget());
-                QVERIFY(dialog);
-                dialog->findChild<QRadioButton *>(where ? "ServerRBtn" : "FileRBtn")->setChecked(true);
-                if (where) {
-                    dialog->findChild<QLineEdit *>("HostEdit")->setText(where->host);
-                    dialog->findChild<QSpinBox *>("PortSpin")->setValue(where->port);
-                    dialog->findChild<QLineEdit *>("DatabaseEdit")->setText(where->database);
-                    dialog->findChild<QLineEdit *>("UserEdit")->setText(where->user);
-                }
-                dialog->accept();
-            });
-            click(screen, "ServerBtn");
-        };
+        const auto chooseInDialog = [&](const std::optional<ServerAddress> &where) { chooseInServerDialog(screen, where); };
         ServerAddress nowhere = server;
         nowhere.database = "no_such_books";
         env.messages.answer(Messages::Answer::Ok);
