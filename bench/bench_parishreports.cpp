@@ -205,6 +205,29 @@ void BM_StatementLetters(benchmark::State &state)
     measure(state, [] { return ParishReports::statementLetters(world->session, LetterSelection()); });
 }
 
+// Reading the letters' donors alone, the wait before the Output Options dialog, beside the same
+// statements in the shell.
+void BM_LetterDonors(benchmark::State &state)
+{
+    const auto prepare = [] { return ParishReports::statementLetters(world->session, LetterSelection()); };
+    QStringList statements;
+    std::vector<double> runs, shell;
+    for (auto _ : state) {
+        runs.push_back(Timing::elapsedMs([&] { prepare(); }));
+        state.PauseTiming();
+        if (statements.isEmpty()) {
+            SqlTrace trace;
+            prepare();
+            statements = trace.statements();
+        }
+        shell.push_back(shellMs(statements));
+        state.ResumeTiming();
+    }
+    state.counters["shell_ms"] = Timing::median(shell);
+    std::printf("letters' donors: %.0f ms, the shell running the same statements %.0f ms\n", Timing::median(runs),
+                Timing::median(shell));
+}
+
 void BM_DonationsSummary(benchmark::State &state)
 {
     measure(state, [] { return ParishReports::donationsSummary(world->session); }, "donations summary");
@@ -265,6 +288,7 @@ void BM_DonationsSummaryCsv(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_StatementLetters)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_LetterDonors)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_DonationsSummary)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_FundDetail)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_FundDetailCsv)->Unit(benchmark::kMillisecond)->Iterations(3);

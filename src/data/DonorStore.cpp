@@ -4,6 +4,8 @@
 #include "data/Sql.h"
 #include "data/TBDataMod.h"
 
+#include <QHash>
+
 namespace {
 
 const QString Person = ParishionerStore::columns("p");
@@ -37,29 +39,62 @@ QList<DonorRow> DonorStore::ofCalendarYear(int parishId, int year) const
     return rows;
 }
 
-QList<DonorRow> DonorStore::ofAccountingYear(int parishId, int accountYear, const DonorFilter &filter) const
+std::optional<QList<DonorRow>> DonorStore::ofAccountingYear(int parishId, int accountYear, const DonorFilter &filter,
+                                                           const ReadProgress &going) const
 {
-    const QString sum = Sql::centsSum("d.Amount");
-    QString statement = "SELECT " + Person + ", " + sum + " AS Total FROM Parishioner p, Donations d, Funds f"
-                        " WHERE p.EnvNo = d.EnvNo AND p.ParishID = d.ParishID AND p.ParishID = :parish"
-                        " AND p.Active = 1 AND d.FundID = f.FundID AND f.ParishID = d.ParishID"
-                        " AND f.ShowOnRpt = 1 AND f.AccountPeriod = :year";
+    // The year's few funds lead, through the donations' index of funds and dates, to that year's
+    // donations alone; the parish's own index would read all its years, and the unary plus keeps
+    // the planner off it. The donations are totalled a month at a time, so that the read can stop
+    // between months; dates before and after the year come first and last, so none is missed.
+    QStringList bounds;
+    for (int month = 1; month <= 12; ++month)
+        bounds.append(DateCodec::toDb(QDate(accountYear, month, 1)));
+    bounds.append(DateCodec::yearStart(accountYear + 1));
+    const qint64 steps = bounds.size() + 2;
+    QHash<int, Money> totals;
+    for (qsizetype part = 0; part <= bounds.size(); ++part) {
+        if (going && !going(part, steps))
+            return std::nullopt;
+        QString statement = "SELECT d.EnvNo, " + Sql::centsSum("d.Amount") + " AS Total FROM Donations d"
+                            " WHERE +d.ParishID = :parish AND d.FundID IN (SELECT f.FundID FROM Funds f"
+                            " WHERE f.ParishID = :parish AND f.ShowOnRpt = 1 AND f.AccountPeriod = :year)";
+        if (part > 0)
+            statement += " AND d.DateStamp >= :from";
+        if (part < bounds.size())
+            statement += " AND d.DateStamp < :to";
+        Sql q(m_data.db(), statement + " GROUP BY d.EnvNo");
+        q.bind(":parish", parishId).bind(":year", accountYear);
+        if (part > 0)
+            q.bind(":from", bounds[part - 1]);
+        if (part < bounds.size())
+            q.bind(":to", bounds[part]);
+        q.exec();
+        const int envNo = q.column("EnvNo"), total = q.column("Total");
+        while (q.next())
+            totals[q.value(envNo).toInt()] += q.sum(total).value_or(Money());
+    }
+    if (going && !going(steps - 1, steps))
+        return std::nullopt;
+
+    QString statement = "SELECT " + Person + " FROM Parishioner p WHERE p.ParishID = :parish AND p.Active = 1";
     if (filter.region)
         statement += " AND p.Region = :region";
-    statement += " GROUP BY " + Person;
-    // Totals are compared as they are printed, in cents.
-    if (filter.total == DonorFilter::Total::AtLeast)
-        statement += " HAVING " + sum + " >= :cents";
-    else if (filter.total == DonorFilter::Total::Below)
-        statement += " HAVING " + sum + " < :cents";
-    statement += " ORDER BY p.EnvNo";
-    Sql q(m_data.db(), statement);
-    q.bind(":parish", parishId).bind(":year", accountYear);
+    Sql q(m_data.db(), statement + " ORDER BY p.EnvNo");
+    q.bind(":parish", parishId);
     if (filter.region)
         q.bind(":region", *filter.region);
-    if (filter.total != DonorFilter::Total::Any)
-        q.bind(":cents", filter.amount.cents());
-    return readDonors(q);
+    q.exec();
+    const ParishionerStore::Fields at(q);
+    QList<DonorRow> rows;
+    while (q.next()) {
+        const auto total = totals.constFind(q.value(at.envNo).toInt());
+        // Totals are compared as they are printed, in cents.
+        if (total == totals.cend() || (filter.total == DonorFilter::Total::AtLeast && *total < filter.amount)
+            || (filter.total == DonorFilter::Total::Below && !(*total < filter.amount)))
+            continue;
+        rows.append({.parishioner = ParishionerStore::readRow(q, at), .total = *total});
+    }
+    return rows;
 }
 
 QList<DonorRow> DonorStore::withoutDonations(int parishId, int accountYear, std::optional<int> region) const
