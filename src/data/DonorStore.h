@@ -40,7 +40,9 @@ public:
                                                     const ReadProgress &going = {}) const;
     // The parish's active parishioners without a donation other than zero to any fund of the
     // accounting year, optionally of one region; by envelope number, each with a total of 0.
-    QList<DonorRow> withoutDonations(int parishId, int accountYear, std::optional<int> region) const;
+    // Nothing when going (if given) stops it.
+    std::optional<QList<DonorRow>> withoutDonations(int parishId, int accountYear, std::optional<int> region,
+                                                    const ReadProgress &going = {}) const;
 
 private:
     TTBDataMod &m_data;

@@ -46,7 +46,7 @@ std::optional<QList<DonorRow>> letterDonors(Session &session, const LetterSelect
         filter.region = RegionStore(session.data).idByName(session.CurrentParishID, selection.regionName);
     DonorStore donors(session.data);
     if (selection.isZero)
-        return donors.withoutDonations(session.CurrentParishID, session.CurrentAccountPeriod, filter.region);
+        return donors.withoutDonations(session.CurrentParishID, session.CurrentAccountPeriod, filter.region, going);
     return donors.ofAccountingYear(session.CurrentParishID, session.CurrentAccountPeriod, filter, going);
 }
 
