@@ -25,6 +25,7 @@
 #include <QSqlRecord>
 #include <QTest>
 #include <functional>
+#include <utility>
 
 
 namespace {
@@ -601,6 +602,34 @@ private slots:
             QVERIFY(all > 0);
             QCOMPARE(perTable.value(QString(table)), all);
         }
+    }
+
+    // A login that must give its password: the one the program holds reaches pg_dump (never on its
+    // command line, never in the file), and a wrong one is told as such.
+    void serverBackupTakesTheHeldPassword()
+    {
+        const QString login = "kilmore_office", password = "Cill Mór 'x' 1852";
+        TestEnv env;
+        TTBDataMod::withServer(PgCluster::shared().address(env.dbPath), {}, [&](const QSqlDatabase &db) {
+            ServerSecurity::addParishLogin(db, login, Fixture::Parish);
+        });
+        static bool required = false;
+        if (!std::exchange(required, true))
+            PgCluster::shared().requirePassword(login, password);
+        env.data.close();
+        env.settings.setServerAddress(PgCluster::shared().address(env.dbPath, login));
+        env.data.setPassword(password);
+        env.data.open();
+        const QString target = env.path("Tithebook Backup");
+        Backup::run(env.session, target, {});
+        const DumpText::Reading reading = rowsIn(target);
+        QVERIFY2(reading.problem.isEmpty(), qPrintable(reading.problem));
+        QVERIFY(!reading.rows.isEmpty());
+        QVERIFY(!OldYears::bytes(target).contains(password.toUtf8()));
+        env.data.setPassword("not the password");
+        const QString text = failureOf([&] { Backup::run(env.session, env.path("Second backup"), {}); });
+        QVERIFY2(text.contains("the server did not accept the login's password"), qPrintable(text));
+        QCOMPARE(env.settings.backupFile(), target);
     }
 
     // The server refusing the dump (here a table the parish's logins may no longer read) is told
