@@ -25,6 +25,9 @@
 #include "Timing.h"
 
 #include <cstdio>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <functional>
 #include <optional>
 #include <vector>
@@ -107,9 +110,13 @@ long peakKiB()
     return 0;
 }
 
-// The peak resident size starts again from the present size.
+// The peak resident size starts again from the present size, once the heap freed by the
+// benchmarks before (and the generator of the file) is given back: else it counts in the peak.
 void resetPeak()
 {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
     QFile clear("/proc/self/clear_refs");
     if (clear.open(QIODevice::WriteOnly))
         clear.write("5");

@@ -71,6 +71,7 @@ private slots:
     void pageNumbersCountThePagesOfEachNumbering_data();
     void pageNumbersCountThePagesOfEachNumbering();
     void numberedPagesGoOutOnceTheirCountIsKnown();
+    void heldPagesGoOutExactlyAsLaidOut();
     void pageStoreGivesEveryPageBack();
     void pdfEmbedsFontsAndShowsEuroAndFadas();
     void pdfFailureLeavesNothingUnderTheName_data();
@@ -453,6 +454,38 @@ void TestReportCanvas::numberedPagesGoOutOnceTheirCountIsKnown()
     c.finish();
     QCOMPARE(out.size(), 3);
     QCOMPARE(out.last(), std::pair(3, QStringList({"b1", "Page 1 of 1"})));
+}
+
+// Pages waiting for their count are kept packed: what goes out must be what was laid out, to the
+// last bit of every place, font and character, or the pages would move.
+void TestReportCanvas::heldPagesGoOutExactlyAsLaidOut()
+{
+    Sheet sheet;
+    QList<DrawnText> out;
+    ReportCanvas c(sheet.writer, [&](int, QList<DrawnText> texts) { out.append(texts); });
+    c.startPageNumbers();
+    c.setUnits(ReportCanvas::Units::Millimetres);
+    c.printLeft("Seán Ó Briain, Bóthar na Trá", 100.0 / 3);
+    c.setFont("Arial", 15);
+    c.setBold(true);
+    c.newLine();
+    c.printLeft("€1,234.56 𝄞", 0.1 + 0.2);
+    c.newPage();
+    c.setFont("Courier New", 9.5);
+    c.setBold(false);
+    c.gotoXY(25.4 / 7, 297 - 25.4 / 3);
+    c.print("last line");
+    c.newPage();
+    c.startPageNumbers();
+    c.setFont("Arial", 10);
+    c.printLeft("second numbering", 17);
+    c.finish();
+    QCOMPARE(out.size(), c.drawn().size());
+    const auto fields = [](const DrawnText &t) { return std::tuple(t.page, t.x, t.y, t.font, t.size, t.bold, t.text); };
+    for (qsizetype i = 0; i < out.size(); ++i)
+        QCOMPARE(fields(out.at(i)), fields(c.drawn().at(i)));
+    QCOMPARE(strings(out), QStringList({"Seán Ó Briain, Bóthar na Trá", "€1,234.56 𝄞", "Page 1 of 2", "last line",
+                                        "Page 2 of 2", "second numbering", "Page 1 of 1"}));
 }
 
 // What the preview keeps of the pages it was given, packed, comes back as it went in.

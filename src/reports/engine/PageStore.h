@@ -1,9 +1,8 @@
 #pragma once
-#include "reports/engine/ReportCanvas.h"
+#include "reports/engine/PackedTexts.h"
 
 #include <QByteArray>
 #include <QList>
-#include <QStringList>
 
 // The texts of a report's pages, kept packed and compressed (about half a kilobyte a page of
 // letters) so that a preview can hold every page of a long report and draw any one again.
@@ -17,14 +16,7 @@ public:
     QList<DrawnText> page(int index) const;
 
 private:
-    struct Style {
-        QString font;
-        double size;
-        bool bold;
-    };
-    quint8 styleOf(const DrawnText &text);
-
-    QList<Style> m_styles;
+    PackedTexts m_packer{PackedTexts::Places::Shown};
     QList<QByteArray> m_pages;
     QList<int> m_numbers;
 };

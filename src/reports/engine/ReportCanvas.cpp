@@ -349,7 +349,7 @@ void ReportCanvas::notePageContent()
 void ReportCanvas::closePage()
 {
     if (m_pageHasContent) {
-        HeldPage page{m_page, std::move(m_pageTexts), m_pageNumbering, m_pageNumber, m_pageWidth - m_right, 0};
+        HeldPage page{m_page, {}, m_pageNumbering, m_pageNumber, m_pageWidth - m_right, 0};
         // "Page n of m" goes on the page's last line above the bottom margin.
         if (page.numbering >= 0) {
             page.numberTop = m_pageHeight - m_bottom - m_numberMetrics.lineSpacing() / m_dpiY;
@@ -359,7 +359,13 @@ void ReportCanvas::closePage()
                 m_drawn.append({m_page, 0, page.numberTop, NumberFont, NumberSize, false, QString()});
             }
         }
-        m_held.append(std::move(page));
+        // A page with no number waits only behind pages that wait.
+        if (page.numbering < 0 && m_held.isEmpty()) {
+            send(page, std::move(m_pageTexts));
+        } else {
+            page.texts = m_heldTexts.pack(m_pageTexts);
+            m_held.append(std::move(page));
+        }
     }
     m_pageTexts.clear();
     m_pageHasContent = false;
@@ -377,11 +383,14 @@ void ReportCanvas::sendHeld()
         ++ready;
     }
     for (qsizetype i = 0; i < ready; ++i)
-        send(m_held[i]);
+        send(m_held.at(i), m_heldTexts.unpack(m_held.at(i).page, m_held.at(i).texts));
     m_held.remove(0, ready);
+    // The fonts are counted again from the next page held.
+    if (m_held.isEmpty())
+        m_heldTexts.clear();
 }
 
-void ReportCanvas::send(HeldPage &page)
+void ReportCanvas::send(const HeldPage &page, QList<DrawnText> texts)
 {
     if (!m_range.contains(page.page))
         return;
@@ -390,21 +399,21 @@ void ReportCanvas::send(HeldPage &page)
                                    .arg(page.number)
                                    .arg(m_numberedPages.value(page.numbering));
         const double width = m_numberMetrics.horizontalAdvance(number) / m_dpiX;
-        page.texts.append({page.page, page.numberRight - width, page.numberTop, NumberFont, NumberSize, false, number});
+        texts.append({page.page, page.numberRight - width, page.numberTop, NumberFont, NumberSize, false, number});
         if (page.recorded >= 0)
-            m_drawn[page.recorded] = page.texts.constLast();
+            m_drawn[page.recorded] = texts.constLast();
     }
-    if (page.texts.isEmpty())
+    if (texts.isEmpty())
         return;
     ++m_pagesDrawn;
     if (m_sink) {
-        m_sink(page.page, std::move(page.texts));
+        m_sink(page.page, std::move(texts));
         return;
     }
     if (m_deviceStarted)
         m_device.newPage();
     m_deviceStarted = true;
-    for (const DrawnText &t : std::as_const(page.texts))
+    for (const DrawnText &t : std::as_const(texts))
         paint(t);
 }
 

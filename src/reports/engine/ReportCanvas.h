@@ -1,4 +1,7 @@
 #pragma once
+#include "reports/engine/DrawnText.h"
+#include "reports/engine/PackedTexts.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPointF>
@@ -16,18 +19,6 @@ struct PageRange {
     int from = 1;
     int to = 0;
     bool contains(int page) const { return page >= from && (to == 0 || page <= to); }
-};
-
-// One text as it went onto a page: position of its left edge and the top of its line, in inches
-// from the page's top-left corner, whatever the units of the drawing.
-struct DrawnText {
-    int page = 0;
-    double x = 0;
-    double y = 0;
-    QString font;
-    double size = 0;
-    bool bold = false;
-    QString text;
 };
 
 // The device refused to start drawing (a printer that cannot be opened, a file that cannot be written).
@@ -63,7 +54,8 @@ private:
 //
 // The report is laid out once. A page goes out to the device as soon as it is finished, except
 // that the pages of a numbering ("Page n of m") wait until its last page is known; their texts
-// alone are held meanwhile, so a letter's pages wait for the letter, a long report's for itself.
+// alone are held meanwhile, packed, so a letter's pages wait for the letter, a long report's for
+// itself, in a few kilobytes a page.
 class ReportCanvas {
 public:
     enum class Justify { Left, Right, Center };
@@ -168,10 +160,10 @@ private:
 
     double toInches(double distance) const;
     double fromInches(double inches) const;
-    // A finished page: its texts and, when it is numbered, where its number goes.
+    // A finished page waiting for its count: its packed texts and where its number goes.
     struct HeldPage {
         int page = 0;
-        QList<DrawnText> texts;
+        QByteArray texts;
         int numbering = -1;
         int number = 0;
         double numberRight = 0;  // inches
@@ -186,7 +178,7 @@ private:
     void closePage();
     // Sends out the pages at the front whose numbering is complete (every page, once finished).
     void sendHeld();
-    void send(HeldPage &page);
+    void send(const HeldPage &page, QList<DrawnText> texts);
     void paint(const DrawnText &text);
     double textWidth(const QString &text) const;
     void printMeasured(const QString &text, double width);
@@ -235,6 +227,7 @@ private:
     bool m_live = false;
     QList<DrawnText> m_pageTexts;  // of the page being laid out
     QList<HeldPage> m_held;        // finished, waiting for their numbering's count
+    PackedTexts m_heldTexts{PackedTexts::Places::Exact};
 
     bool m_finished = false;
     bool m_pageHasContent = false;
