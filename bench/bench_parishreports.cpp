@@ -212,6 +212,31 @@ void BM_StatementLetters(benchmark::State &state)
     measure(state, [] { return ParishReports::statementLetters(world->session, LetterSelection()); });
 }
 
+// Reading the letters' donors alone, the wait before the Output Options dialog, beside the same
+// statements in the shell: every donor of the year, or (argument 1) those who gave nothing.
+void BM_LetterDonors(benchmark::State &state)
+{
+    LetterSelection selection;
+    selection.isZero = state.range(0) == 1;
+    const auto prepare = [&] { return ParishReports::statementLetters(world->session, selection); };
+    QStringList statements;
+    std::vector<double> runs, shell;
+    for (auto _ : state) {
+        runs.push_back(Timing::elapsedMs([&] { prepare(); }));
+        state.PauseTiming();
+        if (statements.isEmpty()) {
+            SqlTrace trace;
+            prepare();
+            statements = trace.statements();
+        }
+        shell.push_back(shellMs(statements));
+        state.ResumeTiming();
+    }
+    state.counters["shell_ms"] = Timing::median(shell);
+    std::printf("letters' donors%s: %.0f ms, the shell running the same statements %.0f ms\n",
+                selection.isZero ? " who gave nothing" : "", Timing::median(runs), Timing::median(shell));
+}
+
 void BM_DonationsSummary(benchmark::State &state)
 {
     measure(state, [] { return ParishReports::donationsSummary(world->session); }, "donations summary");
@@ -272,6 +297,7 @@ void BM_DonationsSummaryCsv(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_StatementLetters)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_LetterDonors)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_DonationsSummary)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_FundDetail)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_FundDetailCsv)->Unit(benchmark::kMillisecond)->Iterations(3);

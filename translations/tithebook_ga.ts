@@ -6048,6 +6048,10 @@ The current data has not been changed.</source>
         <source>Report</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Reading the donors</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TTBRegionEdit</name>

@@ -3,6 +3,7 @@
 #include "data/ParishionerStore.h"
 
 #include <QList>
+#include <functional>
 #include <optional>
 
 class TTBDataMod;
@@ -22,6 +23,9 @@ struct DonorFilter {
     Money amount;
 };
 
+// Told how far a long read has come; false stops it.
+using ReadProgress = std::function<bool(qint64 done, qint64 total)>;
+
 // The parish's donors as the printed reports list them. Every list is of one parish only.
 class DonorStore {
 public:
@@ -31,11 +35,14 @@ public:
     // year, with the sum of those donations; by last name, then first name.
     QList<DonorRow> ofCalendarYear(int parishId, int year) const;
     // The parish's active parishioners who gave to the accounting year's funds shown on statements,
-    // with the sum of those donations; by envelope number.
-    QList<DonorRow> ofAccountingYear(int parishId, int accountYear, const DonorFilter &filter) const;
+    // with the sum of those donations; by envelope number. Nothing when going (if given) stops it.
+    std::optional<QList<DonorRow>> ofAccountingYear(int parishId, int accountYear, const DonorFilter &filter,
+                                                    const ReadProgress &going = {}) const;
     // The parish's active parishioners without a donation other than zero to any fund of the
     // accounting year, optionally of one region; by envelope number, each with a total of 0.
-    QList<DonorRow> withoutDonations(int parishId, int accountYear, std::optional<int> region) const;
+    // Nothing when going (if given) stops it.
+    std::optional<QList<DonorRow>> withoutDonations(int parishId, int accountYear, std::optional<int> region,
+                                                    const ReadProgress &going = {}) const;
 
 private:
     TTBDataMod &m_data;

@@ -33,8 +33,9 @@ const char *const MonthNames[] = {
 };
 
 // The donors the letters go to, as the selection asks; a typed amount that is not one is refused
-// before anything is read.
-QList<DonorRow> letterDonors(Session &session, const LetterSelection &selection)
+// before anything is read. Nothing when going stops the read.
+std::optional<QList<DonorRow>> letterDonors(Session &session, const LetterSelection &selection,
+                                            const ReadProgress &going)
 {
     DonorFilter filter;
     if (selection.byValue && !selection.isZero) {
@@ -45,8 +46,8 @@ QList<DonorRow> letterDonors(Session &session, const LetterSelection &selection)
         filter.region = RegionStore(session.data).idByName(session.CurrentParishID, selection.regionName);
     DonorStore donors(session.data);
     if (selection.isZero)
-        return donors.withoutDonations(session.CurrentParishID, session.CurrentAccountPeriod, filter.region);
-    return donors.ofAccountingYear(session.CurrentParishID, session.CurrentAccountPeriod, filter);
+        return donors.withoutDonations(session.CurrentParishID, session.CurrentAccountPeriod, filter.region, going);
+    return donors.ofAccountingYear(session.CurrentParishID, session.CurrentAccountPeriod, filter, going);
 }
 
 } // namespace
@@ -74,12 +75,21 @@ PreparedReport donationsSummary(Session &session)
 
 PreparedReport statementLetters(Session &session, const LetterSelection &selection)
 {
+    return *statementLetters(session, selection, {});
+}
+
+std::optional<PreparedReport> statementLetters(Session &session, const LetterSelection &selection,
+                                               const ReadProgress &going)
+{
     const int year = session.CurrentAccountPeriod;
-    const QList<DonorRow> donors = letterDonors(session, selection);
+    const std::optional<QList<DonorRow>> read = letterDonors(session, selection, going);
+    if (!read)
+        return std::nullopt;
+    const QList<DonorRow> &donors = *read;
     // Each drawing reads the year's lines as the letters are made, so that the lines held do not
     // grow with the donors; a preview reads them a few donors at a time. Those who gave nothing
     // have none.
-    return {QCoreApplication::translate("ParishReports", "Statement of Donations Made"),
+    return PreparedReport{QCoreApplication::translate("ParishReports", "Statement of Donations Made"),
             [donors, &data = session.data, parishId = session.CurrentParishID, year, withLines = !selection.isZero,
              parish = session.CurrentParishName, details = session.settings.parishDetails(),
              comment = selection.comment, today = QDate::currentDate()](ReportCanvas &canvas) {

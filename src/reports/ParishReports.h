@@ -1,4 +1,5 @@
 #pragma once
+#include "data/DonorStore.h"
 #include "reports/output/ReportOutput.h"
 
 #include <QString>
@@ -44,6 +45,9 @@ namespace ParishReports {
 
 PreparedReport donationsSummary(Session &session);
 PreparedReport statementLetters(Session &session, const LetterSelection &selection);
+// The same, telling going how far the donors' read has come; nothing when going stops it.
+std::optional<PreparedReport> statementLetters(Session &session, const LetterSelection &selection,
+                                               const ReadProgress &going);
 PreparedReport fundSummary(Session &session);
 PreparedReport fundDetail(Session &session);
 PreparedReport accountSummary(Session &session);

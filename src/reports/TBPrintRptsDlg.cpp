@@ -11,6 +11,7 @@
 #include "reports/output/ReportOutput.h"
 #include "ui/HelpPanel.h"
 #include "ui/IdListModel.h"
+#include "ui/ProgressWindow.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -369,11 +370,19 @@ std::optional<PreparedReport> TTBPrintRptsDlg::RvSystem1Print()
 {
     QWidget *page = ui->PageControl->currentWidget();
     if (page == ui->ParishionersPage) {
+        if (!ui->PrRptTypeSummaryRBtn->isChecked()) {
+            // The year's donors of a large parish take a while to read: a window shows how far the
+            // read has come, and its Cancel goes back to this dialog with nothing made.
+            ProgressWindow progress(windowTitle(), tr("Reading the donors"), this);
+            progress.allowCancel();
+            return ParishReports::statementLetters(session, letterSelection(), [&](qint64 done, qint64 total) {
+                return !progress.cancelledAt(done, total);
+            });
+        }
         // Reading every donor of a large parish takes seconds: the pointer says the program is at work.
         QApplication::setOverrideCursor(Qt::WaitCursor);
         const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
-        return ui->PrRptTypeSummaryRBtn->isChecked() ? ParishReports::donationsSummary(session)
-                                                     : ParishReports::statementLetters(session, letterSelection());
+        return ParishReports::donationsSummary(session);
     }
     if (page == ui->FundsPage)
         return ui->FdRptTypeSummaryRBtn->isChecked() ? ParishReports::fundSummary(session)

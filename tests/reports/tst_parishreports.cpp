@@ -11,6 +11,7 @@
 
 #include "data/DateCodec.h"
 #include "data/DbError.h"
+#include "data/DonorStore.h"
 #include "data/Dialect.h"
 #include "data/Sql.h"
 
@@ -127,6 +128,9 @@ private slots:
     void grandTotalsAreTheFileSummed();
     void lettersSelect_data();
     void lettersSelect();
+    void letterTotalsCountTheYearsShownFundsWhateverTheDate_data();
+    void letterTotalsCountTheYearsShownFundsWhateverTheDate();
+    void lettersStoppedWhileReadingGiveNoReport();
     void isZeroLeavesTheDatabaseUnchanged();
     void letterLayout();
     void letterShowsTheDateAloneOfADonationWithATime();
@@ -321,6 +325,75 @@ void TestParishReports::lettersSelect()
     QCOMPARE(shown, totals);
     if (envelopes.isEmpty())
         QVERIFY(d.texts.isEmpty());
+}
+
+void TestParishReports::letterTotalsCountTheYearsShownFundsWhateverTheDate_data()
+{
+    QTest::addColumn<int>("parish");
+    QTest::addColumn<int>("fund");
+    QTest::addColumn<QDateTime>("date");
+    QTest::addColumn<bool>("counts");
+    const int year = Fixture::Year;
+    QTest::newRow("dated the year before") << Fixture::Parish << Fixture::FundOffertory
+                                           << QDateTime(QDate(year - 1, 12, 31), QTime(23, 59, 59)) << true;
+    QTest::newRow("dated the year after") << Fixture::Parish << Fixture::FundChristmas
+                                          << QDateTime(QDate(year + 1, 1, 6), QTime()) << true;
+    QTest::newRow("at a month's first moment") << Fixture::Parish << Fixture::FundOffertory
+                                               << QDateTime(QDate(year, 4, 1), QTime()) << true;
+    QTest::newRow("at a month's last moment") << Fixture::Parish << Fixture::FundOffertory
+                                              << QDateTime(QDate(year, 3, 31), QTime(23, 59, 59)) << true;
+    QTest::newRow("last year's fund") << Fixture::Parish << Fixture::FundOffertoryPrev
+                                      << QDateTime(QDate(year, 5, 3), QTime()) << false;
+    QTest::newRow("a fund not on statements") << Fixture::Parish << Fixture::FundDiocesan
+                                              << QDateTime(QDate(year, 5, 3), QTime()) << false;
+    QTest::newRow("the other parish's fund") << Fixture::Parish << Fixture::FundOther
+                                             << QDateTime(QDate(year, 5, 3), QTime()) << false;
+    QTest::newRow("recorded for the other parish") << Fixture::OtherParish << Fixture::FundOffertory
+                                                   << QDateTime(QDate(year, 5, 3), QTime()) << false;
+}
+
+// The donors are totalled a part of the year at a time: a donation counts once, by its fund's year
+// alone, wherever its date falls.
+void TestParishReports::letterTotalsCountTheYearsShownFundsWhateverTheDate()
+{
+    QFETCH(int, parish);
+    QFETCH(int, fund);
+    QFETCH(QDateTime, date);
+    QFETCH(bool, counts);
+    TestEnv env;
+    const auto totals = [&] {
+        QMap<int, Money> byEnvelope;
+        const std::optional<QList<DonorRow>> rows = DonorStore(env.data).ofAccountingYear(Fixture::Parish, Fixture::Year, {});
+        for (const DonorRow &row : *rows)
+            byEnvelope.insert(row.parishioner.envNo, row.total);
+        return byEnvelope;
+    };
+    QMap<int, Money> expected = totals();
+    QVERIFY(expected.contains(Fixture::EnvSean));
+    exec(env, "INSERT INTO Donations (ParishID, FundID, EnvNo, DateStamp, Amount) VALUES (?, ?, ?, ?, ?)",
+         {parish, fund, Fixture::EnvSean, DateCodec::toDb(date), 12.34});
+    if (counts)
+        expected[Fixture::EnvSean] += Money::fromCents(1234);
+    QCOMPARE(totals(), expected);
+}
+
+void TestParishReports::lettersStoppedWhileReadingGiveNoReport()
+{
+    TestEnv env;
+    QList<qint64> told;
+    qint64 steps = 0;
+    const auto going = [&](qint64 done, qint64 total) {
+        told << done;
+        steps = total;
+        return true;
+    };
+    QVERIFY(ParishReports::statementLetters(env.session, {}, going));
+    QVERIFY(steps > 1);
+    QCOMPARE(told.first(), 0);
+    QCOMPARE(told.last(), steps - 1);
+    QVERIFY(std::is_sorted(told.begin(), told.end()));
+    for (const qint64 stopAt : {qint64(0), steps / 2, steps - 1})
+        QVERIFY(!ParishReports::statementLetters(env.session, {}, [&](qint64 done, qint64) { return done < stopAt; }));
 }
 
 void TestParishReports::isZeroLeavesTheDatabaseUnchanged()
