@@ -41,6 +41,17 @@ private slots:
         QVERIFY(r.rows[1].values.at(3).isNull());
     }
 
+    // An empty text goes back as an empty text: bound as a null string it would become NULL.
+    void emptyTextStaysText()
+    {
+        const DumpText::Reading r =
+            DumpText::read(Settings + "INSERT INTO public.parishioner (envno, notes) VALUES (7, '');" + End);
+        QVERIFY2(r.problem.isEmpty(), qPrintable(r.problem));
+        QCOMPARE(r.rows.size(), 1);
+        QVERIFY(!r.rows[0].values.at(1).toString().isNull());
+        QCOMPARE(r.rows[0].values.at(1).toString(), QString(""));
+    }
+
     void anythingElseRefusesTheWholeText_data()
     {
         QTest::addColumn<QString>("text");

@@ -147,7 +147,8 @@ private:
             QString text;
             if (!quoted(QLatin1Char('\''), text))
                 return false;
-            out = text;
+            // '' is an empty text, never NULL: a null string would be bound as NULL.
+            out = text.isNull() ? QString(QLatin1String("")) : text;
             return true;
         }
         static const QRegularExpression number(QStringLiteral("\\G-?[0-9]+(\\.[0-9]+)?"));
