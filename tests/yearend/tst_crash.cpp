@@ -132,15 +132,29 @@ QString current(const QTemporaryDir &dir)
 }
 QString backup(const QTemporaryDir &dir) { return dir.filePath("Backup"); }
 
-// The current file, the settings that name it, and for restores a backup of other data.
-void prepare(const QTemporaryDir &dir, const QString &op)
+// The current file, the settings that name it, and for restores a backup of other data; gives
+// what the books hold once that backup is restored whole.
+QByteArray prepare(const QTemporaryDir &dir, const QString &op)
 {
     SettingsStore settings(dir.filePath("settings"));
     settings.writeInstallationDefaults(Fixture::Parish);
     settings.createKey(SettingsStore::DataSourceKey);
     if (TestEngine::onServer()) {
-        settings.setServerAddress(PgCluster::shared().address(OldYears::build({})));
-        return;
+        const QString books = OldYears::build({});
+        settings.setServerAddress(PgCluster::shared().address(books));
+        if (op != "restore")
+            return {};
+        // The backup holds the books as they are now; then one of the parish's donations goes.
+        {
+            Program p(dir.path());
+            p.data.open();
+            Backup::run(p.session, backup(dir), {});
+        }
+        const QByteArray atBackup = OldYears::state(books);
+        OldYears::Books admin(books, false);
+        Sql(admin.db(), "DELETE FROM Donations WHERE DonationID = (SELECT MIN(DonationID) FROM Donations WHERE ParishID = 1)")
+            .exec();
+        return atBackup;
     }
     if (op == "restore") {
         Fixture::build(current(dir));
@@ -149,6 +163,7 @@ void prepare(const QTemporaryDir &dir, const QString &op)
         OldYears::build(current(dir));
     }
     settings.setDatabasePath(current(dir));
+    return OldYears::bytes(backup(dir));
 }
 
 // The server's database of the books, gone once the test is done with it.
@@ -207,13 +222,23 @@ void checkArchiveStart(const QTemporaryDir &dir)
         }
 }
 
+// A backup of the server's books is the server's dump, not a copy of bytes: one that is there must
+// read back whole as a backup of the open parish.
+void checkBackupFile(Program &p, const QString &file, const QByteArray &original)
+{
+    if (TestEngine::onServer())
+        QCOMPARE(Restore::problem(p.session, file), QString());
+    else
+        QCOMPARE(OldYears::bytes(file), original);
+}
+
 void checkBackupStart(const QTemporaryDir &dir, const QByteArray &original)
 {
     Program p(dir.path());
     p.data.open();
-    QCOMPARE(OldYears::bytes(current(dir)), original);
+    QCOMPARE(OldYears::state(current(dir)), original);
     if (QFile::exists(backup(dir)))
-        QCOMPARE(OldYears::bytes(backup(dir)), original);
+        checkBackupFile(p, backup(dir), original);
     if (!p.settings.backupFile().isEmpty())
         QVERIFY(QFile::exists(backup(dir)));
 }
@@ -222,12 +247,13 @@ void checkRestoreStart(const QTemporaryDir &dir, const QByteArray &original, con
 {
     Program p(dir.path());
     p.data.open();
-    const QByteArray now = OldYears::bytes(current(dir));
+    const QByteArray now = OldYears::state(current(dir));
     QVERIFY(now == original || now == restored);
     QCOMPARE(integrity(current(dir)), QString());
-    const QString safety = Restore::safetyCopyName(current(dir));
+    // On the server the current books are kept as a backup beside the one restored.
+    const QString safety = Restore::safetyCopyName(TestEngine::onServer() ? backup(dir) : current(dir));
     if (QFile::exists(safety))
-        QCOMPARE(OldYears::bytes(safety), original);
+        checkBackupFile(p, safety, original);
     if (now == restored)
         QVERIFY(QFile::exists(safety));
 }
@@ -249,15 +275,12 @@ private slots:
     void killedAtEachStep()
     {
         QFETCH(QString, op);
-        if (TestEngine::onServer() && op != "archive")
-            QSKIP("A backup and a restore of the server's books are not files copied in these steps");
         for (int stop = 1;; ++stop) {
             QVERIFY2(stop < 40, "the operation never ran to its end");
             QTemporaryDir dir;
-            prepare(dir, op);
+            const QByteArray restored = prepare(dir, op);
             const auto dropped = qScopeGuard([&] { dropServerBooks(dir); });
-            const QByteArray original = OldYears::bytes(current(dir));
-            const QByteArray restored = OldYears::bytes(backup(dir));
+            const QByteArray original = OldYears::state(current(dir));
             const Child child = run(op, dir.path(), stop);
             QVERIFY2(child.killed || child.exitCode == 0, qPrintable(child.output));
             if (op == "archive" && child.killed) {
@@ -279,7 +302,8 @@ private slots:
             if (QTest::currentTestFailed())
                 QFAIL(qPrintable(QString("after a stop at step %1:\n%2").arg(stop).arg(child.output)));
             if (!child.killed) {
-                QVERIFY2(stop > 3, qPrintable(child.output));
+                // A server backup is the dump, its check and its renaming.
+                QVERIFY2(stop > (TestEngine::onServer() && op == "backup" ? 2 : 3), qPrintable(child.output));
                 qInfo("%s: stopped at each of %d steps", qPrintable(op), stop - 1);
                 break;
             }
